@@ -1,0 +1,10 @@
+add_library(yr_warnings INTERFACE)
+target_compile_options(yr_warnings INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+if(YOLKRISE_WERROR)
+  target_compile_options(yr_warnings INTERFACE -Werror)
+endif()
+
+if(YOLKRISE_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()

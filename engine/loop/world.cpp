@@ -1,0 +1,441 @@
+#include "engine/loop/world.hpp"
+
+#include <algorithm>
+#include <cassert>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "engine/log/log.hpp"
+
+namespace engine {
+
+namespace {
+World* g_current = nullptr;
+
+// Runs a lifecycle hook; an exception ends only that call and is logged with its owner.
+template <class Fn>
+void Guarded(Component& c, const char* hook, Fn&& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    Log::Write(LogLevel::Exception, fmt::format("{} of {} threw: {}", hook, c.Describe(), e.what()));
+  } catch (...) {
+    Log::Write(LogLevel::Exception, fmt::format("{} of {} threw", hook, c.Describe()));
+  }
+}
+}  // namespace
+
+World::World() : m_routines(m_time) {
+  assert(!g_current && "one world at a time");
+  g_current = this;
+  m_scenes.push_back(SceneInfo{kKeptScene, "DontDestroyOnLoad", {}});
+  m_activeScene = CreateScene("Untitled");
+}
+
+World::~World() {
+  if (!m_tornDown) DestroyAllNow();
+  m_routines.StopAll();
+  m_systems.clear();
+  if (g_current == this) g_current = nullptr;
+}
+
+World* World::TryCurrent() { return g_current; }
+
+World& World::Current() {
+  if (!g_current) throw std::logic_error("no engine world exists");
+  return *g_current;
+}
+
+// ---------------------------------------------------------------- scenes
+
+int World::CreateScene(std::string name) {
+  const int handle = m_nextSceneHandle++;
+  m_scenes.push_back(SceneInfo{handle, std::move(name), {}});
+  return handle;
+}
+
+void World::SetActiveScene(int handle) {
+  if (handle != kKeptScene && FindScene(handle)) m_activeScene = handle;
+}
+
+SceneInfo* World::MutableScene(int handle) {
+  for (auto& s : m_scenes)
+    if (s.handle == handle) return &s;
+  return nullptr;
+}
+
+const SceneInfo* World::FindScene(int handle) const {
+  for (const auto& s : m_scenes)
+    if (s.handle == handle) return &s;
+  return nullptr;
+}
+
+const SceneInfo* World::FindSceneByName(std::string_view name) const {
+  for (const auto& s : m_scenes)
+    if (s.handle != kKeptScene && s.name == name) return &s;
+  return nullptr;
+}
+
+std::vector<const SceneInfo*> World::LoadedScenes() const {
+  std::vector<const SceneInfo*> out;
+  for (const auto& s : m_scenes)
+    if (s.handle != kKeptScene) out.push_back(&s);
+  return out;
+}
+
+void World::UnloadScene(int handle) {
+  SceneInfo* scene = MutableScene(handle);
+  if (!scene || handle == kKeptScene) return;
+  const auto roots = scene->roots;
+  for (GameObject* root : roots) Destroy(root);
+  scene->roots.clear();
+  m_scenes.erase(std::remove_if(m_scenes.begin(), m_scenes.end(), [&](const SceneInfo& s) { return s.handle == handle; }),
+                 m_scenes.end());
+  if (m_activeScene == handle) {
+    const auto loaded = LoadedScenes();
+    m_activeScene = loaded.empty() ? CreateScene("Untitled") : loaded.front()->handle;
+  }
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject& World::CreateGameObject(std::string name, Transform* parent) {
+  auto owned = std::make_unique<GameObject>(*this, std::move(name));
+  GameObject& object = *owned;
+  m_registry[object.GetInstanceId()] = &object;
+  m_gameObjects.emplace(object.GetInstanceId(), std::move(owned));
+  if (parent) {
+    object.m_scene = parent->GetGameObject().m_scene;
+    object.m_transform.m_parent = parent;
+    parent->m_children.push_back(&object.m_transform);
+  } else {
+    object.m_scene = m_activeScene;
+    AddRoot(object);
+  }
+  if (m_constructionDepth > 0) m_constructed.push_back(object.GetInstanceId());
+  return object;
+}
+
+void World::RegisterComponent(Component& component) {
+  m_registry[component.GetInstanceId()] = &component;
+  if (m_constructionDepth > 0) return;  // woken when the batch closes
+  ActivateComponent(component);
+}
+
+Object* World::FindObject(InstanceId id) const {
+  auto it = m_registry.find(id);
+  return it == m_registry.end() ? nullptr : it->second;
+}
+
+GameObject* World::FindGameObject(std::string_view name) const {
+  GameObject* found = nullptr;
+  std::function<void(GameObject&)> visit = [&](GameObject& o) {
+    if (found || !o.ActiveInHierarchy() || o.IsPendingDestroy()) return;
+    if (o.Name() == name) {
+      found = &o;
+      return;
+    }
+    for (Transform* child : o.GetTransform().Children()) visit(child->GetGameObject());
+  };
+  ForEachRoot(visit);
+  return found;
+}
+
+void World::ForEachRoot(const std::function<void(GameObject&)>& fn) const {
+  // Loaded scenes first, then the kept objects, each in hierarchy order.
+  for (const auto& s : m_scenes) {
+    if (s.handle == kKeptScene) continue;
+    for (GameObject* root : std::vector<GameObject*>(s.roots))
+      if (!root->IsPendingDestroy()) fn(*root);
+  }
+  for (const auto& s : m_scenes) {
+    if (s.handle != kKeptScene) continue;
+    for (GameObject* root : std::vector<GameObject*>(s.roots))
+      if (!root->IsPendingDestroy()) fn(*root);
+  }
+}
+
+void World::AddRoot(GameObject& object) {
+  if (SceneInfo* s = MutableScene(object.m_scene)) s->roots.push_back(&object);
+}
+
+void World::RemoveRoot(GameObject& object) {
+  if (SceneInfo* s = MutableScene(object.m_scene))
+    s->roots.erase(std::remove(s->roots.begin(), s->roots.end(), &object), s->roots.end());
+}
+
+int World::RootIndex(const GameObject& object) const {
+  if (const SceneInfo* s = FindScene(object.m_scene)) {
+    auto it = std::find(s->roots.begin(), s->roots.end(), &object);
+    if (it != s->roots.end()) return static_cast<int>(it - s->roots.begin());
+  }
+  return 0;
+}
+
+void World::SetSceneOfSubtree(GameObject& object, int scene) {
+  object.m_scene = scene;
+  for (Transform* child : object.GetTransform().Children()) SetSceneOfSubtree(child->GetGameObject(), scene);
+}
+
+void World::DontDestroyOnLoad(GameObject& object) {
+  GameObject* root = &object.GetTransform().Root().GetGameObject();
+  if (root->m_scene == kKeptScene) return;
+  RemoveRoot(*root);
+  SetSceneOfSubtree(*root, kKeptScene);
+  AddRoot(*root);
+}
+
+void World::MarkPending(GameObject& object) {
+  object.m_pendingDestroy = true;
+  for (auto& c : object.m_components) c->m_pendingDestroy = true;
+  for (Transform* child : object.GetTransform().Children()) MarkPending(child->GetGameObject());
+}
+
+void World::Destroy(Object* object) {
+  if (!object || object->IsPendingDestroy()) return;
+  if (auto* go = dynamic_cast<GameObject*>(object)) {
+    MarkPending(*go);
+  } else {
+    object->m_pendingDestroy = true;
+  }
+  m_destroyQueue.push_back(object->GetInstanceId());
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void World::ActivateComponent(Component& c) {
+  if (c.IsPendingDestroy() || !c.m_gameObject->ActiveInHierarchy()) return;
+  if (!c.m_awoken) {
+    c.m_awoken = true;
+    Guarded(c, "Awake", [&] { c.Awake(); });
+  }
+  if (c.m_enabled && !c.m_live && !c.IsPendingDestroy() && c.m_gameObject->ActiveInHierarchy()) {
+    c.m_live = true;
+    Guarded(c, "OnEnable", [&] { c.OnEnable(); });
+    if (!c.m_started && !c.m_startQueued) {
+      c.m_startQueued = true;
+      m_pendingStart.push_back(c.GetInstanceId());
+    }
+  }
+}
+
+void World::DeactivateComponent(Component& c) {
+  if (!c.m_live) return;
+  c.m_live = false;
+  Guarded(c, "OnDisable", [&] { c.OnDisable(); });
+}
+
+void World::ActivateSubtree(GameObject& object) {
+  if (!object.ActiveInHierarchy() || object.IsPendingDestroy()) return;
+  const auto components = object.GetComponents<Component>();
+  for (Component* c : components) ActivateComponent(*c);
+  const auto children = object.GetTransform().Children();
+  for (Transform* child : children) ActivateSubtree(child->GetGameObject());
+}
+
+void World::DeactivateSubtree(GameObject& object) {
+  const auto children = object.GetTransform().Children();
+  for (Transform* child : children) {
+    if (child->GetGameObject().ActiveSelf()) DeactivateSubtree(child->GetGameObject());
+  }
+  for (auto& c : object.m_components) {
+    m_routines.StopAllOf(c->GetInstanceId());
+    DeactivateComponent(*c);
+  }
+}
+
+void World::BeginConstruction() { ++m_constructionDepth; }
+
+void World::EndConstruction() {
+  if (m_constructionDepth == 0) return;
+  if (--m_constructionDepth > 0) return;
+  std::vector<InstanceId> batch;
+  batch.swap(m_constructed);
+  for (InstanceId id : batch) {
+    auto it = m_gameObjects.find(id);
+    if (it == m_gameObjects.end() || it->second->IsPendingDestroy()) continue;
+    GameObject& object = *it->second;
+    const auto components = object.GetComponents<Component>();
+    for (Component* c : components) ActivateComponent(*c);
+  }
+}
+
+void World::RunPendingStarts() {
+  while (!m_pendingStart.empty()) {
+    std::vector<InstanceId> batch;
+    batch.swap(m_pendingStart);
+    for (InstanceId id : batch) {
+      auto* c = dynamic_cast<Component*>(FindObject(id));
+      if (!c) continue;
+      c->m_startQueued = false;
+      if (c->m_started || !c->m_live || c->IsPendingDestroy()) continue;
+      c->m_started = true;
+      Guarded(*c, "Start", [&] { c->Start(); });
+      if (!c->m_inLists) {
+        c->m_inLists = true;
+        if (c->m_wants & Component::kWantsUpdate) m_updateList.push_back(c);
+        if (c->m_wants & Component::kWantsFixedUpdate) m_fixedList.push_back(c);
+        if (c->m_wants & Component::kWantsLateUpdate) m_lateList.push_back(c);
+      }
+    }
+  }
+}
+
+void World::RunList(std::vector<Component*>& list, unsigned flag, void (Component::*hook)()) {
+  // Index loop over the size at entry: components started during the pass join next phase.
+  const std::size_t n = list.size();
+  bool dropped = false;
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = list[i];
+    if (!c->m_live || c->IsPendingDestroy()) continue;
+    Guarded(*c, "Frame hook", [&] { (c->*hook)(); });
+    if (!(c->m_wants & flag)) dropped = true;
+  }
+  if (dropped) {
+    list.erase(std::remove_if(list.begin(), list.end(), [flag](Component* c) { return !(c->m_wants & flag); }),
+               list.end());
+  }
+}
+
+void World::ForEachLiveComponent(const std::function<void(Component&)>& fn) {
+  std::vector<InstanceId> ids;
+  ForEachRoot([&](GameObject& root) {
+    for (Component* c : root.GetComponentsInChildren<Component>(false)) ids.push_back(c->GetInstanceId());
+  });
+  for (InstanceId id : ids)
+    if (auto* c = dynamic_cast<Component*>(FindObject(id)); c && c->m_live && !c->IsPendingDestroy()) fn(*c);
+}
+
+void World::SendApplicationPause(bool paused) {
+  ForEachLiveComponent([&](Component& c) { Guarded(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); }); });
+}
+
+void World::SendApplicationFocus(bool focused) {
+  ForEachLiveComponent([&](Component& c) { Guarded(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(focused); }); });
+}
+
+void World::Quit() {
+  if (m_quitting) return;
+  m_quitting = true;
+  ForEachLiveComponent([&](Component& c) { Guarded(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
+  DestroyAllNow();
+}
+
+void World::DestroyAllNow() {
+  for (const auto& s : m_scenes)
+    for (GameObject* root : s.roots) Destroy(root);
+  FlushDestroys();
+  m_tornDown = true;
+}
+
+// ---------------------------------------------------------------- destruction
+
+void World::TearDownObject(GameObject& object, std::vector<GameObject*>& freed) {
+  for (Transform* child : std::vector<Transform*>(object.GetTransform().Children()))
+    TearDownObject(child->GetGameObject(), freed);
+  for (auto& c : object.m_components) {
+    m_routines.StopAllOf(c->GetInstanceId());
+    DeactivateComponent(*c);
+  }
+  for (auto& c : object.m_components) {
+    if (c->m_awoken) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
+  }
+  freed.push_back(&object);
+}
+
+void World::FlushDestroys() {
+  std::vector<GameObject*> freedObjects;
+  std::vector<Component*> freedComponents;
+  while (!m_destroyQueue.empty()) {
+    std::vector<InstanceId> batch;
+    batch.swap(m_destroyQueue);
+    for (InstanceId id : batch) {
+      Object* object = FindObject(id);
+      if (!object) continue;
+      if (auto* go = dynamic_cast<GameObject*>(object)) {
+        if (std::find(freedObjects.begin(), freedObjects.end(), go) != freedObjects.end()) continue;
+        TearDownObject(*go, freedObjects);
+      } else if (auto* c = dynamic_cast<Component*>(object)) {
+        if (std::find(freedComponents.begin(), freedComponents.end(), c) != freedComponents.end()) continue;
+        if (c->m_gameObject->IsPendingDestroy()) continue;  // goes with its object
+        m_routines.StopAllOf(c->GetInstanceId());
+        DeactivateComponent(*c);
+        if (c->m_awoken) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
+        freedComponents.push_back(c);
+      }
+    }
+  }
+  if (freedObjects.empty() && freedComponents.empty()) return;
+
+  auto gone = [](Component* c) { return c->IsPendingDestroy(); };
+  for (auto* list : {&m_updateList, &m_fixedList, &m_lateList})
+    list->erase(std::remove_if(list->begin(), list->end(), gone), list->end());
+
+  for (Component* c : freedComponents) {
+    m_registry.erase(c->GetInstanceId());
+    auto& owned = c->m_gameObject->m_components;
+    owned.erase(std::remove_if(owned.begin(), owned.end(), [c](const auto& p) { return p.get() == c; }), owned.end());
+  }
+  // Unhook every freed object from the hierarchy before any is deleted.
+  for (GameObject* go : freedObjects) {
+    if (go->GetTransform().Parent() && !go->GetTransform().Parent()->GetGameObject().IsPendingDestroy())
+      go->GetTransform().DetachFromParent();
+    else if (!go->GetTransform().Parent())
+      RemoveRoot(*go);
+  }
+  for (GameObject* go : freedObjects) {
+    for (auto& c : go->m_components) m_registry.erase(c->GetInstanceId());
+    m_registry.erase(go->GetInstanceId());
+  }
+  for (GameObject* go : freedObjects) m_gameObjects.erase(go->GetInstanceId());
+}
+
+// ---------------------------------------------------------------- frame
+
+void World::PostEndOfFrame(std::function<void()> action) { m_endOfFrameActions.push_back(std::move(action)); }
+
+void World::Step(double unscaledDelta) {
+  if (m_quitting) return;
+  if (unscaledDelta < 0.0) unscaledDelta = 0.0;
+  Time& t = m_time;
+  ++t.m_frameCount;
+  t.m_unscaledDeltaTime = unscaledDelta;
+  t.m_unscaledTime += unscaledDelta;
+  t.m_deltaTime = std::min(unscaledDelta, t.m_maximumDeltaTime) * t.m_timeScale;
+  t.m_time += t.m_deltaTime;
+
+  for (auto& s : m_systems) s->OnInput();
+  RunPendingStarts();
+
+  // Fixed steps: the epsilon absorbs the rounding of frame deltas such as 1/60.
+  t.m_fixedAccumulator += t.m_deltaTime;
+  while (t.m_fixedAccumulator + 1e-9 >= t.m_fixedDeltaTime) {
+    t.m_fixedAccumulator -= t.m_fixedDeltaTime;
+    t.m_inFixedStep = true;
+    t.m_fixedTime += t.m_fixedDeltaTime;
+    RunList(m_fixedList, Component::kWantsFixedUpdate, &Component::FixedUpdate);
+    for (auto& s : m_systems) s->OnFixedStep(t.m_fixedDeltaTime);
+    m_routines.ResumeFixedWaiters();
+    t.m_inFixedStep = false;
+    RunPendingStarts();
+  }
+  if (t.m_fixedAccumulator < 0.0) t.m_fixedAccumulator = 0.0;
+
+  RunList(m_updateList, Component::kWantsUpdate, &Component::Update);
+  for (auto& s : m_systems) s->OnPostUpdate();
+  m_routines.ResumeFrameWaiters(t.m_frameCount);
+  RunPendingStarts();
+  RunList(m_lateList, Component::kWantsLateUpdate, &Component::LateUpdate);
+  for (auto& s : m_systems) s->OnPostLateUpdate();
+  for (auto& s : m_systems) s->OnRender();
+
+  m_routines.ResumeEndOfFrameWaiters();
+  for (auto& s : m_systems) s->OnEndOfFrame();
+  std::vector<std::function<void()>> actions;
+  actions.swap(m_endOfFrameActions);
+  for (auto& a : actions) a();
+  FlushDestroys();
+}
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/object/object.hpp"
+#include "engine/routine/routine.hpp"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider2D;
+struct Collision2D;
+
+/// Declares the type name a component is known by in scene data and logs.
+#define ENGINE_COMPONENT(TypeNameLiteral)                                 \
+ public:                                                                  \
+  static constexpr std::string_view kTypeName = TypeNameLiteral;          \
+  std::string_view TypeName() const override { return kTypeName; }        \
+                                                                          \
+ private:
+
+/// A behaviour attached to a game object. The world calls the hooks below through a
+/// non-virtual driver that does the bookkeeping, so no override has to call its base.
+///
+/// Per-frame work is opt-in: `Update`, `FixedUpdate` and `LateUpdate` are called only on
+/// components that override them (the base versions take the component off the list).
+/// @warning An override must not call `Component::Update` (or the other two) itself.
+class Component : public Object {
+ public:
+  virtual std::string_view TypeName() const { return "Component"; }
+
+  GameObject& GetGameObject() const { return *m_gameObject; }
+  Transform& GetTransform() const;
+  const std::string& Name() const;
+  /// "Name (TypeName)", as log lines show a component.
+  std::string Describe() const;
+
+  bool Enabled() const { return m_enabled; }
+  void SetEnabled(bool enabled);
+  bool IsActiveAndEnabled() const;
+
+  template <class T>
+  T* GetComponent() const;
+
+  /// Starts a routine owned by this component; it runs at once up to its first wait.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle& handle);
+  void StopAllRoutines();
+  bool IsRoutineRunning(RoutineHandle handle) const;
+
+ protected:
+  Component() = default;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() { m_wants &= ~kWantsFixedUpdate; }
+  virtual void Update() { m_wants &= ~kWantsUpdate; }
+  virtual void LateUpdate() { m_wants &= ~kWantsLateUpdate; }
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationFocus(bool /*focused*/) {}
+  virtual void OnApplicationQuit() {}
+
+  virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
+  virtual void OnCollisionStay2D(const Collision2D& /*collision*/) {}
+  virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
+  virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+  virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
+  virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+
+ private:
+  friend class World;
+  friend class GameObject;
+  friend class ContactDispatch;
+
+  static constexpr unsigned kWantsUpdate = 1;
+  static constexpr unsigned kWantsFixedUpdate = 2;
+  static constexpr unsigned kWantsLateUpdate = 4;
+
+  GameObject* m_gameObject = nullptr;
+  bool m_enabled = true;
+  bool m_awoken = false;
+  bool m_live = false;  // OnEnable was called and OnDisable not since
+  bool m_started = false;
+  bool m_startQueued = false;
+  bool m_inLists = false;
+  unsigned m_wants = kWantsUpdate | kWantsFixedUpdate | kWantsLateUpdate;
+};
+
+}  // namespace engine

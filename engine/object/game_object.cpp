@@ -1,0 +1,57 @@
+#include "engine/object/game_object.hpp"
+
+#include "engine/loop/world.hpp"
+
+namespace engine {
+
+GameObject::GameObject(World& world, std::string name)
+    : m_world(&world), m_name(std::move(name)), m_transform(*this) {}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::ActiveInHierarchy() const {
+  for (const Transform* t = &m_transform; t; t = t->Parent())
+    if (!t->GetGameObject().m_activeSelf) return false;
+  return true;
+}
+
+void GameObject::SetActive(bool active) {
+  if (m_activeSelf == active) return;
+  const bool parentActive = !m_transform.Parent() || m_transform.Parent()->GetGameObject().ActiveInHierarchy();
+  m_activeSelf = active;
+  if (!parentActive || IsPendingDestroy()) return;
+  if (active)
+    m_world->ActivateSubtree(*this);
+  else
+    m_world->DeactivateSubtree(*this);
+}
+
+Component& GameObject::AddComponentInstance(std::unique_ptr<Component> component) {
+  Component& ref = *component;
+  ref.m_gameObject = this;
+  m_components.push_back(std::move(component));
+  m_world->RegisterComponent(ref);
+  return ref;
+}
+
+void GameObject::BeforeReparent() {
+  if (!m_transform.Parent()) m_world->RemoveRoot(*this);
+}
+
+void GameObject::AfterReparent(bool wasActiveInHierarchy) {
+  if (Transform* parent = m_transform.Parent()) {
+    m_world->SetSceneOfSubtree(*this, parent->GetGameObject().m_scene);
+  } else {
+    m_world->AddRoot(*this);
+  }
+  const bool now = ActiveInHierarchy();
+  if (now == wasActiveInHierarchy || IsPendingDestroy()) return;
+  if (now)
+    m_world->ActivateSubtree(*this);
+  else
+    m_world->DeactivateSubtree(*this);
+}
+
+int GameObject::RootSiblingIndex() const { return m_world->RootIndex(*this); }
+
+}  // namespace engine

@@ -1,0 +1,127 @@
+#include "engine/object/transform.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/object/game_object.hpp"
+
+namespace engine {
+
+namespace {
+Vec3 Rotate(Vec3 v, float degrees) {
+  if (degrees == 0.0f) return v;
+  const float r = degrees * math::kDegToRad;
+  const float c = std::cos(r);
+  const float s = std::sin(r);
+  return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+}  // namespace
+
+Vec3 Transform::TransformPoint(Vec3 local) const {
+  Vec3 p = Vec3::Scale(local, m_localScale);
+  p = Rotate(p, m_localRotation) + m_localPosition;
+  return m_parent ? m_parent->TransformPoint(p) : p;
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+  Vec3 p = m_parent ? m_parent->InverseTransformPoint(world) : world;
+  p = Rotate(p - m_localPosition, -m_localRotation);
+  auto safeDiv = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
+  return {safeDiv(p.x, m_localScale.x), safeDiv(p.y, m_localScale.y), safeDiv(p.z, m_localScale.z)};
+}
+
+Vec3 Transform::Position() const { return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition; }
+
+void Transform::SetPosition(Vec3 p) { m_localPosition = m_parent ? m_parent->InverseTransformPoint(p) : p; }
+
+float Transform::Rotation() const { return m_parent ? m_parent->Rotation() + m_localRotation : m_localRotation; }
+
+void Transform::SetRotation(float degrees) {
+  m_localRotation = m_parent ? degrees - m_parent->Rotation() : degrees;
+}
+
+Vec3 Transform::LossyScale() const {
+  return m_parent ? Vec3::Scale(m_parent->LossyScale(), m_localScale) : m_localScale;
+}
+
+void Transform::DetachFromParent() {
+  if (!m_parent) return;
+  auto& siblings = m_parent->m_children;
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  m_parent = nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  if (parent == m_parent || parent == this) return;
+  if (parent && parent->IsChildOf(*this)) return;  // would make a cycle
+  const Vec3 worldPos = Position();
+  const float worldRot = Rotation();
+  const Vec3 worldScale = LossyScale();
+  GameObject& owner = *m_owner;
+  const bool wasActive = owner.ActiveInHierarchy();
+  owner.BeforeReparent();
+  DetachFromParent();
+  m_parent = parent;
+  if (parent) parent->m_children.push_back(this);
+  if (worldPositionStays) {
+    SetPosition(worldPos);
+    SetRotation(worldRot);
+    const Vec3 parentScale = parent ? parent->LossyScale() : Vec3{1, 1, 1};
+    auto safeDiv = [](float a, float b) { return b != 0.0f ? a / b : a; };
+    m_localScale = {safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
+                    safeDiv(worldScale.z, parentScale.z)};
+  }
+  owner.AfterReparent(wasActive);
+}
+
+int Transform::GetSiblingIndex() const {
+  if (!m_parent) return m_owner->RootSiblingIndex();
+  const auto& s = m_parent->m_children;
+  return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+  if (!m_parent) return;
+  auto& s = m_parent->m_children;
+  s.erase(std::remove(s.begin(), s.end(), this), s.end());
+  index = std::clamp(index, 0, static_cast<int>(s.size()));
+  s.insert(s.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() {
+  if (m_parent) SetSiblingIndex(static_cast<int>(m_parent->m_children.size()));
+}
+
+Transform* Transform::Find(std::string_view path) const {
+  const Transform* current = this;
+  while (!path.empty()) {
+    const auto slash = path.find('/');
+    const std::string_view name = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    if (name.empty()) continue;
+    const Transform* next = nullptr;
+    for (const Transform* child : current->m_children) {
+      if (child->m_owner->Name() == name) {
+        next = child;
+        break;
+      }
+    }
+    if (!next) return nullptr;
+    current = next;
+  }
+  return const_cast<Transform*>(current);
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+  for (const Transform* t = this; t; t = t->m_parent)
+    if (t == &ancestor) return true;
+  return false;
+}
+
+Transform& Transform::Root() {
+  Transform* t = this;
+  while (t->m_parent) t = t->m_parent;
+  return *t;
+}
+
+}  // namespace engine

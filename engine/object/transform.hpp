@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/math/vec.hpp"
+
+namespace engine {
+
+class GameObject;
+
+/// Position, rotation (degrees about z) and scale of a game object, relative to its parent.
+/// The hierarchy order (parent, then children in sibling order) is the order in which
+/// scenes are walked for lifecycle calls and component searches.
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : m_owner(&owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  GameObject& GetGameObject() const { return *m_owner; }
+
+  Vec3 LocalPosition() const { return m_localPosition; }
+  void SetLocalPosition(Vec3 p) { m_localPosition = p; }
+  float LocalRotation() const { return m_localRotation; }
+  void SetLocalRotation(float degrees) { m_localRotation = degrees; }
+  Vec3 LocalScale() const { return m_localScale; }
+  void SetLocalScale(Vec3 s) { m_localScale = s; }
+
+  Vec3 Position() const;
+  void SetPosition(Vec3 p);
+  float Rotation() const;
+  void SetRotation(float degrees);
+  Vec3 LossyScale() const;
+
+  Vec3 TransformPoint(Vec3 local) const;
+  Vec3 InverseTransformPoint(Vec3 world) const;
+  void Translate(Vec3 delta) { SetPosition(Position() + delta); }
+
+  Transform* Parent() const { return m_parent; }
+  /// Re-parents; with `worldPositionStays` the world position, rotation and scale are kept.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  std::size_t ChildCount() const { return m_children.size(); }
+  Transform* GetChild(std::size_t index) const { return index < m_children.size() ? m_children[index] : nullptr; }
+  const std::vector<Transform*>& Children() const { return m_children; }
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsLastSibling();
+  /// A descendant by a "/"-separated path of names ("Body/Head"); null when missing.
+  Transform* Find(std::string_view path) const;
+  bool IsChildOf(const Transform& ancestor) const;
+  Transform& Root();
+
+ private:
+  friend class World;
+  void DetachFromParent();
+
+  GameObject* m_owner;
+  Transform* m_parent = nullptr;
+  std::vector<Transform*> m_children;
+  Vec3 m_localPosition{};
+  float m_localRotation = 0.0f;
+  Vec3 m_localScale{1.0f, 1.0f, 1.0f};
+};
+
+}  // namespace engine
