@@ -119,7 +119,12 @@ GameObject& World::CreateGameObject(std::string name, Transform* parent) {
 
 void World::RegisterComponent(Component& component) {
   m_registry[component.GetInstanceId()] = &component;
-  if (m_constructionDepth > 0) return;  // woken when the batch closes
+  if (m_constructionDepth > 0) {
+    // Woken when the batch closes, also when the object itself existed before the batch.
+    const InstanceId owner = component.GetGameObject().GetInstanceId();
+    if (m_constructed.empty() || m_constructed.back() != owner) m_constructed.push_back(owner);
+    return;
+  }
   ActivateComponent(component);
 }
 
