@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -162,12 +163,29 @@ struct JsonValue<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     v = j.get<T>();
     return true;
   }
-  static Json Write(T v) { return std::isfinite(v) ? Json(v) : Json(0.0); }
+  static Json Write(T v) {
+    if (!std::isfinite(v)) return Json(0.0);
+    if constexpr (std::is_same_v<T, float>) {
+      // JSON numbers are doubles: widen through the float's shortest text, so that 0.1f is
+      // written as 0.1 rather than 0.10000000149011612 and still reads back as 0.1f.
+      char text[32];
+      const auto end = std::to_chars(text, text + sizeof text, v).ptr;
+      double widened = 0.0;
+      std::from_chars(text, end, widened);
+      return Json(widened);
+    }
+    return Json(static_cast<double>(v));
+  }
 };
 
 template <>
 struct JsonValue<std::string> {
   static bool Read(const Json& j, std::string& v, const std::string& path, std::vector<std::string>& errors) {
+    // A text member that was null when written reads as empty text.
+    if (j.is_null()) {
+      v.clear();
+      return true;
+    }
     if (!j.is_string()) return ReportType(path, "a string", errors);
     v = j.get<std::string>();
     return true;

@@ -1,0 +1,91 @@
+#include "engine/io/file_io.hpp"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace engine {
+
+namespace {
+
+std::string Failure(const char* step, const std::filesystem::path& path, int err) {
+  return std::string(step) + " " + path.string() + ": " + std::strerror(err);
+}
+
+// write(2) may write less than asked or be interrupted; loop until everything is out.
+bool WriteAll(int fd, std::string_view bytes, int& err) {
+  const char* data = bytes.data();
+  std::size_t left = bytes.size();
+  while (left > 0) {
+    const ssize_t n = ::write(fd, data, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      err = errno;
+      return false;
+    }
+    if (n == 0) {
+      err = EIO;
+      return false;
+    }
+    data += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Makes the rename durable. A folder that cannot be opened or synced (some file systems
+// refuse) does not make the write fail: the data itself is already on the disk.
+void SyncFolder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+FileResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                               std::string_view tempSuffix) {
+  std::filesystem::path temp = path;
+  temp += std::string(tempSuffix);
+
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return {Failure("cannot create", temp, errno)};
+
+  int err = 0;
+  std::string failure;
+  if (!WriteAll(fd, bytes, err)) {
+    failure = Failure("cannot write", temp, err);
+  } else if (::fsync(fd) != 0) {
+    failure = Failure("cannot flush", temp, errno);
+  }
+  // close is checked too: on network file systems it is where a late write error shows.
+  if (::close(fd) != 0 && failure.empty()) failure = Failure("cannot close", temp, errno);
+  if (failure.empty() && ::rename(temp.c_str(), path.c_str()) != 0) failure = Failure("cannot replace", path, errno);
+  if (!failure.empty()) {
+    ::unlink(temp.c_str());
+    return {failure};
+  }
+  SyncFolder(path.parent_path());
+  return {};
+}
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    if (error) *error = Failure("cannot open", path, errno ? errno : ENOENT);
+    return std::nullopt;
+  }
+  std::ostringstream out;
+  out << in.rdbuf();
+  if (in.bad()) {
+    if (error) *error = Failure("cannot read", path, errno ? errno : EIO);
+    return std::nullopt;
+  }
+  return std::move(out).str();
+}
+
+}  // namespace engine

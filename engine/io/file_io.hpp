@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Outcome of a file operation: empty `error` on success, else which step failed and why.
+struct FileResult {
+  std::string error;
+  bool Ok() const { return error.empty(); }
+  explicit operator bool() const { return Ok(); }
+};
+
+/// Replaces the file at `path` with `bytes` so that a crash at any moment leaves either the
+/// old content or the new one, whole. The bytes go to `path` + `tempSuffix` first, which is
+/// written, flushed to the disk and closed (every step checked), then renamed over the
+/// target; the folder is synced so the rename itself survives a power cut. On any failure
+/// the old file stays as it was and the temporary file is removed.
+/// @warning Two writers of the same path at once share the temporary name; callers keep
+/// writes of one path on one thread.
+FileResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                               std::string_view tempSuffix = ".tmp");
+
+/// The whole file as bytes; nothing (with `error` set when given) when it cannot be read.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string* error = nullptr);
+
+}  // namespace engine
