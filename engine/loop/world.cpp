@@ -134,10 +134,18 @@ Object* World::FindObject(InstanceId id) const {
 }
 
 GameObject* World::FindGameObject(std::string_view name) const {
+  return FindFirstActive([&](const GameObject& o) { return o.Name() == name; });
+}
+
+GameObject* World::FindGameObjectWithTag(std::string_view tag) const {
+  return FindFirstActive([&](const GameObject& o) { return o.CompareTag(tag); });
+}
+
+GameObject* World::FindFirstActive(const std::function<bool(const GameObject&)>& match) const {
   GameObject* found = nullptr;
   std::function<void(GameObject&)> visit = [&](GameObject& o) {
     if (found || !o.ActiveInHierarchy() || o.IsPendingDestroy()) return;
-    if (o.Name() == name) {
+    if (match(o)) {
       found = &o;
       return;
     }

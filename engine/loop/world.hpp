@@ -66,6 +66,8 @@ class World {
   Object* FindObject(InstanceId id) const;
   /// The first active object with this name (hierarchy order, every loaded scene).
   GameObject* FindGameObject(std::string_view name) const;
+  /// The first active object with this tag (hierarchy order, every loaded scene).
+  GameObject* FindGameObjectWithTag(std::string_view tag) const;
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
     T* found = nullptr;
@@ -130,6 +132,7 @@ class World {
 
  private:
   void ForEachRoot(const std::function<void(GameObject&)>& fn) const;
+  GameObject* FindFirstActive(const std::function<bool(const GameObject&)>& match) const;
   void ForEachLiveComponent(const std::function<void(Component&)>& fn);
   SceneInfo* MutableScene(int handle);
   void RunPendingStarts();
