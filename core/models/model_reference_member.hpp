@@ -1,0 +1,25 @@
+#pragma once
+
+#include <pugixml.hpp>
+
+#include "core/models/model_reference_base.hpp"
+
+namespace vantrel::models {
+
+/// A reference object that is a data member of a model (`ModelRef`, `ModelRefs`). Such a
+/// member is written as the identifiers of the models it holds, one `Id` child each.
+/// Reference objects register listeners on the models they hold under their own address,
+/// so they can be neither copied nor moved.
+class ModelReferenceMember : public ModelReferenceBase {
+ public:
+  ModelReferenceMember() = default;
+  ModelReferenceMember(const ModelReferenceMember&) = delete;
+  ModelReferenceMember& operator=(const ModelReferenceMember&) = delete;
+
+  /// Adds the `Id` children of the held models to the member's element.
+  virtual void WriteXml(pugi::xml_node element) const = 0;
+  /// Reads the identifiers from the member's element; `CollectReferences` resolves them.
+  virtual void ReadXml(pugi::xml_node element) = 0;
+};
+
+}  // namespace vantrel::models
