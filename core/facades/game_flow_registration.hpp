@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+
+namespace yolkrise {
+
+class YolkriseGameManagerComponent;
+
+/// The hand-over of the game manager to the game flow (gameplay), which runs its
+/// routines on it. The game flow installs its receiver; until then the hand-over does
+/// nothing.
+class GameFlowRegistration {
+ public:
+  using Receiver = std::function<void(YolkriseGameManagerComponent&)>;
+
+  /// An empty receiver uninstalls it.
+  static void Install(Receiver receiver) { s_receiver = std::move(receiver); }
+  static void Register(YolkriseGameManagerComponent& manager) {
+    if (s_receiver) s_receiver(manager);
+  }
+
+ private:
+  static inline Receiver s_receiver;
+};
+
+}  // namespace yolkrise
