@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "engine/loop/world.hpp"
+#include "engine/net/web_request_system.hpp"
+#include "tests/support/local_http_server.hpp"
+
+namespace {
+
+using engine::WebRequest;
+using engine::WebResponse;
+using yolkrise::testing::LocalHttpServer;
+
+// Sends one request and steps frames the way the game does: the completion comes in a
+// frame after the transfer has finished, on the main thread.
+std::optional<WebResponse> SendAndDeliver(engine::World& world, WebRequest request) {
+  auto& web = *world.GetSystem<engine::WebRequestSystem>();
+  std::optional<WebResponse> received;
+  const auto mainThread = std::this_thread::get_id();
+  web.Send(std::move(request), [&](const WebResponse& response) {
+    EXPECT_EQ(std::this_thread::get_id(), mainThread);
+    received = response;
+  });
+  EXPECT_FALSE(received) << "completions never run inside Send";
+  web.WaitForTransfers();
+  EXPECT_FALSE(received) << "nor before the next frame";
+  world.Step(1.0 / 60);
+  EXPECT_EQ(web.PendingCount(), 0u);
+  return received;
+}
+
+class WebRequests : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_server.Routes().Get("/hello", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content("hello there", "text/plain");
+    });
+    m_server.Routes().Post("/form", [](const httplib::Request& req, httplib::Response& res) {
+      res.set_content(req.get_param_value("name") + "|" + req.get_param_value("note"), "text/plain");
+    });
+    m_server.Routes().Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
+      std::unique_lock lock(m_mutex);
+      m_changed.wait(lock, [this] { return m_released; });
+      res.set_content("late", "text/plain");
+    });
+    m_server.Start();
+    m_world.emplace().AddSystem<engine::WebRequestSystem>();
+  }
+  void TearDown() override { Release(); }
+
+  void Release() {
+    {
+      std::lock_guard lock(m_mutex);
+      m_released = true;
+    }
+    m_changed.notify_all();
+  }
+
+  std::mutex m_mutex;
+  std::condition_variable m_changed;
+  bool m_released = false;
+  LocalHttpServer m_server;
+  std::optional<engine::World> m_world;
+};
+
+TEST_F(WebRequests, GetDeliversTheBodyAndStatusOnTheMainThreadNextFrame) {
+  std::optional<WebResponse> response = SendAndDeliver(*m_world, WebRequest::Get(m_server.Url("/hello")));
+  ASSERT_TRUE(response);
+  EXPECT_TRUE(response->IsSuccess());
+  EXPECT_EQ(response->statusCode, 200);
+  EXPECT_EQ(response->body, "hello there");
+}
+
+TEST_F(WebRequests, FormPostSendsEncodedFields) {
+  std::optional<WebResponse> response = SendAndDeliver(
+      *m_world, WebRequest::PostForm(m_server.Url("/form"), {{"name", "Yolk & Co"}, {"note", "a=b c+d"}}));
+  ASSERT_TRUE(response);
+  EXPECT_EQ(response->body, "Yolk & Co|a=b c+d");
+}
+
+TEST_F(WebRequests, FailuresAreToldApartFromHttpErrors) {
+  struct Case {
+    std::string url;
+    bool networkError;
+    long status;
+  };
+  int closedPort = 0;
+  {
+    LocalHttpServer gone;
+    gone.Start();
+    closedPort = gone.Port();
+  }
+  const std::vector<Case> cases{
+      {m_server.Url("/missing"), false, 404},
+      {"http://127.0.0.1:" + std::to_string(closedPort) + "/", true, 0},
+      {"file:///etc/hostname", true, 0},
+  };
+  for (const Case& c : cases) {
+    std::optional<WebResponse> response = SendAndDeliver(*m_world, WebRequest::Get(c.url));
+    ASSERT_TRUE(response) << c.url;
+    EXPECT_EQ(response->IsNetworkError(), c.networkError) << c.url << ": " << response->error;
+    EXPECT_EQ(response->statusCode, c.status) << c.url;
+    EXPECT_FALSE(response->IsSuccess()) << c.url;
+  }
+}
+
+TEST_F(WebRequests, ARequestThatOutlivesItsTimeoutFails) {
+  std::optional<WebResponse> response = SendAndDeliver(*m_world, WebRequest::Get(m_server.Url("/slow"), 0.2));
+  ASSERT_TRUE(response);
+  EXPECT_TRUE(response->timedOut);
+  EXPECT_TRUE(response->IsNetworkError());
+  EXPECT_TRUE(response->body.empty());
+}
+
+TEST_F(WebRequests, CompletionsOfAGoneWorldAreDropped) {
+  bool called = false;
+  m_world->GetSystem<engine::WebRequestSystem>()->Send(WebRequest::Get(m_server.Url("/slow"), 5.0),
+                                                       [&](const WebResponse&) { called = true; });
+  m_world.reset();
+  Release();  // the transfer finishes after its system is gone
+  m_world.emplace().AddSystem<engine::WebRequestSystem>().WaitForTransfers();
+  m_world->Step(1.0 / 60);
+  EXPECT_FALSE(called);
+}
+
+}  // namespace
