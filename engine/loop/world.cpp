@@ -345,6 +345,8 @@ void World::DestroyAllNow() {
 // ---------------------------------------------------------------- destruction
 
 void World::TearDownObject(GameObject& object, std::vector<GameObject*>& freed) {
+  // A child destroyed on its own earlier in the same flush is not torn down twice.
+  if (std::find(freed.begin(), freed.end(), &object) != freed.end()) return;
   for (Transform* child : std::vector<Transform*>(object.GetTransform().Children()))
     TearDownObject(child->GetGameObject(), freed);
   for (auto& c : object.m_components) {
@@ -367,7 +369,6 @@ void World::FlushDestroys() {
       Object* object = FindObject(id);
       if (!object) continue;
       if (auto* go = dynamic_cast<GameObject*>(object)) {
-        if (std::find(freedObjects.begin(), freedObjects.end(), go) != freedObjects.end()) continue;
         TearDownObject(*go, freedObjects);
       } else if (auto* c = dynamic_cast<Component*>(object)) {
         if (std::find(freedComponents.begin(), freedComponents.end(), c) != freedComponents.end()) continue;

@@ -62,4 +62,28 @@ TEST(WorldLifecycle, DestroyIsDeferredAndRefsReadMissingAtOnce) {
   EXPECT_EQ(world.LiveObjectCount(), 0u);
 }
 
+TEST(WorldLifecycle, AChildDestroyedBeforeItsParentInOneFrameGoesOnce) {
+  std::vector<std::string> log;  // outlives the world, whose teardown still logs
+  World world;
+  GameObject& parent = world.CreateGameObject("Parent");
+  GameObject& child = world.CreateGameObject("Child", &parent.GetTransform());
+  child.AddComponent<Probe>(&log, "c");
+  world.Step(0.02);
+  log.clear();
+  world.Destroy(&child);
+  world.Destroy(&parent);
+  world.Step(0.02);
+  EXPECT_EQ(log, (std::vector<std::string>{"c:OnDisable", "c:OnDestroy"}));
+  EXPECT_EQ(world.LiveObjectCount(), 0u);
+
+  // The same when the world goes with a child already marked.
+  GameObject& root = world.CreateGameObject("Root");
+  GameObject& leaf = world.CreateGameObject("Leaf", &root.GetTransform());
+  leaf.AddComponent<Probe>(&log, "leaf");
+  world.Destroy(&leaf);
+  log.clear();
+  world.Quit();
+  EXPECT_EQ(log, (std::vector<std::string>{"leaf:OnDisable", "leaf:OnDestroy"}));
+}
+
 }  // namespace
