@@ -201,7 +201,11 @@ void World::DontDestroyOnLoad(GameObject& object) {
 
 void World::MarkPending(GameObject& object) {
   object.m_pendingDestroy = true;
-  for (auto& c : object.m_components) c->m_pendingDestroy = true;
+  for (auto& c : object.m_components) {
+    c->m_pendingDestroy = true;
+    // Like its frame hooks, a doomed component's routines do not run again.
+    m_routines.StopAllOf(c->GetInstanceId());
+  }
   for (Transform* child : object.GetTransform().Children()) MarkPending(child->GetGameObject());
 }
 
@@ -211,6 +215,7 @@ void World::Destroy(Object* object) {
     MarkPending(*go);
   } else {
     object->m_pendingDestroy = true;
+    m_routines.StopAllOf(object->GetInstanceId());
   }
   m_destroyQueue.push_back(object->GetInstanceId());
 }

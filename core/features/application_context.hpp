@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+
+#include "core/features/context.hpp"
+#include "core/features/feature_list.hpp"
+#include "core/features/player_settings_data.hpp"
+#include "core/runtime/vantrel_behaviour.hpp"
+
+namespace vantrel::features {
+
+/// The second start-up path beside the game manager: a long-lived component that owns
+/// the feature list. On its first frame it becomes the global context, starts the
+/// main-thread queue, takes the player settings, records the application identity and
+/// wakes and initialises the features; afterwards it drains the main-thread queue and
+/// drives the features every frame and on pause and resume.
+///
+/// Its first frame must come before the game manager's (the components read the
+/// configuration while they initialise): the scene data places it earlier.
+class ApplicationContext : public runtime::VantrelBehaviour, public IContext {
+  ENGINE_COMPONENT("ApplicationContext")
+ public:
+  std::shared_ptr<const PlayerSettingsData> PlayerSettings() const override { return m_playerSettings; }
+  /// The build's settings, when the scene data or the start-up code provides them
+  /// before the first frame; otherwise the first frame loads them.
+  void SetPlayerSettings(std::shared_ptr<const PlayerSettingsData> settings) { m_playerSettings = std::move(settings); }
+
+  /// May be absent: every feature call is skipped then.
+  const std::shared_ptr<FeatureList>& Features() const { return m_features; }
+  void SetFeatures(std::shared_ptr<FeatureList> features) { m_features = std::move(features); }
+
+  engine::RoutineHandle StartRoutine(engine::Routine routine) override {
+    return Component::StartRoutine(std::move(routine));
+  }
+  void StopRoutine(engine::RoutineHandle handle) override { Component::StopRoutine(handle); }
+  void StopAllRoutines() override { Component::StopAllRoutines(); }
+
+ protected:
+  void Start() override { StartRoutine(FirstFrame()); }
+  /// The first-frame routine; the game's context runs the start routine inside its own.
+  virtual engine::Routine FirstFrame() { return StartApplication(); }
+  /// Steps 1 to 6 run within the first frame, then the routine waits one frame and ends.
+  engine::Routine StartApplication();
+
+  /// Work posted from other threads runs before the features' per-frame calls.
+  void Update() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+  void OnDestroy() override;
+
+ private:
+  void TakePlayerSettings();
+
+  std::shared_ptr<const PlayerSettingsData> m_playerSettings;
+  std::shared_ptr<FeatureList> m_features;
+};
+
+}  // namespace vantrel::features
