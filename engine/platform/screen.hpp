@@ -1,0 +1,28 @@
+#pragma once
+
+namespace engine {
+
+/// Size in pixels of the surface the game is drawn on: the window's drawable area, or the
+/// headless frame. Cameras derive their aspect and pixel rectangles from it, input maps
+/// touches with it. Screen coordinates have their origin at the bottom-left, y up.
+///
+/// Set by the render backend when it is created and whenever the window is resized;
+/// until then (tests without a backend) it answers the default landscape phone size.
+class Screen {
+ public:
+  static constexpr int kDefaultWidth = 1280;
+  static constexpr int kDefaultHeight = 720;
+
+  static int Width() { return s_width; }
+  static int Height() { return s_height; }
+  /// Sizes below one pixel are raised to one, so that aspect ratios stay finite.
+  static void SetSize(int width, int height);
+  /// Back to the default size (tests).
+  static void Reset() { SetSize(kDefaultWidth, kDefaultHeight); }
+
+ private:
+  static inline int s_width = kDefaultWidth;
+  static inline int s_height = kDefaultHeight;
+};
+
+}  // namespace engine

@@ -1,0 +1,126 @@
+#include "engine/render/animator.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/log/log.hpp"
+#include "engine/loop/world.hpp"
+#include "engine/render/sprite_renderer.hpp"
+
+namespace engine {
+
+int Animator::StringToHash(std::string_view name) {
+  // FNV-1a: stable across runs and platforms.
+  std::uint32_t hash = 2166136261u;
+  for (unsigned char c : name) {
+    hash ^= c;
+    hash *= 16777619u;
+  }
+  return static_cast<int>(hash);
+}
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+  m_controller = std::move(controller);
+  m_reported.clear();
+  Rebind();
+}
+
+void Animator::Rebind() {
+  m_values.clear();
+  m_state.clear();
+  m_stateTime = 0.0f;
+  if (!m_controller) return;
+  for (const auto& p : m_controller->Parameters()) m_values[StringToHash(p.name)] = Value{p.kind, p.defaultValue};
+  Enter(m_controller->DefaultState());
+}
+
+void Animator::Set(int id, std::string_view name, Kind kind, bool value) {
+  auto it = m_values.find(id);
+  if (it != m_values.end() && it->second.kind == kind) {
+    it->second.value = value;
+    return;
+  }
+  // Skins differ in what they animate: a missing parameter is reported once, not every frame.
+  if (m_reported.insert(id).second) {
+    const std::string which = name.empty() ? fmt::format("with id {}", id) : fmt::format("\"{}\"", name);
+    Log::Warning(fmt::format("Animator of {} has no {} parameter {}", GetGameObject().Name(),
+                             kind == Kind::Bool ? "bool" : "trigger", which));
+  }
+}
+
+bool Animator::GetBool(int id) const {
+  auto it = m_values.find(id);
+  return it != m_values.end() && it->second.value;
+}
+
+float Animator::NormalizedTime() const {
+  const AnimatorController::State* state = m_controller ? m_controller->FindState(m_state) : nullptr;
+  const float length = state ? state->Length() : 0.0f;
+  return length > 0.0f ? m_stateTime / length : 1.0f;
+}
+
+void Animator::Play(std::string_view state) {
+  if (!m_controller || !m_controller->FindState(state)) {
+    Log::Warning(fmt::format("Animator of {} has no state \"{}\"", GetGameObject().Name(), state));
+    return;
+  }
+  Enter(std::string(state));
+  ShowFrame();
+}
+
+void Animator::Enter(const std::string& state) {
+  m_state = state;
+  m_stateTime = 0.0f;
+}
+
+bool Animator::Holds(const AnimatorController::Transition& t) const {
+  if (t.exitTime && NormalizedTime() < *t.exitTime) return false;
+  return std::all_of(t.conditions.begin(), t.conditions.end(), [&](const AnimatorController::Condition& c) {
+    auto it = m_values.find(StringToHash(c.parameter));
+    return it != m_values.end() && it->second.value == c.value;
+  });
+}
+
+void Animator::Advance(float seconds) {
+  if (!m_controller) return;
+  m_stateTime += std::max(seconds, 0.0f);
+  // Transitions from any state win over those of the current state; the first that holds is taken.
+  const AnimatorController::Transition* taken = nullptr;
+  for (int pass = 0; pass < 2 && !taken; ++pass) {
+    for (const auto& t : m_controller->Transitions()) {
+      const bool fromAny = t.from.empty();
+      if (pass == 0 ? !fromAny : t.from != m_state) continue;
+      if (fromAny && t.to == m_state && !t.canTransitionToSelf) continue;
+      if (Holds(t)) {
+        taken = &t;
+        break;
+      }
+    }
+  }
+  if (taken) {
+    for (const auto& c : taken->conditions) {
+      auto it = m_values.find(StringToHash(c.parameter));
+      if (it != m_values.end() && it->second.kind == Kind::Trigger) it->second.value = false;
+    }
+    Enter(taken->to);
+  }
+  ShowFrame();
+}
+
+void Animator::ShowFrame() {
+  const AnimatorController::State* state = m_controller ? m_controller->FindState(m_state) : nullptr;
+  if (!state || state->frames.empty()) return;
+  SpriteRenderer* target = m_target.Get();
+  if (!target) target = GetComponent<SpriteRenderer>();
+  if (!target) return;
+  const auto count = static_cast<long>(state->frames.size());
+  long frame = static_cast<long>(std::floor(m_stateTime * state->framesPerSecond));
+  frame = state->loop ? frame % count : std::min(frame, count - 1);
+  target->SetSprite(state->frames[static_cast<std::size_t>(std::max(frame, 0L))]);
+}
+
+void Animator::LateUpdate() { Advance(static_cast<float>(GetGameObject().GetWorld().GetTime().DeltaTime())); }
+
+}  // namespace engine

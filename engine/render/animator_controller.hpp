@@ -1,0 +1,73 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/sprite.hpp"
+
+namespace engine {
+
+/// The shared description of an animation state machine: parameters, named states (each
+/// optionally a strip of sprite frames) and the transitions between them. Animators copy
+/// nothing from it but the parameters' defaults, so one controller serves many objects.
+class AnimatorController {
+ public:
+  enum class ParameterKind {
+    Bool,     // a switch that stays as it was set
+    Trigger,  // a one-shot: set until a transition uses it, or it is reset
+  };
+  struct Parameter {
+    std::string name;
+    ParameterKind kind = ParameterKind::Bool;
+    bool defaultValue = false;
+  };
+  /// Holds when the parameter has `value`; a trigger condition holds while it is set.
+  struct Condition {
+    std::string parameter;
+    bool value = true;
+  };
+  struct State {
+    std::string name;
+    std::vector<Sprite> frames;
+    float framesPerSecond = 12.0f;
+    bool loop = true;
+    /// Length in seconds of a state without frames (for exit times).
+    float length = 0.0f;
+    /// Seconds one pass of the state takes.
+    float Length() const;
+  };
+  struct Transition {
+    /// Empty: from any state.
+    std::string from;
+    std::string to;
+    std::vector<Condition> conditions;
+    /// When set, the transition waits until this much of the state (1 = one pass) has played.
+    std::optional<float> exitTime;
+    /// Whether a transition from any state may re-enter the state it is in.
+    bool canTransitionToSelf = false;
+  };
+
+  AnimatorController& AddBool(std::string name, bool defaultValue = false);
+  AnimatorController& AddTrigger(std::string name);
+  /// The first state added is the default state.
+  AnimatorController& AddState(State state);
+  AnimatorController& AddTransition(Transition transition);
+  AnimatorController& SetDefaultState(std::string name);
+
+  const std::vector<Parameter>& Parameters() const { return m_parameters; }
+  const std::vector<State>& States() const { return m_states; }
+  const std::vector<Transition>& Transitions() const { return m_transitions; }
+  const std::string& DefaultState() const { return m_defaultState; }
+  const State* FindState(std::string_view name) const;
+  const Parameter* FindParameter(std::string_view name) const;
+
+ private:
+  std::vector<Parameter> m_parameters;
+  std::vector<State> m_states;
+  std::vector<Transition> m_transitions;
+  std::string m_defaultState;
+};
+
+}  // namespace engine

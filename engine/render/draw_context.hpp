@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/math/rect.hpp"
+#include "engine/math/vec.hpp"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class Camera;
+class FontCache;
+class Texture;
+class TextureUploads;
+
+/// One pass of drawing: either through a camera into its viewport (points are world
+/// positions) or the screen pass over the whole output (points are screen pixels from the
+/// bottom-left). Renderers describe their shapes with it; it maps them to pixels.
+class DrawContext {
+ public:
+  DrawContext(SDL_Renderer* renderer, TextureUploads& uploads, FontCache& fonts, const Camera* camera,
+              int viewportWidth, int viewportHeight);
+
+  /// Null in the screen pass.
+  const Camera* GetCamera() const { return m_camera; }
+  FontCache& Fonts() const { return m_fonts; }
+
+  /// Pixel position inside the viewport, y down as SDL counts.
+  Vec2 ToPixels(Vec3 point) const;
+  /// World units per output pixel vertically (1 in the screen pass).
+  float UnitsPerPixel() const;
+
+  /// Draws `region` of the texture (texture pixels, y from its top row) onto the quad with
+  /// corners lower-left, lower-right, upper-right, upper-left, tinted by `tint`.
+  void DrawQuad(const std::shared_ptr<const Texture>& texture, Rect region, const std::array<Vec3, 4>& corners,
+                Color tint) const;
+  /// Untextured triangles with a colour per point; `indices` name three points a triangle.
+  void DrawTriangles(const std::vector<Vec3>& points, const std::vector<Color>& colors,
+                     const std::vector<int>& indices) const;
+
+ private:
+  SDL_Renderer* m_renderer;
+  TextureUploads& m_uploads;
+  FontCache& m_fonts;
+  const Camera* m_camera;
+  float m_width;
+  float m_height;
+};
+
+}  // namespace engine

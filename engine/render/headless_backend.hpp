@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/platform/video_session.hpp"
+#include "engine/render/render_backend.hpp"
+
+namespace engine {
+
+/// Draws into a surface in memory with SDL's software renderer: no display needed, and the
+/// frame can still be saved as a PNG.
+class HeadlessBackend final : public RenderBackend {
+ public:
+  /// Null (logged) when the surface or its renderer cannot be made.
+  static std::unique_ptr<HeadlessBackend> Create(int width, int height);
+  ~HeadlessBackend() override;
+
+  bool IsHeadless() const override { return true; }
+  /// The frame in memory (RGBA32).
+  SDL_Surface* Surface() const { return m_surface; }
+
+ private:
+  explicit HeadlessBackend(SDL_Surface* surface);
+
+  VideoSession m_video{VideoSession::Driver::Dummy};
+  SDL_Surface* m_surface;
+};
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "engine/loop/system.hpp"
+#include "engine/math/vec.hpp"
+#include "engine/render/font_cache.hpp"
+#include "engine/render/render_backend.hpp"
+#include "engine/render/sorting_layers.hpp"
+
+namespace engine {
+
+class Renderer;
+
+/// Draws every frame: each enabled camera in depth order shows the enabled renderers on its
+/// culling layers that touch its view, sorted by sorting layer, order in layer and distance;
+/// then the screen-space renderers go over everything. Owns the backend it draws with.
+///
+/// Added to the world by the application (`world.AddSystem<RenderSystem>(backend)`).
+class RenderSystem final : public System {
+ public:
+  explicit RenderSystem(std::unique_ptr<RenderBackend> backend);
+  ~RenderSystem() override;
+
+  RenderBackend& Backend() { return *m_backend; }
+  SortingLayers& Layers() { return m_layers; }
+  FontCache& Fonts() { return m_fonts; }
+  /// What shows where no camera draws.
+  void SetClearColor(Color color) { m_clearColor = color; }
+
+  /// Draws the current state of the world into the backend without presenting it.
+  void DrawFrame();
+  /// Draws the current state of the world and writes it as a PNG; the same in both backends.
+  bool SaveScreenshot(const std::filesystem::path& path);
+  std::uint64_t FramesDrawn() const { return m_framesDrawn; }
+
+  /// Keeps `Screen` at the backend's size (the window may have been resized).
+  void OnInput() override;
+  /// Draws and presents the frame.
+  void OnRender() override;
+
+ private:
+  struct Entry {
+    const Renderer* renderer;
+    int layer;
+    int order;
+    float z;
+    std::size_t sequence;
+  };
+  std::vector<Entry> SortedRenderers();
+  void UpdateScreenSize();
+
+  std::unique_ptr<RenderBackend> m_backend;
+  FontCache m_fonts;
+  SortingLayers m_layers;
+  Color m_clearColor = Color::Black();
+  std::uint64_t m_framesDrawn = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#include "engine/render/renderer.hpp"
+
+#include "engine/render/enabled_set.hpp"
+
+namespace engine {
+
+namespace {
+EnabledSet<Renderer>& EnabledList() {
+  static EnabledSet<Renderer> renderers;
+  return renderers;
+}
+}  // namespace
+
+std::vector<Renderer*> Renderer::EnabledRenderers() { return EnabledList().Live(); }
+
+void Renderer::OnEnable() { EnabledList().Add(*this); }
+void Renderer::OnDisable() { EnabledList().Remove(*this); }
+
+}  // namespace engine

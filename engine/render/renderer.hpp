@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/math/bounds.hpp"
+#include "engine/object/component.hpp"
+#include "engine/render/sorting_layers.hpp"
+
+namespace engine {
+
+class DrawContext;
+class FontCache;
+
+/// Base of everything the render system draws (sprites, text, trails). The draw order
+/// inside a camera is: sorting layer, then order in layer, then distance (further first),
+/// then the order in which the renderers were enabled.
+class Renderer : public Component {
+ public:
+  /// Enabled renderers on active objects, in enabling order.
+  static std::vector<Renderer*> EnabledRenderers();
+
+  const std::string& SortingLayerName() const { return m_sortingLayer; }
+  void SetSortingLayerName(std::string name) { m_sortingLayer = std::move(name); }
+  int SortingOrder() const { return m_sortingOrder; }
+  void SetSortingOrder(int order) { m_sortingOrder = order; }
+
+  /// Called before `GetBounds` and `Draw` in each frame: renderers whose size depends on
+  /// laying something out (text) do it here.
+  virtual void Prepare(FontCache& /*fonts*/) const {}
+  /// The world box the drawing covers, for culling and layout.
+  virtual Bounds GetBounds() const = 0;
+  /// Drawn in the screen pass (over every camera) instead of through the cameras.
+  virtual bool InScreenSpace() const { return false; }
+  virtual void Draw(const DrawContext& context) const = 0;
+
+ protected:
+  Renderer() = default;
+  void OnEnable() final;
+  void OnDisable() final;
+
+ private:
+  std::string m_sortingLayer{SortingLayers::kDefault};
+  int m_sortingOrder = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#include "engine/render/texture.hpp"
+
+#include <atomic>
+
+#include <SDL2/SDL.h>
+
+namespace engine {
+
+namespace {
+std::atomic<std::uint64_t> g_nextTextureId{1};
+}
+
+Texture::Texture(SDL_Surface* surface, std::string name)
+    : m_surface(surface), m_name(std::move(name)), m_id(g_nextTextureId.fetch_add(1)) {}
+
+Texture::~Texture() { SDL_FreeSurface(m_surface); }
+
+std::shared_ptr<const Texture> Texture::FromSurface(SDL_Surface* surface, std::string name) {
+  if (!surface) return nullptr;
+  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    if (!converted) return nullptr;
+    surface = converted;
+  }
+  return std::shared_ptr<const Texture>(new Texture(surface, std::move(name)));
+}
+
+std::shared_ptr<Texture> Texture::Blank(int width, int height, std::string name) {
+  if (width < 1 || height < 1) return nullptr;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return nullptr;
+  SDL_FillRect(surface, nullptr, 0);
+  return std::shared_ptr<Texture>(new Texture(surface, std::move(name)));
+}
+
+int Texture::Width() const { return m_surface->w; }
+int Texture::Height() const { return m_surface->h; }
+
+void Texture::SetPixel(int x, int y, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+  if (x < 0 || y < 0 || x >= m_surface->w || y >= m_surface->h) return;
+  auto* row = static_cast<std::uint8_t*>(m_surface->pixels) + static_cast<std::ptrdiff_t>(y) * m_surface->pitch;
+  std::uint8_t* p = row + static_cast<std::ptrdiff_t>(x) * 4;
+  // RGBA32 is the byte order R, G, B, A on every platform.
+  p[0] = r;
+  p[1] = g;
+  p[2] = b;
+  p[3] = a;
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+struct SDL_Surface;
+
+namespace engine {
+
+/// Pixels of an image in memory (RGBA, 8 bits a channel), shared by the sprites cut from it.
+/// Textures are immutable once made; the backend uploads each one to its renderer on first
+/// use and keeps the upload while the texture lives.
+class Texture {
+ public:
+  /// Takes ownership of `surface`, converted to RGBA32 when it is not already.
+  /// Returns null (and frees the surface) when the conversion fails.
+  static std::shared_ptr<const Texture> FromSurface(SDL_Surface* surface, std::string name);
+  /// A width x height image filled with zeroes (transparent black); null for sizes below 1.
+  static std::shared_ptr<Texture> Blank(int width, int height, std::string name);
+
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  int Width() const;
+  int Height() const;
+  const std::string& Name() const { return m_name; }
+  /// Never reused in a run: the backend's upload cache is keyed by it.
+  std::uint64_t Id() const { return m_id; }
+  SDL_Surface* Surface() const { return m_surface; }
+
+  /// Writes one pixel (generators fill blank textures this way before sharing them).
+  void SetPixel(int x, int y, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
+
+ private:
+  Texture(SDL_Surface* surface, std::string name);
+
+  SDL_Surface* m_surface;
+  std::string m_name;
+  std::uint64_t m_id;
+};
+
+}  // namespace engine

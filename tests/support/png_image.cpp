@@ -1,0 +1,40 @@
+#include "tests/support/png_image.hpp"
+
+#include <cstdlib>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+namespace yolkrise::testing {
+
+PngImage::PngImage(SDL_Surface* surface) : m_surface(surface, SDL_FreeSurface) {}
+
+std::optional<PngImage> PngImage::Load(const std::filesystem::path& path) {
+  SDL_Surface* loaded = IMG_Load(path.string().c_str());
+  if (!loaded) return std::nullopt;
+  PngImage image = FromSurface(loaded);
+  SDL_FreeSurface(loaded);
+  return image;
+}
+
+PngImage PngImage::FromSurface(SDL_Surface* surface) {
+  return PngImage(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
+}
+
+int PngImage::Width() const { return m_surface ? m_surface->w : 0; }
+int PngImage::Height() const { return m_surface ? m_surface->h : 0; }
+
+Rgba PngImage::At(int x, int y) const {
+  if (!m_surface || x < 0 || y < 0 || x >= m_surface->w || y >= m_surface->h) return {};
+  const auto* row = static_cast<const std::uint8_t*>(m_surface->pixels) + static_cast<std::ptrdiff_t>(y) * m_surface->pitch;
+  const std::uint8_t* p = row + static_cast<std::ptrdiff_t>(x) * 4;
+  return {p[0], p[1], p[2], p[3]};
+}
+
+bool PngImage::Near(int x, int y, Rgba colour, int tolerance) const {
+  const Rgba p = At(x, y);
+  return std::abs(p.r - colour.r) <= tolerance && std::abs(p.g - colour.g) <= tolerance &&
+         std::abs(p.b - colour.b) <= tolerance;
+}
+
+}  // namespace yolkrise::testing
