@@ -4,26 +4,13 @@
 #include <cassert>
 #include <stdexcept>
 
-#include <fmt/format.h>
-
 #include "engine/log/log.hpp"
+#include "engine/object/guarded_call.hpp"
 
 namespace engine {
 
 namespace {
 World* g_current = nullptr;
-
-// Runs a lifecycle hook; an exception ends only that call and is logged with its owner.
-template <class Fn>
-void Guarded(Component& c, const char* hook, Fn&& fn) {
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    Log::Write(LogLevel::Exception, fmt::format("{} of {} threw: {}", hook, c.Describe(), e.what()));
-  } catch (...) {
-    Log::Write(LogLevel::Exception, fmt::format("{} of {} threw", hook, c.Describe()));
-  }
-}
 }  // namespace
 
 World::World() : m_routines(m_time) {
@@ -226,11 +213,11 @@ void World::ActivateComponent(Component& c) {
   if (c.IsPendingDestroy() || !c.m_gameObject->ActiveInHierarchy()) return;
   if (!c.m_awoken) {
     c.m_awoken = true;
-    Guarded(c, "Awake", [&] { c.Awake(); });
+    GuardedCall(c, "Awake", [&] { c.Awake(); });
   }
   if (c.m_enabled && !c.m_live && !c.IsPendingDestroy() && c.m_gameObject->ActiveInHierarchy()) {
     c.m_live = true;
-    Guarded(c, "OnEnable", [&] { c.OnEnable(); });
+    GuardedCall(c, "OnEnable", [&] { c.OnEnable(); });
     if (!c.m_started && !c.m_startQueued) {
       c.m_startQueued = true;
       m_pendingStart.push_back(c.GetInstanceId());
@@ -241,7 +228,7 @@ void World::ActivateComponent(Component& c) {
 void World::DeactivateComponent(Component& c) {
   if (!c.m_live) return;
   c.m_live = false;
-  Guarded(c, "OnDisable", [&] { c.OnDisable(); });
+  GuardedCall(c, "OnDisable", [&] { c.OnDisable(); });
 }
 
 void World::ActivateSubtree(GameObject& object) {
@@ -289,7 +276,7 @@ void World::RunPendingStarts() {
       c->m_startQueued = false;
       if (c->m_started || !c->m_live || c->IsPendingDestroy()) continue;
       c->m_started = true;
-      Guarded(*c, "Start", [&] { c->Start(); });
+      GuardedCall(*c, "Start", [&] { c->Start(); });
       if (!c->m_inLists) {
         c->m_inLists = true;
         if (c->m_wants & Component::kWantsUpdate) m_updateList.push_back(c);
@@ -307,7 +294,7 @@ void World::RunList(std::vector<Component*>& list, unsigned flag, void (Componen
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = list[i];
     if (!c->m_live || c->IsPendingDestroy()) continue;
-    Guarded(*c, "Frame hook", [&] { (c->*hook)(); });
+    GuardedCall(*c, "Frame hook", [&] { (c->*hook)(); });
     if (!(c->m_wants & flag)) dropped = true;
   }
   if (dropped) {
@@ -326,17 +313,17 @@ void World::ForEachLiveComponent(const std::function<void(Component&)>& fn) {
 }
 
 void World::SendApplicationPause(bool paused) {
-  ForEachLiveComponent([&](Component& c) { Guarded(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); }); });
+  ForEachLiveComponent([&](Component& c) { GuardedCall(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); }); });
 }
 
 void World::SendApplicationFocus(bool focused) {
-  ForEachLiveComponent([&](Component& c) { Guarded(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(focused); }); });
+  ForEachLiveComponent([&](Component& c) { GuardedCall(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(focused); }); });
 }
 
 void World::Quit() {
   if (m_quitting) return;
   m_quitting = true;
-  ForEachLiveComponent([&](Component& c) { Guarded(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
+  ForEachLiveComponent([&](Component& c) { GuardedCall(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
   DestroyAllNow();
 }
 
@@ -359,7 +346,7 @@ void World::TearDownObject(GameObject& object, std::vector<GameObject*>& freed) 
     DeactivateComponent(*c);
   }
   for (auto& c : object.m_components) {
-    if (c->m_awoken) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
+    if (c->m_awoken) GuardedCall(*c, "OnDestroy", [&] { c->OnDestroy(); });
   }
   freed.push_back(&object);
 }
@@ -380,7 +367,7 @@ void World::FlushDestroys() {
         if (c->m_gameObject->IsPendingDestroy()) continue;  // goes with its object
         m_routines.StopAllOf(c->GetInstanceId());
         DeactivateComponent(*c);
-        if (c->m_awoken) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
+        if (c->m_awoken) GuardedCall(*c, "OnDestroy", [&] { c->OnDestroy(); });
         freedComponents.push_back(c);
       }
     }

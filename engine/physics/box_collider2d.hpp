@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/physics/collider2d.hpp"
+
+namespace engine {
+
+class BoxCollider2D final : public Collider2D {
+  ENGINE_COMPONENT("BoxCollider2D")
+
+ public:
+  Vec2 Size() const { return m_size; }
+  void SetSize(Vec2 size);
+  ColliderGeometry Geometry() const override;
+
+ private:
+  Vec2 m_size{1.0f, 1.0f};
+};
+
+}  // namespace engine

@@ -1,0 +1,584 @@
+#include "engine/physics/physics_world.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/log/log.hpp"
+#include "engine/object/game_object.hpp"
+#include "engine/physics/box2d_bridge.hpp"
+#include "engine/physics/collider2d.hpp"
+#include "engine/physics/contact_dispatch.hpp"
+#include "engine/physics/rigidbody2d.hpp"
+#include "engine/physics/shape_query.hpp"
+
+namespace engine {
+
+namespace {
+
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+// Room around a swept box so that shapes just touching it are still found.
+constexpr float kQueryMargin = 0.01f;
+constexpr std::size_t kReservedBodies = 256;
+
+Vec2 LocalToParent(const Transform& t, Vec2 p) {
+  const Vec3 s = t.LocalScale();
+  p = {p.x * s.x, p.y * s.y};
+  if (const float deg = t.LocalRotation(); deg != 0.0f) {
+    const float c = std::cos(deg * math::kDegToRad);
+    const float sn = std::sin(deg * math::kDegToRad);
+    p = {p.x * c - p.y * sn, p.x * sn + p.y * c};
+  }
+  return p + t.LocalPosition().XY();
+}
+
+// The collider's local space in its body's frame, as the images of (0,0), (1,0) and (0,1).
+// Built from the local transforms between the two, so that it stays bit for bit the same
+// while they do, however the body moves.
+std::array<Vec2, 3> FrameOf(const Collider2D& collider, const Rigidbody2D* body) {
+  const Transform* stop = body ? &body->GetTransform() : &collider.GetTransform();
+  const Vec3 scale = stop->LossyScale();
+  std::array<Vec2, 3> frame{Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}};
+  for (Vec2& p : frame) {
+    for (const Transform* t = &collider.GetTransform(); t && t != stop; t = t->Parent()) p = LocalToParent(*t, p);
+    p = {p.x * scale.x, p.y * scale.y};
+  }
+  return frame;
+}
+
+b2Vec2 MapToBody(const std::array<Vec2, 3>& frame, Vec2 p) {
+  const Vec2 o = frame[0];
+  return ToB2(o + (frame[1] - o) * p.x + (frame[2] - o) * p.y);
+}
+
+// Counter-clockwise hull without repeated or collinear points (Box2D asserts on those).
+std::vector<b2Vec2> ConvexHull(std::vector<b2Vec2> points) {
+  constexpr float kWeld = 0.5f * b2_linearSlop;
+  std::vector<b2Vec2> unique;
+  for (const b2Vec2& p : points)
+    if (std::none_of(unique.begin(), unique.end(), [&](const b2Vec2& q) { return b2DistanceSquared(p, q) < kWeld * kWeld; }))
+      unique.push_back(p);
+  std::sort(unique.begin(), unique.end(), [](const b2Vec2& a, const b2Vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  if (unique.size() < 3) return {};
+  std::vector<b2Vec2> hull(2 * unique.size());
+  std::size_t k = 0;
+  auto cross = [](const b2Vec2& o, const b2Vec2& a, const b2Vec2& b) { return b2Cross(a - o, b - o); };
+  for (const b2Vec2& p : unique) {
+    while (k >= 2 && cross(hull[k - 2], hull[k - 1], p) <= 0.0f) --k;
+    hull[k++] = p;
+  }
+  for (std::size_t i = unique.size() - 1, lower = k + 1; i-- > 0;) {
+    while (k >= lower && cross(hull[k - 2], hull[k - 1], unique[i]) <= 0.0f) --k;
+    hull[k++] = unique[i];
+  }
+  hull.resize(k - 1);
+  float area = 0.0f;
+  for (std::size_t i = 0; i < hull.size(); ++i) area += b2Cross(hull[i], hull[(i + 1) % hull.size()]);
+  if (hull.size() < 3 || area * 0.5f <= 1e-6f) return {};
+  return hull;
+}
+
+bool Accepts(const ContactFilter2D& filter, const b2Fixture& fixture) {
+  return filter.Accepts(fixture.IsSensor(), ColliderOf(&fixture)->GetGameObject().Layer());
+}
+
+// Keeps `results` sorted by distance with one entry per collider, the nearest ones.
+void InsertHit(std::span<RaycastHit2D> results, int& count, const RaycastHit2D& hit) {
+  for (int i = 0; i < count; ++i) {
+    if (results[i].collider != hit.collider) continue;
+    if (results[i].distance <= hit.distance) return;
+    std::copy(results.begin() + i + 1, results.begin() + count, results.begin() + i);
+    --count;
+    break;
+  }
+  int at = count;
+  while (at > 0 && results[at - 1].distance > hit.distance) --at;
+  const int capacity = static_cast<int>(results.size());
+  if (at >= capacity) return;
+  const int last = std::min(count, capacity - 1);
+  std::copy_backward(results.begin() + at, results.begin() + last, results.begin() + last + 1);
+  results[at] = hit;
+  count = std::min(count + 1, capacity);
+}
+
+void InsertCollider(std::span<Collider2D*> results, int& count, Collider2D* collider) {
+  if (count >= static_cast<int>(results.size())) return;
+  if (std::find(results.begin(), results.begin() + count, collider) != results.begin() + count) return;
+  results[count++] = collider;
+}
+
+template <class Fn>
+class QueryCallback final : public b2QueryCallback {
+ public:
+  explicit QueryCallback(Fn fn) : m_fn(std::move(fn)) {}
+  bool ReportFixture(b2Fixture* fixture) override {
+    m_fn(*fixture);
+    return true;
+  }
+
+ private:
+  Fn m_fn;
+};
+
+template <class Fn>
+void Query(const b2World& world, const b2AABB& box, Fn fn) {
+  QueryCallback<Fn> callback(std::move(fn));
+  world.QueryAABB(&callback, box);
+}
+
+}  // namespace
+
+// Contacts only between colliders whose layers the matrix lets meet; Box2D's 16-bit
+// category bits cannot hold 32 layers.
+class PhysicsWorld::Filter final : public b2ContactFilter {
+ public:
+  explicit Filter(const LayerCollisionMatrix& layers) : m_layers(layers) {}
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+    return m_layers.Collides(ColliderOf(a)->m_layer, ColliderOf(b)->m_layer);
+  }
+
+ private:
+  const LayerCollisionMatrix& m_layers;
+};
+
+// Only dynamic bodies respond to contacts. Kinematic bodies are Box2D dynamic bodies (so
+// that they touch static ones), and their contacts with anything but a dynamic body are
+// switched off here, each step anew, before the solver sees them.
+class PhysicsWorld::Listener final : public b2ContactListener {
+ public:
+  void PreSolve(b2Contact* contact, const b2Manifold*) override {
+    if (!Responds(*contact->GetFixtureA()->GetBody()) && !Responds(*contact->GetFixtureB()->GetBody()))
+      contact->SetEnabled(false);
+  }
+
+ private:
+  static bool Responds(const b2Body& body) {
+    const Rigidbody2D* rb = RigidbodyOf(&body);
+    return rb && rb->BodyType() == RigidbodyType2D::Dynamic;
+  }
+};
+
+PhysicsWorld::PhysicsWorld()
+    : m_filter(std::make_unique<Filter>(m_layers)),
+      m_listener(std::make_unique<Listener>()),
+      m_world(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
+      m_dispatch(std::make_unique<ContactDispatch>()) {
+  m_world->SetContactFilter(m_filter.get());
+  m_world->SetContactListener(m_listener.get());
+  m_bodies.reserve(kReservedBodies);
+  m_colliders.reserve(kReservedBodies);
+  m_pendingAttach.reserve(kReservedBodies);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  // Components normally leave before the system goes; any left forget the world.
+  for (Collider2D* c : m_colliders) {
+    c->m_physics = nullptr;
+    c->m_body = nullptr;
+    c->m_rigidbody = nullptr;
+    c->m_fixtures.clear();
+  }
+  for (Rigidbody2D* rb : m_bodies) {
+    rb->m_physics = nullptr;
+    rb->m_body = nullptr;
+  }
+}
+
+Vec2 PhysicsWorld::Gravity() const { return FromB2(m_world->GetGravity()); }
+
+void PhysicsWorld::SetGravity(Vec2 gravity) { m_world->SetGravity(ToB2(gravity)); }
+
+void PhysicsWorld::SetLayerCollides(int a, int b, bool collides) {
+  m_layers.SetCollides(a, b, collides);
+  RefilterAll();
+}
+
+void PhysicsWorld::SetLayerMask(int layer, std::uint32_t mask) {
+  m_layers.SetMask(layer, mask);
+  RefilterAll();
+}
+
+void PhysicsWorld::RefilterAll() {
+  for (Collider2D* c : m_colliders)
+    for (b2Fixture* f : c->m_fixtures) f->Refilter();
+}
+
+// ---------------------------------------------------------------- bodies and colliders
+
+void PhysicsWorld::AddBody(Rigidbody2D& rb) {
+  const Transform& t = rb.GetTransform();
+  b2BodyDef def;
+  def.type = rb.m_type == RigidbodyType2D::Static ? b2_staticBody : b2_dynamicBody;
+  def.position = ToB2(t.Position().XY());
+  def.angle = t.Rotation() * math::kDegToRad;
+  def.enabled = rb.m_simulated;
+  def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
+  rb.m_body = m_world->CreateBody(&def);
+  rb.m_physics = this;
+  rb.m_syncedPosition = t.Position().XY();
+  rb.m_syncedRotation = t.Rotation();
+  rb.ApplyTypeToBody();
+  if (rb.m_type != RigidbodyType2D::Static) {
+    rb.m_body->SetLinearVelocity(ToB2(rb.m_velocity));
+    rb.m_body->SetAngularVelocity(rb.m_angularVelocity * math::kDegToRad);
+  }
+  m_bodies.push_back(&rb);
+  MarkSubtreeForAttach(rb);
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
+  m_bodies.erase(std::remove(m_bodies.begin(), m_bodies.end(), &rb), m_bodies.end());
+  for (Collider2D* c : m_colliders) {
+    if (c->m_rigidbody != &rb) continue;
+    Detach(*c);
+    MarkShapeChanged(*c);  // to its own static body, or a body further up
+  }
+  rb.m_velocity = FromB2(rb.m_body->GetLinearVelocity());
+  rb.m_angularVelocity = rb.m_body->GetAngularVelocity() * math::kRadToDeg;
+  m_world->DestroyBody(rb.m_body);
+  rb.m_body = nullptr;
+  rb.m_physics = nullptr;
+}
+
+void PhysicsWorld::MarkSubtreeForAttach(Rigidbody2D& rb) {
+  for (Collider2D* c : rb.GetGameObject().GetComponentsInChildren<Collider2D>())
+    if (c->m_physics == this) MarkShapeChanged(*c);
+}
+
+void PhysicsWorld::AddCollider(Collider2D& collider) {
+  collider.m_physics = this;
+  m_colliders.push_back(&collider);
+  MarkShapeChanged(collider);
+}
+
+void PhysicsWorld::RemoveCollider(Collider2D& collider) {
+  Detach(collider);
+  m_colliders.erase(std::remove(m_colliders.begin(), m_colliders.end(), &collider), m_colliders.end());
+  m_pendingAttach.erase(std::remove(m_pendingAttach.begin(), m_pendingAttach.end(), &collider),
+                        m_pendingAttach.end());
+  collider.m_needsAttach = false;
+  collider.m_physics = nullptr;
+}
+
+void PhysicsWorld::MarkShapeChanged(Collider2D& collider) {
+  if (collider.m_needsAttach) return;  // already queued
+  collider.m_needsAttach = true;
+  m_pendingAttach.push_back(&collider);
+}
+
+void PhysicsWorld::ApplyPendingChanges() {
+  // Attaching queues nothing further, so the list can be walked in place.
+  for (Collider2D* c : m_pendingAttach) Attach(*c);
+  m_pendingAttach.clear();
+}
+
+void PhysicsWorld::Detach(Collider2D& c) {
+  if (c.m_body) {
+    for (b2Fixture* f : c.m_fixtures) c.m_body->DestroyFixture(f);
+    if (c.m_ownsBody)
+      m_world->DestroyBody(c.m_body);
+    else if (c.m_rigidbody)
+      c.m_rigidbody->ApplyMass();
+  }
+  c.m_fixtures.clear();
+  c.m_body = nullptr;
+  c.m_rigidbody = nullptr;
+  c.m_ownsBody = false;
+}
+
+void PhysicsWorld::Attach(Collider2D& c) {
+  c.m_needsAttach = false;
+  Rigidbody2D* rb = nullptr;
+  for (const Transform* t = &c.GetTransform(); t && !rb; t = t->Parent()) {
+    Rigidbody2D* candidate = t->GetGameObject().GetComponent<Rigidbody2D>();
+    if (candidate && candidate->m_body) rb = candidate;
+  }
+  Detach(c);
+  c.m_layer = c.GetGameObject().Layer();
+  if (rb) {
+    c.m_rigidbody = rb;
+    c.m_body = rb->m_body;
+  } else {
+    const Transform& t = c.GetTransform();
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    def.position = ToB2(t.Position().XY());
+    def.angle = t.Rotation() * math::kDegToRad;
+    c.m_body = m_world->CreateBody(&def);
+    c.m_ownsBody = true;
+  }
+  c.m_frame = FrameOf(c, rb);
+  BuildFixtures(c);
+  if (rb) rb->ApplyMass();
+}
+
+void PhysicsWorld::BuildFixtures(Collider2D& c) {
+  const ColliderGeometry g = c.Geometry();
+  b2FixtureDef def;
+  def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+  def.isSensor = c.m_isTrigger;
+  def.density = 1.0f;
+  def.friction = 0.4f;
+  auto add = [&](const b2Shape& shape) {
+    def.shape = &shape;
+    c.m_fixtures.push_back(c.m_body->CreateFixture(&def));
+  };
+  auto degenerate = [&] {
+    Log::Warning(fmt::format("{} has a degenerate shape and takes no part in physics", c.Describe()));
+  };
+
+  switch (g.kind) {
+    case ColliderGeometry::Kind::Circle: {
+      if (g.points.empty()) return degenerate();
+      const b2Vec2 centre = MapToBody(c.m_frame, g.points[0]);
+      const float scale = std::max((c.m_frame[1] - c.m_frame[0]).Length(), (c.m_frame[2] - c.m_frame[0]).Length());
+      b2CircleShape circle;
+      circle.m_p = centre;
+      circle.m_radius = std::fabs(g.radius) * scale;
+      add(circle);
+      break;
+    }
+    case ColliderGeometry::Kind::Polygon: {
+      std::vector<b2Vec2> points;
+      for (Vec2 p : g.points) points.push_back(MapToBody(c.m_frame, p));
+      const std::vector<b2Vec2> hull = ConvexHull(std::move(points));
+      if (hull.empty()) return degenerate();
+      // Box2D polygons have at most 8 vertices: larger hulls become a fan of pieces.
+      const std::size_t n = hull.size();
+      for (std::size_t start = 1; start + 1 < n;) {
+        const std::size_t end = std::min(start + b2_maxPolygonVertices - 2, n - 1);
+        b2Vec2 piece[b2_maxPolygonVertices];
+        int count = 0;
+        piece[count++] = hull[0];
+        for (std::size_t i = start; i <= end; ++i) piece[count++] = hull[i];
+        b2PolygonShape polygon;
+        polygon.Set(piece, count);
+        add(polygon);
+        start = end;
+      }
+      break;
+    }
+    case ColliderGeometry::Kind::Edges: {
+      for (std::size_t i = 0; i + 1 < g.points.size(); ++i) {
+        const b2Vec2 a = MapToBody(c.m_frame, g.points[i]);
+        const b2Vec2 b = MapToBody(c.m_frame, g.points[i + 1]);
+        if (b2DistanceSquared(a, b) <= b2_linearSlop * b2_linearSlop) continue;
+        b2EdgeShape edge;
+        edge.SetTwoSided(a, b);
+        add(edge);
+      }
+      if (c.m_fixtures.empty()) degenerate();
+      break;
+    }
+  }
+}
+
+// ---------------------------------------------------------------- step
+
+void PhysicsWorld::SyncTransforms() {
+  ApplyPendingChanges();
+  for (Rigidbody2D* rb : m_bodies) {
+    const Transform& t = rb->GetTransform();
+    const Vec2 p = t.Position().XY();
+    const float r = t.Rotation();
+    if (p == rb->m_syncedPosition && r == rb->m_syncedRotation) continue;
+    rb->m_body->SetTransform(ToB2(p), r * math::kDegToRad);
+    rb->m_syncedPosition = p;
+    rb->m_syncedRotation = r;
+  }
+  for (std::size_t i = 0; i < m_colliders.size(); ++i) SyncCollider(*m_colliders[i]);
+}
+
+void PhysicsWorld::SyncCollider(Collider2D& c) {
+  if (!c.m_body) return;
+  if (FrameOf(c, c.m_rigidbody) != c.m_frame) return Attach(c);
+  if (const int layer = c.GetGameObject().Layer(); layer != c.m_layer) {
+    c.m_layer = layer;
+    for (b2Fixture* f : c.m_fixtures) f->Refilter();
+  }
+  if (!c.m_ownsBody) return;
+  const Transform& t = c.GetTransform();
+  const b2Vec2 p = ToB2(t.Position().XY());
+  const float angle = t.Rotation() * math::kDegToRad;
+  if (p != c.m_body->GetPosition() || angle != c.m_body->GetAngle()) c.m_body->SetTransform(p, angle);
+}
+
+void PhysicsWorld::PrepareStep() {
+  for (Rigidbody2D* rb : m_bodies) {
+    b2Body& body = *rb->m_body;
+    if (rb->m_type == RigidbodyType2D::Static || !rb->m_simulated) continue;
+    rb->m_stepStartPosition = FromB2(body.GetPosition());
+    rb->m_stepStartAngle = body.GetAngle();
+    Vec2 v = FromB2(body.GetLinearVelocity());
+    if (HasConstraint(rb->m_constraints, RigidbodyConstraints2D::FreezePositionX)) v.x = 0.0f;
+    if (HasConstraint(rb->m_constraints, RigidbodyConstraints2D::FreezePositionY)) v.y = 0.0f;
+    rb->m_stepVelocity = v;
+    rb->m_stepAngularVelocity = HasConstraint(rb->m_constraints, RigidbodyConstraints2D::FreezeRotation)
+                                    ? 0.0f
+                                    : body.GetAngularVelocity();
+    if (v != FromB2(body.GetLinearVelocity())) body.SetLinearVelocity(ToB2(v));
+  }
+}
+
+void PhysicsWorld::FinishStep(float dt) {
+  for (Rigidbody2D* rb : m_bodies) {
+    b2Body& body = *rb->m_body;
+    if (rb->m_type == RigidbodyType2D::Static || !rb->m_simulated) continue;
+    if (rb->m_type == RigidbodyType2D::Kinematic) {
+      // Whatever the solver did, a kinematic body moves by its own velocity only.
+      const b2Vec2 p = ToB2(rb->m_stepStartPosition + rb->m_stepVelocity * dt);
+      const float angle = rb->m_stepStartAngle + rb->m_stepAngularVelocity * dt;
+      if (p != body.GetPosition() || angle != body.GetAngle()) body.SetTransform(p, angle);
+      body.SetLinearVelocity(ToB2(rb->m_stepVelocity));
+      body.SetAngularVelocity(rb->m_stepAngularVelocity);
+    } else if (HasConstraint(rb->m_constraints, RigidbodyConstraints2D::FreezePosition)) {
+      b2Vec2 p = body.GetPosition();
+      b2Vec2 v = body.GetLinearVelocity();
+      if (HasConstraint(rb->m_constraints, RigidbodyConstraints2D::FreezePositionX)) {
+        p.x = rb->m_stepStartPosition.x;
+        v.x = 0.0f;
+      }
+      if (HasConstraint(rb->m_constraints, RigidbodyConstraints2D::FreezePositionY)) {
+        p.y = rb->m_stepStartPosition.y;
+        v.y = 0.0f;
+      }
+      if (p != body.GetPosition()) body.SetTransform(p, body.GetAngle());
+      body.SetLinearVelocity(v);
+    }
+    const Vec2 p = FromB2(body.GetPosition());
+    if (p == rb->m_stepStartPosition && body.GetAngle() == rb->m_stepStartAngle) continue;
+    Transform& t = rb->GetTransform();
+    t.SetPosition(Vec3(p, t.Position().z));
+    t.SetRotation(body.GetAngle() * math::kRadToDeg);
+    rb->m_syncedPosition = t.Position().XY();
+    rb->m_syncedRotation = t.Rotation();
+  }
+}
+
+void PhysicsWorld::Step(float dt) {
+  SyncTransforms();
+  PrepareStep();
+  m_world->Step(dt, kVelocityIterations, kPositionIterations);
+  FinishStep(dt);
+  m_dispatch->Collect(*m_world);
+  m_dispatch->Dispatch();
+}
+
+// ---------------------------------------------------------------- queries
+
+int PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, const ContactFilter2D& filter,
+                          std::span<RaycastHit2D> results) {
+  ApplyPendingChanges();
+  const Vec2 dir = direction.Normalized();
+  if (results.empty() || dir == Vec2{}) return 0;
+  distance = std::max(distance, 0.0f);
+  int count = 0;
+  const b2Vec2 o = ToB2(origin);
+
+  // Box2D's ray ignores shapes it starts in; those are hits at distance 0.
+  const b2AABB at{o - b2Vec2(kQueryMargin, kQueryMargin), o + b2Vec2(kQueryMargin, kQueryMargin)};
+  Query(*m_world, at, [&](b2Fixture& f) {
+    if (Accepts(filter, f) && f.TestPoint(o)) InsertHit(results, count, {ColliderOf(&f), origin, -dir, 0.0f, 0.0f, {}});
+  });
+
+  if (distance > 0.0f) {
+    struct Callback final : b2RayCastCallback {
+      std::span<RaycastHit2D> results;
+      int* count;
+      const ContactFilter2D* filter;
+      float distance;
+      float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+        if (Accepts(*filter, *f))
+          InsertHit(results, *count, {ColliderOf(f), FromB2(point), FromB2(normal), fraction * distance, fraction, {}});
+        return 1.0f;  // keep the whole ray: every fixture along it is wanted
+      }
+    } callback;
+    callback.results = results;
+    callback.count = &count;
+    callback.filter = &filter;
+    callback.distance = distance;
+    m_world->RayCast(&callback, o, o + distance * ToB2(dir));
+  }
+  return count;
+}
+
+int PhysicsWorld::OverlapPoint(Vec2 point, const ContactFilter2D& filter, std::span<Collider2D*> results) {
+  ApplyPendingChanges();
+  int count = 0;
+  const b2Vec2 p = ToB2(point);
+  const b2AABB at{p - b2Vec2(kQueryMargin, kQueryMargin), p + b2Vec2(kQueryMargin, kQueryMargin)};
+  Query(*m_world, at, [&](b2Fixture& f) {
+    if (Accepts(filter, f) && f.TestPoint(p)) InsertCollider(results, count, ColliderOf(&f));
+  });
+  return count;
+}
+
+int PhysicsWorld::OverlapCircle(Vec2 centre, float radius, const ContactFilter2D& filter,
+                                std::span<Collider2D*> results) {
+  b2CircleShape circle;
+  circle.m_radius = std::max(radius, 0.0f);
+  b2Transform xf;
+  xf.Set(ToB2(centre), 0.0f);
+  return OverlapShape(circle, xf, filter, results);
+}
+
+int PhysicsWorld::OverlapBox(Vec2 centre, Vec2 size, float angleDegrees, const ContactFilter2D& filter,
+                             std::span<Collider2D*> results) {
+  constexpr float kMinHalf = 0.5f * b2_linearSlop;
+  if (std::fabs(size.x) * 0.5f < kMinHalf || std::fabs(size.y) * 0.5f < kMinHalf)
+    return OverlapPoint(centre, filter, results);
+  b2PolygonShape box;
+  box.SetAsBox(std::fabs(size.x) * 0.5f, std::fabs(size.y) * 0.5f);
+  b2Transform xf;
+  xf.Set(ToB2(centre), angleDegrees * math::kDegToRad);
+  return OverlapShape(box, xf, filter, results);
+}
+
+int PhysicsWorld::OverlapShape(const b2Shape& shape, const b2Transform& xf, const ContactFilter2D& filter,
+                               std::span<Collider2D*> results) {
+  ApplyPendingChanges();
+  int count = 0;
+  b2AABB box;
+  shape.ComputeAABB(&box, xf, 0);
+  Query(*m_world, box, [&](b2Fixture& f) {
+    if (!Accepts(filter, f)) return;
+    const shape_query::Separation s =
+        shape_query::Separate({f.GetShape(), 0, f.GetBody()->GetTransform()}, {&shape, 0, xf});
+    if (s.overlapping || s.gap <= 0.0f) InsertCollider(results, count, ColliderOf(&f));
+  });
+  return count;
+}
+
+int PhysicsWorld::Cast(const Collider2D& collider, Vec2 direction, float distance, const ContactFilter2D& filter,
+                       std::span<RaycastHit2D> results) {
+  ApplyPendingChanges();
+  const b2Body* own = collider.m_body;
+  const Vec2 dir = direction.Normalized();
+  if (results.empty() || !own || !own->IsEnabled() || dir == Vec2{}) return 0;
+  distance = std::max(distance, 0.0f);
+  const b2Vec2 d = ToB2(dir);
+  const b2Vec2 travel = distance * d;
+  int count = 0;
+  for (const b2Fixture* mine : collider.m_fixtures) {
+    const shape_query::Placed moving{mine->GetShape(), 0, own->GetTransform()};
+    b2AABB start;
+    mine->GetShape()->ComputeAABB(&start, own->GetTransform(), 0);
+    b2AABB swept;
+    swept.lowerBound = b2Min(start.lowerBound, start.lowerBound + travel) - b2Vec2(kQueryMargin, kQueryMargin);
+    swept.upperBound = b2Max(start.upperBound, start.upperBound + travel) + b2Vec2(kQueryMargin, kQueryMargin);
+    Query(*m_world, swept, [&](b2Fixture& f) {
+      if (f.GetBody() == own || !Accepts(filter, f)) return;
+      shape_query::Sweep sweep;
+      if (!shape_query::Cast({f.GetShape(), 0, f.GetBody()->GetTransform()}, moving, d, distance, sweep)) return;
+      const float fraction = distance > 0.0f ? sweep.distance / distance : 0.0f;
+      InsertHit(results, count,
+                {ColliderOf(&f), FromB2(sweep.point), FromB2(sweep.normal), sweep.distance, fraction,
+                 FromB2(own->GetPosition() + sweep.distance * d)});
+    });
+  }
+  return count;
+}
+
+}  // namespace engine

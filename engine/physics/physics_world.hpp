@@ -1,0 +1,91 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/math/vec.hpp"
+#include "engine/physics/contact_filter.hpp"
+#include "engine/physics/layer_collision_matrix.hpp"
+#include "engine/physics/raycast_hit.hpp"
+
+class b2Shape;
+class b2World;
+struct b2Transform;
+
+namespace engine {
+
+class Collider2D;
+class ContactDispatch;
+class Rigidbody2D;
+
+/// The 2D physics of one engine world, over Box2D 2.4.1: bodies, colliders, the layer
+/// matrix, the step and the queries. Owned by the `PhysicsSystem`; game code reaches it
+/// through `Physics2D` and the components.
+///
+/// Transforms moved by code other than the bodies are picked up at the start of each step
+/// (`SyncTransforms`); queries see colliders added or reshaped since, but not transforms
+/// moved since, unless `SyncTransforms` is called first.
+class PhysicsWorld {
+ public:
+  PhysicsWorld();
+  ~PhysicsWorld();
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  Vec2 Gravity() const;
+  void SetGravity(Vec2 gravity);
+  const LayerCollisionMatrix& Layers() const { return m_layers; }
+  void SetLayerCollides(int a, int b, bool collides);
+  void SetLayerMask(int layer, std::uint32_t mask);
+
+  /// One fixed step: pick up moved transforms, simulate, move the transforms of moving
+  /// bodies, then deliver the contact and trigger callbacks.
+  void Step(float dt);
+  void SyncTransforms();
+
+  int Raycast(Vec2 origin, Vec2 direction, float distance, const ContactFilter2D& filter,
+              std::span<RaycastHit2D> results);
+  int OverlapPoint(Vec2 point, const ContactFilter2D& filter, std::span<Collider2D*> results);
+  int OverlapCircle(Vec2 centre, float radius, const ContactFilter2D& filter, std::span<Collider2D*> results);
+  int OverlapBox(Vec2 centre, Vec2 size, float angleDegrees, const ContactFilter2D& filter,
+                 std::span<Collider2D*> results);
+  int Cast(const Collider2D& collider, Vec2 direction, float distance, const ContactFilter2D& filter,
+           std::span<RaycastHit2D> results);
+
+  // ---- used by the components
+  void AddBody(Rigidbody2D& body);
+  void RemoveBody(Rigidbody2D& body);
+  void AddCollider(Collider2D& collider);
+  void RemoveCollider(Collider2D& collider);
+  void MarkShapeChanged(Collider2D& collider);
+  /// Brings new and reshaped colliders into the world (before a query).
+  void ApplyPendingChanges();
+  b2World& Box2D() { return *m_world; }
+
+ private:
+  class Filter;
+  class Listener;
+
+  void Attach(Collider2D& collider);
+  void Detach(Collider2D& collider);
+  void BuildFixtures(Collider2D& collider);
+  void MarkSubtreeForAttach(Rigidbody2D& body);
+  void SyncCollider(Collider2D& collider);
+  void RefilterAll();
+  void PrepareStep();
+  void FinishStep(float dt);
+  int OverlapShape(const b2Shape& shape, const b2Transform& xf, const ContactFilter2D& filter,
+                   std::span<Collider2D*> results);
+
+  LayerCollisionMatrix m_layers;
+  std::unique_ptr<Filter> m_filter;
+  std::unique_ptr<Listener> m_listener;
+  std::unique_ptr<b2World> m_world;
+  std::unique_ptr<ContactDispatch> m_dispatch;
+  std::vector<Rigidbody2D*> m_bodies;
+  std::vector<Collider2D*> m_colliders;
+  std::vector<Collider2D*> m_pendingAttach;
+};
+
+}  // namespace engine

@@ -1,0 +1,173 @@
+// The collider cast: exact distances for the small gaps that grounding and stacking rest
+// on (Box2D's own shape cast is off by its 0.01 skin there), normals, filters and order.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+
+#include "engine/loop/world.hpp"
+#include "engine/physics/physics2d.hpp"
+#include "engine/physics/physics_system.hpp"
+#include "tests/support/physics_builders.hpp"
+
+namespace {
+
+using engine::ContactFilter2D;
+using engine::RaycastHit2D;
+using engine::RigidbodyType2D;
+using engine::Vec2;
+using engine::World;
+using yolkrise::testing::MakeBoxBody;
+using yolkrise::testing::MakeCircleBody;
+using yolkrise::testing::MakeStaticBox;
+
+constexpr float kExact = 2e-5f;
+
+class ColliderCast : public ::testing::Test {
+ protected:
+  ColliderCast() { world.AddSystem<engine::PhysicsSystem>(); }
+  World world;
+  std::array<RaycastHit2D, 16> hits{};
+};
+
+struct GapCase {
+  const char* shape;
+  float gap;
+};
+
+class GapTable : public ColliderCast, public ::testing::WithParamInterface<GapCase> {};
+
+// Ground top at y = 0; the moving shape's lowest point `gap` above it, off the ground's centre.
+TEST_P(GapTable, FallingShapeMeetsTheGroundAtExactlyTheGap) {
+  const GapCase c = GetParam();
+  MakeStaticBox(world, {0.0f, -0.5f}, {10.0f, 1.0f}, "Ground");
+  auto body = std::string(c.shape) == "box"
+                  ? MakeBoxBody(world, {0.3f, 0.5f + c.gap}, {1.0f, 1.0f}, RigidbodyType2D::Kinematic)
+                  : MakeCircleBody(world, {0.3f, 0.5f + c.gap}, 0.5f, RigidbodyType2D::Kinematic);
+
+  const int n = body.collider->Cast({0.0f, -1.0f}, ContactFilter2D{}, hits, 2.0f);
+
+  ASSERT_EQ(n, 1);
+  EXPECT_NEAR(hits[0].distance, c.gap, kExact);
+  EXPECT_EQ(hits[0].normal, (Vec2{0.0f, 1.0f}));  // exactly: flat ground must read as flat
+  EXPECT_NEAR(hits[0].point.y, 0.0f, kExact);
+  EXPECT_EQ(hits[0].collider->GetGameObject().Name(), "Ground");
+  EXPECT_NEAR(hits[0].centroid.y, 0.5f, kExact);
+}
+
+// A slanted move meets the same ground after gap / sin(angle): Box2D's "+0.01" is wrong there.
+TEST_P(GapTable, SlantedMoveTravelsTheGapOverTheSine) {
+  const GapCase c = GetParam();
+  MakeStaticBox(world, {0.0f, -0.5f}, {10.0f, 1.0f}, "Ground");
+  auto body = std::string(c.shape) == "box"
+                  ? MakeBoxBody(world, {0.3f, 0.5f + c.gap}, {1.0f, 1.0f}, RigidbodyType2D::Kinematic)
+                  : MakeCircleBody(world, {0.3f, 0.5f + c.gap}, 0.5f, RigidbodyType2D::Kinematic);
+  const Vec2 direction = Vec2{1.0f, -2.0f}.Normalized();
+
+  ASSERT_EQ(body.collider->Cast(direction, ContactFilter2D{}, hits, 3.0f), 1);
+  EXPECT_NEAR(hits[0].distance, c.gap / -direction.y, kExact);
+  EXPECT_NEAR(hits[0].normal.y, 1.0f, 1e-6f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gaps, GapTable,
+                         ::testing::Values(GapCase{"box", 0.0f}, GapCase{"box", 0.005f}, GapCase{"box", 0.01f},
+                                           GapCase{"box", 0.015f}, GapCase{"box", 0.02f}, GapCase{"box", 1.0f},
+                                           GapCase{"circle", 0.0f}, GapCase{"circle", 0.005f},
+                                           GapCase{"circle", 0.01f}, GapCase{"circle", 0.015f},
+                                           GapCase{"circle", 0.02f}, GapCase{"circle", 1.0f}),
+                         [](const auto& info) {
+                           return std::string(info.param.shape) + "_gap_" +
+                                  std::to_string(static_cast<int>(std::lround(info.param.gap * 1000)));
+                         });
+
+TEST_F(ColliderCast, MovesAlongOrAwayFromATouchedSurfaceAreFree) {
+  MakeStaticBox(world, {0.0f, -0.5f}, {10.0f, 1.0f}, "Ground");
+  for (float gap : {0.0f, 0.01f}) {
+    auto body = MakeBoxBody(world, {0.0f, 0.5f + gap}, {1.0f, 1.0f}, RigidbodyType2D::Kinematic);
+    EXPECT_EQ(body.collider->Cast({1.0f, 0.0f}, ContactFilter2D{}, hits, 1.0f), 0) << "along, gap " << gap;
+    EXPECT_EQ(body.collider->Cast({-1.0f, 0.0f}, ContactFilter2D{}, hits, 1.0f), 0) << "along, gap " << gap;
+    EXPECT_EQ(body.collider->Cast({0.0f, 1.0f}, ContactFilter2D{}, hits, 1.0f), 0) << "away, gap " << gap;
+    world.Destroy(body.object);
+    world.Step(0.0);
+  }
+}
+
+TEST_F(ColliderCast, WallAheadGivesItsFaceNormalAndDistance) {
+  MakeStaticBox(world, {3.0f, 0.0f}, {1.0f, 4.0f}, "Wall");  // left face at x = 2.5
+  auto body = MakeBoxBody(world, {0.0f, 0.2f}, {1.0f, 1.0f}, RigidbodyType2D::Kinematic);
+  ASSERT_EQ(body.collider->Cast({1.0f, 0.0f}, ContactFilter2D{}, hits, 5.0f), 1);
+  EXPECT_NEAR(hits[0].distance, 2.0f, kExact);
+  EXPECT_EQ(hits[0].normal, (Vec2{-1.0f, 0.0f}));
+  EXPECT_NEAR(hits[0].fraction, 0.4f, 1e-5f);
+  EXPECT_EQ(body.collider->Cast({1.0f, 0.0f}, ContactFilter2D{}, hits, 1.99f), 0) << "short of the wall";
+}
+
+TEST_F(ColliderCast, HitsComeNearestFirstOnePerColliderAndTheBufferKeepsTheNearest) {
+  MakeStaticBox(world, {0.0f, -3.5f}, {4.0f, 1.0f}, "Far");     // top at -3
+  MakeStaticBox(world, {0.0f, -1.5f}, {0.5f, 1.0f}, "Near");    // top at -1
+  MakeStaticBox(world, {0.3f, -2.5f}, {0.5f, 1.0f}, "Middle");  // top at -2
+  auto body = MakeBoxBody(world, {0.0f, 0.5f}, {1.0f, 1.0f}, RigidbodyType2D::Kinematic);
+
+  ASSERT_EQ(body.collider->Cast({0.0f, -1.0f}, ContactFilter2D{}, hits, 10.0f), 3);
+  EXPECT_EQ(hits[0].collider->GetGameObject().Name(), "Near");
+  EXPECT_EQ(hits[1].collider->GetGameObject().Name(), "Middle");
+  EXPECT_EQ(hits[2].collider->GetGameObject().Name(), "Far");
+  EXPECT_NEAR(hits[2].distance, 3.0f, kExact);
+
+  std::array<RaycastHit2D, 2> two{};
+  ASSERT_EQ(body.collider->Cast({0.0f, -1.0f}, ContactFilter2D{}, two, 10.0f), 2);
+  EXPECT_EQ(two[0].collider->GetGameObject().Name(), "Near");
+  EXPECT_EQ(two[1].collider->GetGameObject().Name(), "Middle");
+}
+
+TEST_F(ColliderCast, OwnBodyIsSkippedAndTheFilterDecidesTriggersAndLayers) {
+  MakeStaticBox(world, {0.0f, -0.5f}, {10.0f, 1.0f}, "Ground");
+  auto& trigger = MakeStaticBox(world, {0.0f, 1.5f}, {2.0f, 0.5f}, "Trigger");
+  trigger.SetIsTrigger(true);
+  auto& hidden = MakeStaticBox(world, {0.0f, 1.0f}, {2.0f, 0.2f}, "OtherLayer");
+  hidden.GetGameObject().SetLayer(9);
+  auto body = MakeBoxBody(world, {0.0f, 3.0f}, {1.0f, 1.0f}, RigidbodyType2D::Kinematic);
+  // A second collider of the same body, right below the first.
+  engine::GameObject& foot = world.CreateGameObject("Foot", &body.object->GetTransform());
+  foot.GetTransform().SetLocalPosition({0.0f, -1.0f, 0.0f});
+  foot.AddComponent<engine::BoxCollider2D>().SetSize({0.5f, 0.5f});
+
+  auto names = [&](int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += hits[i].collider->GetGameObject().Name() + " ";
+    return s;
+  };
+  EXPECT_EQ(names(body.collider->Cast({0, -1}, ContactFilter2D{}, hits, 5.0f)), "OtherLayer Ground ");
+  EXPECT_EQ(names(body.collider->Cast({0, -1}, ContactFilter2D::NoFilter(), hits, 5.0f)), "Trigger OtherLayer Ground ");
+  ContactFilter2D layers;
+  layers.useLayerMask = true;
+  layers.layerMask = ~(1u << 9);
+  EXPECT_EQ(names(body.collider->Cast({0, -1}, layers, hits, 5.0f)), "Ground ");
+}
+
+TEST_F(ColliderCast, ChildColliderOfABodyFollowsTheBody) {
+  MakeStaticBox(world, {0.0f, -0.5f}, {10.0f, 1.0f}, "Ground");
+  auto body = MakeBoxBody(world, {0.0f, 4.0f}, {1.0f, 1.0f}, RigidbodyType2D::Kinematic);
+  engine::GameObject& foot = world.CreateGameObject("Foot", &body.object->GetTransform());
+  foot.GetTransform().SetLocalPosition({0.0f, -2.0f, 0.0f});
+  auto& footBox = foot.AddComponent<engine::BoxCollider2D>();
+  footBox.SetSize({1.0f, 1.0f});  // bottom at 1.5
+
+  ASSERT_EQ(footBox.Cast({0, -1}, ContactFilter2D{}, hits, 5.0f), 1);
+  EXPECT_NEAR(hits[0].distance, 1.5f, kExact);
+  body.body->SetPosition({0.0f, 3.0f});
+  ASSERT_EQ(footBox.Cast({0, -1}, ContactFilter2D{}, hits, 5.0f), 1);
+  EXPECT_NEAR(hits[0].distance, 0.5f, kExact);
+  EXPECT_NEAR(footBox.GetBounds().Min().y, 0.5f, kExact);
+}
+
+TEST_F(ColliderCast, MovedTerrainIsSeenAfterTheNextStep) {
+  auto& ground = MakeStaticBox(world, {0.0f, -0.5f}, {10.0f, 1.0f}, "Ground");
+  auto body = MakeBoxBody(world, {0.0f, 2.5f}, {1.0f, 1.0f}, RigidbodyType2D::Kinematic);
+  ground.GetTransform().SetPosition({0.0f, 0.5f, 0.0f});
+  world.Step(0.02);
+  ASSERT_EQ(body.collider->Cast({0, -1}, ContactFilter2D{}, hits, 5.0f), 1);
+  EXPECT_NEAR(hits[0].distance, 1.0f, kExact);
+}
+
+}  // namespace
