@@ -326,6 +326,21 @@ TEST_F(HeadlessDrawing, ScreenshotIntoAMissingFolderFailsAndSaysSo) {
   EXPECT_FALSE(std::filesystem::exists(dir.Path() / "no"));
 }
 
+TEST_F(HeadlessDrawing, OnlyEnabledRenderersOnActiveObjectsDrawAndAlphaBlends) {
+  auto& box = SpriteAt("Box", Box(), {0.0f, 0.0f, 0.0f}, {1, 0, 0, 1});
+  box.SetEnabled(false);
+  Shows(Shot(), 0.0f, 0.0f, kBackground);
+  box.SetEnabled(true);
+  Shows(Shot(), 0.0f, 0.0f, kRed);
+  box.GetGameObject().SetActive(false);
+  Shows(Shot(), 0.0f, 0.0f, kBackground);
+  box.GetGameObject().SetActive(true);
+  box.SetColor({1, 0, 0, 0.5f});
+  Shows(Shot(), 0.0f, 0.0f, Rgba{153, 51, 76, 255});
+  world.Destroy(&box.GetGameObject());
+  Shows(Shot(), 0.0f, 0.0f, kBackground);
+}
+
 TEST_F(HeadlessDrawing, FramesAreDrawnByTheLoopAndFollowTheBackendSize) {
   SpriteAt("Box", Box(), {0.0f, 0.0f, 0.0f}, {1, 0, 0, 1});
   for (int i = 0; i < 3; ++i) world.Step(1.0 / 60.0);
