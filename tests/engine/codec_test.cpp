@@ -3,6 +3,7 @@
 #include "engine/codec/base64.hpp"
 #include "engine/codec/gzip.hpp"
 #include "engine/codec/md5.hpp"
+#include "engine/codec/sha256.hpp"
 
 namespace {
 
@@ -36,6 +37,12 @@ TEST(Md5, GivesLowerCaseHexDigests) {
   EXPECT_EQ(engine::Md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
   EXPECT_EQ(engine::Md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
   EXPECT_EQ(engine::Md5Hex("message digest"), "f96b697d7cb7938d525a2f31aaf161d0");
+}
+
+TEST(Sha256, GivesLowerCaseHexDigests) {
+  // FIPS 180-2, appendix B.
+  EXPECT_EQ(engine::Sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+  EXPECT_EQ(engine::Sha256Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
 }
 
 TEST(Gzip, RoundTripsAndRefusesDamagedOrOversizedStreams) {

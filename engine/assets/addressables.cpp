@@ -1,0 +1,168 @@
+#include "engine/assets/addressables.hpp"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/assets/asset_bundle.hpp"
+#include "engine/assets/bundle_download.hpp"
+#include "engine/io/file_io.hpp"
+#include "engine/log/log.hpp"
+#include "engine/platform/paths.hpp"
+
+namespace engine {
+
+namespace {
+
+struct AddressablesState {
+  std::filesystem::path cataloguePath;
+  std::optional<AssetCatalogue> catalogue;
+  std::vector<Asset> held;
+};
+
+AddressablesState& State() {
+  static AddressablesState state;
+  return state;
+}
+
+const AssetCatalogue* Catalogue(std::string& error) {
+  AddressablesState& state = State();
+  if (state.catalogue) return &*state.catalogue;
+  const std::filesystem::path path =
+      state.cataloguePath.empty() ? Paths::StreamingAssetsPath() / "catalogue.json" : state.cataloguePath;
+  const std::optional<std::string> text = ReadWholeFile(path);
+  if (!text) {
+    error = "no asset catalogue at '" + path.string() + "'";
+    return nullptr;
+  }
+  std::vector<std::string> problems;
+  state.catalogue = AssetCatalogue::Parse(*text, problems);
+  for (const std::string& problem : problems) Log::Warning("Asset catalogue '" + path.string() + "': " + problem);
+  return &*state.catalogue;
+}
+
+using Loaded = std::function<void(std::vector<Asset> assets, const std::string& error)>;
+
+// Reads the assets of the locations once every remote bundle they need is in the cache.
+void ReadLocations(const std::vector<CatalogueAsset>& locations, const Loaded& loaded) {
+  std::vector<Asset> assets;
+  std::map<std::string, std::shared_ptr<AssetBundle>> bundles;
+  std::string error;
+  for (const CatalogueAsset& location : locations) {
+    Asset asset;
+    if (location.IsRemote()) {
+      std::shared_ptr<AssetBundle>& bundle = bundles[location.bundle];
+      if (!bundle) bundle = AssetBundle::LoadFromFolder(Addressables::CacheFolder() / location.bundle, error);
+      if (!bundle) return loaded(std::move(assets), "bundle '" + location.bundle + "': " + error);
+      const auto& inBundle = bundle->Assets();
+      auto it = std::find_if(inBundle.begin(), inBundle.end(), [&](const Asset& a) { return a.Name() == location.name; });
+      if (it == inBundle.end())
+        return loaded(std::move(assets), "bundle '" + location.bundle + "' has no asset '" + location.name + "'");
+      asset = *it;
+    } else {
+      std::optional<std::string> bytes = ReadWholeFile(Paths::StreamingAssetsPath() / location.file, &error);
+      if (bytes) asset = ReadAsset(location.type, location.name, std::move(*bytes), error);
+      if (!asset) return loaded(std::move(assets), "'" + location.file + "': " + error);
+    }
+    assets.push_back(std::move(asset));
+  }
+  loaded(std::move(assets), {});
+}
+
+// Loads every asset of the key, downloading the remote bundles that the cache lacks first.
+void LoadKey(std::string_view key, Loaded loaded) {
+  std::string error;
+  const AssetCatalogue* catalogue = Catalogue(error);
+  if (!catalogue) return loaded({}, error);
+  std::vector<CatalogueAsset> locations = catalogue->Locate(key);
+  if (locations.empty()) return loaded({}, "no assets under the key '" + std::string(key) + "'");
+  std::vector<CatalogueBundle> missing;
+  for (const CatalogueAsset& location : locations) {
+    if (!location.IsRemote()) continue;
+    const CatalogueBundle* bundle = catalogue->FindBundle(location.bundle);
+    if (!bundle) return loaded({}, "asset '" + location.address + "' names the unknown bundle '" + location.bundle + "'");
+    const bool listed = std::any_of(missing.begin(), missing.end(), [&](const auto& b) { return b.name == bundle->name; });
+    if (!listed && !BundleDownload::IsCached(*bundle, Addressables::CacheFolder())) missing.push_back(*bundle);
+  }
+  if (missing.empty()) return ReadLocations(locations, loaded);
+
+  struct Downloads {
+    std::size_t remaining;
+    std::string firstError;
+  };
+  auto downloads = std::make_shared<Downloads>(Downloads{missing.size(), {}});
+  for (const CatalogueBundle& bundle : missing) {
+    BundleDownload::Start(bundle, Addressables::CacheFolder(), [downloads, locations, loaded](const std::string& e) {
+      if (!e.empty() && downloads->firstError.empty()) downloads->firstError = e;
+      if (--downloads->remaining > 0) return;
+      if (!downloads->firstError.empty()) return loaded({}, downloads->firstError);
+      ReadLocations(locations, loaded);
+    });
+  }
+}
+
+}  // namespace
+
+void Addressables::SetCataloguePath(std::filesystem::path path) {
+  State().cataloguePath = std::move(path);
+  State().catalogue.reset();
+}
+
+void Addressables::Reset() { State() = AddressablesState{}; }
+
+std::filesystem::path Addressables::CacheFolder() { return Paths::PersistentDataPath() / "AssetCache"; }
+
+AssetOperation<std::vector<CatalogueAsset>> Addressables::LoadResourceLocations(std::string_view key) {
+  std::string error;
+  const AssetCatalogue* catalogue = Catalogue(error);
+  if (!catalogue) return AssetOperation<std::vector<CatalogueAsset>>::Failed(error);
+  return AssetOperation<std::vector<CatalogueAsset>>::Completed(catalogue->Locate(key));
+}
+
+AssetOperation<std::int64_t> Addressables::GetDownloadSize(std::string_view key) {
+  std::string error;
+  const AssetCatalogue* catalogue = Catalogue(error);
+  if (!catalogue) return AssetOperation<std::int64_t>::Failed(error);
+  std::int64_t bytes = 0;
+  std::vector<std::string> counted;
+  for (const CatalogueAsset& location : catalogue->Locate(key)) {
+    if (!location.IsRemote() || std::find(counted.begin(), counted.end(), location.bundle) != counted.end()) continue;
+    const CatalogueBundle* bundle = catalogue->FindBundle(location.bundle);
+    if (!bundle) return AssetOperation<std::int64_t>::Failed("unknown bundle '" + location.bundle + "'");
+    counted.push_back(bundle->name);
+    if (!BundleDownload::IsCached(*bundle, CacheFolder())) bytes += bundle->size;
+  }
+  return AssetOperation<std::int64_t>::Completed(bytes);
+}
+
+AssetOperation<std::vector<Asset>> Addressables::LoadAssets(std::string_view key) {
+  AssetOperation<std::vector<Asset>> operation;
+  LoadKey(key, [operation](std::vector<Asset> assets, const std::string& error) mutable {
+    if (!error.empty()) return operation.Fail(error, std::move(assets));
+    for (const Asset& asset : assets) State().held.push_back(asset);
+    operation.Complete(std::move(assets));
+  });
+  return operation;
+}
+
+AssetOperation<Asset> Addressables::LoadAsset(std::string_view address) {
+  AssetOperation<Asset> operation;
+  LoadKey(address, [operation](std::vector<Asset> assets, const std::string& error) mutable {
+    if (!error.empty()) return operation.Fail(error);
+    State().held.push_back(assets.front());
+    operation.Complete(assets.front());
+  });
+  return operation;
+}
+
+void Addressables::Release(const Asset& asset) {
+  auto& held = State().held;
+  if (auto it = std::find(held.begin(), held.end(), asset); it != held.end()) held.erase(it);
+}
+
+std::size_t Addressables::HeldAssetCount() { return State().held.size(); }
+
+}  // namespace engine
