@@ -1,5 +1,8 @@
 #pragma once
 
+#include <mutex>
+#include <string>
+
 namespace vantrel {
 
 /// What the online services' application-info service offers the core.
@@ -12,7 +15,8 @@ class IAppInfoService {
 };
 
 /// The application-identity facade of the online services. Forwards to the registered
-/// service and does nothing while none is registered.
+/// service and does nothing while none is registered. It keeps the version text that the
+/// set-up records; the text is empty until then.
 class AppInfo {
  public:
   /// The online services register their service; null unregisters it.
@@ -22,8 +26,20 @@ class AppInfo {
     if (s_service) s_service->AutoSetup();
   }
 
+  static std::string Version() {
+    std::lock_guard lock(s_mutex);
+    return s_version;
+  }
+  /// Records the application's version text (the set-up does; so do tests).
+  static void SetVersion(std::string version) {
+    std::lock_guard lock(s_mutex);
+    s_version = std::move(version);
+  }
+
  private:
   static inline IAppInfoService* s_service = nullptr;
+  static inline std::mutex s_mutex;
+  static inline std::string s_version;
 };
 
 }  // namespace vantrel

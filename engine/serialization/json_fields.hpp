@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -206,10 +207,15 @@ struct JsonValue<T, std::enable_if_t<std::is_enum_v<T>>> {
   static Json Write(T v) { return static_cast<U>(v); }
 };
 
-/// A list is replaced whole; elements that fail to read are left out and reported.
+/// A list is replaced whole; elements that fail to read are left out and reported. A null
+/// list reads as empty.
 template <class T>
 struct JsonValue<std::vector<T>> {
   static bool Read(const Json& j, std::vector<T>& v, const std::string& path, std::vector<std::string>& errors) {
+    if (j.is_null()) {
+      v.clear();
+      return true;
+    }
     if (!j.is_array()) return ReportType(path, "an array", errors);
     std::vector<T> out;
     out.reserve(j.size());
@@ -225,6 +231,22 @@ struct JsonValue<std::vector<T>> {
     for (const auto& e : v) out.push_back(WriteJsonValue(e));
     return out;
   }
+};
+
+/// A value that may be absent: null reads as absent and absent writes as null.
+template <class T>
+struct JsonValue<std::optional<T>> {
+  static bool Read(const Json& j, std::optional<T>& v, const std::string& path, std::vector<std::string>& errors) {
+    if (j.is_null()) {
+      v.reset();
+      return true;
+    }
+    T value = v.value_or(T{});
+    if (!ReadJsonValue(j, value, path, errors)) return false;
+    v = std::move(value);
+    return true;
+  }
+  static Json Write(const std::optional<T>& v) { return v ? WriteJsonValue(*v) : Json(nullptr); }
 };
 
 template <class T>

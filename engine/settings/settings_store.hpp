@@ -20,6 +20,9 @@ namespace engine {
 /// `Installed()`, which is null while none is installed.
 class SettingsStore {
  public:
+  /// The store's file in the data folder.
+  static constexpr std::string_view kFileName = "settings.json";
+
   /// Opens the store kept in `file`. A missing file is an empty store. A damaged one is
   /// logged, kept beside the original as `file`.broken for inspection, and read as empty.
   explicit SettingsStore(std::filesystem::path file);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "core/config/app_config.hpp"
+
+namespace vantrel {
+
+/// Holds the configuration in use for the whole run.
+class AppConfigHolder final {
+ public:
+  AppConfigHolder() = delete;
+
+  /// Replaces the configuration in use (null clears it).
+  static void SetConfig(std::shared_ptr<AppConfig> config) { s_config = std::move(config); }
+  static const std::shared_ptr<AppConfig>& Config() { return s_config; }
+
+  /// The configuration in use when it is a C; null when none is held or it is of another class.
+  template <class C>
+  static C* GetAppConfig() {
+    return dynamic_cast<C*>(s_config.get());
+  }
+
+ private:
+  static inline std::shared_ptr<AppConfig> s_config;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/config/app_config.hpp"
+#include "core/config/feature.hpp"
+
+namespace vantrel {
+
+/// Fills the configuration once at start: the default configuration shipped with the game,
+/// and over it the cached remote configuration of the previous run when the application
+/// version has not changed since that run. After a version change the cache of the older
+/// version is deleted. The result becomes the configuration in use (`AppConfigHolder`).
+class LocalConfigFeature : public Feature {
+ public:
+  /// The settings key holding the application version the cache was accepted for.
+  static constexpr std::string_view kAppVersionKey = "app_version";
+
+  /// The template: the class of the configuration, and the object itself when
+  /// `UseNewInstance` is off.
+  std::shared_ptr<AppConfig> Config;
+  /// The default configuration as JSON text.
+  std::string DefaultConfigData;
+  bool UseNewInstance = true;
+
+  /// The configuration in use; null before `Init`.
+  const std::shared_ptr<AppConfig>& Instance() const { return m_instance; }
+
+  /// Runs whether or not the feature is enabled; never fails (every failure falls back to
+  /// the default configuration with a warning).
+  Feature& Init(IContext* context) override;
+
+ private:
+  void LoadConfig();
+  /// Whether "app_version" already held the application's version; records it when not.
+  bool CheckVersion();
+  void ApplyJson(std::string_view text, std::string_view source);
+
+  std::shared_ptr<AppConfig> m_instance;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "core/runtime/vantrel_config_asset.hpp"
+
+namespace vantrel {
+
+/// A configuration asset holding one value that scene data and features share.
+template <class T>
+class Variable : public runtime::VantrelConfigAsset {
+ public:
+  T Value{};
+
+  /// The value's text form.
+  virtual std::string ToString() const { return fmt::format("{}", Value); }
+};
+
+class Int32Variable : public Variable<std::int32_t> {};
+class FloatVariable : public Variable<float> {};
+class StringVariable : public Variable<std::string> {
+ public:
+  std::string ToString() const override { return Value; }
+};
+
+}  // namespace vantrel

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <concepts>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/logging/log_utility.hpp"
+#include "engine/serialization/json_codec.hpp"
+#include "engine/serialization/json_fields.hpp"
+
+namespace vantrel::runtime {
+
+/// A file that cannot be read, or text that is not JSON.
+class JsonReadError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// What the reader can fill: a record with a field table, or an object (such as a
+/// configuration of a class chosen at run time) that overwrites itself from JSON.
+template <class T>
+concept JsonOverwritable = engine::serialization::Record<T> || requires(T& t, const engine::serialization::Json& j) {
+  { t.OverwriteFromJson(j) } -> std::same_as<std::vector<std::string>>;
+};
+
+/// Reads records and configuration from JSON files and text. Fields are matched by name;
+/// fields the text does not name keep their values and unknown names are ignored. A value
+/// of the wrong type is left as it was and logged with its JSON path.
+///
+/// The readers do not catch: a file that cannot be read, or text that is not one JSON
+/// object, throws `JsonReadError`, so that the caller chooses its fallback.
+class JsonFileReader final {
+ public:
+  JsonFileReader() = delete;
+
+  /// The whole file as text.
+  static std::string ReadFile(std::string_view path);
+
+  template <engine::serialization::Record T>
+  static T Deserialize(std::string_view path) {
+    T record{};
+    DeserializeConfigAssetFromJson(ReadFile(path), record);
+    return record;
+  }
+
+  /// A new record from the text; nothing for empty text.
+  template <engine::serialization::Record T>
+  static std::optional<T> DeserializeObjectFromJson(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    T record{};
+    DeserializeConfigAssetFromJson(text, record);
+    return record;
+  }
+
+  template <JsonOverwritable T>
+  static void DeserializeConfigAsset(std::string_view path, T& asset) {
+    DeserializeConfigAssetFromJson(ReadFile(path), asset);
+  }
+
+  template <JsonOverwritable T>
+  static void DeserializeConfigAssetFromJson(std::string_view text, T& asset) {
+    std::string error;
+    const auto json = engine::serialization::ParseJson(text, &error);
+    if (!json) throw JsonReadError("not valid JSON: " + error);
+    if (!json->is_object()) throw JsonReadError("not a JSON object");
+    std::vector<std::string> wrongTypes;
+    if constexpr (engine::serialization::Record<T>) {
+      wrongTypes = engine::serialization::OverwriteFromJson(*json, asset);
+    } else {
+      wrongTypes = asset.OverwriteFromJson(*json);
+    }
+    for (const auto& message : wrongTypes) LogUtility::Warning("JSON value ignored: {0}", message);
+  }
+};
+
+}  // namespace vantrel::runtime
