@@ -10,7 +10,7 @@
 
 namespace vantrel {
 
-Feature& LocalConfigFeature::Init(IContext* /*context*/) {
+features::Feature& LocalConfigFeature::Init(features::IContext* /*context*/) {
   if (!Config) {
     LogUtility::Warning(ToString(), "no configuration template is set; the configuration stays empty");
     return *this;

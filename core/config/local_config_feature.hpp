@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/config/app_config.hpp"
-#include "core/config/feature.hpp"
+#include "core/features/feature.hpp"
 
 namespace vantrel {
 
@@ -13,7 +13,7 @@ namespace vantrel {
 /// and over it the cached remote configuration of the previous run when the application
 /// version has not changed since that run. After a version change the cache of the older
 /// version is deleted. The result becomes the configuration in use (`AppConfigHolder`).
-class LocalConfigFeature : public Feature {
+class LocalConfigFeature : public features::Feature {
  public:
   /// The settings key holding the application version the cache was accepted for.
   static constexpr std::string_view kAppVersionKey = "app_version";
@@ -30,7 +30,7 @@ class LocalConfigFeature : public Feature {
 
   /// Runs whether or not the feature is enabled; never fails (every failure falls back to
   /// the default configuration with a warning).
-  Feature& Init(IContext* context) override;
+  features::Feature& Init(features::IContext* context) override;
 
  private:
   void LoadConfig();

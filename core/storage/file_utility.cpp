@@ -3,19 +3,16 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/storage/storage_paths.hpp"
+#include "core/utility/runtime_file_utility.hpp"
 
 namespace vantrel::runtime {
 
 namespace fs = std::filesystem;
 
 bool FileUtility::CreateDirectory(std::string_view filePath) {
+  RuntimeFileUtility::CreateDirectoryFromFile(fs::path(filePath));
   const fs::path folder = fs::path(filePath).parent_path();
-  if (folder.empty()) return true;
-  std::error_code ec;
-  if (fs::is_directory(folder, ec)) return true;
-  fs::create_directories(folder, ec);
-  return fs::is_directory(folder, ec);
+  return folder.empty() || RuntimeFileUtility::IsDirectoryExist(folder);
 }
 
 std::string FileUtility::RemoveFileName(std::string_view filePath) {
@@ -23,17 +20,11 @@ std::string FileUtility::RemoveFileName(std::string_view filePath) {
   return slash == std::string_view::npos ? std::string() : std::string(filePath.substr(0, slash + 1));
 }
 
-std::string FileUtility::GetRootDirectory() { return StoragePaths::RootDirectory(); }
+std::string FileUtility::GetRootDirectory() { return RuntimeFileUtility::GetRootDirectory().string(); }
 
-bool FileUtility::IsFileExist(std::string_view path) {
-  std::error_code ec;
-  return fs::is_regular_file(fs::path(path), ec);
-}
+bool FileUtility::IsFileExist(std::string_view path) { return RuntimeFileUtility::IsFileExist(fs::path(path)); }
 
-bool FileUtility::IsDirectoryExist(std::string_view path) {
-  std::error_code ec;
-  return fs::is_directory(fs::path(path), ec);
-}
+bool FileUtility::IsDirectoryExist(std::string_view path) { return RuntimeFileUtility::IsDirectoryExist(fs::path(path)); }
 
 void FileUtility::Delete(std::string_view path, const DeleteCallback& callback) {
   const fs::path file(path);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/logging/log_utility.hpp"
+#include "core/threading/future.hpp"
 #include "engine/serialization/json_codec.hpp"
 #include "engine/serialization/json_fields.hpp"
 
@@ -53,6 +54,26 @@ class JsonFileReader final {
     T record{};
     DeserializeConfigAssetFromJson(text, record);
     return record;
+  }
+
+  /// `Deserialize` on a worker thread; a failure ends the future in error.
+  template <engine::serialization::Record T>
+  static std::shared_ptr<threading::Future<T>> DeserializeAsync(std::string path) {
+    auto future = threading::Future<T>::Create();
+    future->Process([path = std::move(path)] { return Deserialize<T>(path); });
+    return future;
+  }
+
+  /// `DeserializeConfigAsset` on a worker thread; the future's value is the asset.
+  /// @warning The main thread must not read the asset until the future has completed.
+  template <JsonOverwritable T>
+  static std::shared_ptr<threading::Future<T*>> DeserializeConfigAssetAsync(std::string path, T& asset) {
+    auto future = threading::Future<T*>::Create();
+    future->Process([path = std::move(path), target = &asset] {
+      DeserializeConfigAsset(path, *target);
+      return target;
+    });
+    return future;
   }
 
   template <JsonOverwritable T>

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <string>
 #include <string_view>
+
+#include "core/threading/future.hpp"
 
 #include "engine/serialization/json_codec.hpp"
 #include "engine/serialization/json_fields.hpp"
@@ -25,6 +29,21 @@ class JsonFileWriter final {
   template <engine::serialization::Record T>
   static bool Serialize(std::string_view path, const T& record, bool safeWrite) {
     return WriteText(path, engine::serialization::DumpJson(engine::serialization::ToJson(record)), safeWrite);
+  }
+
+  /// `WriteText` on a worker thread. Two writes of one path must not overlap.
+  static std::shared_ptr<threading::Future<bool>> WriteTextAsync(std::string path, std::string text, bool safeWrite) {
+    auto future = threading::Future<bool>::Create();
+    future->Process([path = std::move(path), text = std::move(text), safeWrite] { return WriteText(path, text, safeWrite); });
+    return future;
+  }
+
+  /// `Serialize` on a worker thread, of a copy of the record taken now.
+  template <engine::serialization::Record T>
+  static std::shared_ptr<threading::Future<bool>> SerializeAsync(std::string path, T record, bool safeWrite) {
+    auto future = threading::Future<bool>::Create();
+    future->Process([path = std::move(path), record = std::move(record), safeWrite] { return Serialize(path, record, safeWrite); });
+    return future;
   }
 };
 

@@ -7,7 +7,9 @@
 #include "core/storage/json_file_writer.hpp"
 #include "core/storage/server_response.hpp"
 #include "core/storage/storage_paths.hpp"
+#include "core/threading/global_dispatcher.hpp"
 #include "engine/io/file_io.hpp"
+#include "engine/threading/thread_pool.hpp"
 #include "engine/log/log.hpp"
 #include "tests/support/persistent_sandbox.hpp"
 
@@ -126,6 +128,37 @@ TEST(JsonFileReader, ReadsRecordsAndReportsWhatItCannot) {
   EXPECT_EQ(kept.Code, 9);
   EXPECT_EQ(kept.Text, "t");
   EXPECT_TRUE(log.Contains("$.Code: expected an integer"));
+}
+
+TEST(JsonFileAsync, WorkRunsOnAWorkerAndResultsComeBackOnTheMainThread) {
+  using vantrel::threading::FutureState;
+  using vantrel::threading::GlobalDispatcher;
+  using vantrel::threading::IFuture;
+  PersistentSandbox sandbox;
+  GlobalDispatcher::Init();
+  const std::string path = (sandbox.DataPath() / "cache" / "reply.json").string();
+  std::vector<bool> written;
+  JsonFileWriter::WriteTextAsync(path, R"({"Code": 11})", true)->OnComplete([&](IFuture<bool>& f) {
+    written.push_back(f.Value());
+  });
+  engine::ThreadPool::Shared().WaitIdle();
+  EXPECT_TRUE(written.empty());
+  GlobalDispatcher::RunQueue();
+  EXPECT_EQ(written, std::vector<bool>{true});
+
+  const auto read = JsonFileReader::DeserializeAsync<Reply>(path);
+  const auto missing = JsonFileReader::DeserializeAsync<Reply>(path + ".missing");
+  Reply asset;
+  const auto overwrite = JsonFileReader::DeserializeConfigAssetAsync(path, asset);
+  engine::ThreadPool::Shared().WaitIdle();
+  GlobalDispatcher::RunQueue();
+  ASSERT_EQ(read->State(), FutureState::Success);
+  EXPECT_EQ(read->Value().Code, 11);
+  EXPECT_EQ(missing->State(), FutureState::Error);
+  ASSERT_EQ(overwrite->State(), FutureState::Success);
+  EXPECT_EQ(overwrite->Value(), &asset);
+  EXPECT_EQ(asset.Code, 11);
+  GlobalDispatcher::Reset();
 }
 
 TEST(JsonServerResponse, ParsesTheReplyOnceAndToleratesGarbage) {

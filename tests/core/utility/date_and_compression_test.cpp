@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 
 #include "core/utility/date_utility.hpp"
+#include "core/utility/math_utility.hpp"
 #include "core/utility/string_compression_utility.hpp"
 #include "engine/codec/base64.hpp"
 
@@ -51,6 +53,33 @@ TEST(StringCompression, DamagedTextGivesNothing) {
   for (const std::string& bad : {std::string("not base64!"), engine::Base64Encode("ab"), engine::Base64Encode(wrongLength),
                                  engine::Base64Encode(hugeLength), engine::Base64Encode(bytes.substr(0, bytes.size() - 3))})
     EXPECT_FALSE(StringCompressionUtility::DecompressString(bad)) << bad;
+}
+
+}  // namespace
+
+namespace {
+
+using vantrel::runtime::MathUtility;
+
+TEST(MathUtility, WeightedIndexSkipsZeroWeightsAndEndsOnTheLastIndex) {
+  const std::vector<float> weights{1.0f, 0.0f, 3.0f};
+  for (int step = 0; step <= 100; ++step) {
+    const int index = MathUtility::GetRandomItemIndex(weights, static_cast<float>(step) / 100.0f);
+    EXPECT_NE(index, 1) << step;
+    EXPECT_EQ(index, step < 25 ? 0 : 2) << step;
+  }
+  EXPECT_EQ(MathUtility::GetRandomItemIndex({}, 0.5f), -1);
+  EXPECT_EQ(MathUtility::GetRandomItemIndex({}), -1);
+  EXPECT_EQ(MathUtility::GetRandomItemIndex({0.0f, 0.0f}, 1.0f), 1);
+  for (int i = 0; i < 200; ++i) EXPECT_NE(MathUtility::GetRandomItemIndex(weights), 1);
+}
+
+TEST(MathUtility, ApproximatelyIsStrictAndNanIsFound) {
+  EXPECT_TRUE(MathUtility::Approximately(1.0f, 1.05f, 0.1f));
+  EXPECT_FALSE(MathUtility::Approximately(1.0f, 1.5f, 0.5f));
+  EXPECT_TRUE(MathUtility::IsNan(std::nanf("")));
+  EXPECT_FALSE(MathUtility::IsNan(engine::Vec3{1, 2, 3}));
+  EXPECT_TRUE(MathUtility::IsNan(engine::Vec3{1, std::nanf(""), 3}));
 }
 
 }  // namespace
