@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/config/app_config.hpp"
+#include "core/features/app_config.hpp"
 
 namespace vantrel {
 
@@ -12,8 +12,8 @@ class AppConfigHolder final {
   AppConfigHolder() = delete;
 
   /// Replaces the configuration in use (null clears it).
-  static void SetConfig(std::shared_ptr<AppConfig> config) { s_config = std::move(config); }
-  static const std::shared_ptr<AppConfig>& Config() { return s_config; }
+  static void SetConfig(std::shared_ptr<features::AppConfig> config) { s_config = std::move(config); }
+  static const std::shared_ptr<features::AppConfig>& Config() { return s_config; }
 
   /// The configuration in use when it is a C; null when none is held or it is of another class.
   template <class C>
@@ -22,7 +22,7 @@ class AppConfigHolder final {
   }
 
  private:
-  static inline std::shared_ptr<AppConfig> s_config;
+  static inline std::shared_ptr<features::AppConfig> s_config;
 };
 
 }  // namespace vantrel

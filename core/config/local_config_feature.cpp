@@ -10,15 +10,15 @@
 
 namespace vantrel {
 
-features::Feature& LocalConfigFeature::Init(features::IContext* /*context*/) {
+features::IFeature* LocalConfigFeature::Init(features::IContext& /*context*/) {
   if (!Config) {
     LogUtility::Warning(ToString(), "no configuration template is set; the configuration stays empty");
-    return *this;
+    return this;
   }
-  m_instance = UseNewInstance ? std::shared_ptr<AppConfig>(Config->CreateNewInstance()) : Config;
+  m_instance = UseNewInstance ? std::shared_ptr<features::AppConfig>(Config->CreateNewInstance()) : Config;
   LoadConfig();
   AppConfigHolder::SetConfig(m_instance);
-  return *this;
+  return this;
 }
 
 void LocalConfigFeature::LoadConfig() {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/config/app_config.hpp"
+#include "core/features/app_config.hpp"
 #include "core/features/feature.hpp"
 
 namespace vantrel {
@@ -20,17 +20,17 @@ class LocalConfigFeature : public features::Feature {
 
   /// The template: the class of the configuration, and the object itself when
   /// `UseNewInstance` is off.
-  std::shared_ptr<AppConfig> Config;
+  std::shared_ptr<features::AppConfig> Config;
   /// The default configuration as JSON text.
   std::string DefaultConfigData;
   bool UseNewInstance = true;
 
   /// The configuration in use; null before `Init`.
-  const std::shared_ptr<AppConfig>& Instance() const { return m_instance; }
+  const std::shared_ptr<features::AppConfig>& Instance() const { return m_instance; }
 
   /// Runs whether or not the feature is enabled; never fails (every failure falls back to
   /// the default configuration with a warning).
-  features::Feature& Init(features::IContext* context) override;
+  features::IFeature* Init(features::IContext& context) override;
 
  private:
   void LoadConfig();
@@ -38,7 +38,7 @@ class LocalConfigFeature : public features::Feature {
   bool CheckVersion();
   void ApplyJson(std::string_view text, std::string_view source);
 
-  std::shared_ptr<AppConfig> m_instance;
+  std::shared_ptr<features::AppConfig> m_instance;
 };
 
 }  // namespace vantrel

@@ -63,7 +63,7 @@ const LiveEventUIConfig* SharedAppConfig::FindLiveEventUIConfig(std::int32_t id)
   return FindFirst(LiveEventUI, [&](const auto& r) { return r.ID == id; });
 }
 
-std::unique_ptr<vantrel::AppConfig> SharedAppConfig::CreateNewInstance() const {
+std::unique_ptr<vantrel::features::AppConfig> SharedAppConfig::CreateNewInstance() const {
   return std::make_unique<SharedAppConfig>();
 }
 

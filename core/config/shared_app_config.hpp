@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/config/app_config.hpp"
+#include "core/features/app_config.hpp"
 #include "core/config/enable_feature_config.hpp"
 #include "core/config/game_config.hpp"
 #include "core/config/records/cooldown_config.hpp"
@@ -44,7 +44,7 @@ namespace yolkrise {
 ///
 /// Lists may be absent from a configuration: an absent list reads as empty, and the lookups
 /// answer nothing for it.
-class SharedAppConfig : public vantrel::AppConfig {
+class SharedAppConfig : public vantrel::features::AppConfig {
  public:
   /// The configuration in use; null before the local configuration feature has run.
   static SharedAppConfig* LocalConfig();
@@ -89,7 +89,7 @@ class SharedAppConfig : public vantrel::AppConfig {
   const ::yolkrise::InteriorRoomConfig* GetInteriorRoomConfigWithID(std::int32_t roomId) const;
   const ::yolkrise::LiveEventUIConfig* FindLiveEventUIConfig(std::int32_t id) const;
 
-  std::unique_ptr<vantrel::AppConfig> CreateNewInstance() const override;
+  std::unique_ptr<vantrel::features::AppConfig> CreateNewInstance() const override;
   std::vector<std::string> OverwriteFromJson(const engine::serialization::Json& json) override;
   engine::serialization::Json ToJson() const override;
 };

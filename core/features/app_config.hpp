@@ -1,16 +1,22 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/features/app_config_updated_event.hpp"
 #include "core/runtime/vantrel_config_asset.hpp"
+#include "engine/serialization/json_fields.hpp"
 
 namespace vantrel::features {
 
-/// Base of the application configuration. Tells its observers when it changed.
+/// Base of the application configuration. Tells its observers when it changed. The class of
+/// the configuration is chosen in the feature set-up, so the loader fills it through the
+/// virtual operations below (the base itself has no fields).
 class AppConfig : public runtime::VantrelConfigAsset {
  public:
   AppConfig() = default;
+  ~AppConfig() override = default;
   // A copy is a configuration of its own: its message names the copy, made on first use.
   AppConfig(const AppConfig& other) : VantrelConfigAsset(other) {}
   AppConfig& operator=(const AppConfig& other) {
@@ -22,6 +28,13 @@ class AppConfig : public runtime::VantrelConfigAsset {
   AppConfigUpdatedEvent& UpdatedEvent();
   /// Sends `UpdatedEvent` to its observers.
   void NotifyObservers();
+
+  /// A new object of the same class with every field at the class's defaults.
+  virtual std::unique_ptr<AppConfig> CreateNewInstance() const { return std::make_unique<AppConfig>(); }
+  /// Overwrites every field the JSON object names; the others keep their values. Returns one
+  /// message per value of the wrong type (that value is left as it was).
+  virtual std::vector<std::string> OverwriteFromJson(const engine::serialization::Json& /*json*/) { return {}; }
+  virtual engine::serialization::Json ToJson() const { return engine::serialization::Json::object(); }
 
  private:
   std::unique_ptr<AppConfigUpdatedEvent> m_updatedEvent;  // "_UpdatedEvent"

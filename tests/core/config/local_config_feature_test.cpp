@@ -22,6 +22,15 @@ using vantrel::AppConfigHolder;
 using vantrel::LocalConfigFeature;
 using yolkrise::SharedAppConfig;
 
+// The configuration feature runs no routines; it needs only a context to be handed.
+class IdleContext : public vantrel::features::IContext {
+ public:
+  engine::RoutineHandle StartRoutine(engine::Routine) override { return {}; }
+  void StopRoutine(engine::RoutineHandle) override {}
+  void StopAllRoutines() override {}
+  std::shared_ptr<const vantrel::features::PlayerSettingsData> PlayerSettings() const override { return nullptr; }
+};
+
 // A small shipped configuration: the tests change what the cache says against it.
 constexpr const char* kDefaults = R"({
   "FlightVersion": 1,
@@ -46,7 +55,7 @@ class LocalConfigFeatureTest : public ::testing::Test {
     LocalConfigFeature feature;
     feature.Config = std::make_shared<SharedAppConfig>();
     feature.DefaultConfigData = kDefaults;
-    feature.Init(nullptr);
+    feature.Init(context);
     EXPECT_EQ(SharedAppConfig::LocalConfig(), feature.Instance().get());
     return *SharedAppConfig::LocalConfig();
   }
@@ -55,6 +64,7 @@ class LocalConfigFeatureTest : public ::testing::Test {
   std::string StoredVersion() { return sandbox.Settings().GetString("app_version", "<none>"); }
 
   yolkrise::testing::PersistentSandbox sandbox;
+  IdleContext context;
 };
 
 TEST_F(LocalConfigFeatureTest, FirstRunUsesTheDefaultsAndRecordsTheVersion) {
@@ -115,7 +125,7 @@ TEST_F(LocalConfigFeatureTest, ABrokenDefaultConfigurationLeavesTheClassDefaults
   LocalConfigFeature feature;
   feature.Config = std::make_shared<SharedAppConfig>();
   feature.DefaultConfigData = "{\"GameConfig\": ";
-  feature.Init(nullptr);
+  feature.Init(context);
   ASSERT_NE(SharedAppConfig::LocalConfig(), nullptr);
   EXPECT_EQ(SharedAppConfig::LocalConfig()->GameConfig.InterstitialLevelCompleteRequirement, 10);
   EXPECT_FALSE(SharedAppConfig::LocalConfig()->EnableFeatures.SaveFileHashMatching);
@@ -127,7 +137,7 @@ TEST_F(LocalConfigFeatureTest, WithoutANewInstanceTheTemplateItselfIsFilled) {
   feature.Config = shared;
   feature.UseNewInstance = false;
   feature.DefaultConfigData = kDefaults;
-  feature.Init(nullptr);
+  feature.Init(context);
   EXPECT_EQ(SharedAppConfig::LocalConfig(), shared.get());
   EXPECT_EQ(shared->FlightVersion, 1);
 }
