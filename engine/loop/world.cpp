@@ -411,7 +411,7 @@ void World::Step(double unscaledDelta) {
   t.m_deltaTime = std::min(unscaledDelta, t.m_maximumDeltaTime) * t.m_timeScale;
   t.m_time += t.m_deltaTime;
 
-  for (auto& s : m_systems) s->OnInput();
+  ForEachSystem([](System& s) { s.OnInput(); });
   RunPendingStarts();
 
   // Fixed steps: the epsilon absorbs the rounding of frame deltas such as 1/60.
@@ -421,7 +421,7 @@ void World::Step(double unscaledDelta) {
     t.m_inFixedStep = true;
     t.m_fixedTime += t.m_fixedDeltaTime;
     RunList(m_fixedList, Component::kWantsFixedUpdate, &Component::FixedUpdate);
-    for (auto& s : m_systems) s->OnFixedStep(t.m_fixedDeltaTime);
+    ForEachSystem([&](System& s) { s.OnFixedStep(t.m_fixedDeltaTime); });
     m_routines.ResumeFixedWaiters();
     t.m_inFixedStep = false;
     RunPendingStarts();
@@ -429,15 +429,15 @@ void World::Step(double unscaledDelta) {
   if (t.m_fixedAccumulator < 0.0) t.m_fixedAccumulator = 0.0;
 
   RunList(m_updateList, Component::kWantsUpdate, &Component::Update);
-  for (auto& s : m_systems) s->OnPostUpdate();
+  ForEachSystem([](System& s) { s.OnPostUpdate(); });
   m_routines.ResumeFrameWaiters(t.m_frameCount);
   RunPendingStarts();
   RunList(m_lateList, Component::kWantsLateUpdate, &Component::LateUpdate);
-  for (auto& s : m_systems) s->OnPostLateUpdate();
-  for (auto& s : m_systems) s->OnRender();
+  ForEachSystem([](System& s) { s.OnPostLateUpdate(); });
+  ForEachSystem([](System& s) { s.OnRender(); });
 
   m_routines.ResumeEndOfFrameWaiters();
-  for (auto& s : m_systems) s->OnEndOfFrame();
+  ForEachSystem([](System& s) { s.OnEndOfFrame(); });
   std::vector<std::function<void()>> actions;
   actions.swap(m_endOfFrameActions);
   for (auto& a : actions) a();

@@ -132,6 +132,11 @@ class World {
 
  private:
   void ForEachRoot(const std::function<void(GameObject&)>& fn) const;
+  // By index: a hook may add a system, which then runs from the next hook on.
+  template <class Fn>
+  void ForEachSystem(Fn&& fn) {
+    for (std::size_t i = 0; i < m_systems.size(); ++i) fn(*m_systems[i]);
+  }
   GameObject* FindFirstActive(const std::function<bool(const GameObject&)>& match) const;
   void ForEachLiveComponent(const std::function<void(Component&)>& fn);
   SceneInfo* MutableScene(int handle);
