@@ -63,6 +63,9 @@ class World {
   /// the frame; from now on `Ref`s to it read as missing.
   void Destroy(Object* object);
   void DontDestroyOnLoad(GameObject& object);
+  /// Runs the deferred destruction now rather than at the end of the frame: a single scene
+  /// load tears the old scene down before the new one wakes.
+  void FlushPendingDestroys() { FlushDestroys(); }
   Object* FindObject(InstanceId id) const;
   /// The first active object with this name (hierarchy order, every loaded scene).
   GameObject* FindGameObject(std::string_view name) const;

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <utility>
+
+#include "engine/scene/prefab.hpp"
+#include "engine/serialization/json_fields.hpp"
+
+namespace engine {
+
+/// The build's named resources: JSON files under the assets folder, loaded by a path
+/// without extension ("PlayerSettings", "LevelPieces/CP1"). A record type is read through
+/// its field table over its default values; `Prefab` loads an object template. Loaded
+/// resources are shared: the same path and type answer the same instance until
+/// `UnloadUnusedAssets` drops the ones nobody holds. Main thread only.
+class Resources {
+ public:
+  /// The folder resources are read from; the shipped assets unless tests point elsewhere.
+  static void SetRoot(std::filesystem::path root);
+  static const std::filesystem::path& Root();
+  /// Back to the shipped assets folder with nothing cached.
+  static void Reset();
+
+  /// The file behind a resource path (`<root>/<path>.json`, or `<root>/<path>` when that is
+  /// a file of its own kind such as an image); none for a missing resource or a path that
+  /// would leave the root (absolute, or with a ".." part).
+  static std::optional<std::filesystem::path> Locate(std::string_view path);
+  static bool Exists(std::string_view path) { return Locate(path).has_value(); }
+
+  /// The resource at `path`, or none (with a log line) when it is missing or unreadable.
+  template <class T>
+  static std::shared_ptr<T> Load(std::string_view path) {
+    const Key key{std::string(path), std::type_index(typeid(T))};
+    if (auto it = Cache().find(key); it != Cache().end()) return std::static_pointer_cast<T>(it->second);
+    std::optional<serialization::Json> json = ReadJson(path);
+    if (!json) return nullptr;
+    std::shared_ptr<T> made;
+    if constexpr (std::is_same_v<T, Prefab>) {
+      if (!json->is_object()) {
+        ReportProblem(path, "a prefab must be a JSON object");
+        return nullptr;
+      }
+      made = std::make_shared<Prefab>(std::string(path), FileName(path), std::move(*json));
+    } else {
+      static_assert(serialization::Record<T>, "a resource is a Prefab or a record with a field table");
+      made = std::make_shared<T>();
+      for (const std::string& error : serialization::OverwriteFromJson(*json, *made)) ReportProblem(path, error);
+    }
+    Cache().emplace(key, made);
+    return made;
+  }
+
+  /// Forgets every loaded resource that nothing outside the cache holds any more.
+  static void UnloadUnusedAssets();
+
+  /// The JSON of a resource, read afresh (not cached); none, with a log line, when it is
+  /// missing or not valid JSON.
+  static std::optional<serialization::Json> ReadJson(std::string_view path);
+  /// The resource's file relative to the root, as reports name it.
+  static std::string FileName(std::string_view path);
+
+ private:
+  using Key = std::pair<std::string, std::type_index>;
+  static std::map<Key, std::shared_ptr<void>>& Cache();
+  static void ReportProblem(std::string_view path, std::string_view problem);
+};
+
+}  // namespace engine

@@ -1,0 +1,201 @@
+#include "engine/scene/scene_expansion.hpp"
+
+#include <algorithm>
+
+#include "engine/scene/field_binder.hpp"
+#include "engine/scene/resources.hpp"
+
+namespace engine {
+
+using serialization::Json;
+
+namespace {
+
+std::string NameOf(const Json& node) {
+  const auto it = node.find("name");
+  return it != node.end() && it->is_string() ? it->get<std::string>() : std::string("GameObject");
+}
+
+std::string Join(const std::string& parentPath, const std::string& name) {
+  return parentPath.empty() ? name : parentPath + "/" + name;
+}
+
+// A link, a wired call or an asset is a value of its own, never merged key by key.
+bool IsLinkValue(const Json& j) {
+  return j.is_object() && (j.contains("ref") || j.contains("target") || j.contains("asset") || j.contains("$id"));
+}
+
+// Marks the links inside a value written over a prefab with the scope they were written in.
+Json Annotate(const Json& value, int scope) {
+  if (value.is_array()) {
+    Json out = Json::array();
+    for (const Json& element : value) out.push_back(Annotate(element, scope));
+    return out;
+  }
+  if (!value.is_object()) return value;
+  Json out = Json::object();
+  for (auto it = value.begin(); it != value.end(); ++it) out[it.key()] = Annotate(it.value(), scope);
+  if (value.contains("ref") || value.contains("target")) out["$scope"] = scope;
+  return out;
+}
+
+// Records (and vectors such as a position) are overwritten member by member, like the
+// field tables read them; anything else is replaced whole.
+void Merge(Json& target, const Json& changes, int scope) {
+  for (auto it = changes.begin(); it != changes.end(); ++it) {
+    Json& slot = target[it.key()];
+    if (slot.is_object() && it.value().is_object() && !IsLinkValue(slot) && !IsLinkValue(it.value()))
+      Merge(slot, it.value(), scope);
+    else
+      slot = Annotate(it.value(), scope);
+  }
+}
+
+// The object at a path of names below `root` ("." or "" is the root itself).
+Json* FindNode(Json& root, const std::string& path) {
+  Json* current = &root;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    const std::size_t slash = std::min(path.find('/', start), path.size());
+    const std::string name = path.substr(start, slash - start);
+    start = slash + 1;
+    if (name.empty() || name == ".") continue;
+    Json* next = nullptr;
+    if (auto children = current->find("children"); children != current->end() && children->is_array()) {
+      for (Json& child : *children)
+        if (NameOf(child) == name) {
+          next = &child;
+          break;
+        }
+    }
+    if (!next) return nullptr;
+    current = next;
+  }
+  return current;
+}
+
+}  // namespace
+
+int SceneExpansion::AddScope(std::string file) {
+  m_scopeFiles.push_back(std::move(file));
+  return ScopeCount() - 1;
+}
+
+Json SceneExpansion::Expand(const Json& node, int scope, const std::string& parentPath,
+                            std::vector<std::string>& problems) {
+  if (!node.is_object()) {
+    problems.push_back(SceneProblem(ScopeFile(scope), Join(parentPath, "?"), "", "an object must be a JSON object"));
+    return nullptr;
+  }
+  if (node.contains("prefab")) return ExpandInstance(node, scope, parentPath, problems);
+  const std::string objectPath = Join(parentPath, NameOf(node));
+  Json out = Json::object();
+  for (auto it = node.begin(); it != node.end(); ++it)
+    if (it.key() != "children") out[it.key()] = it.value();
+  if (const auto children = node.find("children"); children != node.end()) {
+    if (!children->is_array()) {
+      problems.push_back(SceneProblem(ScopeFile(scope), objectPath, "", "children must be an array"));
+    } else {
+      Json& expanded = out["children"] = Json::array();
+      for (const Json& child : *children) {
+        Json built = Expand(child, scope, objectPath, problems);
+        if (!built.is_null()) expanded.push_back(std::move(built));
+      }
+    }
+  }
+  return out;
+}
+
+Json SceneExpansion::ExpandInstance(const Json& node, int scope, const std::string& parentPath,
+                                    std::vector<std::string>& problems) {
+  const Json& path = node.at("prefab");
+  const auto prefab = path.is_string() ? Resources::Load<Prefab>(path.get<std::string>()) : nullptr;
+  if (!prefab) {
+    const std::string text = path.is_string() ? "prefab '" + path.get<std::string>() + "' not found"
+                                              : std::string("prefab must be a resource path");
+    problems.push_back(SceneProblem(ScopeFile(scope), Join(parentPath, NameOf(node)), "", text));
+    return nullptr;
+  }
+  Json root = prefab->Root();
+  if (node.contains("name")) root["name"] = node["name"];
+  const std::string objectPath = Join(parentPath, NameOf(root));
+  if (std::find(m_openPrefabs.begin(), m_openPrefabs.end(), prefab->Path()) != m_openPrefabs.end()) {
+    problems.push_back(SceneProblem(ScopeFile(scope), objectPath, "", "prefab '" + prefab->Path() + "' contains itself"));
+    return nullptr;
+  }
+  const int inner = AddScope(prefab->File());
+  m_openPrefabs.push_back(prefab->Path());
+  Json out = Expand(root, inner, parentPath, problems);
+  m_openPrefabs.pop_back();
+  if (out.is_null()) return out;
+  out["$scope"] = inner;
+
+  // The instance's own settings replace the prefab root's.
+  Json own = Json::object();
+  for (const char* key : {"active", "layer", "tag", "transform"})
+    if (node.contains(key)) own[key] = node[key];
+  ApplyOverride(out, own, scope, objectPath, problems);
+
+  if (const auto overrides = node.find("overrides"); overrides != node.end()) {
+    if (!overrides->is_object()) {
+      problems.push_back(SceneProblem(ScopeFile(scope), objectPath, "", "overrides must map object paths to changes"));
+      return out;
+    }
+    for (auto it = overrides->begin(); it != overrides->end(); ++it) {
+      Json* target = FindNode(out, it.key());
+      const std::string targetPath = it.key().empty() || it.key() == "." ? objectPath : objectPath + "/" + it.key();
+      if (!target) {
+        problems.push_back(SceneProblem(ScopeFile(scope), objectPath, "", "override target '" + it.key() + "' not found"));
+        continue;
+      }
+      ApplyOverride(*target, it.value(), scope, targetPath, problems);
+    }
+  }
+  return out;
+}
+
+void SceneExpansion::ApplyOverride(Json& target, const Json& changes, int scope, const std::string& objectPath,
+                                   std::vector<std::string>& problems) {
+  if (!changes.is_object()) {
+    problems.push_back(SceneProblem(ScopeFile(scope), objectPath, "", "an override must be a JSON object"));
+    return;
+  }
+  for (auto it = changes.begin(); it != changes.end(); ++it) {
+    const std::string& key = it.key();
+    if (key == "name" || key == "active" || key == "layer" || key == "tag") {
+      target[key] = it.value();
+    } else if (key == "transform" && it.value().is_object()) {
+      if (!target["transform"].is_object()) target["transform"] = Json::object();
+      Merge(target["transform"], it.value(), scope);
+    } else if (key == "components" && it.value().is_object()) {
+      for (auto c = it.value().begin(); c != it.value().end(); ++c) {
+        Json* entry = nullptr;
+        if (auto list = target.find("components"); list != target.end() && list->is_array())
+          for (Json& candidate : *list)
+            if (candidate.is_object() && candidate.value("type", "") == c.key()) {
+              entry = &candidate;
+              break;
+            }
+        if (!entry || !c.value().is_object()) {
+          problems.push_back(SceneProblem(ScopeFile(scope), objectPath, "",
+                                          "override of component '" + c.key() + "' that the object does not have"));
+          continue;
+        }
+        if (!(*entry)["fields"].is_object()) (*entry)["fields"] = Json::object();
+        Merge((*entry)["fields"], c.value(), scope);
+      }
+    } else {
+      problems.push_back(SceneProblem(ScopeFile(scope), objectPath, "", "unknown override '" + key + "'"));
+    }
+  }
+}
+
+void SceneExpansion::CollectPrefabPaths(const Json& node, std::vector<std::string>& out) {
+  if (!node.is_object()) return;
+  if (const auto prefab = node.find("prefab"); prefab != node.end() && prefab->is_string())
+    out.push_back(prefab->get<std::string>());
+  if (const auto children = node.find("children"); children != node.end() && children->is_array())
+    for (const Json& child : *children) CollectPrefabPaths(child, out);
+}
+
+}  // namespace engine
