@@ -1,20 +1,16 @@
 #include "engine/scene/resources.hpp"
 
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include <fmt/format.h>
 
+#include "engine/io/file_io.hpp"
 #include "engine/log/log.hpp"
+#include "engine/platform/paths.hpp"
 
 namespace engine {
 
 namespace {
-std::filesystem::path& RootSlot() {
-  static std::filesystem::path root = YOLKRISE_ASSETS_DIR;
-  return root;
-}
 
 // Resource paths come from data files; one that could reach outside the root is refused.
 bool IsSafe(const std::filesystem::path& path) {
@@ -30,14 +26,7 @@ bool IsFile(const std::filesystem::path& path) {
 }
 }  // namespace
 
-void Resources::SetRoot(std::filesystem::path root) {
-  RootSlot() = std::move(root);
-  Cache().clear();
-}
-
-const std::filesystem::path& Resources::Root() { return RootSlot(); }
-
-void Resources::Reset() { SetRoot(YOLKRISE_ASSETS_DIR); }
+std::filesystem::path Resources::Root() { return Paths::StreamingAssetsPath(); }
 
 std::map<Resources::Key, std::shared_ptr<void>>& Resources::Cache() {
   static std::map<Key, std::shared_ptr<void>> cache;
@@ -47,10 +36,11 @@ std::map<Resources::Key, std::shared_ptr<void>>& Resources::Cache() {
 std::optional<std::filesystem::path> Resources::Locate(std::string_view path) {
   const std::filesystem::path relative(path);
   if (!IsSafe(relative)) return std::nullopt;
-  std::filesystem::path json = Root() / relative;
+  const std::filesystem::path root = Root();
+  std::filesystem::path json = root / relative;
   json += ".json";
   if (IsFile(json)) return json;
-  if (IsFile(Root() / relative)) return Root() / relative;
+  if (IsFile(root / relative)) return root / relative;
   return std::nullopt;
 }
 
@@ -73,14 +63,13 @@ std::optional<serialization::Json> Resources::ReadJson(std::string_view path) {
     Log::Warning(fmt::format("Resource '{}' not found under {}", path, Root().string()));
     return std::nullopt;
   }
-  std::ifstream in(*file, std::ios::binary);
-  if (!in) {
-    ReportProblem(path, "could not be opened");
+  std::string error;
+  const std::optional<std::string> text = ReadWholeFile(*file, &error);
+  if (!text) {
+    ReportProblem(path, "could not be read: " + error);
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  serialization::Json json = serialization::Json::parse(text.str(), nullptr, false);
+  serialization::Json json = serialization::Json::parse(*text, nullptr, false);
   if (json.is_discarded()) {
     ReportProblem(path, "not valid JSON");
     return std::nullopt;

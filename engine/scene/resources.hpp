@@ -14,18 +14,18 @@
 
 namespace engine {
 
-/// The build's named resources: JSON files under the assets folder, loaded by a path
+/// The build's named resources: JSON files under the streaming-assets folder
+/// (`Paths::StreamingAssetsPath`, the shipped `assets/` by default), loaded by a path
 /// without extension ("PlayerSettings", "LevelPieces/CP1"). A record type is read through
 /// its field table over its default values; `Prefab` loads an object template. Loaded
 /// resources are shared: the same path and type answer the same instance until
 /// `UnloadUnusedAssets` drops the ones nobody holds. Main thread only.
 class Resources {
  public:
-  /// The folder resources are read from; the shipped assets unless tests point elsewhere.
-  static void SetRoot(std::filesystem::path root);
-  static const std::filesystem::path& Root();
-  /// Back to the shipped assets folder with nothing cached.
-  static void Reset();
+  /// The folder resources are read from: the streaming-assets folder.
+  static std::filesystem::path Root();
+  /// Forgets every loaded resource (after the folder changed, and between tests).
+  static void Clear() { Cache().clear(); }
 
   /// The file behind a resource path (`<root>/<path>.json`, or `<root>/<path>` when that is
   /// a file of its own kind such as an image); none for a missing resource or a path that

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "engine/platform/paths.hpp"
 #include "engine/scene/resources.hpp"
 
 namespace yolkrise::testing {
@@ -14,8 +15,15 @@ void WriteTextFile(const std::filesystem::path& path, std::string_view text) {
   if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
-ScopedResourcesRoot::ScopedResourcesRoot(const std::filesystem::path& root) { engine::Resources::SetRoot(root); }
+ScopedResourcesRoot::ScopedResourcesRoot(const std::filesystem::path& root)
+    : m_previous(engine::Paths::StreamingAssetsPath()) {
+  engine::Paths::SetStreamingAssetsPath(root);
+  engine::Resources::Clear();
+}
 
-ScopedResourcesRoot::~ScopedResourcesRoot() { engine::Resources::Reset(); }
+ScopedResourcesRoot::~ScopedResourcesRoot() {
+  engine::Paths::SetStreamingAssetsPath(m_previous);
+  engine::Resources::Clear();
+}
 
 }  // namespace yolkrise::testing
