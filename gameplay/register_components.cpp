@@ -1,0 +1,18 @@
+#include "gameplay/register_components.hpp"
+
+#include "engine/scene/component_registry.hpp"
+#include "gameplay/pooling/pool_manager_component.hpp"
+#include "gameplay/pooling/poolable_object.hpp"
+#include "gameplay/reset/reset_manager_component.hpp"
+#include "gameplay/reset/reset_trail_renderer.hpp"
+
+namespace yolkrise::gameplay {
+
+void RegisterComponents(engine::ComponentRegistry& registry) {
+  registry.Register<PoolableObject>();
+  registry.Register<PoolManagerComponent>();
+  registry.Register<ResetManagerComponent>();
+  registry.Register<ResetTrailRenderer>();
+}
+
+}  // namespace yolkrise::gameplay
