@@ -544,9 +544,8 @@ int PhysicsWorld::OverlapShape(const b2Shape& shape, const b2Transform& xf, cons
   shape.ComputeAABB(&box, xf, 0);
   Query(*m_world, box, [&](b2Fixture& f) {
     if (!Accepts(filter, f)) return;
-    const shape_query::Separation s =
-        shape_query::Separate({f.GetShape(), 0, f.GetBody()->GetTransform()}, {&shape, 0, xf});
-    if (s.overlapping || s.gap <= 0.0f) InsertCollider(results, count, ColliderOf(&f));
+    if (shape_query::Touching({f.GetShape(), 0, f.GetBody()->GetTransform()}, {&shape, 0, xf}))
+      InsertCollider(results, count, ColliderOf(&f));
   });
   return count;
 }

@@ -15,9 +15,10 @@ constexpr float kAlongTolerance = 1e-6f;
 constexpr float kShapeCastMinGap = 0.02f;
 constexpr int kMaxRefinements = 20;
 
-// Witness directions this close to a face normal are that face: the face normal is exact
-// (flat ground reads (0, 1), not (1e-7, 1)).
-constexpr float kFaceAlignment = 0.9999f;
+// Below this distance the witness points' difference is mostly rounding.
+constexpr float kWitnessDistance = 1e-3f;
+// The contact tolerance grows with the distance between the shapes' frames (rounding).
+constexpr float kToleranceGrowth = 1e-6f;
 
 float SurfaceRadius(const b2Shape& shape) { return shape.GetType() == b2Shape::e_circle ? shape.m_radius : 0.0f; }
 
@@ -43,11 +44,13 @@ b2Vec2 Towards(b2Vec2 n, b2Vec2 direction) { return b2Dot(n, direction) < 0.0f ?
 }  // namespace
 
 Separation Separate(const Placed& a, const Placed& b) {
+  // Worked out in a's frame: far from the world's origin the shapes' coordinates stay small,
+  // and so do the rounding errors of the gap.
   b2DistanceInput input;
   input.proxyA.Set(a.shape, a.child);
   input.proxyB.Set(b.shape, b.child);
-  input.transformA = a.xf;
-  input.transformB = b.xf;
+  input.transformA.SetIdentity();
+  input.transformB = b2MulT(a.xf, b.xf);
   input.useRadii = false;
   b2SimplexCache cache;
   cache.count = 0;
@@ -57,30 +60,37 @@ Separation Separate(const Placed& a, const Placed& b) {
   Separation s;
   if (cache.count == 3) {  // the origin is inside the Minkowski difference
     s.overlapping = true;
-    s.pointA = output.pointA;
+    s.pointA = b2Mul(a.xf, output.pointA);
     return s;
   }
   const b2Vec2 diff = output.pointB - output.pointA;
-  const bool apart = output.distance > kContactTolerance;
-  const b2Vec2 side = apart ? diff : Centre(input.proxyB, b.xf) - Centre(input.proxyA, a.xf);
-  b2Vec2 n = apart ? Normalized(diff) : b2Vec2(0.0f, 0.0f);
+  const b2Vec2 centres = Centre(input.proxyB, input.transformB) - Centre(input.proxyA, input.transformA);
+  // The witness points say little about the direction when they (nearly) meet; the centres do.
+  const b2Vec2 side = output.distance > kWitnessDistance ? diff : centres;
 
-  b2Vec2 face(0.0f, 0.0f);
+  // With one shape's edge as the closest feature, that face's normal is the exact normal.
+  b2Vec2 n(0.0f, 0.0f);
   if (cache.count == 2 && cache.indexA[0] != cache.indexA[1])
-    face = Towards(FaceNormal(input.proxyA, cache.indexA[0], cache.indexA[1], a.xf), side);
+    n = Towards(FaceNormal(input.proxyA, cache.indexA[0], cache.indexA[1], input.transformA), side);
   else if (cache.count == 2 && cache.indexB[0] != cache.indexB[1])
-    face = Towards(FaceNormal(input.proxyB, cache.indexB[0], cache.indexB[1], b.xf), side);
-  if (face.LengthSquared() > 0.0f && (!apart || b2Dot(face, n) > kFaceAlignment)) n = face;
-  if (n.LengthSquared() == 0.0f) n = Normalized(side);
+    n = Towards(FaceNormal(input.proxyB, cache.indexB[0], cache.indexB[1], input.transformB), side);
+  else
+    n = Normalized(side);
 
   const float radiusA = SurfaceRadius(*a.shape);
   s.gap = output.distance - radiusA - SurfaceRadius(*b.shape);
-  s.normal = n;
-  s.pointA = output.pointA + radiusA * n;
+  s.normal = b2Mul(a.xf.q, n);
+  s.pointA = b2Mul(a.xf, output.pointA + radiusA * n);
   return s;
 }
 
+bool Touching(const Placed& a, const Placed& b) {
+  const Separation s = Separate(a, b);
+  return s.overlapping || s.gap <= kContactTolerance;
+}
+
 bool Cast(const Placed& target, const Placed& moving, b2Vec2 direction, float maxDistance, Sweep& out) {
+  const float tolerance = kContactTolerance + kToleranceGrowth * b2MulT(target.xf, moving.xf).p.Length();
   Placed at = moving;
   auto moveTo = [&](float t) {
     at.xf.p = moving.xf.p + t * direction;
@@ -98,7 +108,7 @@ bool Cast(const Placed& target, const Placed& moving, b2Vec2 direction, float ma
     out = {0.0f, n, s.pointA};
     return true;
   }
-  if (s.gap <= kContactTolerance) {
+  if (s.gap <= tolerance) {
     if (-b2Dot(direction, s.normal) <= kAlongTolerance) return false;
     out = {0.0f, s.normal, s.pointA};
     return true;
@@ -119,7 +129,7 @@ bool Cast(const Placed& target, const Placed& moving, b2Vec2 direction, float ma
   }
   // Conservative advancement on the exact gap: for convex shapes the gap along a straight
   // move is convex, so each step lands at or before the contact.
-  for (int i = 0; i < kMaxRefinements && s.gap > kContactTolerance; ++i) {
+  for (int i = 0; i < kMaxRefinements && s.gap > tolerance; ++i) {
     const float closing = -b2Dot(direction, s.normal);
     if (closing <= kAlongTolerance) return false;
     t += s.gap / closing;

@@ -27,6 +27,9 @@ struct Separation {
 
 Separation Separate(const Placed& a, const Placed& b);
 
+/// The shapes touch or overlap (within rounding).
+bool Touching(const Placed& a, const Placed& b);
+
 struct Sweep {
   float distance = 0.0f;
   b2Vec2 normal{0.0f, 0.0f};  // on the fixed shape, towards the moving one

@@ -80,6 +80,19 @@ INSTANTIATE_TEST_SUITE_P(Gaps, GapTable,
                                   std::to_string(static_cast<int>(std::lround(info.param.gap * 1000)));
                          });
 
+// Far along a level, world coordinates are large; the gaps must stay as exact as at the origin.
+TEST_F(ColliderCast, GapsFarFromTheOriginStayExact) {
+  MakeStaticBox(world, {3000.0f, 99.5f}, {10.0f, 1.0f}, "Ground");  // top at y = 100
+  for (float gap : {0.005f, 0.01f, 0.02f}) {
+    auto body = MakeBoxBody(world, {3000.3f, 100.5f + gap}, {1.0f, 1.0f}, RigidbodyType2D::Kinematic);
+    ASSERT_EQ(body.collider->Cast({0.0f, -1.0f}, ContactFilter2D{}, hits, 1.0f), 1);
+    EXPECT_NEAR(hits[0].distance, gap, 1e-4f) << "a y near 100 rounds to 8e-6";
+    EXPECT_EQ(hits[0].normal, (Vec2{0.0f, 1.0f}));
+    world.Destroy(body.object);
+    world.Step(0.0);
+  }
+}
+
 TEST_F(ColliderCast, MovesAlongOrAwayFromATouchedSurfaceAreFree) {
   MakeStaticBox(world, {0.0f, -0.5f}, {10.0f, 1.0f}, "Ground");
   for (float gap : {0.0f, 0.01f}) {
