@@ -1,0 +1,31 @@
+#include "gameplay/input/input_utility.hpp"
+
+#include "gameplay/input/input_manager_component.hpp"
+
+namespace yolkrise {
+
+void InputUtility::EnableInput(bool enabled) {
+  if (s_manager) s_inputEnabled = enabled;
+}
+
+void InputUtility::ResetInput() {
+  if (InputManagerComponent* manager = s_manager.Get()) manager->ResetInputState();
+}
+
+bool InputUtility::IsLayEggControlPressed() {
+  InputManagerComponent* manager = s_manager.Get();
+  return manager && s_inputEnabled && manager->IsLayEggControlPressed();
+}
+
+bool InputUtility::DidReleasePrimaryThisFrame() {
+  InputManagerComponent* manager = s_manager.Get();
+  return manager && s_inputEnabled && manager->InputSource() && manager->InputSource()->DidReleasePrimaryThisFrame();
+}
+
+bool InputUtility::DidReleasePrimaryInPreviousFrames() {
+  InputManagerComponent* manager = s_manager.Get();
+  return manager && s_inputEnabled && manager->InputSource() &&
+         manager->InputSource()->DidReleasePrimaryInPreviousFrames();
+}
+
+}  // namespace yolkrise

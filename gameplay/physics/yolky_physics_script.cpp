@@ -1,0 +1,96 @@
+#include "gameplay/physics/yolky_physics_script.hpp"
+
+#include "core/logging/log_utility.hpp"
+#include "engine/loop/world.hpp"
+#include "engine/physics/physics2d.hpp"
+#include "gameplay/physics/physics_script_registry.hpp"
+
+namespace yolkrise {
+
+using engine::Vec2;
+
+bool YolkyPhysicsScript::IsSimulated() const {
+  const engine::Rigidbody2D* body = m_rigidbody.Get();
+  return body && body->Simulated();
+}
+
+void YolkyPhysicsScript::SetIsSimulated(bool simulated) {
+  if (engine::Rigidbody2D* body = m_rigidbody.Get()) body->SetSimulated(simulated);
+}
+
+void YolkyPhysicsScript::Start() {
+  m_contactFilter = engine::ContactFilter2D{};
+  m_contactFilter.useTriggers = false;
+  m_contactFilter.useLayerMask = true;
+  m_contactFilter.layerMask = engine::Physics2D::GetLayerCollisionMask(GetGameObject().Layer());
+  m_groundNormal = {0.0f, 1.0f};
+  engine::Collider2D* collider = m_collider.Get();
+  if (!m_rigidbody) vantrel::runtime::LogUtility::Error("{0} has no rigid body to move", Describe());
+  PhysicsScriptRegistry::AddPhysicsToList(collider ? &collider->GetGameObject() : nullptr, this);
+}
+
+void YolkyPhysicsScript::OnDestroy() {
+  if (engine::Collider2D* collider = m_collider.Get())
+    PhysicsScriptRegistry::RemovePhysicsFromList(&collider->GetGameObject());
+}
+
+void YolkyPhysicsScript::FixedUpdate() {
+  if (!m_isEnabled) return;
+  const float dt = static_cast<float>(GetGameObject().GetWorld().GetTime().DeltaTime());
+  if (m_gravityEnabled) {
+    m_velocity += engine::Physics2D::Gravity() * (m_gravityModifier * dt);
+    m_velocity.y = engine::math::Clamp(m_velocity.y, -MaxVerticalSpeed, MaxVerticalSpeed);
+  }
+  m_grounded = false;
+  m_velocity.x = m_targetVelocity.x;
+  // Both moves use the displacement of the velocity as it is now, whatever the first move
+  // does to the velocity.
+  const Vec2 d = m_velocity * dt;
+  // The ground normal's components swapped, signs kept: (1, 0) on flat ground.
+  ApplyMovement(Vec2{m_groundNormal.y, m_groundNormal.x} * d.x, false);
+  ApplyMovement(Vec2{0.0f, 1.0f} * d.y, true);
+  m_debugVelocityX = m_velocity.x;
+  m_debugVelocityY = m_velocity.y;
+  m_debugNormalX = m_groundNormal.x;
+  m_debugNormalY = m_groundNormal.y;
+}
+
+void YolkyPhysicsScript::ApplyMovement(Vec2 move, bool vertical) {
+  engine::Rigidbody2D* body = m_rigidbody.Get();
+  if (!body) return;
+  float distance = move.Length();
+  const engine::Collider2D* collider = m_collider.Get();
+  if (collider && !collider->IsTrigger() && distance >= MinMoveDistance && !m_unobstructable) {
+    const int count = collider->Cast(move, m_contactFilter, m_hitBuffer, distance + ShellRadius);
+    float carried = 0.0f;
+    bool groundFound = false;
+    for (int i = 0; i < count; ++i) {
+      const engine::RaycastHit2D& hit = m_hitBuffer[i];
+      Vec2 n = hit.normal.Normalized();
+      if (n.y > m_minGroundNormalY) {
+        m_grounded = true;
+        if (vertical) {
+          // Terrain under the body sets the carried speed to 0 at this point of the walk; a
+          // body with a script sets it again from its own vertical speed.
+          const YolkyPhysicsScript* other =
+              PhysicsScriptRegistry::GetPhysicsWithObjectKey(hit.collider ? &hit.collider->GetGameObject() : nullptr);
+          if (!other)
+            carried = 0.0f;
+          else
+            carried = groundFound ? std::max(carried, other->m_velocity.y) : other->m_velocity.y;
+          m_groundNormal = n;
+          groundFound = true;
+          n.x = 0.0f;
+        }
+      }
+      const float p = Vec2::Dot(m_velocity, n);
+      if (p < 0.0f) m_velocity -= n * p;  // the part going into the surface is lost
+      const float modified = hit.distance - ShellRadius;
+      if (modified < distance) distance = modified;
+    }
+    if (vertical && groundFound) m_velocity += Vec2{0.0f, carried};
+  }
+  if (distance >= MinMoveDistance) body->SetPosition(body->Position() + move.Normalized() * distance);
+}
+
+}  // namespace yolkrise
