@@ -1,10 +1,23 @@
 #include "core/register_components.hpp"
 
+#include "core/scene_loading/initial_scene_load_manager.hpp"
+#include "core/scene_loading/loading_scene_manager_component.hpp"
+#include "core/scene_loading/loading_visualiser_canvas_component.hpp"
+#include "core/scene_loading/progress_bar_component.hpp"
 #include "core/utility/camera_stretch.hpp"
+#include "core/version/application_version_change_manager.hpp"
 #include "engine/scene/component_registry.hpp"
 
 namespace yolkrise::core {
 
-void RegisterComponents(engine::ComponentRegistry& registry) { registry.Register<vantrel::runtime::CameraStretch>(); }
+void RegisterComponents(engine::ComponentRegistry& registry) {
+  using namespace vantrel::runtime;
+  registry.Register<CameraStretch>();
+  registry.Register<LoadingSceneManagerComponent>();
+  registry.Register<LoadingVisualiserCanvasComponent>();
+  registry.Register<ProgressBarComponent>();
+  registry.Register<InitialSceneLoadManager>();
+  registry.Register<ApplicationVersionChangeManager>();
+}
 
 }  // namespace yolkrise::core

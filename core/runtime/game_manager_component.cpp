@@ -3,6 +3,7 @@
 #include "core/logging/build_info.hpp"
 #include "core/logging/log_utility.hpp"
 #include "core/runtime/game_manager_facade.hpp"
+#include "core/scene_loading/async_scene_loader.hpp"
 #include "engine/log/log.hpp"
 
 namespace vantrel::runtime {
@@ -10,6 +11,7 @@ namespace vantrel::runtime {
 void GameManagerComponent::OnInstanceAwake() {
   GetGameObject().GetWorld().GetTime().SetTargetFrameRate(m_targetFrameRate);
   GameManagerFacade::Register(this);
+  AsyncSceneLoader::SetContext(this);
   LogUtility::SetLogEnabled(BuildInfo::IsDebugBuild());
 }
 

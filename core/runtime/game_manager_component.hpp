@@ -38,8 +38,9 @@ class GameManagerComponent : public SingletonBehaviour<GameManagerComponent>, pu
   }
 
  protected:
-  /// Asks for the frame rate, registers with the facade and switches the runtime logger
-  /// to the build's flag (lines written before this moment still go out).
+  /// Asks for the frame rate, registers with the facade, becomes the scene loader's context
+  /// and switches the runtime logger to the build's flag (lines written before this moment
+  /// still go out).
   void OnInstanceAwake() override;
   void Start() override;
 
