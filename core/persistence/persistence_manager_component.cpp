@@ -1,0 +1,207 @@
+#include "core/persistence/persistence_manager_component.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "core/logging/log_utility.hpp"
+#include "core/persistence/persistence_service.hpp"
+#include "core/persistence/save_file_hash_validator.hpp"
+#include "core/storage/json_file_writer.hpp"
+#include "core/storage/storage_paths.hpp"
+#include "core/utility/profiler_utility.hpp"
+#include "engine/scene/scene_manager.hpp"
+
+namespace yolkrise {
+
+namespace {
+
+using vantrel::runtime::LogUtility;
+using vantrel::runtime::ProfilerUtility;
+namespace fs = std::filesystem;
+
+// Closes a profiler sample however its scope is left.
+struct Sample {
+  explicit Sample(std::string_view name) { ProfilerUtility::BeginSample(name); }
+  ~Sample() { ProfilerUtility::EndSample(); }
+};
+
+}  // namespace
+
+engine::Routine PersistenceManagerComponent::InitialiseComponent() {
+  Load();
+  co_return;
+}
+
+void PersistenceManagerComponent::Load() {
+  PersistenceService::RegisterManager(this);
+  pendingWriteKeys.clear();
+  pendingWriteKeys.reserve(8);
+  m_pendingData.clear();
+  queuedSaves.clear();
+  queuedSaves.reserve(4);
+  isSavingEnabled = !holdSavesUntilValidScene;
+
+  const auto mainText = PersistenceService::LoadAsEncryptedString(_YolkriseSaveFileKey);
+  const auto backupText = PersistenceService::LoadAsEncryptedString(YolkriseBackupSaveFileKey);
+  const auto& text = mainText ? mainText : backupText;
+
+  if (!text) {
+    UseNewRecord();
+    LogUtility::Verbose("-=-=-=--=->>> CREATED NEW SAVE FILE SINCE THERE IS NO SAVEFILE!!!");
+    return;
+  }
+  if (!SaveFileHashValidator::DoesSaveFileMatchHash(*text)) {
+    CreateNewSaveFile();
+    LogUtility::Verbose("-=-=-=--=->>> CREATED NEW SAVE FILE DUE TO ORIGINAL SAVE FILE HASH MISMATCH!!!");
+    return;
+  }
+  if (auto record = PersistenceService::DecryptString<::yolkrise::SaveFile>(*text)) {
+    m_saveFile = std::make_unique<::yolkrise::SaveFile>(std::move(*record));
+    return;
+  }
+  // Base64 is case-sensitive: texts that differ only in case are different data.
+  if (backupText && *text == *backupText) {
+    CreateNewSaveFile();
+    LogUtility::Verbose("-=-=-=--=->>> CREATED NEW SAVE FILE DUE TO BACKUP SAVE FILE FAILED TO LOAD!!!");
+    return;
+  }
+  if (backupText) {
+    if (auto record = PersistenceService::DecryptString<::yolkrise::SaveFile>(*backupText)) {
+      m_saveFile = std::make_unique<::yolkrise::SaveFile>(std::move(*record));
+      PersistenceService::Save(_YolkriseSaveFileKey, *m_saveFile);
+      PersistenceService::Save(YolkriseBackupSaveFileKey, *m_saveFile);
+      return;
+    }
+  }
+  CreateNewSaveFile();
+  LogUtility::Verbose("-=-=-=--=->>> CREATED NEW SAVE FILE TO REPLACE CORRUPTED ORIGINAL AND BACKUP SAVEFILES!!!");
+}
+
+void PersistenceManagerComponent::UseNewRecord() {
+  m_saveFile = std::make_unique<::yolkrise::SaveFile>();
+  PersistenceService::Save(_YolkriseSaveFileKey, *m_saveFile);
+  PersistenceService::Save(YolkriseBackupSaveFileKey, *m_saveFile);
+}
+
+void PersistenceManagerComponent::CreateNewSaveFile() {
+  KeepUnusableFiles();
+  PersistenceService::ClearSaveData();
+  UseNewRecord();
+}
+
+void PersistenceManagerComponent::KeepUnusableFiles() const {
+  const fs::path folder(PersistenceService::PersistentDataPath());
+  for (const std::string& key : {_YolkriseSaveFileKey, YolkriseBackupSaveFileKey}) {
+    std::error_code ec;
+    if (!fs::is_regular_file(folder / key, ec)) continue;
+    const fs::path kept = fs::path(vantrel::runtime::StoragePaths::RootDirectory()) / (key + ".unusable");
+    fs::copy_file(folder / key, kept, fs::copy_options::overwrite_existing, ec);
+    if (!ec) LogUtility::Warning("Unusable save file kept as {0}", kept.string());
+  }
+}
+
+void PersistenceManagerComponent::Save(const std::string& path, SaveSnapshot data) {
+  if (!isSavingEnabled) {
+    // Held until saving is enabled; a later request for the same file carries newer data.
+    const auto held = std::find_if(queuedSaves.begin(), queuedSaves.end(), [&](const QueuedSave& q) { return q.Path == path; });
+    if (held != queuedSaves.end()) {
+      held->Data = std::move(data);
+    } else {
+      queuedSaves.push_back(QueuedSave{path, std::move(data)});
+    }
+    return;
+  }
+  m_pendingData[path] = std::move(data);
+  if (std::find(pendingWriteKeys.begin(), pendingWriteKeys.end(), path) != pendingWriteKeys.end()) return;
+  pendingWriteKeys.push_back(path);
+  StartDeferredWrite(path);
+}
+
+void PersistenceManagerComponent::StartDeferredWrite(const std::string& path) { StartRoutine(DeferredWrite(path)); }
+
+engine::Routine PersistenceManagerComponent::DeferredWrite(std::string path) {
+  co_await engine::NextFrame();
+  WritePending(path);
+}
+
+void PersistenceManagerComponent::WritePending(const std::string& path) {
+  const auto pending = m_pendingData.find(path);
+  if (pending == m_pendingData.end()) return;  // written early (pause or quit)
+  const SaveSnapshot data = std::move(pending->second);
+  m_pendingData.erase(pending);
+  pendingWriteKeys.erase(std::remove(pendingWriteKeys.begin(), pendingWriteKeys.end(), path), pendingWriteKeys.end());
+
+  const Sample sample("PersistenceManager.Save " + path);
+  const std::string text = Encrypt(data);
+  const bool tracksDigest = WriteTracksDigest(path);
+  if (tracksDigest) SaveFileHashValidator::OnSaveFileWriting(text);
+  const bool written = WriteText(path, text);
+  // The digest changes only once the file holds the text: a failed write leaves the old
+  // file, which the stored digest still describes.
+  if (tracksDigest) {
+    if (written) {
+      SaveFileHashValidator::OnSaveFileSaved(text);
+    } else {
+      SaveFileHashValidator::OnSaveFileWriteFailed();
+    }
+  }
+}
+
+void PersistenceManagerComponent::FlushPendingWrites() {
+  const std::vector<std::string> paths = pendingWriteKeys;
+  for (const auto& path : paths) WritePending(path);
+}
+
+std::string PersistenceManagerComponent::Encrypt(const SaveSnapshot& data) const {
+  const Sample sample("PersistenceManager.Encrypt");
+  return vantrel::security::SaveDataEncoder::Default().Encode(data.ToJsonText());
+}
+
+bool PersistenceManagerComponent::WriteText(const std::string& path, const std::string& text) const {
+  const Sample sample("PersistenceManager.WriteText");
+  return vantrel::runtime::JsonFileWriter::WriteText(path, text, true);
+}
+
+bool PersistenceManagerComponent::IsSaveFilePath(const std::string& path) const {
+  return fs::path(path).stem().string() == _YolkriseSaveFileKey;
+}
+
+bool PersistenceManagerComponent::WriteTracksDigest(const std::string& path) const {
+  if (!IsSaveFilePath(path)) return false;
+  const fs::path folder(PersistenceService::PersistentDataPath());
+  if (fs::path(path) == folder / _YolkriseSaveFileKey) return true;
+  std::error_code ec;
+  return !fs::exists(folder / _YolkriseSaveFileKey, ec);
+}
+
+void PersistenceManagerComponent::HandleSceneLoaded(std::string_view sceneName) {
+  if (isSavingEnabled) return;
+  if (std::find(_ValidSceneNamesForSaving.begin(), _ValidSceneNamesForSaving.end(), sceneName) ==
+      _ValidSceneNamesForSaving.end())
+    return;
+  isSavingEnabled = true;
+  std::vector<QueuedSave> held = std::move(queuedSaves);
+  queuedSaves.clear();
+  for (auto& q : held) Save(q.Path, std::move(q.Data));
+}
+
+void PersistenceManagerComponent::OnEnable() {
+  if (engine::SceneManager* scenes = engine::SceneManager::Find())
+    m_sceneLoadedSubscription = scenes->SubscribeSceneLoaded(
+        [this](const engine::SceneInfo& scene, engine::LoadSceneMode) { HandleSceneLoaded(scene.name); });
+}
+
+void PersistenceManagerComponent::OnDisable() {
+  if (m_sceneLoadedSubscription == 0) return;
+  if (engine::SceneManager* scenes = engine::SceneManager::Find()) scenes->UnsubscribeSceneLoaded(m_sceneLoadedSubscription);
+  m_sceneLoadedSubscription = 0;
+}
+
+void PersistenceManagerComponent::OnApplicationPause(bool paused) {
+  if (paused) FlushPendingWrites();
+}
+
+void PersistenceManagerComponent::OnApplicationQuit() { FlushPendingWrites(); }
+
+}  // namespace yolkrise

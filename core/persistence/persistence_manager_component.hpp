@@ -1,0 +1,96 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/persistence/save_snapshot.hpp"
+#include "core/runtime/game_component.hpp"
+#include "core/runtime/vantrel_behaviour.hpp"
+#include "core/save/save_file.hpp"
+
+namespace yolkrise {
+
+/// Owns the player's save record for the whole run. At start-up it loads the record from
+/// the main save file, falls back to the backup, checks the stored digest, and starts a new
+/// record when nothing usable is found. Afterwards it writes whatever the save facade hands
+/// it, one frame after the request and once per file however many requests came in that
+/// frame. Nothing is written before the first scene named in `_ValidSceneNamesForSaving`
+/// has loaded; requests made before are held (the newest per file) and written then.
+///
+/// It hears of scene loads from the engine's scene manager while enabled; a scene loader
+/// that works without one calls `HandleSceneLoaded` itself.
+class PersistenceManagerComponent : public vantrel::runtime::VantrelBehaviour,
+                                    public vantrel::runtime::IGameComponent,
+                                    public vantrel::runtime::IOrderedGameComponent {
+  ENGINE_COMPONENT("PersistenceManagerComponent")
+ public:
+  static constexpr bool holdSavesUntilValidScene = true;
+
+  // Scene data.
+  std::string _YolkriseSaveFileKey = "YOLKRISE_SAVE_FILE";
+  std::string YolkriseBackupSaveFileKey = "YOLKRISE_SAVE_FILE.bak";
+  std::vector<std::string> _ValidSceneNamesForSaving{"GameScene", "MiniGameScene"};
+
+  /// Loads or creates the save record in its first and only step.
+  engine::Routine InitialiseComponent() override;
+  vantrel::runtime::InitializationOrderEnum InitializationOrder() const override {
+    return vantrel::runtime::InitializationOrderEnum::Persistence;
+  }
+
+  /// The current save record; null before the load, never null after it.
+  ::yolkrise::SaveFile* SaveFile() const { return m_saveFile.get(); }
+  const std::string& GetSaveFileKey() const { return _YolkriseSaveFileKey; }
+  bool IsSavingEnabled() const { return isSavingEnabled; }
+  /// Full paths whose write is scheduled and not yet done.
+  const std::vector<std::string>& PendingWriteKeys() const { return pendingWriteKeys; }
+
+  /// Asks for the data to be written to the full path (the save facade calls this).
+  void Save(const std::string& path, SaveSnapshot data);
+  /// Wipes everything stored and starts a new record, written under both keys.
+  void CreateNewSaveFile();
+  /// The first load of a valid scene enables saving and writes the held requests.
+  void HandleSceneLoaded(std::string_view sceneName);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  /// The last chance on a phone: writes that are due go out now rather than next frame.
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+
+ private:
+  void Load();
+  void UseNewRecord();
+  /// Keeps a copy of save files that could not be used beside the data folder, so that a
+  /// wipe does not destroy what support might still recover.
+  void KeepUnusableFiles() const;
+  void StartDeferredWrite(const std::string& path);
+  engine::Routine DeferredWrite(std::string path);
+  void WritePending(const std::string& path);
+  void FlushPendingWrites();
+  std::string Encrypt(const SaveSnapshot& data) const;
+  bool WriteText(const std::string& path, const std::string& text) const;
+  bool IsSaveFilePath(const std::string& path) const;
+  /// Whether the digest follows this write: it describes the file the next start loads,
+  /// the main file, or the backup while there is no main file.
+  bool WriteTracksDigest(const std::string& path) const;
+
+  std::unique_ptr<::yolkrise::SaveFile> m_saveFile;
+  std::vector<std::string> pendingWriteKeys;
+  std::map<std::string, SaveSnapshot> m_pendingData;
+  std::vector<QueuedSave> queuedSaves;
+  bool isSavingEnabled = !holdSavesUntilValidScene;
+  int m_sceneLoadedSubscription = 0;
+};
+
+template <class V>
+void Fields(V& v, PersistenceManagerComponent& c) {
+  v("_YolkriseSaveFileKey", c._YolkriseSaveFileKey);
+  v("YolkriseBackupSaveFileKey", c.YolkriseBackupSaveFileKey);
+  v("_ValidSceneNamesForSaving", c._ValidSceneNamesForSaving);
+}
+
+}  // namespace yolkrise

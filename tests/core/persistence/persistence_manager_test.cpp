@@ -1,0 +1,316 @@
+#include <gtest/gtest.h>
+
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "core/persistence/save_file_hash_validator.hpp"
+#include "engine/codec/md5.hpp"
+#include "engine/log/log.hpp"
+#include "tests/core/persistence/persistence_fixture.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using yolkrise::PersistenceService;
+using yolkrise::SaveFile;
+using yolkrise::testing::PersistenceFixture;
+
+constexpr const char* kNoSaveFile = "CREATED NEW SAVE FILE SINCE THERE IS NO SAVEFILE";
+constexpr const char* kHashMismatch = "CREATED NEW SAVE FILE DUE TO ORIGINAL SAVE FILE HASH MISMATCH";
+constexpr const char* kBackupFailed = "CREATED NEW SAVE FILE DUE TO BACKUP SAVE FILE FAILED TO LOAD";
+constexpr const char* kBothCorrupted = "CREATED NEW SAVE FILE TO REPLACE CORRUPTED ORIGINAL AND BACKUP SAVEFILES";
+
+// Counts the files renamed into a folder: every atomic write ends with one.
+class WriteCounter {
+ public:
+  explicit WriteCounter(const fs::path& folder) : m_fd(inotify_init1(IN_NONBLOCK)) {
+    fs::create_directories(folder);
+    inotify_add_watch(m_fd, folder.c_str(), IN_MOVED_TO);
+  }
+  ~WriteCounter() { close(m_fd); }
+  int WritesOf(const std::string& name) {
+    alignas(inotify_event) char buffer[8192];
+    for (ssize_t n; (n = read(m_fd, buffer, sizeof buffer)) > 0;) {
+      for (char* p = buffer; p < buffer + n;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(p);
+        if (event->len > 0) ++m_counts[event->name];
+        p += sizeof(inotify_event) + event->len;
+      }
+    }
+    return m_counts[name];
+  }
+
+ private:
+  int m_fd;
+  std::map<std::string, int> m_counts;
+};
+
+class PersistenceManagerTest : public PersistenceFixture {};
+
+TEST_F(PersistenceManagerTest, FirstStartWritesBothFilesOnlyAfterTheFirstValidSceneThenStoresTheDigest) {
+  for (const bool hashCheck : {false, true}) {
+    SCOPED_TRACE(hashCheck ? "hash check on" : "hash check off");
+    fs::remove_all(sandbox.DataPath());
+    fs::create_directories(sandbox.DataPath());
+    SetHashCheck(hashCheck);
+    engine::LogCapture log;
+    Start();
+    EXPECT_EQ(Record().SkinProgressionData.UnlockedPlayerSkins, std::vector<std::string>{"player.chicken"});
+    EXPECT_EQ(log.Count(kNoSaveFile), 1);
+    Step(3);
+    manager->HandleSceneLoaded("LoadingScene");  // not a scene that enables saving
+    Step(3);
+    EXPECT_FALSE(fs::exists(MainFile()));
+    EXPECT_FALSE(fs::exists(BackupFile()));
+    EXPECT_FALSE(sandbox.Settings().HasKey("SaveFileHashKey"));
+
+    LoadValidScene();
+    EXPECT_FALSE(fs::exists(MainFile()));  // one frame later
+    Step();
+    ASSERT_TRUE(fs::exists(MainFile()));
+    ASSERT_TRUE(fs::exists(BackupFile()));
+    EXPECT_EQ(Read(MainFile()), Encoded(SaveFile{}));
+    EXPECT_EQ(Read(BackupFile()), Read(MainFile()));
+    const engine::SettingsStore onDisk(sandbox.Settings().File());
+    EXPECT_EQ(onDisk.GetString("SaveFileHashKey"), engine::Md5Hex(Read(MainFile())));
+    EXPECT_EQ(onDisk.GetInt("DidSetSaveFileHashKey"), 1);
+    EXPECT_FALSE(onDisk.HasKey("SaveFilePendingHashKey"));
+    EXPECT_TRUE(errorLogger.errors.empty());
+  }
+}
+
+TEST_F(PersistenceManagerTest, ASavedRecordLoadsAtTheNextStartWithoutAnyWrite) {
+  StartAndSettle();
+  PersistenceService::SaveWithModifications([](SaveFile& r) { r.CoinCount = 77; });
+  Step();
+  const std::string written = Read(MainFile());
+  SetHashCheck(true);
+  engine::LogCapture log;
+  WriteCounter writes(Folder());
+  StartAndSettle();
+  EXPECT_EQ(Record().CoinCount, 77);
+  EXPECT_EQ(log.Count("CREATED NEW SAVE FILE"), 0);
+  EXPECT_EQ(writes.WritesOf("YOLKRISE_SAVE_FILE"), 0);
+  EXPECT_EQ(Read(MainFile()), written);
+}
+
+TEST_F(PersistenceManagerTest, MainMissingWithAValidBackupLoadsTheBackupAndLeavesMainUntilTheNextSave) {
+  StartAndSettle();
+  PersistenceService::SaveWithModifications([](SaveFile& r) { r.CoinCount = 12; });
+  Step();
+  fs::remove(MainFile());
+  SetHashCheck(true);  // the backup text is what gets checked against the digest
+  StartAndSettle();
+  EXPECT_EQ(Record().CoinCount, 12);
+  EXPECT_TRUE(errorLogger.errors.empty());
+  EXPECT_FALSE(fs::exists(MainFile()));
+  PersistenceService::SaveWithModifications([](SaveFile& r) { r.CoinCount = 13; });
+  Step();
+  EXPECT_EQ(Read(MainFile()), Encoded(WithCoins(13)));
+}
+
+TEST_F(PersistenceManagerTest, MainThatIsNotBase64FallsBackToTheBackupAndRewritesBoth) {
+  const struct {
+    const char* name;
+    std::string main;
+  } cases[] = {
+      {"not Base64", "%%% this is not a save file %%%"},
+      {"truncated", Encoded(WithCoins(5)).substr(0, 37)},
+      {"empty", ""},
+      {"wrong key byte", vantrel::security::SaveDataEncoder(0x11).Encode(WithCoins(5))},
+      {"not JSON", vantrel::security::SaveDataEncoder::Default().Encode("coins=5")},
+      {"JSON but not an object", vantrel::security::SaveDataEncoder::Default().Encode("[5]")},
+      // Base64 is case-sensitive: a main file that differs from the backup only in case is
+      // another (broken) text, and the backup still loads.
+      {"the backup in other case", [] {
+         std::string t = Encoded(WithCoins(21));
+         for (char& c : t) c = static_cast<char>(std::islower(static_cast<unsigned char>(c)) ? std::toupper(c) : std::tolower(c));
+         return t;
+       }()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Stop();
+    fs::remove_all(sandbox.DataPath());
+    Write(MainFile(), c.main);
+    Write(BackupFile(), Encoded(WithCoins(21)));
+    engine::LogCapture log;
+    StartAndSettle();
+    EXPECT_EQ(Record().CoinCount, 21);
+    EXPECT_EQ(log.Count("CREATED NEW SAVE FILE"), 0);
+    EXPECT_EQ(Read(MainFile()), Encoded(WithCoins(21)));
+    EXPECT_EQ(Read(BackupFile()), Encoded(WithCoins(21)));
+  }
+  // Text that is not Base64 is reported on the way.
+  Stop();
+  Write(MainFile(), "%%%");
+  engine::LogCapture log;
+  Start();
+  EXPECT_TRUE(log.Contains("ERROR!: "));
+}
+
+TEST_F(PersistenceManagerTest, ATamperedMainWithTheCheckOnWipesEverythingEvenWithAnIntactBackup) {
+  StartAndSettle();
+  PersistenceService::SaveWithModifications([](SaveFile& r) { r.CoinCount = 50; });
+  PersistenceService::Save("COOLDOWN", WithCoins(1));
+  Step();
+  sandbox.Settings().SetString("SomeOtherSetting", "x");
+  sandbox.Settings().Save();
+  Write(MainFile(), Encoded(WithCoins(999999)));  // edited outside the game
+  SetHashCheck(true);
+  engine::LogCapture log;
+  StartAndSettle();
+  EXPECT_EQ(errorLogger.errors, std::vector<std::string>{"Save file hash does not match with save file"});
+  EXPECT_EQ(log.Count(kHashMismatch), 1);
+  EXPECT_EQ(Record().CoinCount, 0);
+  EXPECT_FALSE(fs::exists(Folder() / "COOLDOWN"));
+  EXPECT_FALSE(sandbox.Settings().HasKey("SomeOtherSetting"));
+  EXPECT_EQ(Read(MainFile()), Encoded(SaveFile{}));
+  // What could not be used is kept beside the data folder for support.
+  EXPECT_EQ(Read(sandbox.DataPath() / "YOLKRISE_SAVE_FILE.unusable"), Encoded(WithCoins(999999)));
+  // The same edit loads while the check is off.
+  Write(MainFile(), Encoded(WithCoins(999999)));
+  SetHashCheck(false);
+  StartAndSettle();
+  EXPECT_EQ(Record().CoinCount, 999999);
+}
+
+TEST_F(PersistenceManagerTest, AMissingDigestWithItsFlagSetStartsANewRecord) {
+  StartAndSettle();
+  PersistenceService::SaveWithModifications([](SaveFile& r) { r.CoinCount = 50; });
+  Step();
+  sandbox.Settings().DeleteKey("SaveFileHashKey");
+  sandbox.Settings().Save();
+  SetHashCheck(true);
+  StartAndSettle();
+  EXPECT_EQ(errorLogger.errors, std::vector<std::string>{"Save file hash does not exist"});
+  EXPECT_EQ(Record().CoinCount, 0);
+}
+
+TEST_F(PersistenceManagerTest, UnusableMainAndBackupStartANewRecordAfterWiping) {
+  const struct {
+    const char* name;
+    std::string main, backup;
+    const char* message;
+  } cases[] = {
+      {"the same undecodable text", "AAAA", "AAAA", kBackupFailed},
+      {"no main, undecodable backup", "", "AAAA", kBackupFailed},
+      {"both undecodable, different", "AAAA", "BBBB", kBothCorrupted},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Stop();
+    fs::remove_all(sandbox.DataPath());
+    if (!c.main.empty()) Write(MainFile(), c.main);
+    Write(BackupFile(), c.backup);
+    Write(Folder() / "OTHER", "x");
+    engine::LogCapture log;
+    StartAndSettle();
+    EXPECT_EQ(log.Count(c.message), 1);
+    EXPECT_EQ(log.Count("CREATED NEW SAVE FILE"), 1);
+    EXPECT_FALSE(fs::exists(Folder() / "OTHER"));
+    EXPECT_EQ(Read(MainFile()), Encoded(SaveFile{}));
+    EXPECT_EQ(Read(BackupFile()), Encoded(SaveFile{}));
+  }
+}
+
+TEST_F(PersistenceManagerTest, ManySavesInOneFrameGiveOneWriteWithTheLastState) {
+  StartAndSettle();
+  WriteCounter writes(Folder());
+  for (int coins : {1, 2, 3}) PersistenceService::SaveWithModifications([&](SaveFile& r) { r.CoinCount = coins; });
+  EXPECT_EQ(manager->PendingWriteKeys().size(), 2u);
+  Step();
+  EXPECT_EQ(writes.WritesOf("YOLKRISE_SAVE_FILE"), 1);
+  EXPECT_EQ(writes.WritesOf("YOLKRISE_SAVE_FILE.bak"), 1);
+  EXPECT_EQ(Read(MainFile()), Encoded(WithCoins(3)));
+  EXPECT_TRUE(manager->PendingWriteKeys().empty());
+  Step(3);
+  EXPECT_EQ(writes.WritesOf("YOLKRISE_SAVE_FILE"), 1);
+}
+
+TEST_F(PersistenceManagerTest, SavesHeldBeforeTheFirstValidSceneAreWrittenAfterItWithTheNewestData) {
+  Start();
+  PersistenceService::Save("RECORD", WithCoins(1));
+  PersistenceService::Save("RECORD", WithCoins(2));  // the newer request for the file wins
+  PersistenceService::SaveWithModifications([](SaveFile& r) { r.CoinCount = 40; });
+  Step(5);
+  EXPECT_FALSE(fs::exists(Folder() / "RECORD"));
+  EXPECT_FALSE(fs::exists(MainFile()));
+  LoadValidScene();
+  Step();
+  EXPECT_EQ(PersistenceService::Load<SaveFile>("RECORD").CoinCount, 2);
+  EXPECT_EQ(Read(MainFile()), Encoded(WithCoins(40)));
+
+  // A later load of a valid scene neither flushes nor changes anything.
+  WriteCounter writes(Folder());
+  LoadValidScene();
+  Step(2);
+  EXPECT_EQ(writes.WritesOf("YOLKRISE_SAVE_FILE"), 0);
+  EXPECT_EQ(writes.WritesOf("RECORD"), 0);
+}
+
+TEST_F(PersistenceManagerTest, AFailedWriteLeavesTheDigestSoTheNextStartDoesNotWipe) {
+  SetHashCheck(true);
+  StartAndSettle();
+  PersistenceService::SaveWithModifications([](SaveFile& r) { r.CoinCount = 10; });
+  Step();
+  // The main file's write fails (its temporary file cannot be made); the backup's succeeds.
+  fs::create_directory(fs::path(MainFile()) += ".qtw");
+  engine::LogCapture log;
+  PersistenceService::SaveWithModifications([](SaveFile& r) { r.CoinCount = 11; });
+  Step();
+  EXPECT_EQ(log.CountAtLeast(engine::LogLevel::Exception), 1);
+  EXPECT_EQ(Read(MainFile()), Encoded(WithCoins(10)));
+  EXPECT_EQ(Read(BackupFile()), Encoded(WithCoins(11)));
+  EXPECT_EQ(sandbox.Settings().GetString("SaveFileHashKey"), engine::Md5Hex(Encoded(WithCoins(10))));
+  fs::remove(fs::path(MainFile()) += ".qtw");
+  StartAndSettle();
+  EXPECT_TRUE(errorLogger.errors.empty());
+  EXPECT_EQ(Record().CoinCount, 10);
+}
+
+TEST_F(PersistenceManagerTest, AStopBetweenWriteAndDigestStillLoadsTheFile) {
+  SetHashCheck(true);
+  StartAndSettle();
+  // As a crash leaves it: the new text renamed into place, its digest only pending.
+  const std::string text = Encoded(WithCoins(8));
+  yolkrise::SaveFileHashValidator::OnSaveFileWriting(text);
+  Write(MainFile(), text);
+  Stop();
+  StartAndSettle();
+  EXPECT_TRUE(errorLogger.errors.empty());
+  EXPECT_EQ(Record().CoinCount, 8);
+  EXPECT_EQ(sandbox.Settings().GetString("SaveFileHashKey"), engine::Md5Hex(text));
+  // A crash before the rename leaves the old file, which the stored digest describes.
+  yolkrise::SaveFileHashValidator::OnSaveFileWriting(Encoded(WithCoins(9)));
+  Stop();
+  StartAndSettle();
+  EXPECT_TRUE(errorLogger.errors.empty());
+  EXPECT_EQ(Record().CoinCount, 8);
+}
+
+TEST_F(PersistenceManagerTest, WritesDueWhenTheApplicationQuitsOrPausesGoOutAtOnce) {
+  StartAndSettle();
+  PersistenceService::SaveWithModifications([](SaveFile& r) { r.CoinCount = 4; });
+  world->SendApplicationPause(true);
+  EXPECT_EQ(Read(MainFile()), Encoded(WithCoins(4)));
+  PersistenceService::SaveWithModifications([](SaveFile& r) { r.CoinCount = 5; });
+  world->Quit();
+  EXPECT_EQ(Read(MainFile()), Encoded(WithCoins(5)));
+  EXPECT_EQ(Read(BackupFile()), Encoded(WithCoins(5)));
+}
+
+TEST_F(PersistenceManagerTest, TheManagerInitialisesSecondAndIsTheFacadesUntilItsObjectGoes) {
+  Start();
+  EXPECT_EQ(manager->InitializationOrder(), vantrel::runtime::InitializationOrderEnum::Persistence);
+  EXPECT_EQ(PersistenceService::GetCurrentSaveFile(), manager->SaveFile());
+  world->Destroy(&manager->GetGameObject());
+  EXPECT_EQ(PersistenceService::GetCurrentSaveFile(), nullptr);
+  bool ran = false;
+  PersistenceService::SaveWithModifications([&](SaveFile&) { ran = true; });
+  EXPECT_FALSE(ran);
+}
+
+}  // namespace
