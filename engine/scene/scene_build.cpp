@@ -71,7 +71,7 @@ GameObject* SceneBuild::AddPrefab(const Prefab& prefab, Transform* parent) {
   Json expanded = m_expansion.Expand(prefab.Root(), scope, "", m_problems);
   if (expanded.is_null()) return nullptr;
   expanded["$scope"] = scope;
-  expanded["name"] = expanded.value("name", "GameObject") + "(Clone)";
+  expanded["name"] = SceneExpansion::NameOf(expanded) + "(Clone)";
   m_scopes.resize(static_cast<std::size_t>(m_expansion.ScopeCount()));
   return &Create(expanded, parent, scope, "");
 }
@@ -119,7 +119,7 @@ Json SceneBuild::Snapshot(const GameObject& object, const std::string& objectPat
 }
 
 GameObject& SceneBuild::Create(const Json& node, Transform* parent, int scope, const std::string& parentPath) {
-  const std::string name = node.value("name", "GameObject");
+  const std::string name = SceneExpansion::NameOf(node);
   GameObject& object = m_world.CreateGameObject(name, parent);
   const std::string objectPath = parentPath.empty() ? name : parentPath + "/" + name;
   if (const auto inner = node.find("$scope"); inner != node.end()) {
@@ -177,7 +177,10 @@ void SceneBuild::AddComponents(GameObject& object, const Json& node, int scope, 
     Component& component = object.AddComponentInstance(entry->create());
     if (const auto id = data.find("$id"); id != data.end()) m_copies[id->get<InstanceId>()] = component.GetInstanceId();
     const auto fields = data.find("fields");
-    m_pending.push_back({&component, entry, fields != data.end() ? *fields : Json::object(), scope, objectPath});
+    if (fields != data.end() && !fields->is_object())
+      Problem(scope, objectPath, entry->typeName, "fields must be a JSON object");
+    const bool hasFields = fields != data.end() && fields->is_object();
+    m_pending.push_back({&component, entry, hasFields ? *fields : Json::object(), scope, objectPath});
   }
 }
 

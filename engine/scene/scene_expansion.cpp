@@ -11,11 +11,6 @@ using serialization::Json;
 
 namespace {
 
-std::string NameOf(const Json& node) {
-  const auto it = node.find("name");
-  return it != node.end() && it->is_string() ? it->get<std::string>() : std::string("GameObject");
-}
-
 std::string Join(const std::string& parentPath, const std::string& name) {
   return parentPath.empty() ? name : parentPath + "/" + name;
 }
@@ -25,17 +20,21 @@ bool IsLinkValue(const Json& j) {
   return j.is_object() && (j.contains("ref") || j.contains("target") || j.contains("asset") || j.contains("$id"));
 }
 
-// Marks the links inside a value written over a prefab with the scope they were written in.
-Json Annotate(const Json& value, int scope) {
+bool IsInternalKey(const std::string& key) { return !key.empty() && key.front() == '$'; }
+
+// A value from a file without the builder's own keys; with a scope, the links in it are
+// marked with the scope they were written in (values a scene writes over a prefab).
+Json Clean(const Json& value, int scope = -1) {
   if (value.is_array()) {
     Json out = Json::array();
-    for (const Json& element : value) out.push_back(Annotate(element, scope));
+    for (const Json& element : value) out.push_back(Clean(element, scope));
     return out;
   }
   if (!value.is_object()) return value;
   Json out = Json::object();
-  for (auto it = value.begin(); it != value.end(); ++it) out[it.key()] = Annotate(it.value(), scope);
-  if (value.contains("ref") || value.contains("target")) out["$scope"] = scope;
+  for (auto it = value.begin(); it != value.end(); ++it)
+    if (!IsInternalKey(it.key())) out[it.key()] = Clean(it.value(), scope);
+  if (scope >= 0 && (value.contains("ref") || value.contains("target"))) out["$scope"] = scope;
   return out;
 }
 
@@ -47,7 +46,7 @@ void Merge(Json& target, const Json& changes, int scope) {
     if (slot.is_object() && it.value().is_object() && !IsLinkValue(slot) && !IsLinkValue(it.value()))
       Merge(slot, it.value(), scope);
     else
-      slot = Annotate(it.value(), scope);
+      slot = Clean(it.value(), scope);
   }
 }
 
@@ -63,7 +62,7 @@ Json* FindNode(Json& root, const std::string& path) {
     Json* next = nullptr;
     if (auto children = current->find("children"); children != current->end() && children->is_array()) {
       for (Json& child : *children)
-        if (NameOf(child) == name) {
+        if (SceneExpansion::NameOf(child) == name) {
           next = &child;
           break;
         }
@@ -75,6 +74,11 @@ Json* FindNode(Json& root, const std::string& path) {
 }
 
 }  // namespace
+
+std::string SceneExpansion::NameOf(const Json& node) {
+  const auto it = node.find("name");
+  return it != node.end() && it->is_string() ? it->get<std::string>() : std::string("GameObject");
+}
 
 int SceneExpansion::AddScope(std::string file) {
   m_scopeFiles.push_back(std::move(file));
@@ -91,7 +95,7 @@ Json SceneExpansion::Expand(const Json& node, int scope, const std::string& pare
   const std::string objectPath = Join(parentPath, NameOf(node));
   Json out = Json::object();
   for (auto it = node.begin(); it != node.end(); ++it)
-    if (it.key() != "children") out[it.key()] = it.value();
+    if (it.key() != "children" && !IsInternalKey(it.key())) out[it.key()] = Clean(it.value());
   if (const auto children = node.find("children"); children != node.end()) {
     if (!children->is_array()) {
       problems.push_back(SceneProblem(ScopeFile(scope), objectPath, "", "children must be an array"));
@@ -163,7 +167,7 @@ void SceneExpansion::ApplyOverride(Json& target, const Json& changes, int scope,
   for (auto it = changes.begin(); it != changes.end(); ++it) {
     const std::string& key = it.key();
     if (key == "name" || key == "active" || key == "layer" || key == "tag") {
-      target[key] = it.value();
+      target[key] = Clean(it.value());
     } else if (key == "transform" && it.value().is_object()) {
       if (!target["transform"].is_object()) target["transform"] = Json::object();
       Merge(target["transform"], it.value(), scope);
@@ -172,7 +176,7 @@ void SceneExpansion::ApplyOverride(Json& target, const Json& changes, int scope,
         Json* entry = nullptr;
         if (auto list = target.find("components"); list != target.end() && list->is_array())
           for (Json& candidate : *list)
-            if (candidate.is_object() && candidate.value("type", "") == c.key()) {
+            if (candidate.is_object() && candidate.contains("type") && candidate["type"] == c.key()) {
               entry = &candidate;
               break;
             }

@@ -12,7 +12,8 @@ namespace engine {
 /// Each scene or prefab is a scope: the paths written in it are relative to it. The
 /// expanded root of a prefab instance carries `"$scope": id`, so the objects below it
 /// resolve their links inside the prefab; values a scene writes over a prefab's fields
-/// (its overrides) carry the scene's scope instead, so their paths stay the scene's.
+/// (its overrides) carry the scene's scope instead, so their paths stay the scene's. Keys
+/// starting with "$" are the builder's own: those written in files are dropped.
 class SceneExpansion {
  public:
   /// Starts a scope for a file (the scene's or a prefab's); returns its id.
@@ -25,6 +26,9 @@ class SceneExpansion {
   /// the node cannot be built at all; every problem is added to `problems`.
   serialization::Json Expand(const serialization::Json& node, int scope, const std::string& parentPath,
                              std::vector<std::string>& problems);
+
+  /// The object's "name", or "GameObject" when it has none.
+  static std::string NameOf(const serialization::Json& node);
 
   /// Every prefab path that this object and its children instantiate, for loading ahead.
   static void CollectPrefabPaths(const serialization::Json& node, std::vector<std::string>& out);

@@ -171,7 +171,10 @@ TEST(SceneBuild, DataProblemsOutsideFieldsAreReportedAndSkipped) {
     {"name": "A", "components": [{"type": "Spaceship"}, {"type": "Counter"}]},
     {"name": "B", "prefab": "Prefabs/Nowhere"},
     {"name": "C", "prefab": "Prefabs/Loop"},
-    {"name": "D", "prefab": "Prefabs/Loop", "overrides": {"Wing": {"active": false}}}
+    {"name": "D", "prefab": "Prefabs/Loop", "overrides": {"Wing": {"active": false}}},
+    {"name": 5, "transform": 7, "$scope": 40, "$id": "x", "children": [{"name": ["odd"]}],
+     "components": [{"type": "Counter", "fields": 3}, {"type": 9},
+                    {"type": "Holder", "fields": {"Target": {"ref": "A", "$scope": 99}}}]}
   ]})");
   t.LoadNow("Odd");
 
@@ -182,6 +185,12 @@ TEST(SceneBuild, DataProblemsOutsideFieldsAreReportedAndSkipped) {
   EXPECT_TRUE(t.log.Contains("Prefabs/Loop.json: object 'C/Loop': prefab 'Prefabs/Loop' contains itself"));
   EXPECT_EQ(t.Find("C").GetTransform().ChildCount(), 0u);
   EXPECT_TRUE(t.log.Contains("scenes/Odd.json: object 'D': override target 'Wing' not found"));
+  // Values of the wrong kind, and the builder's own keys written in a file, break nothing.
+  GameObject& odd = t.Find("GameObject");
+  EXPECT_EQ(odd.GetTransform().ChildCount(), 1u);
+  EXPECT_TRUE(t.log.Contains("object 'GameObject', field 'Counter': fields must be a JSON object"));
+  EXPECT_TRUE(t.log.Contains("object 'GameObject': a component needs a \"type\""));
+  EXPECT_EQ(odd.GetComponent<Holder>()->Target.Get(), &t.Find("A"));
 }
 
 }  // namespace
