@@ -1,9 +1,13 @@
 #include "core/register_components.hpp"
 
+#include "core/config/config_manager_component.hpp"
 #include "core/scene_loading/initial_scene_load_manager.hpp"
 #include "core/scene_loading/loading_scene_manager_component.hpp"
 #include "core/scene_loading/loading_visualiser_canvas_component.hpp"
 #include "core/scene_loading/progress_bar_component.hpp"
+#include "core/security/security_manager_component.hpp"
+#include "core/startup/game_context.hpp"
+#include "core/startup/yolkrise_game_manager_component.hpp"
 #include "core/utility/camera_stretch.hpp"
 #include "core/version/application_version_change_manager.hpp"
 #include "engine/scene/component_registry.hpp"
@@ -12,6 +16,10 @@ namespace yolkrise::core {
 
 void RegisterComponents(engine::ComponentRegistry& registry) {
   using namespace vantrel::runtime;
+  registry.Register<GameContext>();
+  registry.Register<YolkriseGameManagerComponent>();
+  registry.Register<SecurityManagerComponent>();
+  registry.Register<vantrel::ConfigManagerComponent>();
   registry.Register<CameraStretch>();
   registry.Register<LoadingSceneManagerComponent>();
   registry.Register<LoadingVisualiserCanvasComponent>();

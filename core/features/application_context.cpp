@@ -6,6 +6,7 @@
 #include "engine/log/log.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/loop/world.hpp"
+#include "engine/scene/resources.hpp"
 
 namespace vantrel::features {
 
@@ -22,6 +23,8 @@ engine::Routine ApplicationContext::StartApplication() {
 }
 
 void ApplicationContext::TakePlayerSettings() {
+  if (m_playerSettings) return;
+  m_playerSettings = engine::Resources::Load<PlayerSettingsData>("PlayerSettings");
   if (m_playerSettings) return;
   // Every build ships "PlayerSettings"; without it the identity falls back to the defaults.
   engine::Log::Error("PlayerSettings: the player settings are missing; using version \"0\", code 0");

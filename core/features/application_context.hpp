@@ -21,8 +21,8 @@ class ApplicationContext : public runtime::VantrelBehaviour, public IContext {
   ENGINE_COMPONENT("ApplicationContext")
  public:
   std::shared_ptr<const PlayerSettingsData> PlayerSettings() const override { return m_playerSettings; }
-  /// The build's settings, when the scene data or the start-up code provides them
-  /// before the first frame; otherwise the first frame loads them.
+  /// Settings given before the first frame (tests) are kept; otherwise the first frame
+  /// loads the named resource "PlayerSettings".
   void SetPlayerSettings(std::shared_ptr<const PlayerSettingsData> settings) { m_playerSettings = std::move(settings); }
 
   /// May be absent: every feature call is skipped then.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -16,7 +17,10 @@
 #include "core/threading/global_dispatcher.hpp"
 #include "engine/log/log.hpp"
 #include "engine/loop/world.hpp"
+#include "engine/scene/resources.hpp"
 #include "engine/threading/thread_pool.hpp"
+#include "tests/support/scene_files.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace feature_test {
 
@@ -140,7 +144,18 @@ TEST_F(ApplicationContextTest, AFailingFeatureLeavesTheListAsleep) {
   EXPECT_FALSE(list->Awoke());
 }
 
-TEST_F(ApplicationContextTest, MissingPlayerSettingsAreReportedAndDefaulted) {
+TEST_F(ApplicationContextTest, PlayerSettingsLoadFromTheNamedResourceOrAreReportedAndDefaulted) {
+  yolkrise::testing::TempDir assets;
+  yolkrise::testing::ScopedResourcesRoot root(assets.Path());
+  yolkrise::testing::WriteTextFile(assets.Path() / "PlayerSettings.json", R"({"Version": "2.3", "VersionCode": 23})");
+  auto& shipped = MakeContext({}, false);
+  world->Step(0.25);
+  ASSERT_TRUE(shipped.PlayerSettings());
+  EXPECT_EQ(shipped.PlayerSettings()->Version, "2.3");
+  EXPECT_EQ(appInfo.versionCode, 23);
+
+  std::filesystem::remove(assets.Path() / "PlayerSettings.json");
+  engine::Resources::Clear();
   engine::LogCapture capture;
   auto& context = MakeContext({std::make_shared<Plain>(&log)}, false);
   world->Step(0.25);

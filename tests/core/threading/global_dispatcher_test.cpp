@@ -6,29 +6,18 @@
 #include <thread>
 #include <vector>
 
-#include "core/features/context.hpp"
 #include "core/features/global_context.hpp"
 #include "core/runtime/invalid_operation_exception.hpp"
 #include "core/threading/global_dispatcher.hpp"
 #include "engine/loop/world.hpp"
+#include "tests/support/routine_host.hpp"
 
 namespace {
 
 using vantrel::features::GlobalContext;
 using vantrel::runtime::InvalidOperationException;
 using vantrel::threading::GlobalDispatcher;
-
-// The least application context: runs routines on its own object.
-class RoutineHost : public engine::Component, public vantrel::features::IContext {
-  ENGINE_COMPONENT("RoutineHost")
- public:
-  engine::RoutineHandle StartRoutine(engine::Routine routine) override {
-    return Component::StartRoutine(std::move(routine));
-  }
-  void StopRoutine(engine::RoutineHandle handle) override { Component::StopRoutine(handle); }
-  void StopAllRoutines() override { Component::StopAllRoutines(); }
-  std::shared_ptr<const vantrel::features::PlayerSettingsData> PlayerSettings() const override { return nullptr; }
-};
+using yolkrise::testing::RoutineHost;
 
 // Posts from a real worker thread and waits for it, so the queue holds what it posted.
 void OnWorker(const std::function<void()>& fn) { std::thread(fn).join(); }

@@ -1,0 +1,104 @@
+#include "app/game_loop.hpp"
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+#include <SDL2/SDL_timer.h>
+
+#include "core/logging/build_info.hpp"
+#include "core/logging/log_utility.hpp"
+#include "core/register_components.hpp"
+#include "core/runtime/game_manager_component.hpp"
+#include "core/runtime/game_manager_facade.hpp"
+#include "engine/camera/follow_camera_system.hpp"
+#include "gameplay/register_components.hpp"
+#include "engine/log/log.hpp"
+#include "engine/loop/world.hpp"
+#include "engine/platform/event_pump.hpp"
+#include "engine/render/render_system.hpp"
+#include "engine/render/window_backend.hpp"
+#include "engine/scene/component_registry.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/tween/tween_system.hpp"
+
+namespace yolkrise::app {
+
+namespace {
+constexpr double kHeadlessDelta = 1.0 / 60.0;
+constexpr long kHeadlessFrames = 120;
+// A window frame longer than this (a stall, a breakpoint) counts as this long.
+constexpr double kLongestWindowDelta = 0.1;
+
+// The start-up log is printed in every build: the runtime logger is switched on once the
+// start scene has woken (the game manager set it to the build's flag then) and back to
+// the build's flag when start-up is complete.
+void PrintStartUpLog(engine::SceneManager& scenes) {
+  scenes.SubscribeSceneLoaded([](const engine::SceneInfo& scene, engine::LoadSceneMode) {
+    if (scene.name != kStartScene) return;
+    vantrel::runtime::LogUtility::SetLogEnabled(true);
+    vantrel::runtime::GameManagerFacade::InitialisationComplete::Add([](vantrel::runtime::GameManagerComponent&) {
+      vantrel::runtime::LogUtility::SetLogEnabled(vantrel::runtime::BuildInfo::IsDebugBuild());
+    });
+  });
+}
+
+long RunHeadless(engine::World& world, long frames) {
+  for (long i = 0; i < frames; ++i) world.Step(kHeadlessDelta);
+  return frames;
+}
+
+// Steps with the real time each frame took, paced to the target frame rate when the
+// display does not pace the presentation.
+long RunWindow(engine::World& world, engine::EventPump& events, std::optional<long> frames) {
+  using Clock = std::chrono::steady_clock;
+  long ran = 0;
+  auto last = Clock::now();
+  while (!events.QuitRequested() && (!frames || ran < *frames)) {
+    const auto now = Clock::now();
+    const double delta = std::min(std::chrono::duration<double>(now - last).count(), kLongestWindowDelta);
+    last = now;
+    world.Step(delta);
+    ++ran;
+    const int target = world.GetTime().TargetFrameRate();
+    if (target > 0) {
+      const double spent = std::chrono::duration<double>(Clock::now() - now).count();
+      const double wait = 1.0 / target - spent;
+      if (wait > 0.0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+    }
+  }
+  return ran;
+}
+}  // namespace
+
+int RunGame(const LaunchOptions& options) {
+  engine::ComponentRegistry registry;  // outlives the world, which builds from it
+  yolkrise::core::RegisterComponents(registry);
+  yolkrise::gameplay::RegisterComponents(registry);
+
+  engine::World world;
+  auto& scenes = world.AddSystem<engine::SceneManager>(world, registry);
+  engine::EventPump* events = nullptr;
+  if (!options.headless) {
+    auto window = engine::WindowBackend::Create("Yolkrise", 1280, 720);
+    if (window) {
+      events = &world.AddSystem<engine::EventPump>();
+      world.AddSystem<engine::RenderSystem>(std::move(window));
+    } else {
+      engine::Log::Warning("No window could be opened; running headless");
+    }
+  }
+  engine::TweenSystem::Install(world);
+  engine::FollowCameraSystem::Install(world);
+
+  PrintStartUpLog(scenes);
+  scenes.LoadScene(kStartScene);
+
+  const long ran = events ? RunWindow(world, *events, options.frames)
+                          : RunHeadless(world, options.frames.value_or(kHeadlessFrames));
+  world.Quit();
+  std::printf("Ran %ld frames.\n", ran);
+  return 0;
+}
+
+}  // namespace yolkrise::app

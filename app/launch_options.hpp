@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+
+namespace yolkrise::app {
+
+/// What the command line asks for. Options this build does not know are ignored.
+struct LaunchOptions {
+  /// No window: frames are stepped on the virtual clock as fast as they run.
+  bool headless = false;
+  /// Stop after this many frames; without it a window runs until it is closed and a
+  /// headless run does 120 frames.
+  std::optional<long> frames;
+};
+
+LaunchOptions ParseLaunchOptions(int argc, char** argv);
+
+}  // namespace yolkrise::app
