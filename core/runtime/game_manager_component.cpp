@@ -1,5 +1,6 @@
 #include "core/runtime/game_manager_component.hpp"
 
+#include "core/assets/addressed_asset_instantiator.hpp"
 #include "core/logging/build_info.hpp"
 #include "core/logging/log_utility.hpp"
 #include "core/runtime/game_manager_facade.hpp"
@@ -12,6 +13,7 @@ void GameManagerComponent::OnInstanceAwake() {
   GetGameObject().GetWorld().GetTime().SetTargetFrameRate(m_targetFrameRate);
   GameManagerFacade::Register(this);
   AsyncSceneLoader::SetContext(this);
+  assets::AddressedAssetInstantiator::Init(this);
   LogUtility::SetLogEnabled(BuildInfo::IsDebugBuild());
 }
 

@@ -1,6 +1,7 @@
 #include "core/utility/scene_object_utility.hpp"
 
 #include "core/utility/layer_mask_utility.hpp"
+#include "engine/assets/addressables.hpp"
 
 namespace vantrel::runtime {
 
@@ -13,9 +14,12 @@ void SetLayerOfSubtree(engine::GameObject& object, int layer) {
 }
 }  // namespace
 
-void SceneObjectUtility::ReleaseInstance(engine::GameObject* object, bool /*createdFromAsset*/) {
+void SceneObjectUtility::ReleaseInstance(engine::GameObject* object, bool createdFromAsset) {
   if (!Present(object)) return;
-  object->GetWorld().Destroy(object);
+  if (createdFromAsset)
+    engine::Addressables::ReleaseInstance(object);
+  else
+    object->GetWorld().Destroy(object);
 }
 
 void SceneObjectUtility::SetParent(engine::GameObject* object, engine::Transform* parent) {

@@ -15,8 +15,8 @@ class SceneObjectUtility final {
   SceneObjectUtility() = delete;
 
   /// Destroys an object that is no longer needed. `createdFromAsset` marks objects made by
-  /// the asset instantiator; until the runtime asset layer keeps loaded assets, giving
-  /// such an object back is the same as destroying it.
+  /// the asset instantiator: they go back to the addressable-asset system, which destroys
+  /// them and gives back their prefab.
   static void ReleaseInstance(engine::GameObject* object, bool createdFromAsset);
   /// Re-parents the object, keeping its world position.
   static void SetParent(engine::GameObject* object, engine::Transform* parent);

@@ -11,7 +11,9 @@
 #include "engine/assets/bundle_download.hpp"
 #include "engine/io/file_io.hpp"
 #include "engine/log/log.hpp"
+#include "engine/loop/world.hpp"
 #include "engine/platform/paths.hpp"
+#include "engine/scene/instantiate.hpp"
 
 namespace engine {
 
@@ -21,6 +23,7 @@ struct AddressablesState {
   std::filesystem::path cataloguePath;
   std::optional<AssetCatalogue> catalogue;
   std::vector<Asset> held;
+  std::map<InstanceId, Asset> instances;  // objects made from prefabs, with their prefab
 };
 
 AddressablesState& State() {
@@ -64,7 +67,7 @@ void ReadLocations(const std::vector<CatalogueAsset>& locations, const Loaded& l
       asset = *it;
     } else {
       std::optional<std::string> bytes = ReadWholeFile(Paths::StreamingAssetsPath() / location.file, &error);
-      if (bytes) asset = ReadAsset(location.type, location.name, std::move(*bytes), error);
+      if (bytes) asset = ReadAsset(location.type, location.name, std::move(*bytes), location.file, error);
       if (!asset) return loaded(std::move(assets), "'" + location.file + "': " + error);
     }
     assets.push_back(std::move(asset));
@@ -158,11 +161,40 @@ AssetOperation<Asset> Addressables::LoadAsset(std::string_view address) {
   return operation;
 }
 
+AssetOperation<Ref<GameObject>> Addressables::InstantiateAsync(std::string_view address, Transform* parent,
+                                                              std::optional<Placement> placement) {
+  AssetOperation<Ref<GameObject>> operation;
+  const Ref<GameObject> parentObject = parent ? Ref<GameObject>(parent->GetGameObject()) : Ref<GameObject>();
+  LoadKey(address, [operation, parentObject, hasParent = parent != nullptr, placement,
+                    where = std::string(address)](std::vector<Asset> assets, const std::string& error) mutable {
+    if (!error.empty()) return operation.Fail(error);
+    const std::shared_ptr<Prefab> prefab = assets.front().As<Prefab>();
+    if (!prefab) return operation.Fail("the asset at '" + where + "' is not a prefab");
+    GameObject* parentNow = parentObject.Get();
+    if (hasParent && !parentNow) return operation.Fail("the parent of '" + where + "' is gone");
+    GameObject* made = Instantiate(*prefab, parentNow ? &parentNow->GetTransform() : nullptr);
+    if (!made) return operation.Fail("the prefab at '" + where + "' could not be built");
+    if (placement) {
+      made->GetTransform().SetLocalPosition(placement->position);
+      made->GetTransform().SetLocalRotation(placement->rotation);
+    }
+    State().instances[made->GetInstanceId()] = assets.front();
+    operation.Complete(Ref<GameObject>(made));
+  });
+  return operation;
+}
+
+void Addressables::ReleaseInstance(GameObject* object) {
+  if (!object) return;
+  State().instances.erase(object->GetInstanceId());
+  object->GetWorld().Destroy(object);
+}
+
 void Addressables::Release(const Asset& asset) {
   auto& held = State().held;
   if (auto it = std::find(held.begin(), held.end(), asset); it != held.end()) held.erase(it);
 }
 
-std::size_t Addressables::HeldAssetCount() { return State().held.size(); }
+std::size_t Addressables::HeldAssetCount() { return State().held.size() + State().instances.size(); }
 
 }  // namespace engine

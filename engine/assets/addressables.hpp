@@ -2,12 +2,16 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "engine/assets/asset.hpp"
 #include "engine/assets/asset_catalogue.hpp"
 #include "engine/assets/asset_operation.hpp"
+#include "engine/math/vec.hpp"
+#include "engine/object/game_object.hpp"
+#include "engine/object/ref.hpp"
 
 namespace engine {
 
@@ -37,7 +41,21 @@ class Addressables {
   static AssetOperation<Asset> LoadAsset(std::string_view address);
   /// Gives back one hold of an asset that a load handed out.
   static void Release(const Asset& asset);
-  /// How many holds are outstanding.
+
+  /// Local placement of a new instance under its parent: position and rotation (degrees).
+  struct Placement {
+    Vec3 position;
+    float rotation = 0.0f;
+  };
+  /// Makes an object from the prefab at the address, under `parent` (none: at the top of
+  /// the active scene), at `placement` or else at the prefab's own local placement. The
+  /// result is none when the asset is no prefab or the parent went away meanwhile. The
+  /// prefab is held while the object lives; give it back with `ReleaseInstance`.
+  static AssetOperation<Ref<GameObject>> InstantiateAsync(std::string_view address, Transform* parent = nullptr,
+                                                          std::optional<Placement> placement = std::nullopt);
+  /// Destroys the object; when `InstantiateAsync` made it, its prefab is given back too.
+  static void ReleaseInstance(GameObject* object);
+  /// How many holds are outstanding (loaded assets and prefabs of live instances).
   static std::size_t HeldAssetCount();
 };
 

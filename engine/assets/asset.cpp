@@ -1,9 +1,24 @@
 #include "engine/assets/asset.hpp"
 
+#include <optional>
+
+#include "engine/scene/prefab.hpp"
+#include "engine/serialization/json_codec.hpp"
+
 namespace engine {
 
-Asset ReadAsset(std::string_view kind, std::string name, std::string bytes, std::string& error) {
+Asset ReadAsset(std::string_view kind, std::string name, std::string bytes, std::string_view source,
+                std::string& error) {
   if (kind == "Text") return Asset(std::move(name), std::make_shared<TextAsset>(TextAsset{std::move(bytes)}));
+  if (kind == "Prefab") {
+    std::optional<serialization::Json> root = serialization::ParseJson(bytes, &error);
+    if (!root || !root->is_object()) {
+      if (root) error = "a prefab must be a JSON object";
+      return {};
+    }
+    auto prefab = std::make_shared<Prefab>(name, std::string(source), std::move(*root));
+    return Asset(std::move(name), std::move(prefab));
+  }
   error = "unknown asset type '" + std::string(kind) + "'";
   return {};
 }

@@ -43,9 +43,11 @@ class Asset {
   std::shared_ptr<void> m_object;
 };
 
-/// Makes the asset of a kind named in data ("Text") from the file's bytes. The kinds are a
-/// closed set, so data can never choose another class; an unknown kind or unreadable bytes
-/// give none with the reason in `error`.
-Asset ReadAsset(std::string_view kind, std::string name, std::string bytes, std::string& error);
+/// Makes the asset of a kind named in data from the file's bytes: "Text" (`TextAsset`) or
+/// "Prefab" (an object template in the scene format, `Prefab`). The kinds are a closed set,
+/// so data can never choose another class; an unknown kind or unreadable bytes give none
+/// with the reason in `error`. `source` names the file in reports.
+Asset ReadAsset(std::string_view kind, std::string name, std::string bytes, std::string_view source,
+                std::string& error);
 
 }  // namespace engine

@@ -23,7 +23,7 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFolder(const std::filesystem::
       return nullptr;
     }
     if (error = AssetBundleManifest::Check(entry, *bytes); !error.empty()) return nullptr;
-    Asset asset = ReadAsset(entry.type, entry.name, std::move(*bytes), error);
+    Asset asset = ReadAsset(entry.type, entry.name, std::move(*bytes), (folder / entry.file).string(), error);
     if (!asset) return nullptr;
     bundle->m_assets.push_back(std::move(asset));
   }

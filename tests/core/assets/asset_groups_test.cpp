@@ -19,6 +19,7 @@
 #include "engine/platform/disk_space.hpp"
 #include "engine/platform/network_reachability.hpp"
 #include "engine/platform/paths.hpp"
+#include "engine/scene/prefab.hpp"
 #include "tests/support/asset_bundle_files.hpp"
 #include "tests/support/routine_host.hpp"
 #include "tests/support/temp_dir.hpp"
@@ -66,6 +67,7 @@ class AssetGroups : public ::testing::Test {
     vantrel::analytics::ErrorLogger::Register(&m_errors);
     std::filesystem::create_directories(m_assets.Path() / "skins");
     std::ofstream(m_assets.Path() / "skins" / "bird.txt") << "a bird";
+    std::ofstream(m_assets.Path() / "skins" / "twin.json") << R"({"name": "Twin"})";
     m_manifest = yolkrise::testing::BundleManifest(kRemote);
     yolkrise::testing::ServeBundle(m_server, "/cdn/capes", m_manifest, kRemote);
     m_server.Start();
@@ -93,7 +95,11 @@ class AssetGroups : public ::testing::Test {
         {"assets",
          {{{"address", "Skins/Bird"}, {"labels", {"shipped_skins", "remote_skinnable"}}, {"type", "Text"},
            {"file", "skins/bird.txt"}},
-          {{"address", "Skins/Cape"}, {"labels", {"remote_skinnable"}}, {"bundle", "capes"}, {"name", "Cape"}}}}};
+          {{"address", "Skins/Cape"}, {"labels", {"remote_skinnable"}}, {"bundle", "capes"}, {"name", "Cape"}},
+          {{"address", "Twins/Prefab"}, {"labels", {"twins"}}, {"name", "Twin"}, {"type", "Prefab"},
+           {"file", "skins/twin.json"}},
+          {{"address", "Twins/Text"}, {"labels", {"twins"}}, {"name", "Twin"}, {"type", "Text"},
+           {"file", "skins/bird.txt"}}}}};
     std::ofstream(m_assets.Path() / "catalogue.json") << catalogue.dump();
     engine::Addressables::Reset();
   }
@@ -204,6 +210,16 @@ TEST_F(AssetGroups, ALoadedGroupHandsOutItsAssetsAndGivesThemBack) {
   group->Unload();
   EXPECT_EQ(engine::Addressables::HeldAssetCount(), 0u);
   EXPECT_FALSE(group->ValidateLoad());
+}
+
+TEST_F(AssetGroups, OfTwoAssetsWithOneNameOnlyTheFirstCounts) {
+  auto group = RuntimeAssetGroup::Create("twins");
+  std::optional<AssetLoadResult> result = Load(*group);
+  ASSERT_TRUE(result && result->IsSuccess);
+  EXPECT_NE(group->GetAsset<engine::Prefab>("Twin"), nullptr);
+  EXPECT_EQ(group->GetAsset<TextAsset>("Twin"), nullptr);  // the second would be text, but the first is not
+  EXPECT_EQ(group->GetAssetsOfType<TextAsset>()->size(), 1u);
+  EXPECT_TRUE(m_errors.reports.empty());
 }
 
 TEST_F(AssetGroups, AFailedOrMissingLoadHandsOutNothing) {

@@ -4,6 +4,7 @@
 
 #include "engine/assets/asset_bundle.hpp"
 #include "engine/io/safe_path.hpp"
+#include "engine/scene/prefab.hpp"
 #include "tests/support/asset_bundle_files.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -17,6 +18,7 @@ const std::vector<BundleFile> kFiles{
     {"Bird", "Text", "bird.txt", "a bird"},
     {"Cape", "Text", "capes/cape.txt", "a cape"},
     {"Bird", "Text", "bird2.txt", "another bird"},
+    {"Hat", "Prefab", "hat.json", R"({"name": "Hat"})"},
 };
 
 TEST(AssetBundle, ReadsEveryListedAssetAndFindsThemByNameAndKind) {
@@ -26,12 +28,14 @@ TEST(AssetBundle, ReadsEveryListedAssetAndFindsThemByNameAndKind) {
   std::shared_ptr<AssetBundle> bundle = AssetBundle::LoadFromFolder(temp.Path() / "skins", error);
   ASSERT_TRUE(bundle) << error;
   EXPECT_EQ(bundle->Name(), "skins");
-  ASSERT_EQ(bundle->Assets().size(), 3u);
+  ASSERT_EQ(bundle->Assets().size(), 4u);
   std::shared_ptr<TextAsset> bird = bundle->LoadAsset<TextAsset>("Bird");
   ASSERT_TRUE(bird);
   EXPECT_EQ(bird->bytes, "a bird");
   EXPECT_EQ(bundle->LoadAsset<int>("Bird"), nullptr);
   EXPECT_EQ(bundle->LoadAllAssets<TextAsset>().size(), 3u);
+  EXPECT_EQ(bundle->LoadAsset<engine::Prefab>("Hat")->Root()["name"], "Hat");
+  EXPECT_EQ(bundle->LoadAsset<TextAsset>("Hat"), nullptr);
   bundle->Unload();
   EXPECT_EQ(bundle->LoadAsset<TextAsset>("Cape"), nullptr);
   EXPECT_EQ(bird->bytes, "a bird");  // what was taken stays
@@ -60,6 +64,9 @@ TEST(AssetBundle, RefusesAnyFileThatIsNotWhatTheManifestSays) {
        [](const auto& f) { yolkrise::testing::WriteBundle(f, {{"x", "Script", "x.bin", "code"}}); },
        "unknown asset type 'Script'"},
       {"no manifest", [](const auto& f) { std::filesystem::remove(f / "manifest.json"); }, "no bundle manifest"},
+      {"a prefab that is no object",
+       [](const auto& f) { yolkrise::testing::WriteBundle(f, {{"x", "Prefab", "x.json", "[1, 2]"}}); },
+       "a prefab must be a JSON object"},
   };
   for (const Case& c : cases) {
     yolkrise::testing::TempDir temp;
