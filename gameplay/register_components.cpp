@@ -1,6 +1,10 @@
 #include "gameplay/register_components.hpp"
 
 #include "engine/scene/component_registry.hpp"
+#include "gameplay/collision/tagged_object.hpp"
+#include "gameplay/input/input_manager_component.hpp"
+#include "gameplay/physics/simple_move_to_right.hpp"
+#include "gameplay/physics/yolky_physics_script.hpp"
 #include "gameplay/pooling/pool_manager_component.hpp"
 #include "gameplay/pooling/poolable_object.hpp"
 #include "gameplay/reset/reset_manager_component.hpp"
@@ -13,6 +17,10 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<PoolManagerComponent>();
   registry.Register<ResetManagerComponent>();
   registry.Register<ResetTrailRenderer>();
+  registry.Register<YolkyPhysicsScript>();
+  registry.Register<SimpleMoveToRight>();
+  registry.Register<TaggedObject>();
+  registry.Register<InputManagerComponent>();
 }
 
 }  // namespace yolkrise::gameplay

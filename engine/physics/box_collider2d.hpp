@@ -12,6 +12,12 @@ class BoxCollider2D final : public Collider2D {
   void SetSize(Vec2 size);
   ColliderGeometry Geometry() const override;
 
+  template <class V>
+  friend void Fields(V& v, BoxCollider2D& c) {
+    c.ColliderFields(v);
+    v("Size", c.m_size);
+  }
+
  private:
   Vec2 m_size{1.0f, 1.0f};
 };

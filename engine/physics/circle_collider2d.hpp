@@ -12,6 +12,12 @@ class CircleCollider2D final : public Collider2D {
   void SetRadius(float radius);
   ColliderGeometry Geometry() const override;
 
+  template <class V>
+  friend void Fields(V& v, CircleCollider2D& c) {
+    c.ColliderFields(v);
+    v("Radius", c.m_radius);
+  }
+
  private:
   float m_radius = 0.5f;
 };

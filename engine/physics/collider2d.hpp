@@ -59,6 +59,12 @@ class Collider2D : public Component {
   /// Subclasses call this when their shape changes; the body is rebuilt before the next
   /// query or step.
   void ShapeChanged();
+  /// The scene-data fields every collider has, for the subclasses' field tables.
+  template <class V>
+  void ColliderFields(V& v) {
+    v("Offset", m_offset);
+    v("IsTrigger", m_isTrigger);
+  }
   /// Geometry from points around the object's origin, shifted by the offset.
   ColliderGeometry OffsetGeometry(ColliderGeometry::Kind kind, std::vector<Vec2> points, float radius = 0.0f) const;
 

@@ -15,6 +15,12 @@ class EdgeCollider2D final : public Collider2D {
   void SetPoints(std::vector<Vec2> points);
   ColliderGeometry Geometry() const override;
 
+  template <class V>
+  friend void Fields(V& v, EdgeCollider2D& c) {
+    c.ColliderFields(v);
+    v("Points", c.m_points);
+  }
+
  private:
   std::vector<Vec2> m_points{{-0.5f, 0.0f}, {0.5f, 0.0f}};
 };

@@ -66,6 +66,15 @@ class Rigidbody2D final : public Component {
   /// Changes the angular velocity of a dynamic body by impulse / rotational inertia.
   void AddAngularImpulse(float impulse);
 
+  /// Scene data, set before the body joins the world.
+  template <class V>
+  friend void Fields(V& v, Rigidbody2D& b) {
+    v("BodyType", b.m_type);
+    v("Simulated", b.m_simulated);
+    v("GravityScale", b.m_gravityScale);
+    v("Constraints", b.m_constraints);
+  }
+
  protected:
   void OnEnable() override;
   void OnDisable() override;

@@ -21,6 +21,11 @@ class TaggedObject : public engine::Component, public ITaggedObject {
   void SetTag(ObjectTag tag) { m_tag = tag; }
   bool HasTag(ObjectTag tags) const override { return (m_tag & tags) != ObjectTag::Unset; }
 
+  template <class V>
+  friend void Fields(V& v, TaggedObject& t) {
+    v("Tag", t.m_tag);
+  }
+
  private:
   ObjectTag m_tag = ObjectTag::Unset;
 };

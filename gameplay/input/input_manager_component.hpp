@@ -25,6 +25,11 @@ class InputManagerComponent final : public vantrel::runtime::SingletonBehaviour<
     if (m_inputSource) m_inputSource->ResetInput();
   }
 
+  template <class V>
+  friend void Fields(V& v, InputManagerComponent& c) {
+    v("UseMouseAndKeyboard", c.m_useMouseAndKeyboard);
+  }
+
  protected:
   void OnInstanceAwake() override { CreateInputSource(); }
   void Update() override {

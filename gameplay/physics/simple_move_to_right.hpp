@@ -13,6 +13,11 @@ class SimpleMoveToRight : public vantrel::runtime::VantrelBehaviour {
  public:
   void SetPhysics(YolkyPhysicsScript* physics) { m_physics = physics; }
 
+  template <class V>
+  friend void Fields(V& v, SimpleMoveToRight& s) {
+    v("Physics", s.m_physics);
+  }
+
  protected:
   void Update() override {
     if (YolkyPhysicsScript* physics = m_physics.Get()) physics->SetTargetVelocity({2.0f, 0.0f});

@@ -67,6 +67,18 @@ class YolkyPhysicsScript : public vantrel::runtime::VantrelBehaviour {
   engine::Vec2 DebugVelocity() const { return {m_debugVelocityX, m_debugVelocityY}; }
   engine::Vec2 DebugNormal() const { return {m_debugNormalX, m_debugNormalY}; }
 
+  template <class V>
+  friend void Fields(V& v, YolkyPhysicsScript& s) {
+    v("IsEnabled", s.m_isEnabled);
+    v("GravityEnabled", s.m_gravityEnabled);
+    v("GravityModifier", s.m_gravityModifier);
+    v("MinGroundNormalY", s.m_minGroundNormalY);
+    v("Unobstructable", s.m_unobstructable);
+    v("TargetVelocity", s.m_targetVelocity);
+    v("RigidBody", s.m_rigidbody);
+    v("Collider", s.m_collider);
+  }
+
  protected:
   void Start() override;
   void FixedUpdate() override;

@@ -1,0 +1,20 @@
+#include "engine/register_components.hpp"
+
+#include "engine/physics/box_collider2d.hpp"
+#include "engine/physics/circle_collider2d.hpp"
+#include "engine/physics/edge_collider2d.hpp"
+#include "engine/physics/polygon_collider2d.hpp"
+#include "engine/physics/rigidbody2d.hpp"
+#include "engine/scene/component_registry.hpp"
+
+namespace engine {
+
+void RegisterComponents(ComponentRegistry& registry) {
+  registry.Register<Rigidbody2D>();
+  registry.Register<BoxCollider2D>();
+  registry.Register<CircleCollider2D>();
+  registry.Register<PolygonCollider2D>();
+  registry.Register<EdgeCollider2D>();
+}
+
+}  // namespace engine
