@@ -9,7 +9,11 @@
 #include "core/models/vector_utility.hpp"
 #include "engine/log/log.hpp"
 #include "engine/object/ref.hpp"
+#include "engine/scene/component_registry.hpp"
+#include "engine/scene/scene_manager.hpp"
 #include "tests/core/models/test_models.hpp"
+#include "tests/support/scene_files.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace yolkrise::testing {
 
@@ -77,6 +81,56 @@ TEST_F(ModelControllers, DestroyingTheControllerStopsItsListeners) {
   node->NotifyChange();  // would call a freed controller if it still listened
   node->Delete();
   EXPECT_FALSE(node->IsRegistered());
+}
+
+// Controllers copied from a template: a prefab of the named resources or a scene object.
+TEST_F(ModelControllers, AControllerFromATemplateIsACopyBoundToTheModel) {
+  TempDir assets;
+  WriteTextFile(assets.Path() / "Controllers" / "Node.json",
+                R"({"name": "NodeView", "transform": {"position": {"x": 9}}, "components": [{"type": "NodeController"}],
+                    "children": [{"name": "Label"}]})");
+  WriteTextFile(assets.Path() / "Controllers" / "Bare.json", R"({"name": "Bare"})");
+  ScopedResourcesRoot root(assets.Path());
+  engine::ComponentRegistry registry;
+  registry.Register<NodeController>();
+  engine::World world;
+  world.AddSystem<engine::SceneManager>(world, registry);
+  engine::GameObject& parent = world.CreateGameObject("Parent");
+  parent.GetTransform().SetPosition({1.0f, 1.0f, 0.0f});
+  auto node = Model::Create<Node>();
+
+  NodeController* fromPath = ControllerFactory::Instantiate<NodeController>("Controllers/Node", node, &parent.GetTransform());
+  ASSERT_NE(fromPath, nullptr);
+  EXPECT_EQ(fromPath->GetGameObject().Name(), "NodeView(Clone)");
+  EXPECT_EQ(fromPath->GetTransform().Parent(), &parent.GetTransform());
+  EXPECT_EQ(fromPath->GetTransform().LocalPosition(), (engine::Vec3{}));
+  EXPECT_NE(fromPath->GetTransform().Find("Label"), nullptr);
+  EXPECT_EQ(fromPath->GetModel(), node);
+  EXPECT_EQ(fromPath->initialised, 1);
+
+  NodeController* fromObject = ControllerFactory::Instantiate<NodeController>(&fromPath->GetGameObject(), node);
+  ASSERT_NE(fromObject, nullptr);
+  EXPECT_NE(fromObject, fromPath);
+  EXPECT_EQ(fromObject->GetTransform().Parent(), nullptr);
+  EXPECT_EQ(fromObject->GetModel(), node);
+
+  engine::LogCapture log;
+  const std::string refused = "Can't instantiate controller 'yolkrise::testing::NodeController' because ";
+  EXPECT_EQ(ControllerFactory::Instantiate<NodeController>("Controllers/None", node), nullptr);
+  EXPECT_TRUE(log.Contains(refused + "resource at 'Controllers/None' could not be found."));
+  EXPECT_EQ(ControllerFactory::Instantiate<NodeController>(static_cast<const engine::Prefab*>(nullptr), node), nullptr);
+  EXPECT_TRUE(log.Contains(refused + "the given resource is null."));
+  EXPECT_EQ(ControllerFactory::Instantiate<NodeController>("Controllers/Node", nullptr), nullptr);
+  EXPECT_TRUE(log.Contains(refused + "the given model is null."));
+  const std::size_t before = world.LiveObjectCount();
+  EXPECT_EQ(ControllerFactory::Instantiate<NodeController>("Controllers/Bare", node), nullptr);
+  EXPECT_TRUE(log.Contains(refused + "the controller component on the given object is missing."));
+  world.Step(1.0 / 60);
+  EXPECT_EQ(world.LiveObjectCount(), before);  // the copy without a controller is gone again
+
+  node->Delete();
+  world.Step(1.0 / 60);
+  EXPECT_EQ(parent.GetTransform().ChildCount(), 0u);
 }
 
 TEST(VectorUtility, PerpendicularTurnsAQuarterCounterClockwise) {
