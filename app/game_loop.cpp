@@ -12,10 +12,13 @@
 #include "core/runtime/game_manager_component.hpp"
 #include "core/runtime/game_manager_facade.hpp"
 #include "engine/camera/follow_camera_system.hpp"
+#include "engine/input/input_system.hpp"
 #include "gameplay/register_components.hpp"
 #include "engine/log/log.hpp"
 #include "engine/loop/world.hpp"
+#include "engine/physics/physics_system.hpp"
 #include "engine/platform/event_pump.hpp"
+#include "engine/register_components.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/render/window_backend.hpp"
 #include "engine/scene/component_registry.hpp"
@@ -73,6 +76,7 @@ long RunWindow(engine::World& world, engine::EventPump& events, std::optional<lo
 
 int RunGame(const LaunchOptions& options) {
   engine::ComponentRegistry registry;  // outlives the world, which builds from it
+  engine::RegisterComponents(registry);
   yolkrise::core::RegisterComponents(registry);
   yolkrise::gameplay::RegisterComponents(registry);
 
@@ -88,6 +92,8 @@ int RunGame(const LaunchOptions& options) {
       engine::Log::Warning("No window could be opened; running headless");
     }
   }
+  world.AddSystem<engine::InputSystem>();
+  world.AddSystem<engine::PhysicsSystem>();
   engine::TweenSystem::Install(world);
   engine::FollowCameraSystem::Install(world);
 
