@@ -8,6 +8,7 @@
 
 #include "core/logging/build_info.hpp"
 #include "core/logging/log_utility.hpp"
+#include "core/models/type_resolver.hpp"
 #include "core/register_components.hpp"
 #include "core/runtime/game_manager_component.hpp"
 #include "core/runtime/game_manager_facade.hpp"
@@ -16,6 +17,7 @@
 #include "gameplay/register_components.hpp"
 #include "engine/log/log.hpp"
 #include "engine/loop/world.hpp"
+#include "engine/net/web_request_system.hpp"
 #include "engine/physics/physics_system.hpp"
 #include "engine/platform/event_pump.hpp"
 #include "engine/register_components.hpp"
@@ -79,9 +81,11 @@ int RunGame(const LaunchOptions& options) {
   engine::RegisterComponents(registry);
   yolkrise::core::RegisterComponents(registry);
   yolkrise::gameplay::RegisterComponents(registry);
+  vantrel::models::RegisterModelTypes();
 
   engine::World world;
   auto& scenes = world.AddSystem<engine::SceneManager>(world, registry);
+  world.AddSystem<engine::WebRequestSystem>();  // downloads of remote assets and backend requests
   engine::EventPump* events = nullptr;
   if (!options.headless) {
     auto window = engine::WindowBackend::Create("Yolkrise", 1280, 720);

@@ -19,7 +19,10 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<GameContext>();
   registry.Register<YolkriseGameManagerComponent>();
   registry.Register<SecurityManagerComponent>();
-  registry.Register<vantrel::ConfigManagerComponent>();
+  // Scene data binds the flights' two game events to these.
+  registry.Register<vantrel::ConfigManagerComponent>()
+      .Method("OnFlightsSuccess", &vantrel::ConfigManagerComponent::OnFlightsSuccess)
+      .Method("OnFlightsFail", &vantrel::ConfigManagerComponent::OnFlightsFail);
   registry.Register<CameraStretch>();
   registry.Register<LoadingSceneManagerComponent>();
   registry.Register<LoadingVisualiserCanvasComponent>();
