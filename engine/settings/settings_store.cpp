@@ -133,7 +133,9 @@ bool SettingsStore::Save() {
   if (!m_dirty) return true;
   Json root = Json::object();
   for (const std::string_view section : {kInts, kFloats, kStrings}) root[std::string(section)] = Json::object();
-  for (const auto& [key, value] : m_values) {
+  for (const auto& entry : m_values) {
+    const std::string& key = entry.first;  // a plain name: clang 14 cannot capture bindings
+    const Value& value = entry.second;
     std::visit(
         [&](const auto& v) {
           using T = std::decay_t<decltype(v)>;
