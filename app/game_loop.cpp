@@ -6,6 +6,8 @@
 
 #include <SDL2/SDL_timer.h>
 
+#include "app/local_configuration.hpp"
+#include "app/persistent_storage.hpp"
 #include "core/logging/build_info.hpp"
 #include "core/logging/log_utility.hpp"
 #include "core/models/type_resolver.hpp"
@@ -77,6 +79,7 @@ long RunWindow(engine::World& world, engine::EventPump& events, std::optional<lo
 }  // namespace
 
 int RunGame(const LaunchOptions& options) {
+  const PersistentStorage storage(options.dataDir);  // outlives the world, which saves into it
   engine::ComponentRegistry registry;  // outlives the world, which builds from it
   engine::RegisterComponents(registry);
   yolkrise::core::RegisterComponents(registry);
@@ -102,6 +105,7 @@ int RunGame(const LaunchOptions& options) {
   engine::FollowCameraSystem::Install(world);
 
   PrintStartUpLog(scenes);
+  ProvideLocalConfiguration(scenes);
   scenes.LoadScene(kStartScene);
 
   const long ran = events ? RunWindow(world, *events, options.frames)

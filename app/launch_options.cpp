@@ -14,6 +14,8 @@ LaunchOptions ParseLaunchOptions(int argc, char** argv) {
     } else if (arg == "--frames" && i + 1 < argc) {
       const long frames = std::strtol(argv[++i], nullptr, 10);
       options.frames = frames < 0 ? 0 : frames;
+    } else if (arg == "--data-dir" && i + 1 < argc) {
+      options.dataDir = argv[++i];
     }
   }
   return options;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 
 namespace yolkrise::app {
@@ -11,6 +12,8 @@ struct LaunchOptions {
   /// Stop after this many frames; without it a window runs until it is closed and a
   /// headless run does 120 frames.
   std::optional<long> frames;
+  /// The persistent-data folder (settings, save files, caches) instead of the platform's.
+  std::optional<std::filesystem::path> dataDir;
 };
 
 LaunchOptions ParseLaunchOptions(int argc, char** argv);

@@ -1,6 +1,7 @@
 #include "core/register_components.hpp"
 
 #include "core/config/config_manager_component.hpp"
+#include "core/persistence/persistence_manager_component.hpp"
 #include "core/scene_loading/initial_scene_load_manager.hpp"
 #include "core/scene_loading/loading_scene_manager_component.hpp"
 #include "core/scene_loading/loading_visualiser_canvas_component.hpp"
@@ -19,6 +20,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<GameContext>();
   registry.Register<YolkriseGameManagerComponent>();
   registry.Register<SecurityManagerComponent>();
+  registry.Register<PersistenceManagerComponent>();
   // Scene data binds the flights' two game events to these.
   registry.Register<vantrel::ConfigManagerComponent>()
       .Method("OnFlightsSuccess", &vantrel::ConfigManagerComponent::OnFlightsSuccess)

@@ -18,6 +18,7 @@
 #include "engine/platform/build_flags.hpp"
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace {
 
@@ -29,7 +30,8 @@ int RunWith(std::vector<std::string> args) {
 
 TEST(HeadlessStart, RunsTheStartSceneAndPrintsTheStartUpLogInEveryBuild) {
   engine::LogCapture capture;
-  EXPECT_EQ(RunWith({"yolkrise", "--headless", "--frames", "10"}), 0);
+  const yolkrise::testing::TempDir data;  // the run saves; keep it out of the user's folder
+  EXPECT_EQ(RunWith({"yolkrise", "--headless", "--frames", "10", "--data-dir", data.Path().string()}), 0);
   EXPECT_EQ(capture.Count("GameManager initialization complete."), 1);
   EXPECT_EQ(capture.CountAtLeast(engine::LogLevel::Warning), 0);  // the shipped data loads cleanly
   // Once start-up is over, the runtime logger follows the build's flag again.
