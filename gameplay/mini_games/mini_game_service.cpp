@@ -1,11 +1,11 @@
 #include "gameplay/mini_games/mini_game_service.hpp"
 
 #include "core/config/shared_app_config.hpp"
-#include "core/settings/prefs_wrapper.hpp"
+#include "core/settings/settings_store_utility.hpp"
 
 namespace yolkrise {
 
-using vantrel::runtime::PrefsWrapper;
+using vantrel::SettingsStoreUtility;
 
 bool MiniGameService::IsEnable() {
   const SharedAppConfig* config = SharedAppConfig::LocalConfig();
@@ -23,12 +23,11 @@ void MiniGameService::HandleWillSkipLevel(std::int32_t level) {
 }
 
 bool MiniGameService::IsMinigameInitialSceneOnNextLaunch() {
-  return IsEnable() && PrefsWrapper::GetBool(kInitialSceneKey, false);
+  return IsEnable() && SettingsStoreUtility::GetBool(kInitialSceneKey, false);
 }
 
 void MiniGameService::SetIsMinigameInitialSceneOnNextLaunch(bool value) {
-  PrefsWrapper::SetBool(kInitialSceneKey, value);
-  PrefsWrapper::Save();
+  SettingsStoreUtility::SetBool(kInitialSceneKey, value);
 }
 
 }  // namespace yolkrise

@@ -1,0 +1,33 @@
+#include "gameplay/level_pieces/checkpoint_trigger.hpp"
+
+#include "core/persistence/persistence_service.hpp"
+#include "engine/object/game_object.hpp"
+#include "engine/physics/collider2d.hpp"
+#include "gameplay/collision/tag_rules.hpp"
+#include "gameplay/collision/tagged_object.hpp"
+#include "gameplay/ghosts/player_ghost_utility.hpp"
+#include "gameplay/level_pieces/checkpoint_reached_message.hpp"
+
+namespace yolkrise {
+
+void CheckpointTrigger::Awake() { CheckpointIndex = ++s_currentCheckpointIndex; }
+
+void CheckpointTrigger::ResetCheckpoint() {
+  for (const auto& animator : {m_animator, m_fireworksAnimator})
+    if (engine::Animator* a = animator.Get()) a->ResetTrigger(kPlayAnimation);
+  m_isReached = false;
+}
+
+void CheckpointTrigger::OnTriggerEnter2D(engine::Collider2D& other) {
+  if (m_isReached) return;
+  if (!TagRules::IsPlayer(other.GetGameObject().GetComponent<ITaggedObject>())) return;
+  if (SaveFile* save = PersistenceService::GetCurrentSaveFile()) ++save->CompletedCheckpointCount;
+  PlayerGhostUtility::ClearPlayerGhosts();
+  PlayerGhostUtility::AddCPAdjustment(CheckpointDistance);
+  m_isReached = true;
+  for (const auto& animator : {m_animator, m_fireworksAnimator})
+    if (engine::Animator* a = animator.Get()) a->SetTrigger(kPlayAnimation);
+  CheckpointReachedMessage::NotifyObservers(CheckpointIndex);
+}
+
+}  // namespace yolkrise

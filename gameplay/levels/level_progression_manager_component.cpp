@@ -1,0 +1,130 @@
+#include "gameplay/levels/level_progression_manager_component.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/facades/app_info.hpp"
+#include "core/logging/log_utility.hpp"
+#include "core/persistence/persistence_service.hpp"
+#include "core/persistence/save_file_accessor.hpp"
+#include "core/version/app_version_utility.hpp"
+#include "gameplay/level_pieces/checkpoint_trigger.hpp"
+#include "gameplay/levels/level_info_service.hpp"
+#include "gameplay/levels/level_number_migration.hpp"
+#include "gameplay/levels/level_progression_service.hpp"
+
+namespace yolkrise {
+
+namespace {
+
+using CheckpointObserver = vantrel::observing::Observer<CheckpointReachedMessage>;
+using ConfigObserver = vantrel::observing::Observer<vantrel::features::AppConfigUpdatedEvent>;
+
+bool IsBlank(const std::string& text) {
+  return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
+}  // namespace
+
+LevelProgressionData LevelProgressionManagerComponent::WorkingCopyOf(const LevelProgressionData& saved) {
+  LevelProgressionData copy = saved;
+  if (saved.TotalLevelsFinished < saved.CurrentClassicLevel && !saved.AllLevelsFinished)
+    copy.TotalLevelsFinished = saved.CurrentClassicLevel - 1;
+  return copy;
+}
+
+engine::Routine LevelProgressionManagerComponent::InitialiseComponent() {
+  LevelProgressionService::Register(this);
+  if (WorldPackManagerComponent* packs = m_worldPackManager.Get()) {
+    co_await packs->InitialiseComponent();
+  } else {
+    vantrel::runtime::LogUtility::Error("Level progression: no world pack manager is set; levels have no world.");
+  }
+
+  SaveFile* save = PersistenceService::GetCurrentSaveFile();
+  if (!save) vantrel::runtime::LogUtility::Error("Level progression: no save file is loaded; a new player's progress is used.");
+  LevelProgressionData* saved = save ? &save->LevelProgressionData : nullptr;
+  if (saved && NeedsLevelNumberMigration(*saved)) {
+    if (saved->CurrentClassicLevel % 5 != 0)
+      MigrateLevelNumber(*saved);
+    else
+      LevelProgressionService::SetShouldPatchSaveDataAfterMinigame(true);
+  }
+  m_levelProgressionData = WorkingCopyOf(saved ? *saved : LevelProgressionData{});
+  CheckpointTrigger::SetCurrentCheckpointIndex(m_levelProgressionData.CurrentLevelCheckpointIndex);
+
+  m_levelProgressionData.AllLevelsFinished = LevelInfoService::TotalLevels() < m_levelProgressionData.CurrentClassicLevel;
+  if (!m_levelProgressionData.AllLevelsFinished) UpdateWorldPack(false);
+  if (!LevelProgressionService::ShouldPatchSaveDataAfterMinigame()) StampSaveDataVersion(saved);
+  m_isInitialised = true;
+  co_await engine::NextFrame();
+}
+
+bool LevelProgressionManagerComponent::NeedsLevelNumberMigration(const LevelProgressionData& saved) {
+  return !saved.AllLevelsFinished && IsBlank(saved.SaveDataVersionString) &&
+         !vantrel::runtime::AppVersionUtility::IsFirstLaunch();
+}
+
+void LevelProgressionManagerComponent::MigrateLevelNumber(LevelProgressionData& data) {
+  data.CurrentClassicLevel = LevelNumberMigration::NewLevelMappingFromOldLevel(data.CurrentClassicLevel);
+}
+
+void LevelProgressionManagerComponent::StampSaveDataVersion(LevelProgressionData* saved) {
+  const std::string version = vantrel::AppInfo::Version();
+  m_levelProgressionData.SaveDataVersionString = version;
+  if (saved) saved->SaveDataVersionString = version;
+}
+
+void LevelProgressionManagerComponent::PatchSaveDataAfterMinigame() {
+  SaveFile* save = PersistenceService::GetCurrentSaveFile();
+  LevelProgressionData* saved = save ? &save->LevelProgressionData : nullptr;
+  MigrateLevelNumber(m_levelProgressionData);
+  if (saved) MigrateLevelNumber(*saved);
+  StampSaveDataVersion(saved);
+  PersistenceService::SaveWithModifications([](SaveFile&) {});
+}
+
+void LevelProgressionManagerComponent::UpdateWorldPack(bool force) {
+  if (WorldPackManagerComponent* packs = m_worldPackManager.Get())
+    packs->SetNextWorldPack(m_levelProgressionData.CurrentClassicLevel, force);
+}
+
+std::shared_ptr<const IWorldPack> LevelProgressionManagerComponent::GetCurrentWorldPack() const {
+  const WorldPackManagerComponent* packs = m_worldPackManager.Get();
+  return packs ? packs->GetCurrentWorldPack() : nullptr;
+}
+
+std::int32_t LevelProgressionManagerComponent::GetLevelIndexInWorldPack(const IWorldPack& pack, std::int32_t level) const {
+  const WorldPackManagerComponent* packs = m_worldPackManager.Get();
+  return packs ? packs->GetLevelIndexInWorldPack(pack, level) : level;
+}
+
+std::int32_t LevelProgressionManagerComponent::GetBlockStartLevel(const IWorldPack& pack, std::int32_t level) const {
+  const WorldPackManagerComponent* packs = m_worldPackManager.Get();
+  return packs ? packs->GetLevelRangeMinInCurrentLoop(pack, level) : level;
+}
+
+void LevelProgressionManagerComponent::OnEnable() {
+  CheckpointReachedMessage::AddObserver(
+      CheckpointObserver::Bind<&LevelProgressionManagerComponent::HandleCheckpointReached>(this));
+  vantrel::features::AppConfigUpdatedEvent::AddObserver(
+      ConfigObserver::Bind<&LevelProgressionManagerComponent::HandleAppConfigUpdated>(this));
+}
+
+void LevelProgressionManagerComponent::OnDisable() {
+  CheckpointReachedMessage::RemoveObserver(
+      CheckpointObserver::Bind<&LevelProgressionManagerComponent::HandleCheckpointReached>(this));
+  vantrel::features::AppConfigUpdatedEvent::RemoveObserver(
+      ConfigObserver::Bind<&LevelProgressionManagerComponent::HandleAppConfigUpdated>(this));
+}
+
+void LevelProgressionManagerComponent::HandleCheckpointReached(const CheckpointReachedMessage& message) {
+  m_levelProgressionData.CurrentLevelCheckpointIndex = message.CheckpointIndex;
+  SaveFileAccessor::SetCurrentLevelCheckpointIndex(message.CheckpointIndex);
+}
+
+void LevelProgressionManagerComponent::HandleAppConfigUpdated(const vantrel::features::AppConfigUpdatedEvent&) {
+  if (m_isInitialised) UpdateWorldPack(true);
+}
+
+}  // namespace yolkrise
