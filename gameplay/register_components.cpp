@@ -3,12 +3,16 @@
 #include "engine/scene/component_registry.hpp"
 #include "gameplay/collision/tagged_object.hpp"
 #include "gameplay/input/input_manager_component.hpp"
+#include "gameplay/level_pieces/checkpoint_trigger.hpp"
+#include "gameplay/levels/level_info_database_manager_component.hpp"
+#include "gameplay/levels/level_progression_manager_component.hpp"
 #include "gameplay/physics/simple_move_to_right.hpp"
 #include "gameplay/physics/yolky_physics_script.hpp"
 #include "gameplay/pooling/pool_manager_component.hpp"
 #include "gameplay/pooling/poolable_object.hpp"
 #include "gameplay/reset/reset_manager_component.hpp"
 #include "gameplay/reset/reset_trail_renderer.hpp"
+#include "gameplay/world_packs/world_pack_manager_component.hpp"
 
 namespace yolkrise::gameplay {
 
@@ -21,6 +25,10 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<SimpleMoveToRight>();
   registry.Register<TaggedObject>();
   registry.Register<InputManagerComponent>();
+  registry.Register<LevelInfoDatabaseManagerComponent>();
+  registry.Register<WorldPackManagerComponent>();
+  registry.Register<LevelProgressionManagerComponent>();
+  registry.Register<CheckpointTrigger>();
 }
 
 }  // namespace yolkrise::gameplay
