@@ -4,6 +4,11 @@
 #include "gameplay/collision/tagged_object.hpp"
 #include "gameplay/input/input_manager_component.hpp"
 #include "gameplay/level_pieces/checkpoint_trigger.hpp"
+#include "gameplay/level_pieces/level_confiner.hpp"
+#include "gameplay/level_pieces/level_piece_base_script.hpp"
+#include "gameplay/level_pieces/level_piece_pool.hpp"
+#include "gameplay/level_pieces/level_piece_series_generator.hpp"
+#include "gameplay/level_pieces/level_piece_unload_trigger.hpp"
 #include "gameplay/levels/level_info_database_manager_component.hpp"
 #include "gameplay/levels/level_progression_manager_component.hpp"
 #include "gameplay/physics/simple_move_to_right.hpp"
@@ -29,6 +34,11 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<WorldPackManagerComponent>();
   registry.Register<LevelProgressionManagerComponent>();
   registry.Register<CheckpointTrigger>();
+  registry.Register<LevelPieceBaseScript>();
+  registry.Register<LevelPieceUnloadTrigger>();
+  registry.Register<LevelPiecePool>();
+  registry.Register<LevelConfiner>();
+  registry.Register<LevelPieceSeriesGenerator>();
 }
 
 }  // namespace yolkrise::gameplay

@@ -1,5 +1,6 @@
 #include "core/utility/string_utility.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <cstddef>
 #include <vector>
@@ -42,6 +43,10 @@ std::string StringUtility::Reverse(std::string_view text) {
   out.reserve(text.size());
   for (auto it = characters.rbegin(); it != characters.rend(); ++it) out.append(*it);
   return out;
+}
+
+bool StringUtility::IsBlank(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
 }  // namespace vantrel::runtime

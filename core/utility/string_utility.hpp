@@ -17,6 +17,8 @@ class StringUtility final {
   /// The text with its characters in reverse order. Characters are whole UTF-8 sequences,
   /// so a character outside the basic plane stays intact; a stray byte counts as one.
   static std::string Reverse(std::string_view text);
+  /// Whether the text is empty or white space only (ASCII white space).
+  static bool IsBlank(std::string_view text);
 };
 
 }  // namespace vantrel::runtime

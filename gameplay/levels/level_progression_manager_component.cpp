@@ -1,12 +1,10 @@
 #include "gameplay/levels/level_progression_manager_component.hpp"
 
-#include <algorithm>
-#include <cctype>
-
 #include "core/facades/app_info.hpp"
 #include "core/logging/log_utility.hpp"
 #include "core/persistence/persistence_service.hpp"
 #include "core/persistence/save_file_accessor.hpp"
+#include "core/utility/string_utility.hpp"
 #include "core/version/app_version_utility.hpp"
 #include "gameplay/level_pieces/checkpoint_trigger.hpp"
 #include "gameplay/levels/level_info_service.hpp"
@@ -16,14 +14,8 @@
 namespace yolkrise {
 
 namespace {
-
 using CheckpointObserver = vantrel::observing::Observer<CheckpointReachedMessage>;
 using ConfigObserver = vantrel::observing::Observer<vantrel::features::AppConfigUpdatedEvent>;
-
-bool IsBlank(const std::string& text) {
-  return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
-
 }  // namespace
 
 LevelProgressionData LevelProgressionManagerComponent::WorkingCopyOf(const LevelProgressionData& saved) {
@@ -61,7 +53,7 @@ engine::Routine LevelProgressionManagerComponent::InitialiseComponent() {
 }
 
 bool LevelProgressionManagerComponent::NeedsLevelNumberMigration(const LevelProgressionData& saved) {
-  return !saved.AllLevelsFinished && IsBlank(saved.SaveDataVersionString) &&
+  return !saved.AllLevelsFinished && vantrel::runtime::StringUtility::IsBlank(saved.SaveDataVersionString) &&
          !vantrel::runtime::AppVersionUtility::IsFirstLaunch();
 }
 

@@ -63,6 +63,12 @@ TEST(StringUtility, ReverseKeepsCharactersWhole) {
   EXPECT_EQ(StringUtility::Reverse("a\xF0\x9F\xA5\x9A" "b"), "b\xF0\x9F\xA5\x9A" "a");  // an egg outside the basic plane
 }
 
+TEST(StringUtility, BlankIsEmptyOrWhiteSpaceOnly) {
+  EXPECT_TRUE(StringUtility::IsBlank(""));
+  EXPECT_TRUE(StringUtility::IsBlank(" \t\n"));
+  EXPECT_FALSE(StringUtility::IsBlank(" a "));
+}
+
 TEST(Md5Utility, LowerCaseHexOfTheUtf8Bytes) {
   struct Case {
     const char* text;
