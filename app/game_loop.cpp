@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include <SDL2/SDL_timer.h>
 
@@ -23,6 +24,7 @@
 #include "engine/physics/physics_system.hpp"
 #include "engine/platform/event_pump.hpp"
 #include "engine/register_components.hpp"
+#include "engine/render/headless_backend.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/render/window_backend.hpp"
 #include "engine/scene/component_registry.hpp"
@@ -34,6 +36,8 @@ namespace yolkrise::app {
 namespace {
 constexpr double kHeadlessDelta = 1.0 / 60.0;
 constexpr long kHeadlessFrames = 120;
+constexpr int kScreenWidth = 1280;
+constexpr int kScreenHeight = 720;
 // A window frame longer than this (a stall, a breakpoint) counts as this long.
 constexpr double kLongestWindowDelta = 0.1;
 
@@ -48,6 +52,11 @@ void PrintStartUpLog(engine::SceneManager& scenes) {
       vantrel::runtime::LogUtility::SetLogEnabled(vantrel::runtime::BuildInfo::IsDebugBuild());
     });
   });
+}
+
+std::string ActiveSceneName(const engine::World& world) {
+  const engine::SceneInfo* scene = world.FindScene(world.ActiveScene());
+  return scene ? scene->name : std::string("none");
 }
 
 long RunHeadless(engine::World& world, long frames) {
@@ -90,15 +99,20 @@ int RunGame(const LaunchOptions& options) {
   auto& scenes = world.AddSystem<engine::SceneManager>(world, registry);
   world.AddSystem<engine::WebRequestSystem>();  // downloads of remote assets and backend requests
   engine::EventPump* events = nullptr;
+  engine::RenderSystem* render = nullptr;
   if (!options.headless) {
-    auto window = engine::WindowBackend::Create("Yolkrise", 1280, 720);
+    auto window = engine::WindowBackend::Create("Yolkrise", kScreenWidth, kScreenHeight);
     if (window) {
       events = &world.AddSystem<engine::EventPump>();
-      world.AddSystem<engine::RenderSystem>(std::move(window));
+      render = &world.AddSystem<engine::RenderSystem>(std::move(window));
     } else {
       engine::Log::Warning("No window could be opened; running headless");
     }
   }
+  // Headless frames are drawn only when a screenshot is asked for.
+  if (!render && options.screenshot)
+    if (auto backend = engine::HeadlessBackend::Create(kScreenWidth, kScreenHeight))
+      render = &world.AddSystem<engine::RenderSystem>(std::move(backend));
   world.AddSystem<engine::InputSystem>();
   world.AddSystem<engine::PhysicsSystem>();
   engine::TweenSystem::Install(world);
@@ -110,9 +124,14 @@ int RunGame(const LaunchOptions& options) {
 
   const long ran = events ? RunWindow(world, *events, options.frames)
                           : RunHeadless(world, options.frames.value_or(kHeadlessFrames));
+  int exitCode = 0;
+  if (options.screenshot && !(render && render->SaveScreenshot(*options.screenshot))) {
+    engine::Log::Error("The screenshot " + options.screenshot->string() + " could not be saved");
+    exitCode = 1;
+  }
+  std::printf("Ran %ld frames; scene %s.\n", ran, ActiveSceneName(world).c_str());
   world.Quit();
-  std::printf("Ran %ld frames.\n", ran);
-  return 0;
+  return exitCode;
 }
 
 }  // namespace yolkrise::app

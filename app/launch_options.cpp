@@ -16,6 +16,8 @@ LaunchOptions ParseLaunchOptions(int argc, char** argv) {
       options.frames = frames < 0 ? 0 : frames;
     } else if (arg == "--data-dir" && i + 1 < argc) {
       options.dataDir = argv[++i];
+    } else if (arg == "--screenshot" && i + 1 < argc) {
+      options.screenshot = argv[++i];
     }
   }
   return options;

@@ -14,6 +14,8 @@ struct LaunchOptions {
   std::optional<long> frames;
   /// The persistent-data folder (settings, save files, caches) instead of the platform's.
   std::optional<std::filesystem::path> dataDir;
+  /// Where the last frame is saved as a PNG when the run ends (headless too).
+  std::optional<std::filesystem::path> screenshot;
 };
 
 LaunchOptions ParseLaunchOptions(int argc, char** argv);

@@ -11,6 +11,7 @@
 #include "gameplay/level_pieces/level_piece_unload_trigger.hpp"
 #include "gameplay/levels/level_info_database_manager_component.hpp"
 #include "gameplay/levels/level_progression_manager_component.hpp"
+#include "gameplay/mini_games/mini_game_level_generator.hpp"
 #include "gameplay/physics/simple_move_to_right.hpp"
 #include "gameplay/physics/yolky_physics_script.hpp"
 #include "gameplay/pooling/pool_manager_component.hpp"
@@ -32,6 +33,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<InputManagerComponent>();
   registry.Register<LevelInfoDatabaseManagerComponent>();
   registry.Register<WorldPackManagerComponent>();
+  registry.Register<MiniGameLevelGenerator>();
   registry.Register<LevelProgressionManagerComponent>();
   registry.Register<CheckpointTrigger>();
   registry.Register<LevelPieceBaseScript>();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace yolkrise {
 
 /// What the UI shell's popup manager offers the core.
@@ -8,6 +10,8 @@ class IPopupManager {
   virtual ~IPopupManager() = default;
   virtual void Init() = 0;
   virtual void Deinit() = 0;
+  /// Shows the popup of that name; a manager without named popups ignores it.
+  virtual void ShowPopupWithName(const std::string& /*name*/) {}
 };
 
 /// The popup facade of the UI shell. Forwards to the registered popup manager and does
@@ -24,6 +28,9 @@ class PopupService {
   /// Called when the game manager goes away.
   static void Deinit() {
     if (s_manager) s_manager->Deinit();
+  }
+  static void ShowPopupWithName(const std::string& name) {
+    if (s_manager) s_manager->ShowPopupWithName(name);
   }
 
  private:
