@@ -5,6 +5,9 @@
 #include "engine/physics/edge_collider2d.hpp"
 #include "engine/physics/polygon_collider2d.hpp"
 #include "engine/physics/rigidbody2d.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/render/trail_renderer.hpp"
 #include "engine/scene/component_registry.hpp"
 
 namespace engine {
@@ -15,6 +18,9 @@ void RegisterComponents(ComponentRegistry& registry) {
   registry.Register<CircleCollider2D>();
   registry.Register<PolygonCollider2D>();
   registry.Register<EdgeCollider2D>();
+  registry.Register<Camera>();
+  registry.Register<SpriteRenderer>();
+  registry.Register<TrailRenderer>();
 }
 
 }  // namespace engine

@@ -72,6 +72,16 @@ class Camera final : public Component {
   /// The box touches the view volume.
   bool IsVisible(const Bounds& bounds) const;
 
+  /// Scene data; "ClearFlags" is 0 solid colour, 1 nothing.
+  template <class V>
+  friend void Fields(V& v, Camera& c) {
+    v("OrthographicSize", c.m_orthographicSize);
+    v("BackgroundColor", c.m_background);
+    v("ClearFlags", c.m_clearFlags);
+    v("CullingMask", c.m_cullingMask);
+    v("Depth", c.m_depth);
+  }
+
  protected:
   void OnEnable() override;
   void OnDisable() override;

@@ -34,6 +34,13 @@ class Renderer : public Component {
   virtual bool InScreenSpace() const { return false; }
   virtual void Draw(const DrawContext& context) const = 0;
 
+  /// The fields every renderer has in scene data; each renderer's field table starts with them.
+  template <class V>
+  friend void RendererFields(V& v, Renderer& r) {
+    v("SortingLayer", r.m_sortingLayer);
+    v("SortingOrder", r.m_sortingOrder);
+  }
+
  protected:
   Renderer() = default;
   void OnEnable() final;

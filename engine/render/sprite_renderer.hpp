@@ -5,6 +5,7 @@
 #include "engine/math/vec.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/sprite.hpp"
+#include "engine/render/sprite_library.hpp"
 
 namespace engine {
 
@@ -39,6 +40,18 @@ class SpriteRenderer final : public Renderer {
 
   Bounds GetBounds() const override;
   void Draw(const DrawContext& context) const override;
+
+  /// Scene data; "DrawMode" is 0 simple, 1 stretched, 2 tiled.
+  template <class V>
+  friend void Fields(V& v, SpriteRenderer& r) {
+    RendererFields(v, r);
+    v("Sprite", r.m_sprite);
+    v("Color", r.m_color);
+    v("FlipX", r.m_flipX);
+    v("FlipY", r.m_flipY);
+    v("DrawMode", r.m_drawMode);
+    v("Size", r.m_size);
+  }
 
  private:
   // The drawn rectangle in local space before flipping: lower-left and upper-right.

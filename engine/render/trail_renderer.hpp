@@ -34,6 +34,18 @@ class TrailRenderer final : public Renderer {
   Bounds GetBounds() const override;
   void Draw(const DrawContext& context) const override;
 
+  template <class V>
+  friend void Fields(V& v, TrailRenderer& r) {
+    RendererFields(v, r);
+    v("Time", r.m_time);
+    v("MinVertexDistance", r.m_minVertexDistance);
+    v("StartColor", r.m_startColor);
+    v("EndColor", r.m_endColor);
+    v("StartWidth", r.m_startWidth);
+    v("EndWidth", r.m_endWidth);
+    v("Emitting", r.m_emitting);
+  }
+
  protected:
   void LateUpdate() override;
 
