@@ -12,12 +12,18 @@
 #include "gameplay/levels/level_info_database_manager_component.hpp"
 #include "gameplay/levels/level_progression_manager_component.hpp"
 #include "gameplay/mini_games/mini_game_level_generator.hpp"
+#include "gameplay/parallax/parallax_background_component.hpp"
+#include "gameplay/parallax/parallax_background_manager_component.hpp"
 #include "gameplay/physics/simple_move_to_right.hpp"
 #include "gameplay/physics/yolky_physics_script.hpp"
 #include "gameplay/pooling/pool_manager_component.hpp"
 #include "gameplay/pooling/poolable_object.hpp"
 #include "gameplay/reset/reset_manager_component.hpp"
 #include "gameplay/reset/reset_trail_renderer.hpp"
+#include "gameplay/themes/level_theme_transition_terrain.hpp"
+#include "gameplay/themes/level_themes_database_manager_component.hpp"
+#include "gameplay/themes/theme_overlay_component.hpp"
+#include "gameplay/themes/themed_sprite.hpp"
 #include "gameplay/world_packs/world_pack_manager_component.hpp"
 
 namespace yolkrise::gameplay {
@@ -41,6 +47,12 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<LevelPiecePool>();
   registry.Register<LevelConfiner>();
   registry.Register<LevelPieceSeriesGenerator>();
+  registry.Register<ParallaxBackgroundComponent>();
+  registry.Register<ParallaxBackgroundManagerComponent>();
+  registry.Register<ThemeOverlayComponent>();
+  registry.Register<ThemedSprite>();
+  registry.Register<LevelThemeTransitionTerrain>();
+  registry.Register<LevelThemesDatabaseManagerComponent>();
 }
 
 }  // namespace yolkrise::gameplay

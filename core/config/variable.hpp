@@ -19,6 +19,13 @@ class Variable : public runtime::VantrelConfigAsset {
   virtual std::string ToString() const { return fmt::format("{}", Value); }
 };
 
+/// In data a variable is {"Value": ...}, so that one can be a named resource shared by
+/// scene objects.
+template <class V, class T>
+void Fields(V& v, Variable<T>& variable) {
+  v("Value", variable.Value);
+}
+
 class Int32Variable : public Variable<std::int32_t> {};
 class FloatVariable : public Variable<float> {};
 class StringVariable : public Variable<std::string> {

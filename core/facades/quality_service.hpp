@@ -2,15 +2,24 @@
 
 namespace yolkrise {
 
+/// The switches of the current quality parameters that the gameplay asks.
+struct QualitySwitches {
+  bool ShowPlayerTrail = false;
+  bool UseParallaxBackground = false;
+  bool UseLevelThemeOverlay = false;
+};
+
 /// What the UI shell's quality manager offers the core.
 class IQualityManager {
  public:
   virtual ~IQualityManager() = default;
   virtual void ApplyTargetFrameRate() = 0;
+  /// The switches of the current quality parameters; all off unless the manager says so.
+  virtual QualitySwitches Switches() const { return {}; }
 };
 
 /// The quality-settings facade of the UI shell. Forwards to the registered quality
-/// manager and does nothing while none is registered.
+/// manager; does nothing and answers every switch off while none is registered.
 class QualityService {
  public:
   /// The UI shell registers its manager; null unregisters it.
@@ -21,7 +30,12 @@ class QualityService {
     if (s_manager) s_manager->ApplyTargetFrameRate();
   }
 
+  static bool ShowPlayerTrail() { return Switches().ShowPlayerTrail; }
+  static bool UseParallaxBackground() { return Switches().UseParallaxBackground; }
+  static bool UseLevelThemeOverlay() { return Switches().UseLevelThemeOverlay; }
+
  private:
+  static QualitySwitches Switches() { return s_manager ? s_manager->Switches() : QualitySwitches{}; }
   static inline IQualityManager* s_manager = nullptr;
 };
 

@@ -10,6 +10,7 @@
 #include "core/version/application_version_change_manager.hpp"
 #include "engine/log/log.hpp"
 #include "engine/math/random.hpp"
+#include "engine/scene/resources.hpp"
 #include "gameplay/level_pieces/checkpoint_reached_message.hpp"
 #include "gameplay/level_pieces/checkpoint_trigger.hpp"
 #include "gameplay/levels/current_level_utility.hpp"
@@ -21,6 +22,8 @@
 #include "gameplay/themes/level_theme_service.hpp"
 #include "gameplay/world_packs/world_pack_manager_component.hpp"
 #include "tests/core/persistence/persistence_fixture.hpp"
+#include "tests/support/scene_files.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace {
 
@@ -30,10 +33,14 @@ using yolkrise::LevelProgressionManagerComponent;
 using yolkrise::LevelProgressionService;
 using yolkrise::SaveFile;
 
-struct ThreeThemes : yolkrise::IRepeatingThemeState {
-  std::int32_t GetSequenceThemeCount() const override { return 3; }
-  std::int32_t GetCurrentThemeIndex() const override { return 0; }
-};
+// A repeating sequence of three themes, none of them current.
+void RegisterThreeThemes(const std::filesystem::path& assets) {
+  yolkrise::testing::WriteTextFile(assets / "Themes" / "Three.json", R"({"_Themes": [
+    {"ThemeKey": "T1", "Path": "Themes/T1"}, {"ThemeKey": "T2", "Path": "Themes/T2"}, {"ThemeKey": "T3", "Path": "Themes/T3"}]})");
+  yolkrise::testing::WriteTextFile(assets / "Themes" / "Sequence.json", R"({"_Database": {"asset": "Themes/Three"}})");
+  yolkrise::LevelThemeService::RegisterRepeatingThemeSequence(
+      engine::Resources::Load<yolkrise::LevelThemeSequence>("Themes/Sequence"));
+}
 
 // One run of the game with persistence, the level database, the world packs and the level
 // progression, over a data folder kept between runs.
@@ -46,7 +53,7 @@ class LevelProgressionTest : public yolkrise::testing::PersistenceFixture {
     LevelProgressionService::SetShouldPatchSaveDataAfterMinigame(false);
     yolkrise::LevelInfoService::Register(nullptr);
     yolkrise::LevelNumberMigration::Reset();
-    yolkrise::LevelThemeService::RegisterRepeatingThemeState(nullptr);
+    yolkrise::LevelThemeService::Reset();
     yolkrise::CheckpointTrigger::SetCurrentCheckpointIndex(0);
     CurrentLevelUtility::SetReplayLevel(0);
     vantrel::AppInfo::SetVersion("");
@@ -191,8 +198,9 @@ TEST_F(LevelProgressionTest, AReplayLevelNeverComesFromAnEmptyRangeOrTheBlacklis
 }
 
 TEST_F(LevelProgressionTest, TheRepeatingThemeMovesOnEveryFifthLevel) {
-  ThreeThemes themes;
-  yolkrise::LevelThemeService::RegisterRepeatingThemeState(&themes);
+  const yolkrise::testing::TempDir assets;
+  const yolkrise::testing::ScopedResourcesRoot root(assets.Path());
+  RegisterThreeThemes(assets.Path());
   Run(10);
   std::vector<int> counters;
   std::vector<int> indices;
