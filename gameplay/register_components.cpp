@@ -21,6 +21,7 @@
 #include "gameplay/reset/reset_manager_component.hpp"
 #include "gameplay/reset/reset_trail_renderer.hpp"
 #include "gameplay/themes/level_theme_transition_terrain.hpp"
+#include "gameplay/themes/level_theme_update_component.hpp"
 #include "gameplay/themes/level_themes_database_manager_component.hpp"
 #include "gameplay/themes/theme_overlay_component.hpp"
 #include "gameplay/themes/themed_sprite.hpp"
@@ -53,6 +54,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<ThemedSprite>();
   registry.Register<LevelThemeTransitionTerrain>();
   registry.Register<LevelThemesDatabaseManagerComponent>();
+  registry.Register<LevelThemeUpdateComponent>();
 }
 
 }  // namespace yolkrise::gameplay

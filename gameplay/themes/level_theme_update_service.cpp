@@ -1,0 +1,13 @@
+#include "gameplay/themes/level_theme_update_service.hpp"
+
+#include "gameplay/themes/level_theme_update_component.hpp"
+
+namespace yolkrise {
+
+void LevelThemeUpdateService::Register(LevelThemeUpdateComponent* component) { s_component = component; }
+
+void LevelThemeUpdateService::UpdateLevelThemeOnStart() {
+  if (LevelThemeUpdateComponent* component = s_component.Get()) component->UpdateThemeOnLevelStart();
+}
+
+}  // namespace yolkrise
