@@ -1,37 +1,18 @@
 // Cost of one fixed step of the stacking physics: the bird on a stack of 50 eggs sliding
 // along the ground, every body moved by its script with two casts per step. Also counts the
-// heap allocations per step through a replaced operator new; in the steady state there must
-// be none.
+// heap allocations per step through the binary's counting operator new; in the steady state
+// there must be none.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 
+#include "bench/allocation_counter.hpp"
 #include "engine/loop/world.hpp"
 #include "engine/physics/box_collider2d.hpp"
 #include "engine/physics/physics_system.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "gameplay/physics/physics_script_registry.hpp"
 #include "gameplay/physics/yolky_physics_script.hpp"
-
-namespace {
-std::atomic<long long> g_allocations{0};
-// Out of line, so that the compiler does not take the replaced delete's free for a mismatch.
-[[gnu::noinline]] void Release(void* p) noexcept { std::free(p); }
-}  // namespace
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { Release(p); }
-void operator delete[](void* p) noexcept { operator delete(p); }
-void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
-void operator delete[](void* p, std::size_t) noexcept { operator delete(p); }
 
 namespace {
 
@@ -70,9 +51,9 @@ void StackOfFiftyEggs(benchmark::State& state) {
 
     for (int i = 0; i < 200; ++i) world.Step(kFixedStep);  // settle: first frames, contacts, pools
 
-    const long long before = g_allocations.load();
+    const long long before = yolkrise::bench::AllocationCount();
     for (auto _ : state) world.Step(kFixedStep);  // one frame, one fixed step
-    const long long after = g_allocations.load();
+    const long long after = yolkrise::bench::AllocationCount();
     state.counters["allocs_per_step"] =
         benchmark::Counter(static_cast<double>(after - before) / static_cast<double>(state.iterations()));
     state.counters["bodies"] = kEggs + 1;
@@ -83,5 +64,3 @@ void StackOfFiftyEggs(benchmark::State& state) {
 BENCHMARK(StackOfFiftyEggs)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();
