@@ -7,7 +7,6 @@
 #include <sys/wait.h>
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "tests/support/temp_dir.hpp"
@@ -16,25 +15,21 @@ extern char** environ;
 
 namespace {
 
-// Runs the game once; false when it could not be started or did not end well.
-bool RunGameOnce(const std::string& dataHome) {
+// Runs the game once with its data in the folder; false when it could not be started or did
+// not end well.
+bool RunGameOnce(const std::string& dataDir) {
   std::string executable = YOLKRISE_EXECUTABLE;
-  std::vector<std::string> args{executable, "--headless", "--frames", "1"};
+  std::vector<std::string> args{executable, "--headless", "--frames", "1", "--data-dir", dataDir};
   std::vector<char*> argv;
   for (auto& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
-  std::string xdg = "XDG_DATA_HOME=" + dataHome;
-  std::vector<char*> env{xdg.data()};
-  for (char** e = environ; *e; ++e)
-    if (std::string_view(*e).substr(0, 14) != "XDG_DATA_HOME=") env.push_back(*e);
-  env.push_back(nullptr);
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, executable.c_str(), &actions, nullptr, argv.data(), env.data());
+  const int spawned = posix_spawn(&pid, executable.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) return false;
   int status = 0;
@@ -42,13 +37,13 @@ bool RunGameOnce(const std::string& dataHome) {
 }
 
 void StartUpToFirstFrame(benchmark::State& state) {
-  yolkrise::testing::TempDir dataHome;
-  if (!RunGameOnce(dataHome.Path().string())) {
+  yolkrise::testing::TempDir dataDir;
+  if (!RunGameOnce(dataDir.Path().string())) {
     state.SkipWithError("the game did not run");
     return;
   }
   for (auto _ : state) {
-    if (!RunGameOnce(dataHome.Path().string())) {
+    if (!RunGameOnce(dataDir.Path().string())) {
       state.SkipWithError("the game did not run");
       break;
     }

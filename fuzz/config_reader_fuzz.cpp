@@ -12,9 +12,9 @@
 
 #include "core/config/shared_app_config.hpp"
 #include "core/storage/json_file_reader.hpp"
-#include "engine/log/log.hpp"
 #include "engine/serialization/json_codec.hpp"
 #include "engine/settings/settings_store.hpp"
+#include "fuzz/fuzz_input.hpp"
 
 namespace {
 
@@ -30,12 +30,7 @@ const std::filesystem::path& SettingsFile() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool quiet = [] {
-    engine::Log::SetConsoleEnabled(false);
-    return true;
-  }();
-  (void)quiet;
-  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const std::string_view text = yolkrise::fuzz::InputText(data, size);
 
   yolkrise::SharedAppConfig config;
   try {

@@ -10,17 +10,12 @@
 #include "core/persistence/persistence_service.hpp"
 #include "core/save/save_file.hpp"
 #include "core/security/save_data_encoder.hpp"
-#include "engine/log/log.hpp"
+#include "fuzz/fuzz_input.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool quiet = [] {
-    engine::Log::SetConsoleEnabled(false);
-    return true;
-  }();
-  (void)quiet;
   if (size == 0) return 0;
   const auto& encoder = vantrel::security::SaveDataEncoder::Default();
-  const std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
+  const std::string_view rest = yolkrise::fuzz::InputText(data + 1, size - 1);
   const std::string text = data[0] % 2 == 0 ? std::string(rest) : encoder.Encode(rest);
 
   auto record = yolkrise::PersistenceService::DecryptString<yolkrise::SaveFile>(text);
