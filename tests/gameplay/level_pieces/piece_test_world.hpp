@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "core/config/shared_app_config.hpp"
 #include "core/register_components.hpp"
+#include "engine/io/file_io.hpp"
+#include "engine/serialization/json_codec.hpp"
 #include "engine/log/log.hpp"
 #include "engine/loop/world.hpp"
 #include "engine/physics/box_collider2d.hpp"
@@ -108,6 +111,15 @@ class PieceTestWorld {
   }
 
   static inline const std::filesystem::path kShippedAssets = YOLKRISE_SOURCE_DIR "/assets";
+
+  // The shipped default configuration, as the configuration feature reads it.
+  static std::shared_ptr<SharedAppConfig> ShippedConfiguration() {
+    auto config = std::make_shared<SharedAppConfig>();
+    const auto text = engine::ReadWholeFile(kShippedAssets / "config" / "default_config.json");
+    const auto json = text ? engine::serialization::ParseJson(*text) : std::nullopt;
+    if (!json || !config->OverwriteFromJson(*json).empty()) throw std::runtime_error("the default configuration is not readable");
+    return config;
+  }
 
  private:
   TempDir m_dir;

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/config/app_config_holder.hpp"
+#include "core/config/shared_app_config.hpp"
+#include "engine/scene/prefab.hpp"
+#include "engine/scene/resources.hpp"
+#include "gameplay/level_pieces/level_piece_info_library.hpp"
+#include "gameplay/level_pieces/level_piece_library.hpp"
+#include "gameplay/level_pieces/level_piece_pool_service.hpp"
+#include "gameplay/level_pieces/level_piece_series.hpp"
+#include "gameplay/levels/level_info_database_manager_component.hpp"
+#include "gameplay/levels/level_info_service.hpp"
+#include "gameplay/world_packs/world_pack_manager_component.hpp"
+#include "tests/gameplay/level_pieces/piece_test_world.hpp"
+
+namespace {
+
+using yolkrise::LevelInfo;
+using yolkrise::LevelInfoService;
+using yolkrise::LevelPieceSeries;
+using yolkrise::SharedAppConfig;
+
+// The shipped content, read as the game reads it: the default configuration and the
+// resources of the assets folder.
+class LevelContentTest : public ::testing::Test {
+ protected:
+  LevelContentTest() {
+    vantrel::AppConfigHolder::SetConfig(config);
+    database = &t.world.CreateGameObject("Levels").AddComponent<yolkrise::LevelInfoDatabaseManagerComponent>();
+    database->Initialize(config->LevelConfig);
+    lengths = engine::Resources::Load<yolkrise::LevelPieceInfoLibrary>(yolkrise::LevelPieceInfoLibrary::kResourcePath);
+  }
+  ~LevelContentTest() override {
+    LevelInfoService::Register(nullptr);
+    vantrel::AppConfigHolder::SetConfig(nullptr);
+  }
+
+  using PieceTestWorld = yolkrise::testing::PieceTestWorld;
+  PieceTestWorld t{true};
+  std::shared_ptr<SharedAppConfig> config = PieceTestWorld::ShippedConfiguration();
+  yolkrise::LevelInfoDatabaseManagerComponent* database = nullptr;
+  std::shared_ptr<yolkrise::LevelPieceInfoLibrary> lengths;
+
+  static bool IsMiniGameLevel(const LevelInfo& level) { return level.LevelOrder % 5 == 0; }
+  // Every piece ID a level can ask for: its sets with the checkpoints between them.
+  LevelPieceSeries SeriesOf(const LevelInfo& level) const {
+    LevelPieceSeries series;
+    series.Init(level, 0);
+    return series;
+  }
+  int LengthOf(const LevelPieceSeries& series) const {
+    int length = 0;
+    for (const auto& id : series.LevelPieceIDs)
+      if (const auto* info = lengths->GetLevelPieceInfoWithID(id)) length += info->PieceLength;
+    return length;
+  }
+};
+
+TEST_F(LevelContentTest, EveryReferencedPieceHasATemplateAndALengthThatMatchesItsWidth) {
+  ASSERT_NE(lengths, nullptr);
+  std::set<std::string> ids{std::string(LevelPieceSeries::CheckPointPieceID), "PC3"};
+  for (const auto& set : config->LevelPieceSet) {
+    ASSERT_FALSE(set.LevelPieces.empty()) << set.SetID;
+    LevelPieceSeries pieces;
+    pieces.InitWithPieces(set.LevelPieces);
+    ids.insert(pieces.LevelPieceIDs.begin(), pieces.LevelPieceIDs.end());
+  }
+  const auto miniGamePieces = engine::Resources::Load<yolkrise::LevelPieceLibrary>(yolkrise::LevelPieceLibrary::kResourcePath);
+  ASSERT_NE(miniGamePieces, nullptr);
+  ASSERT_GT(miniGamePieces->GetLibraryCount(), 0);
+  ids.insert(miniGamePieces->LevelPieceNames.begin(), miniGamePieces->LevelPieceNames.end());
+  for (const auto& endless : config->EndlessPieceListConfig) {
+    if (endless.PieceName.find("LPSet") != std::string::npos)
+      EXPECT_NE(config->FindLevelPieceSetWithID(endless.PieceName), nullptr) << endless.PieceName;
+    else
+      ids.insert(endless.PieceName);
+  }
+
+  t.AddPool();
+  for (const std::string& id : ids) {
+    const auto* info = lengths->GetLevelPieceInfoWithID(id);
+    ASSERT_NE(info, nullptr) << id << " has no length";
+    t.log.Clear();
+    yolkrise::LevelPieceBaseScript* piece = yolkrise::LevelPiecePoolService::UnpoolLevelPiece(id);
+    ASSERT_NE(piece, nullptr) << id << " cannot be made";
+    EXPECT_EQ(t.log.CountAtLeast(engine::LogLevel::Warning), 0) << id << " builds with problems";
+    EXPECT_EQ(piece->PieceID, id);
+    EXPECT_EQ(piece->LevelPieceWidth, info->PieceLength) << id;
+    EXPECT_EQ(piece->GetCheckpointTrigger() != nullptr, id == LevelPieceSeries::CheckPointPieceID) << id;
+  }
+}
+
+TEST_F(LevelContentTest, EveryLevelIsReachableInOrderAndLiesInAWorld) {
+  const int total = LevelInfoService::TotalLevels();
+  ASSERT_GE(total, 10);
+  std::set<int> ids;
+  for (int order = 1; order <= total; ++order) {
+    const auto level = LevelInfoService::GetLevelInfoWithOrder(order);
+    ASSERT_TRUE(level.has_value()) << order;
+    EXPECT_EQ(level->LevelOrder, order) << "levels are numbered from 1 without gaps or repeats";
+    EXPECT_TRUE(level->IsEnabled) << order;
+    EXPECT_TRUE(ids.insert(level->LevelID).second) << "level ID " << level->LevelID << " repeats";
+    EXPECT_EQ(level->IsMiniGame, IsMiniGameLevel(*level)) << order;
+    if (order < total) {
+      const auto next = LevelInfoService::GetNextLevelByOrder(order);
+      ASSERT_TRUE(next.has_value()) << order;
+      EXPECT_EQ(next->LevelOrder, order + 1);
+    }
+    const auto failSafe = LevelInfoService::GetNextLevelByID(level->LevelID);
+    EXPECT_TRUE(failSafe.has_value()) << "the fail-safe of level " << order << " leads nowhere";
+    if (level->IsMiniGame) {
+      EXPECT_EQ(level->LevelPieces, "random") << order;
+    } else {
+      engine::LogCapture log;
+      EXPECT_FALSE(SeriesOf(*level).LevelPieceIDs.empty()) << order;
+      EXPECT_FALSE(log.Contains("Missing Data From Level Piece Set")) << order;
+    }
+  }
+
+  auto& packs = t.world.CreateGameObject("WorldPacks").AddComponent<yolkrise::WorldPackManagerComponent>();
+  packs.SetWorldPacks(config->WorldPacks);
+  EXPECT_EQ(packs.TotalWorldLevelCount(), total) << "the worlds hold every level once";
+  std::set<std::string> themes;
+  for (const auto& theme : config->WorldThemes) themes.insert(theme.ThemeID);
+  for (int order = 1; order <= total; ++order) {
+    packs.SetNextWorldPack(order, true);
+    ASSERT_NE(packs.GetCurrentWorldPack(), nullptr) << order;
+    EXPECT_EQ(themes.count(packs.GetCurrentWorldPack()->GetThemeID()), 1u) << order;
+  }
+  // After the last world the pooled worlds are played again.
+  EXPECT_NE(packs.WorldPacks().back()->GetNextWorld(), nullptr);
+}
+
+TEST_F(LevelContentTest, AFullWorldOfTenLevelsThatGetLonger) {
+  auto& packs = t.world.CreateGameObject("WorldPacks").AddComponent<yolkrise::WorldPackManagerComponent>();
+  packs.SetWorldPacks(config->WorldPacks);
+  bool fullWorld = false;
+  for (const auto& pack : packs.WorldPacks()) {
+    fullWorld = fullWorld || pack->GetLevelCount() >= 10;
+    int previousLength = 0;
+    std::size_t previousSets = 0;
+    for (int order = pack->GetLevelRangeMin(); order <= pack->GetLevelRangeMax(); ++order) {
+      const auto level = LevelInfoService::GetLevelInfoWithOrder(order);
+      ASSERT_TRUE(level.has_value());
+      if (level->IsMiniGame) continue;
+      const LevelPieceSeries series = SeriesOf(*level);
+      const std::size_t sets = static_cast<std::size_t>(std::count(series.LevelPieceIDs.begin(), series.LevelPieceIDs.end(),
+                                                                    std::string(LevelPieceSeries::CheckPointPieceID))) + 1;
+      EXPECT_GE(LengthOf(series), previousLength) << pack->GetID() << " level " << order;
+      EXPECT_GE(sets, previousSets) << pack->GetID() << " level " << order;
+      previousLength = LengthOf(series);
+      previousSets = sets;
+    }
+  }
+  EXPECT_TRUE(fullWorld);
+}
+
+}  // namespace
