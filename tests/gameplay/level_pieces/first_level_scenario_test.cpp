@@ -131,6 +131,7 @@ TEST_F(FirstLevelScenario, TenPiecesLiveAheadOfTheBirdAndTheLevelEndsWhereTheLas
   EXPECT_EQ(generator->NextPiecePosition(), SeriesWidth());
   EXPECT_EQ(LevelEndX(), generator->NextPiecePosition());
   EXPECT_GE(unloaded, total - 3);  // the last pieces unload too once the bird has gone past them
+  EXPECT_EQ(t.log.CountAtLeast(engine::LogLevel::Warning), 0);  // the shipped level builds cleanly
 
   // The checkpoint passed is the level's first, and it reaches the save file.
   EXPECT_EQ(checkpointIndexSeen, 1);
