@@ -7,6 +7,10 @@ struct QualitySwitches {
   bool ShowPlayerTrail = false;
   bool UseParallaxBackground = false;
   bool UseLevelThemeOverlay = false;
+  bool ShowPlayerSmokeTrail = false;
+  bool ShowEggSmokeTrail = false;
+  bool ShowPlayerDeathEffect = false;
+  bool ShowPlayerStartFlipAnimation = false;
 };
 
 /// What the UI shell's quality manager offers the core.
@@ -33,6 +37,10 @@ class QualityService {
   static bool ShowPlayerTrail() { return Switches().ShowPlayerTrail; }
   static bool UseParallaxBackground() { return Switches().UseParallaxBackground; }
   static bool UseLevelThemeOverlay() { return Switches().UseLevelThemeOverlay; }
+  static bool ShowPlayerSmokeTrail() { return Switches().ShowPlayerSmokeTrail; }
+  static bool ShowEggSmokeTrail() { return Switches().ShowEggSmokeTrail; }
+  static bool ShowPlayerDeathEffect() { return Switches().ShowPlayerDeathEffect; }
+  static bool ShowPlayerStartFlipAnimation() { return Switches().ShowPlayerStartFlipAnimation; }
 
  private:
   static QualitySwitches Switches() { return s_manager ? s_manager->Switches() : QualitySwitches{}; }

@@ -10,10 +10,9 @@
 #include "engine/object/component.hpp"
 #include "engine/object/ref.hpp"
 #include "engine/render/animator_controller.hpp"
+#include "engine/render/sprite_renderer.hpp"
 
 namespace engine {
-
-class SpriteRenderer;
 
 /// Runs an `AnimatorController` for one object: holds its parameter values and current
 /// state, takes at most one transition a frame (after `Update` and the routines, in

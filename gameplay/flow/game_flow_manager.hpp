@@ -1,17 +1,93 @@
 #pragma once
 
+#include <cstdint>
+
+#include "engine/object/component.hpp"
+#include "engine/object/ref.hpp"
 #include "gameplay/flow/game_type.hpp"
+#include "gameplay/flow/i_game_scene.hpp"
+#include "gameplay/flow/i_game_ui.hpp"
 
 namespace yolkrise {
 
-/// The static coordinator of a play: here its game type, which the collision rules read.
+class YolkriseGameManagerComponent;
+struct LevelRunStats;
+
+/// The static coordinator of a play: the scene objects (scene manager, bird), the screens
+/// and the services of the other subsystems meet here while a game is set up, played,
+/// lost and replaced by the next one. It has no instance. Scene objects register
+/// themselves when they are created and are held by handles, so a destroyed one reads as
+/// missing.
 class GameFlowManager {
  public:
+  static constexpr std::int32_t PUSH_NOTIF_POPUP_LEVEL_APPEARANCE = 3;
+
+  // ---- registration
+  static IGameScene* GameScene();
+  /// The scene manager, which is a component implementing both interfaces.
+  static void SetGameScene(IGameScene* scene);
+  static IGameUI* GameUI();
+  static void SetGameUI(IGameUI* ui);
+  /// The start-up object's game manager; the flow's chains of steps run on it.
+  static void Register(YolkriseGameManagerComponent& manager);
+  static YolkriseGameManagerComponent* GameManager();
+
+  // ---- state
   static GameType CurrentGameType() { return s_gameType; }
-  static void SetGameType(GameType type) { s_gameType = type; }
+  /// Writes the game type and the analytics' copy of it together.
+  static void SetGameType(GameType type);
+  static GameType PreviousGameType() { return s_previousGameType; }
+  static void SetPreviousGameType(GameType type) { s_previousGameType = type; }
+  static bool DidReviveInCurrentGame() { return s_didReviveInCurrentGame; }
+  static void SetDidReviveInCurrentGame(bool value) { s_didReviveInCurrentGame = value; }
+  static bool IsCurrentLevelNew() { return s_isCurrentLevelNew; }
+  static void SetIsCurrentLevelNew(bool value) { s_isCurrentLevelNew = value; }
+  static bool DidPlayedLevelInCurrentSession() { return s_didPlayedLevelInCurrentSession; }
+  static bool CanShowDeathAds() { return s_canShowDeathAds; }
+  static void SetCanShowDeathAds(bool value) { s_canShowDeathAds = value; }
+  static std::int32_t SkipLevelInterval() { return s_skipLevelInterval; }
+  static void SetSkipLevelInterval(std::int32_t value) { s_skipLevelInterval = value; }
+  static std::int32_t ScoreAtDeath() { return s_scoreAtDeath; }
+  static std::int32_t MiniGameStartCoinCount() { return s_miniGameStartCoinCount; }
+  static std::int32_t DailyChallengeRunPoints() { return s_dailyChallengeRunPoints; }
+  static bool HasNewHighScore() { return s_hasNewHighScore; }
+  static bool PendingCoinRewardAnimation() { return s_pendingCoinRewardAnimation; }
+  static void SetPendingCoinRewardAnimation(bool value) { s_pendingCoinRewardAnimation = value; }
+  static bool PendingPlayerSkinReload() { return s_pendingPlayerSkinReload; }
+  static void SetPendingPlayerSkinReload(bool value) { s_pendingPlayerSkinReload = value; }
+  /// The per-run statistics record (held by the analytics game data).
+  static LevelRunStats& AnalyticsGameData();
+
+  // ---- events of a running game
+  /// A perfect landing outside fever mode fills the fever meter.
+  static void HandlePlayerFeverIncrement();
+  /// Fever mode started (before the activity event is raised).
+  static void HandleFeverModeActivated();
+  /// One coin for the wallet and the run.
+  static void IncrementCoins();
+
+  /// Back to the state at launch: nothing registered, every field at its initial value.
+  static void Reset();
 
  private:
+  static void HandlePerfectLanding();
+
   static inline GameType s_gameType = GameType::Unset;
+  static inline engine::Ref<engine::Component> s_gameScene;
+  static inline engine::Ref<engine::Component> s_gameUI;
+  static inline engine::Ref<YolkriseGameManagerComponent> s_gameManager;
+  static inline bool s_didReviveInCurrentGame = false;
+  static inline bool s_isCurrentLevelNew = true;
+  static inline bool s_didPlayedLevelInCurrentSession = false;
+  static inline bool s_canShowDeathAds = false;
+  static inline GameType s_previousGameType = GameType::Unset;
+  static inline std::int32_t s_skipLevelInterval = 0;
+  static inline std::int32_t s_scoreAtDeath = 0;
+  static inline std::int32_t s_miniGameStartCoinCount = 0;
+  static inline std::int32_t s_dailyChallengeRunPoints = 0;
+  static inline bool s_hasNewHighScore = false;
+  static inline bool s_pendingCoinRewardAnimation = false;
+  static inline bool s_pendingPlayerSkinReload = false;
 };
 
 }  // namespace yolkrise

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/runtime/event.hpp"
+#include "core/runtime/vantrel_behaviour.hpp"
+
+namespace yolkrise {
+
+/// A particle effect as the gameplay drives it: played, paused and stopped, and reporting
+/// when it has stopped. An effect plays for `Duration` seconds of game time and then stops
+/// by itself; a `Duration` of 0 or less plays until it is stopped. It draws nothing yet:
+/// the engine's particles take over the look when they arrive, behind the same operations.
+class ParticlesComponent : public vantrel::runtime::VantrelBehaviour {
+  ENGINE_COMPONENT("ParticlesComponent")
+ public:
+  float Duration = 0.5f;
+
+  bool IsEmitting() const { return m_isEmitting; }
+  /// Starts (or resumes) emitting; nothing while it already emits.
+  void Play();
+  /// Stops emitting and reports the stop; nothing while it does not emit.
+  void Stop();
+  /// Holds the effect where it is; `Play` resumes it.
+  void Pause();
+
+  /// Raised each time the effect stops (by itself or by `Stop`).
+  vantrel::runtime::Event<>& Stopped() { return m_stopped; }
+
+  template <class V>
+  friend void Fields(V& v, ParticlesComponent& c) {
+    v("Duration", c.Duration);
+  }
+
+ protected:
+  void Update() override;
+
+ private:
+  bool m_isEmitting = false;
+  bool m_isPaused = false;
+  float m_elapsed = 0.0f;
+  vantrel::runtime::Event<> m_stopped;
+};
+
+}  // namespace yolkrise

@@ -1,0 +1,34 @@
+#pragma once
+
+namespace yolkrise {
+
+/// What the analytics' frame-rate tracker offers.
+class IFpsTracker {
+ public:
+  virtual ~IFpsTracker() = default;
+  virtual void StartTracking() = 0;
+  virtual void StopTracking() = 0;
+  virtual void ContinueTracking() = 0;
+};
+
+/// The frame-rate tracking facade; does nothing while no tracker is registered.
+class FPSTrackerUtility {
+ public:
+  /// The analytics register their tracker; null unregisters it.
+  static void Register(IFpsTracker* tracker) { s_tracker = tracker; }
+
+  static void StartTracking() {
+    if (s_tracker) s_tracker->StartTracking();
+  }
+  static void StopTracking() {
+    if (s_tracker) s_tracker->StopTracking();
+  }
+  static void ContinueTracking() {
+    if (s_tracker) s_tracker->ContinueTracking();
+  }
+
+ private:
+  static inline IFpsTracker* s_tracker = nullptr;
+};
+
+}  // namespace yolkrise

@@ -1,0 +1,43 @@
+#pragma once
+
+namespace yolkrise {
+
+/// What the economy's skin-unlock rules learn from a run.
+class ISkinUnlockProgress {
+ public:
+  virtual ~ISkinUnlockProgress() = default;
+  /// One more laid egg (the lay-egg rules, and the event rule in a live-event challenge).
+  virtual void LayEgg() = 0;
+  /// One more perfect landing.
+  virtual void PerfectLanding() = 0;
+  /// Fever mode was entered.
+  virtual void FeverModeActivated() = 0;
+  /// The player scored (the lifetime-score rules).
+  virtual void PlayerScored() = 0;
+};
+
+/// The skin-unlock progress facade of the economy; does nothing while no tracker is
+/// registered.
+class SkinUnlockProgressTracker {
+ public:
+  /// The economy registers its tracker; null unregisters it.
+  static void Register(ISkinUnlockProgress* tracker) { s_tracker = tracker; }
+
+  static void LayEgg() {
+    if (s_tracker) s_tracker->LayEgg();
+  }
+  static void PerfectLanding() {
+    if (s_tracker) s_tracker->PerfectLanding();
+  }
+  static void FeverModeActivated() {
+    if (s_tracker) s_tracker->FeverModeActivated();
+  }
+  static void PlayerScored() {
+    if (s_tracker) s_tracker->PlayerScored();
+  }
+
+ private:
+  static inline ISkinUnlockProgress* s_tracker = nullptr;
+};
+
+}  // namespace yolkrise

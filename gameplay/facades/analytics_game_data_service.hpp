@@ -1,0 +1,51 @@
+#pragma once
+
+#include "gameplay/flow/game_type.hpp"
+#include "gameplay/stats/level_run_stats.hpp"
+
+namespace yolkrise {
+
+/// What the analytics' game data service does when a game starts: counts the game (in
+/// total and today) and restarts its game stopwatch.
+class IAnalyticsGameData {
+ public:
+  virtual ~IAnalyticsGameData() = default;
+  virtual void CountGameStart() = 0;
+};
+
+/// The analytics game data as far as the gameplay uses it. The run statistics record and
+/// the analytics' own copy of the game type live here for the whole application, so the
+/// gameplay can write them whether or not the analytics are present; the counting of
+/// games is forwarded to the registered service.
+class AnalyticsGameDataService {
+ public:
+  /// The analytics register their service; null unregisters it.
+  static void Register(IAnalyticsGameData* service) { s_service = service; }
+
+  /// The single record of the current run's statistics.
+  static LevelRunStats& AnalyticsGameData() { return s_stats; }
+
+  /// The game type as the analytics attributes report it; the game flow writes it with its own.
+  static GameType CurrentGameType() { return s_gameType; }
+  static void SetGameType(GameType type) { s_gameType = type; }
+
+  /// A game starts: it is counted, then the run statistics begin afresh.
+  static void GameDidStart() {
+    if (s_service) s_service->CountGameStart();
+    s_stats.Clear();
+  }
+
+  /// Back to the state at launch.
+  static void Reset() {
+    s_stats = LevelRunStats{};
+    s_gameType = GameType::Unset;
+    s_service = nullptr;
+  }
+
+ private:
+  static inline IAnalyticsGameData* s_service = nullptr;
+  static inline LevelRunStats s_stats;
+  static inline GameType s_gameType = GameType::Unset;
+};
+
+}  // namespace yolkrise

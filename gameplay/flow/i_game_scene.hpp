@@ -1,0 +1,14 @@
+#pragma once
+
+namespace yolkrise {
+
+/// The game flow's view of the loaded scene's manager (each scene manager registers itself
+/// when it is created).
+class IGameScene {
+ public:
+  virtual ~IGameScene() = default;
+  /// The scene manager's own reaction to the start of a game.
+  virtual void HandleStartButtonPressed() = 0;
+};
+
+}  // namespace yolkrise

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "gameplay/flow/ui_type.hpp"
+
+namespace yolkrise {
+
+/// The loaded scene's screen switcher, registered together with the scene.
+class IGameUI {
+ public:
+  virtual ~IGameUI() = default;
+  virtual void ShowUI(UIType type) = 0;
+  virtual void HideUI(UIType type) = 0;
+  /// Hides the first screen and shows the second.
+  virtual void SwapUI(UIType from, UIType to) = 0;
+};
+
+}  // namespace yolkrise
