@@ -7,17 +7,23 @@
 
 #include <SDL2/SDL_timer.h>
 
+#include "app/flat_test_strip.hpp"
 #include "app/local_configuration.hpp"
 #include "app/persistent_storage.hpp"
 #include "core/logging/build_info.hpp"
 #include "core/logging/log_utility.hpp"
+#include "core/facades/game_flow_registration.hpp"
 #include "core/models/type_resolver.hpp"
 #include "core/register_components.hpp"
 #include "core/runtime/game_manager_component.hpp"
 #include "core/runtime/game_manager_facade.hpp"
+#include "core/skins/player_skin_database_service.hpp"
+#include "core/startup/yolkrise_game_manager_component.hpp"
 #include "engine/camera/follow_camera_system.hpp"
 #include "engine/input/input_system.hpp"
+#include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/register_components.hpp"
+#include "gameplay/skins/resource_player_skin_database.hpp"
 #include "engine/log/log.hpp"
 #include "engine/loop/world.hpp"
 #include "engine/net/web_request_system.hpp"
@@ -94,6 +100,9 @@ int RunGame(const LaunchOptions& options) {
   yolkrise::core::RegisterComponents(registry);
   yolkrise::gameplay::RegisterComponents(registry);
   vantrel::models::RegisterModelTypes();
+  GameFlowRegistration::Install([](YolkriseGameManagerComponent& manager) { GameFlowManager::Register(manager); });
+  const ResourcePlayerSkinDatabase skins;  // until the economy's skin database exists
+  PlayerSkinDatabaseService::Register(&skins);
 
   engine::World world;
   auto& scenes = world.AddSystem<engine::SceneManager>(world, registry);
@@ -120,6 +129,7 @@ int RunGame(const LaunchOptions& options) {
 
   PrintStartUpLog(scenes);
   ProvideLocalConfiguration(scenes);
+  InstallFlatTestStrip(scenes, !events);
   scenes.LoadScene(kStartScene);
 
   const long ran = events ? RunWindow(world, *events, options.frames)
@@ -131,6 +141,7 @@ int RunGame(const LaunchOptions& options) {
   }
   std::printf("Ran %ld frames; scene %s.\n", ran, ActiveSceneName(world).c_str());
   world.Quit();
+  PlayerSkinDatabaseService::Register(nullptr);
   return exitCode;
 }
 

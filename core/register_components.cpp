@@ -1,12 +1,14 @@
 #include "core/register_components.hpp"
 
 #include "core/config/config_manager_component.hpp"
+#include "core/effects/particles_component.hpp"
 #include "core/persistence/persistence_manager_component.hpp"
 #include "core/scene_loading/initial_scene_load_manager.hpp"
 #include "core/scene_loading/loading_scene_manager_component.hpp"
 #include "core/scene_loading/loading_visualiser_canvas_component.hpp"
 #include "core/scene_loading/progress_bar_component.hpp"
 #include "core/security/security_manager_component.hpp"
+#include "core/skins/skinnable_display_component.hpp"
 #include "core/startup/game_context.hpp"
 #include "core/startup/yolkrise_game_manager_component.hpp"
 #include "core/utility/camera_stretch.hpp"
@@ -31,6 +33,8 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<ProgressBarComponent>();
   registry.Register<InitialSceneLoadManager>();
   registry.Register<ApplicationVersionChangeManager>();
+  registry.Register<yolkrise::ParticlesComponent>();
+  registry.Register<SkinnableDisplayComponent>();
 }
 
 }  // namespace yolkrise::core

@@ -1,7 +1,15 @@
 #include "gameplay/register_components.hpp"
 
 #include "engine/scene/component_registry.hpp"
+#include "gameplay/camera/render_camera_component.hpp"
 #include "gameplay/collision/tagged_object.hpp"
+#include "gameplay/eggs/egg_collision_handler.hpp"
+#include "gameplay/eggs/egg_controller.hpp"
+#include "gameplay/eggs/egg_display_controller.hpp"
+#include "gameplay/eggs/egg_pool_manager_component.hpp"
+#include "gameplay/eggs/ordered_egg_pool_manager_component.hpp"
+#include "gameplay/eggs/special_egg_pool_manager_component.hpp"
+#include "gameplay/fever/fever_mode_manager_component.hpp"
 #include "gameplay/input/input_manager_component.hpp"
 #include "gameplay/level_pieces/checkpoint_trigger.hpp"
 #include "gameplay/level_pieces/level_confiner.hpp"
@@ -9,6 +17,7 @@
 #include "gameplay/level_pieces/level_piece_pool.hpp"
 #include "gameplay/level_pieces/level_piece_series_generator.hpp"
 #include "gameplay/level_pieces/level_piece_unload_trigger.hpp"
+#include "gameplay/levels/level_base_script.hpp"
 #include "gameplay/levels/level_info_database_manager_component.hpp"
 #include "gameplay/levels/level_progression_manager_component.hpp"
 #include "gameplay/mini_games/mini_game_level_generator.hpp"
@@ -16,10 +25,15 @@
 #include "gameplay/parallax/parallax_background_manager_component.hpp"
 #include "gameplay/physics/simple_move_to_right.hpp"
 #include "gameplay/physics/yolky_physics_script.hpp"
+#include "gameplay/player/player_animation_handler.hpp"
+#include "gameplay/player/player_collision_handler.hpp"
+#include "gameplay/player/player_controller.hpp"
 #include "gameplay/pooling/pool_manager_component.hpp"
 #include "gameplay/pooling/poolable_object.hpp"
 #include "gameplay/reset/reset_manager_component.hpp"
 #include "gameplay/reset/reset_trail_renderer.hpp"
+#include "gameplay/score/score_manager_component.hpp"
+#include "gameplay/skins/gameplay_manager_component.hpp"
 #include "gameplay/themes/level_theme_transition_terrain.hpp"
 #include "gameplay/themes/level_theme_update_component.hpp"
 #include "gameplay/themes/level_themes_database_manager_component.hpp"
@@ -55,6 +69,22 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<LevelThemeTransitionTerrain>();
   registry.Register<LevelThemesDatabaseManagerComponent>();
   registry.Register<LevelThemeUpdateComponent>();
+  registry.Register<FeverModeManagerComponent>();
+  registry.Register<ScoreManagerComponent>();
+  registry.Register<RenderCameraComponent>();
+  registry.Register<LevelBaseScript>();
+  registry.Register<PlayerController>();
+  registry.Register<PlayerCollisionHandler>();
+  registry.Register<PlayerAnimationHandler>();
+  registry.Register<GameplayManagerComponent>();
+  registry.Register<EggController>()
+      .Method("HandleActivate", &EggController::HandleActivate)
+      .Method("HandleDeactivate", &EggController::HandleDeactivate);
+  registry.Register<EggCollisionHandler>();
+  registry.Register<EggDisplayController>();
+  registry.Register<EggPoolManagerComponent>();
+  registry.Register<SpecialEggPoolManagerComponent>();
+  registry.Register<OrderedEggPoolManagerComponent>();
 }
 
 }  // namespace yolkrise::gameplay

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/runtime/vantrel_config_asset.hpp"
+#include "engine/scene/asset_ref.hpp"
 
 namespace yolkrise {
 
@@ -8,6 +9,17 @@ namespace yolkrise {
 class FloatVariable : public vantrel::runtime::VantrelConfigAsset {
  public:
   float Value = 0.0f;
+
+  /// The value of the asset a scene-data field names; 0 when it is unset or missing.
+  static float ValueOf(const engine::AssetRef<FloatVariable>& variable) {
+    const std::shared_ptr<FloatVariable> loaded = variable.Load();
+    return loaded ? loaded->Value : 0.0f;
+  }
 };
+
+template <class V>
+void Fields(V& v, FloatVariable& f) {
+  v("Value", f.Value);
+}
 
 }  // namespace yolkrise

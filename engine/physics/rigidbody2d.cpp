@@ -57,8 +57,11 @@ void Rigidbody2D::SetSimulated(bool simulated) {
   if (m_body) m_body->SetEnabled(simulated);
 }
 
+// A transform that other code moved since the last sync is where the body will be: the next
+// step picks it up, and reads in between (a script moving the body) must not undo the move.
 Vec2 Rigidbody2D::Position() const {
-  return m_body ? FromB2(m_body->GetPosition()) : GetTransform().Position().XY();
+  const Vec2 placed = GetTransform().Position().XY();
+  return m_body && placed == m_syncedPosition ? FromB2(m_body->GetPosition()) : placed;
 }
 
 void Rigidbody2D::SetPosition(Vec2 position) {
@@ -70,14 +73,15 @@ void Rigidbody2D::SetPosition(Vec2 position) {
 }
 
 float Rigidbody2D::Rotation() const {
-  return m_body ? m_body->GetAngle() * math::kRadToDeg : GetTransform().Rotation();
+  const float placed = GetTransform().Rotation();
+  return m_body && placed == m_syncedRotation ? m_body->GetAngle() * math::kRadToDeg : placed;
 }
 
 void Rigidbody2D::SetRotation(float degrees) {
   Transform& t = GetTransform();
   t.SetRotation(degrees);
   if (!m_body) return;
-  m_body->SetTransform(m_body->GetPosition(), degrees * math::kDegToRad);
+  m_body->SetTransform(ToB2(Position()), degrees * math::kDegToRad);
   m_syncedRotation = t.Rotation();
 }
 

@@ -1,14 +1,24 @@
 #include "gameplay/flow/game_flow_manager.hpp"
 
+#include "core/config/shared_app_config.hpp"
+#include "core/facades/ads_manager.hpp"
 #include "core/facades/coin_utility.hpp"
+#include "core/facades/fps_tracker_utility.hpp"
 #include "core/facades/haptics_utility.hpp"
 #include "core/facades/live_event_mission_service.hpp"
+#include "core/facades/log_manager.hpp"
 #include "core/facades/skin_unlock_progress_tracker.hpp"
 #include "core/facades/sound_service.hpp"
+#include "core/persistence/save_file_accessor.hpp"
 #include "core/startup/yolkrise_game_manager_component.hpp"
 #include "gameplay/facades/analytics_game_data_service.hpp"
 #include "gameplay/fever/fever_mode_utility.hpp"
 #include "gameplay/flow/game_state_utility.hpp"
+#include "gameplay/input/input_manager_component.hpp"
+#include "gameplay/input/input_utility.hpp"
+#include "gameplay/levels/level_base_script.hpp"
+#include "gameplay/player/player_controller.hpp"
+#include "gameplay/score/score_utility.hpp"
 
 namespace yolkrise {
 
@@ -16,6 +26,8 @@ IGameScene* GameFlowManager::GameScene() { return dynamic_cast<IGameScene*>(s_ga
 void GameFlowManager::SetGameScene(IGameScene* scene) { s_gameScene = dynamic_cast<engine::Component*>(scene); }
 IGameUI* GameFlowManager::GameUI() { return dynamic_cast<IGameUI*>(s_gameUI.Get()); }
 void GameFlowManager::SetGameUI(IGameUI* ui) { s_gameUI = dynamic_cast<engine::Component*>(ui); }
+PlayerController* GameFlowManager::Player() { return s_player.Get(); }
+void GameFlowManager::SetPlayer(PlayerController* player) { s_player = player; }
 void GameFlowManager::Register(YolkriseGameManagerComponent& manager) { s_gameManager = &manager; }
 YolkriseGameManagerComponent* GameFlowManager::GameManager() { return s_gameManager.Get(); }
 
@@ -25,6 +37,74 @@ void GameFlowManager::SetGameType(GameType type) {
 }
 
 LevelRunStats& GameFlowManager::AnalyticsGameData() { return AnalyticsGameDataService::AnalyticsGameData(); }
+
+void GameFlowManager::HandleStartButtonPressed(bool resetInputOnStart) {
+  if (!InputUtility::IsInputEnabled()) return;
+  if (s_gameType == GameType::Unset) SetGameType(GameType::Normal);
+  PlayerController* player = Player();
+  if (s_gameType == GameType::MiniGame) {
+    s_miniGameStartCoinCount = CoinUtility::CurrentCoinCount();
+    player->ForceShootBullets = false;
+  }
+  GameStateUtility::State = GameState::InGame;
+  s_didPlayedLevelInCurrentSession = true;
+  player->ResetInputOnStart = resetInputOnStart;
+  player->StartGame();
+  s_dailyChallengeRunPoints = 0;
+  if (s_didReviveInCurrentGame) {
+    FPSTrackerUtility::ContinueTracking();
+    ApplyBoostedRevive();
+  } else {
+    FPSTrackerUtility::StartTracking();
+    AnalyticsGameDataService::GameDidStart();
+    LogManager::HandleGameStart();
+  }
+  if (IGameScene* scene = GameScene()) scene->HandleStartButtonPressed();
+  if (IGameUI* ui = GameUI()) ui->SwapUI(UIType::Title, UIType::Gameplay);
+  vantrel::ads::AdsManager::DidStartLevel();
+}
+
+void GameFlowManager::ApplyBoostedRevive() {
+  const SharedAppConfig* config = SharedAppConfig::LocalConfig();
+  if (s_gameType == GameType::Normal && config && config->EnableFeatures.BoostedRevive)
+    FeverModeUtility::ActivateFeverModeDirectly();
+}
+
+void GameFlowManager::HandleLevelLoaded(LevelBaseScript& level) {
+  InputUtility::EnableInput(false);  // the screen transition enables it again
+  LevelRunStats& stats = AnalyticsGameData();
+  stats.IsFreeLiveEventGame = false;
+  stats.Checkpoint = SaveFileAccessor::CurrentLevelCheckpointIndex();
+  PlayerController* player = Player();
+  player->SetInitialPosition(level.StartPosition());
+  player->GetTransform().SetRotation(0.0f);
+  SoundService::ResetBGMToMainBGM(0.45f);
+  FeverModeUtility::ResetFeverModeTier();
+  s_pendingCoinRewardAnimation = false;
+  s_canShowDeathAds = false;
+}
+
+void GameFlowManager::HandlePlayerDeath() {
+  vantrel::ads::AdsManager::DidPlayerDie();
+  FPSTrackerUtility::StopTracking();
+  s_isCurrentLevelNew = false;
+  ++s_skipLevelInterval;
+  SoundService::PlaySFX("SFX_InGame_Death", 1.0f);
+  GameStateUtility::State = GameState::Death;
+  if (s_gameType != GameType::MiniGame) {
+    s_scoreAtDeath = ScoreUtility::CurrentScore();
+    ScoreUtility::ResetCurrentScore();
+    RecordScore(s_scoreAtDeath);
+  }
+  HapticsUtility::VibrateOnDeath();
+  if (s_gameType != GameType::MiniGame) SaveFileAccessor::SaveChanges();
+}
+
+void GameFlowManager::RecordScore(std::int32_t score) {
+  s_hasNewHighScore = ScoreUtility::HighScore() < score;
+  if (s_hasNewHighScore) ScoreUtility::SetHighScore(score);
+  ScoreUtility::SaveScoreData();
+}
 
 void GameFlowManager::HandlePlayerFeverIncrement() {
   if (FeverModeUtility::IsFeverModeActive()) return;
@@ -51,6 +131,7 @@ void GameFlowManager::Reset() {
   s_gameType = GameType::Unset;
   s_gameScene.Reset();
   s_gameUI.Reset();
+  s_player.Reset();
   s_gameManager.Reset();
   s_didReviveInCurrentGame = false;
   s_isCurrentLevelNew = true;

@@ -10,6 +10,8 @@
 
 namespace yolkrise {
 
+class LevelBaseScript;
+class PlayerController;
 class YolkriseGameManagerComponent;
 struct LevelRunStats;
 
@@ -29,6 +31,9 @@ class GameFlowManager {
   static IGameUI* GameUI();
   static void SetGameUI(IGameUI* ui);
   /// The start-up object's game manager; the flow's chains of steps run on it.
+  static PlayerController* Player();
+  /// Called by the bird when it is initialised.
+  static void SetPlayer(PlayerController* player);
   static void Register(YolkriseGameManagerComponent& manager);
   static YolkriseGameManagerComponent* GameManager();
 
@@ -58,7 +63,17 @@ class GameFlowManager {
   /// The per-run statistics record (held by the analytics game data).
   static LevelRunStats& AnalyticsGameData();
 
+  // ---- start of a game
+  /// The start control: starts a game unless input is disabled.
+  static void HandleStartButtonPressed(bool resetInputOnStart);
+  /// Prepares the scene for a new game once its level is built.
+  static void HandleLevelLoaded(LevelBaseScript& level);
+
   // ---- events of a running game
+  /// The bird died: the score is recorded and the state becomes `Death`.
+  static void HandlePlayerDeath();
+  /// Stores the score as the high score when it beats it, then saves the score data.
+  static void RecordScore(std::int32_t score);
   /// A perfect landing outside fever mode fills the fever meter.
   static void HandlePlayerFeverIncrement();
   /// Fever mode started (before the activity event is raised).
@@ -70,11 +85,13 @@ class GameFlowManager {
   static void Reset();
 
  private:
+  static void ApplyBoostedRevive();
   static void HandlePerfectLanding();
 
   static inline GameType s_gameType = GameType::Unset;
   static inline engine::Ref<engine::Component> s_gameScene;
   static inline engine::Ref<engine::Component> s_gameUI;
+  static inline engine::Ref<PlayerController> s_player;
   static inline engine::Ref<YolkriseGameManagerComponent> s_gameManager;
   static inline bool s_didReviveInCurrentGame = false;
   static inline bool s_isCurrentLevelNew = true;

@@ -105,9 +105,16 @@ TEST_F(Bodies, BodyTypeSwitchesBetweenScriptDrivenAndSimulated) {
 
 TEST_F(Bodies, TransformMovedByOtherCodeTeleportsTheBodyBeforeTheStep) {
   auto body = MakeBoxBody(world, {0.0f, 4.0f}, {1.0f, 1.0f}, RigidbodyType2D::Kinematic);
-  body.object->GetTransform().SetPosition({2.0f, 6.0f, 0.0f});
   world.Step(0.02);
+  body.object->GetTransform().SetPosition({2.0f, 6.0f, 0.0f});
+  body.object->GetTransform().SetRotation(10.0f);
+  // Before the step picks the move up, the body reads where its transform now is, so that a
+  // script moving the body from its position does not undo the move.
   EXPECT_EQ(body.body->Position(), (Vec2{2.0f, 6.0f}));
+  EXPECT_FLOAT_EQ(body.body->Rotation(), 10.0f);
+  body.body->SetPosition(body.body->Position() + Vec2{0.5f, 0.0f});
+  world.Step(0.02);
+  EXPECT_EQ(body.body->Position(), (Vec2{2.5f, 6.0f}));
   body.body->SetPosition({-1.0f, 1.0f});
   EXPECT_EQ(body.object->GetTransform().Position().XY(), (Vec2{-1.0f, 1.0f})) << "at once";
   body.body->SetRotation(30.0f);

@@ -1,0 +1,18 @@
+#include "gameplay/eggs/egg_lay_counter.hpp"
+
+#include "core/facades/live_event_mission_service.hpp"
+#include "core/facades/skin_unlock_progress_tracker.hpp"
+#include "core/persistence/save_file_accessor.hpp"
+#include "gameplay/facades/analytics_game_data_service.hpp"
+#include "gameplay/flow/game_flow_manager.hpp"
+
+namespace yolkrise {
+
+void EggLayCounter::Increment() {
+  SaveFileAccessor::SetTotalLayedEggCount(SaveFileAccessor::TotalLayedEggCount() + 1);
+  SkinUnlockProgressTracker::LayEgg();
+  ++AnalyticsGameDataService::AnalyticsGameData().EggsLaid;
+  if (GameFlowManager::CurrentGameType() == GameType::LiveEventChallenge) LiveEventMissionService::OnPlayerLayEgg();
+}
+
+}  // namespace yolkrise

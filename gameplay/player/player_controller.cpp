@@ -1,0 +1,420 @@
+#include "gameplay/player/player_controller.hpp"
+
+#include <algorithm>
+#include <span>
+#include <string>
+
+#include "core/config/shared_app_config.hpp"
+#include "core/effects/particles_component.hpp"
+#include "core/facades/haptics_utility.hpp"
+#include "core/facades/quality_service.hpp"
+#include "core/facades/sound_service.hpp"
+#include "core/logging/log_utility.hpp"
+#include "core/runtime/game_manager_facade.hpp"
+#include "engine/loop/world.hpp"
+#include "gameplay/camera/camera_bounds_helper.hpp"
+#include "gameplay/camera/render_camera_component.hpp"
+#include "gameplay/collision/tag_rules.hpp"
+#include "gameplay/collision/tagged_object.hpp"
+#include "gameplay/eggs/egg_controller.hpp"
+#include "gameplay/eggs/egg_pool_utility.hpp"
+#include "gameplay/fever/fever_mode_utility.hpp"
+#include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/game_state_utility.hpp"
+#include "gameplay/input/input_manager_component.hpp"
+#include "gameplay/input/input_utility.hpp"
+#include "gameplay/physics/stack_weights.hpp"
+#include "gameplay/reset/reset_manager_facade.hpp"
+
+namespace yolkrise {
+
+namespace {
+
+const SharedAppConfig* Config() { return SharedAppConfig::LocalConfig(); }
+
+float Now() { return static_cast<float>(engine::World::Current().GetTime().TimeSinceStart()); }
+
+}  // namespace
+
+engine::Routine PlayerController::InitialiseComponent() {
+  ResetManagerFacade::AddComponentToReset(&GetGameObject());
+  GameFlowManager::SetPlayer(this);
+  m_initialPosition = GetTransform().Position();
+  if (YolkyPhysicsScript* physics = Physics.Get()) {
+    physics->SetGravityModifier(FloatVariable::ValueOf(GravityModifier));
+    physics->SetGravityEnabled(false);
+  }
+  m_currentSpeed = HorizontalSpeedValue();
+  m_eggSpawnWait = engine::WaitForSeconds{EggSpawnInterval};
+  co_return;
+}
+
+float PlayerController::HorizontalSpeedValue() const { return FloatVariable::ValueOf(HorizontalSpeed); }
+
+void PlayerController::OnEnable() {
+  StopSmokeTrail();
+  m_eggLayAssist.Init(this);
+  FeverModeUtility::FeverModeActivity().Add(FeverActivityHandler::Bind<&PlayerController::HandleFeverModeActivity>(this));
+}
+
+void PlayerController::OnDisable() {
+  m_eggLayAssist.Deinit();
+  FeverModeUtility::FeverModeActivity().Remove(FeverActivityHandler::Bind<&PlayerController::HandleFeverModeActivity>(this));
+}
+
+void PlayerController::Update() {
+  if (!vantrel::runtime::GameManagerFacade::IsInitialized()) return;
+  CheckFellBelowCamera();
+  if (GameStateUtility::IsInDeathState()) return;
+  if (InputUtility::IsLayEggControlPressed()) TryLayEgg();
+  if (const YolkyPhysicsScript* physics = Physics.Get(); physics && !physics->IsGrounded()) StopSmokeTrail();
+  UpdateTightSpaceState();
+}
+
+void PlayerController::CheckFellBelowCamera() {
+  if (m_hasFallenOff) return;
+  const engine::Camera* camera = RenderCameraComponent::MainCamera();
+  if (!camera) return;
+  if (GetTransform().Position().y >= CameraBoundsHelper::CameraLowerBound(camera).y - kFallOffMargin) return;
+  HandlePlayerDeath();
+  if (YolkyPhysicsScript* physics = Physics.Get()) physics->SetIsEnabled(false);
+  if (engine::Rigidbody2D* body = Body.Get()) body->SetConstraints(engine::RigidbodyConstraints2D::FreezeAll);
+  m_hasFallenOff = true;
+}
+
+bool PlayerController::HasTerrainInDirection(engine::Vec2 offset) {
+  const engine::Collider2D* collider = Collider.Get();
+  if (!collider) return false;
+  const int count = collider->Cast(offset.Normalized(), engine::ContactFilter2D{}, std::span(m_terrainHits), offset.Length());
+  for (int i = 0; i < count; ++i) {
+    const engine::Collider2D* hit = m_terrainHits[static_cast<std::size_t>(i)].collider;
+    const TaggedObject* tagged = hit ? hit->GetGameObject().GetComponent<TaggedObject>() : nullptr;
+    if (!tagged) continue;
+    // A spike before any other terrain does not count: the bird may lay below spikes.
+    if (tagged->HasTag(ObjectTag::TerrainSpike)) return false;
+    if (TagRules::IsTerrain(tagged)) return true;
+  }
+  return false;
+}
+
+bool PlayerController::IsBelowCameraTop() const {
+  const engine::Camera* camera = RenderCameraComponent::MainCamera();
+  if (!camera) return true;
+  return GetTransform().Position().y + 1.0f < CameraBoundsHelper::CameraUpperBound(camera).y;
+}
+
+bool PlayerController::CanLayEgg() {
+  return CanSpawnEggs && !HasTerrainInDirection(engine::Vec2{0.0f, 1.0f} + SpawnOffset) && IsBelowCameraTop();
+}
+
+void PlayerController::TryLayEgg() {
+  if (m_eggRoutine || !CanLayEgg()) return;
+  SpawnEgg();
+}
+
+engine::RoutineHandle PlayerController::SpawnEgg() {
+  // One egg routine at a time: the assist and the held control share it, so neither can
+  // lay an egg while the other's is still within its interval.
+  if (m_eggRoutine && IsRoutineRunning(m_eggRoutine)) return {};
+  m_eggLaid.Raise();
+  m_feverLandingCounted = false;
+  m_lastTimeEggWasLaid = Now();
+  m_eggRoutine = StartRoutine(SpawnEggImpl());
+  return m_eggRoutine;
+}
+
+engine::Routine PlayerController::SpawnEggImpl() {
+  ResetGravityAndLoosen();
+  PlayEggSpawnSound();
+  engine::Rigidbody2D* body = Body.Get();
+  const engine::Vec2 p = body ? body->Position() : GetTransform().Position().XY();
+  if (body) body->SetPosition(p + engine::Vec2{0.0f, 1.0f} + SpawnOffset);
+  m_isLayingEgg = true;
+  const PoolableObject* poolable =
+      EggPoolUtility::GetPoolableObject(p.x, p.y, true, static_cast<std::int32_t>(m_currentEggs.size()));
+  EggController* egg = poolable ? dynamic_cast<EggController*>(poolable->ReferencedComponent.Get()) : nullptr;
+  if (egg) {
+    egg->UpdateHorizontalMovementAccel(EggsMoveOnSpawn ? m_currentSpeed : 0.0f);
+    m_currentEggs.emplace_back(egg);
+    egg->WillRemoveEgg().Add(EggRemovedHandler::Bind<&PlayerController::HandleWillRemoveEgg>(this));
+  } else {
+    vantrel::runtime::LogUtility::Warning("PlayerController: the egg pools handed out no egg.");
+  }
+  HapticsUtility::VibrateOnLayEgg();
+  co_await m_eggSpawnWait;
+  m_isLayingEgg = false;
+  m_eggRoutine = {};
+}
+
+void PlayerController::PlayEggSpawnSound() {
+  std::string key = "SFX_InGame_EggSpawn" + std::to_string(m_eggSoundIndex);
+  if (SoundService::ContainsKey(key)) {
+    ++m_eggSoundIndex;
+  } else {
+    m_eggSoundIndex = 1;
+    key = "SFX_InGame_EggSpawn1";
+    if (!SoundService::ContainsKey(key)) return;
+  }
+  SoundService::PlaySFX(key, 1.0f);
+}
+
+void PlayerController::HandleWillRemoveEgg(EggController& egg) {
+  egg.WillRemoveEgg().Remove(EggRemovedHandler::Bind<&PlayerController::HandleWillRemoveEgg>(this));
+  std::erase_if(m_currentEggs, [&egg](const engine::Ref<EggController>& e) { return e.Id() == egg.GetInstanceId(); });
+  if (m_currentEggs.empty())
+    if (YolkyPhysicsScript* physics = Physics.Get()) physics->SetUnobstructable(false);
+}
+
+void PlayerController::ResetGravityAndLoosen() {
+  if (YolkyPhysicsScript* physics = Physics.Get()) physics->ResetGravity();
+  LooseFromStack();
+}
+
+void PlayerController::GlueToStack() {
+  m_feverLandingCounted = false;
+  if (YolkyPhysicsScript* physics = Physics.Get()) physics->SetGravityModifier(StackWeights::Stacked());
+}
+
+void PlayerController::LooseFromStack() {
+  if (YolkyPhysicsScript* physics = Physics.Get()) physics->SetGravityModifier(StackWeights::Loose());
+}
+
+bool PlayerController::IsInTightSpace() {
+  const bool below = HasTerrainInDirection({0.0f, -0.5f});
+  const bool above = HasTerrainInDirection({0.0f, 0.5f});
+  return below && above;
+}
+
+void PlayerController::UpdateTightSpaceState() {
+  PlayerAnimationHandler* animation = AnimationHandler.Get();
+  if (m_isPerfectLandingShown) {
+    if (animation) animation->ExitTightSpaceAnimation();
+    m_isTightSpaceShown = false;
+    return;
+  }
+  const bool tight = IsInTightSpace();
+  if (tight && !m_isTightSpaceShown) {
+    if (animation) animation->ShowEnterTightSpaceAnimation();
+    m_isTightSpaceShown = true;
+  } else if (!tight && m_isTightSpaceShown) {
+    if (animation) animation->ExitTightSpaceAnimation();
+    m_isTightSpaceShown = false;
+  }
+}
+
+void PlayerController::SetTargetSpeed(float speed) {
+  if (YolkyPhysicsScript* physics = Physics.Get()) physics->SetTargetVelocity({speed, 0.0f});
+}
+
+void PlayerController::ToggleHorizontalMovement(bool on) {
+  m_currentSpeed = HorizontalSpeedValue();
+  if (on) {
+    SetTargetSpeed(m_currentSpeed);
+  } else {
+    StopSmokeTrail();
+    SetTargetSpeed(0.0f);
+  }
+}
+
+void PlayerController::ToggleGravity(bool on) {
+  if (YolkyPhysicsScript* physics = Physics.Get()) physics->SetGravityEnabled(on);
+}
+
+void PlayerController::ResetSpeed() {
+  m_currentSpeed = HorizontalSpeedValue();
+  SetTargetSpeed(m_currentSpeed);
+  for (const engine::Ref<EggController>& egg : m_currentEggs)
+    if (EggController* e = egg.Get()) e->UpdateHorizontalMovementAccel(m_currentSpeed);
+}
+
+void PlayerController::UpdateHorizontalMovementAccel() {
+  const YolkyPhysicsScript* physics = Physics.Get();
+  if (!physics || physics->TargetVelocity().x <= 0.0f) return;
+  const SharedAppConfig* config = Config();
+  float speed = m_currentSpeed;
+  if (config && config->EnableFeatures.TieredShootyMode) {
+    if (m_currentSpeed < config->GameConfig.TieredShootyModeMaxSpeed) speed += FeverModeUtility::PerfectLandingPlayerSpeedIncrement();
+  } else {
+    const float mult = config ? config->PhysicsConfig.PerfectLandingSpeedMult : 0.0f;
+    speed = (mult * static_cast<float>(FeverModeUtility::CurrentFeverModeTriggerCount()) + 1.0f) * HorizontalSpeedValue();
+  }
+  m_currentSpeed = speed;
+  SetTargetSpeed(speed);
+  vantrel::runtime::LogUtility::Verbose("-=-=-=-=-=->>> CURRENT SPEED: {0}", speed);
+  for (const engine::Ref<EggController>& egg : m_currentEggs)
+    if (EggController* e = egg.Get()) e->UpdateHorizontalMovementAccel(speed);
+}
+
+void PlayerController::HandleFeverTerrainActivate() {
+  if (FeverModeUtility::IsFeverModeActive() || m_feverLandingCounted) return;
+  GameFlowManager::HandlePlayerFeverIncrement();
+  m_feverLandingCounted = true;
+  UpdateHorizontalMovementAccel();
+  if (!m_perfectLandingRoutine) m_perfectLandingRoutine = StartRoutine(PerfectLandAnimate());
+  PlaySmokeTrail();
+}
+
+engine::Routine PlayerController::PerfectLandAnimate() {
+  if (PlayerAnimationHandler* animation = AnimationHandler.Get()) animation->ShowPerfectLandingAnimation();
+  m_isPerfectLandingShown = true;
+  co_await engine::WaitForSeconds{kPerfectLandingAnimationTime};
+  if (PlayerAnimationHandler* animation = AnimationHandler.Get()) animation->ExitPerfectLandingAnimation();
+  m_perfectLandingRoutine = {};
+  m_isPerfectLandingShown = false;
+}
+
+void PlayerController::HandleFeverModeActivity(bool active, FeverModeTierData /*tier*/) {
+  if (active) return;
+  const SharedAppConfig* config = Config();
+  if (!config || !config->EnableFeatures.TieredShootyMode) ResetSpeed();
+}
+
+void PlayerController::PlaySmokeTrail() {
+  if (!QualityService::ShowPlayerSmokeTrail()) return;
+  if (ParticlesComponent* smoke = SmokeTrail.Get()) smoke->Play();
+}
+
+void PlayerController::StopSmokeTrail() {
+  if (!QualityService::ShowPlayerSmokeTrail()) return;
+  if (ParticlesComponent* smoke = SmokeTrail.Get()) smoke->Stop();
+}
+
+void PlayerController::StartGame() { StartRoutine(StartGameRoutine()); }
+
+engine::Routine PlayerController::StartGameRoutine() {
+  if (!m_isReviving)
+    if (PlayerAnimationHandler* animation = AnimationHandler.Get()) animation->ShowStartFlipAnimation();
+  ToggleHorizontalMovement(true);
+  m_feverLandingCounted = m_isReviving;  // after a revive the first fever landing is not counted
+  if (YolkyPhysicsScript* physics = Physics.Get()) {
+    physics->SetGravityEnabled(true);
+    physics->SetUnobstructable(false);
+  }
+  if (ResetInputOnStart) {
+    ResetInputOnStart = false;
+    InputUtility::ResetInput();  // the touch that started the run lays no egg
+  }
+  co_await engine::NextFrame();
+  CanSpawnEggs = true;
+}
+
+void PlayerController::HandlePlayerDeath() {
+  if (m_isDead) return;
+  m_isDead = true;
+  StopSmokeTrail();
+  if (PlayerAnimationHandler* animation = AnimationHandler.Get()) animation->ShowDeathAnimation();
+  m_isReviving = false;
+  ToggleHorizontalMovement(false);
+  FeverModeUtility::StopFeverMode();
+  CanSpawnEggs = false;
+  GameFlowManager::HandlePlayerDeath();
+  EggsMoveOnSpawn = true;
+  m_eggSoundIndex = 1;
+}
+
+bool PlayerController::HandlePlayerTerrainCollision() {
+  return m_eggLayAssist.Assist(GetTransform().Position()) && m_isLayingEgg;
+}
+
+void PlayerController::HandleWinGame() {
+  ResetSpeed();
+  CanSpawnEggs = false;
+  m_isReviving = false;
+  for (const engine::Ref<EggController>& egg : m_currentEggs)
+    if (EggController* e = egg.Get()) e->SetWinFalling(true);
+  StopShootingAndIdle();
+}
+
+void PlayerController::HandlePlayerStateAfterWin() { StartRoutine(AfterWinRoutine()); }
+
+engine::Routine PlayerController::AfterWinRoutine() {
+  if (PlayerAnimationHandler* animation = AnimationHandler.Get()) animation->ShowVictoryAnimation();
+  co_await engine::WaitForSeconds{kVictoryAnimationTime};
+  if (PlayerAnimationHandler* animation = AnimationHandler.Get()) animation->ResetToIdle();
+  if (vantrel::runtime::SkinnableDisplayComponent* display = DisplayComponent.Get())
+    if (engine::GameObject* shown = display->CurrentDisplay()) shown->GetTransform().SetLocalPosition({});
+}
+
+void PlayerController::StopShootingAndIdle() {
+  if (PlayerAnimationHandler* animation = AnimationHandler.Get()) animation->ResetToIdle();
+}
+
+void PlayerController::ResetBody() {
+  StopShootingAndIdle();
+  if (engine::Rigidbody2D* body = Body.Get()) {
+    body->SetVelocity({});
+    body->SetAngularVelocity(0.0f);
+    body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    body->SetConstraints(engine::RigidbodyConstraints2D::None);
+  }
+  m_currentSpeed = HorizontalSpeedValue();
+}
+
+void PlayerController::ResetAfterSceneReload() {
+  m_hasFallenOff = false;
+  m_isDead = false;
+  if (YolkyPhysicsScript* physics = Physics.Get()) physics->SetIsEnabled(true);
+  GetTransform().SetRotation(0.0f);
+  if (engine::Rigidbody2D* body = Body.Get()) body->SetRotation(0.0f);
+  if (vantrel::runtime::SkinnableDisplayComponent* display = DisplayComponent.Get())
+    if (engine::GameObject* shown = display->CurrentDisplay()) shown->GetTransform().SetLocalPosition({});
+  StopSmokeTrail();
+}
+
+void PlayerController::HandlePlayerWillRevive() {
+  ResetBody();
+  ResetAfterSceneReload();
+  m_isReviving = true;
+}
+
+void PlayerController::ResetPlayerObject() {
+  ResetAfterSceneReload();
+  ResetBody();
+}
+
+void PlayerController::ResetBeforeSceneReload() {
+  if (YolkyPhysicsScript* physics = Physics.Get()) physics->SetGravityEnabled(false);
+  ResetBody();
+  StopRoutine(m_eggRoutine);
+  StopRoutine(m_perfectLandingRoutine);
+  m_eggRoutine = {};
+  m_perfectLandingRoutine = {};
+  m_isLayingEgg = false;
+  m_isPerfectLandingShown = false;
+  FeverModeUtility::StopFeverMode();
+  ResetGravityAndLoosen();
+  m_eggSoundIndex = 1;
+  StopShootingAndIdle();
+}
+
+void PlayerController::HandleWillShowLevelBasicsTutorial(bool willShow) {
+  ToggleHorizontalMovement(!willShow);
+  if (willShow) {
+    StopSmokeTrail();
+  } else {
+    PlaySmokeTrail();
+  }
+}
+
+void PlayerController::SetInitialPosition(engine::Vec2 position) {
+  m_initialPosition = {position.x, position.y, m_initialPosition.z};
+  GetTransform().SetPosition(m_initialPosition);
+  if (engine::Rigidbody2D* body = Body.Get()) body->SetPosition(position);
+}
+
+float PlayerController::EggLayAssistWindow() const {
+  const SharedAppConfig* config = Config();
+  return config ? config->GameConfig.EggLayAssistWindow : EggLayAssist::kDefaultWindow;
+}
+
+float PlayerController::EggLayAssistReset() const {
+  const SharedAppConfig* config = Config();
+  return config ? config->GameConfig.EggLayAssistReset : EggLayAssist::kDefaultReset;
+}
+
+bool PlayerController::IsEggLayAssistEnabled() const {
+  const SharedAppConfig* config = Config();
+  return config && config->EnableFeatures.EggLayAssist && !FeverModeUtility::IsFeverModeActive();
+}
+
+}  // namespace yolkrise

@@ -1,0 +1,66 @@
+#include "gameplay/skins/gameplay_manager_component.hpp"
+
+#include "core/persistence/save_file_accessor.hpp"
+#include "core/runtime/game_manager_facade.hpp"
+#include "core/skins/player_skin_database_service.hpp"
+#include "gameplay/eggs/egg_pool_utility.hpp"
+
+namespace yolkrise {
+
+void GameplayManagerComponent::OnEnable() {
+  vantrel::runtime::GameManagerFacade::InitialisationComplete::Add(
+      CompletionHandler::Bind<&GameplayManagerComponent::HandleInitialisationComplete>(this));
+}
+
+void GameplayManagerComponent::OnDisable() {
+  vantrel::runtime::GameManagerFacade::InitialisationComplete::Remove(
+      CompletionHandler::Bind<&GameplayManagerComponent::HandleInitialisationComplete>(this));
+}
+
+void GameplayManagerComponent::HandleInitialisationComplete(vantrel::runtime::GameManagerComponent& /*manager*/) {
+  StartRoutine(LoadStartingSkin());
+}
+
+engine::Routine GameplayManagerComponent::LoadStartingSkin() {
+  co_await SetPlayerSkinAsync(SaveFileAccessor::CurrentPlayerSkinKey());
+  EnableHouseDisplay(true);
+}
+
+void GameplayManagerComponent::ChangePlayerSkin(std::string_view key, bool force) {
+  if (!force && (key.empty() || m_currentPlayerSkinKey == key)) return;
+  m_currentPlayerSkinKey = std::string(key);
+  StartRoutine(SetPlayerSkinAsync(std::string(key)));
+}
+
+engine::Routine GameplayManagerComponent::SetPlayerSkinAsync(std::string key) {
+  const std::shared_ptr<const YolkriseSkinnableObject> skin = PlayerSkinDatabaseService::Find(key);
+  co_await PlayerDisplay.LoadDisplayAsync(skin.get());
+  const vantrel::runtime::SkinnableDisplayComponent* display = PlayerDisplay.Display.Get();
+  engine::GameObject* shown = display ? display->CurrentDisplay() : nullptr;
+  if (!shown) co_return;
+  if (PlayerAnimationHandler* animation = AnimationHandler.Get()) animation->OnPlayerSkinLoaded(shown);
+  EggPoolUtility::ChangeEggSkins(key);
+}
+
+void GameplayManagerComponent::EnableYolkriseHead(bool on) {
+  if (engine::GameObject* head = YolkriseHead.Get()) head->SetActive(on);
+}
+
+void GameplayManagerComponent::EnableHouseDisplay(bool on) {
+  const bool shown = m_houseDisplayForced ? m_forcedHouseDisplayValue : on;
+  if (vantrel::runtime::SkinnableDisplayComponent* display = HouseDisplay.Display.Get())
+    display->GetGameObject().SetActive(shown);
+}
+
+void GameplayManagerComponent::ForceEnableHouseDisplay(bool force, bool value) {
+  m_houseDisplayForced = force;
+  m_forcedHouseDisplayValue = value;
+  EnableHouseDisplay(value);
+}
+
+engine::Vec3 GameplayManagerComponent::PlayerPosition() const {
+  const vantrel::runtime::SkinnableDisplayComponent* display = PlayerDisplay.Display.Get();
+  return display ? display->GetTransform().Position() : engine::Vec3{};
+}
+
+}  // namespace yolkrise
