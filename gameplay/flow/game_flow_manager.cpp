@@ -16,7 +16,9 @@
 #include "gameplay/flow/game_state_utility.hpp"
 #include "gameplay/input/input_manager_component.hpp"
 #include "gameplay/input/input_utility.hpp"
+#include "gameplay/levels/current_level_utility.hpp"
 #include "gameplay/levels/level_base_script.hpp"
+#include "gameplay/parallax/parallax_utility.hpp"
 #include "gameplay/player/player_controller.hpp"
 #include "gameplay/score/score_utility.hpp"
 
@@ -50,6 +52,7 @@ void GameFlowManager::HandleStartButtonPressed(bool resetInputOnStart) {
   s_didPlayedLevelInCurrentSession = true;
   player->ResetInputOnStart = resetInputOnStart;
   player->StartGame();
+  CurrentLevelUtility::SetPlayingLevel(CurrentLevelUtility::CurrentLevel());
   s_dailyChallengeRunPoints = 0;
   if (s_didReviveInCurrentGame) {
     FPSTrackerUtility::ContinueTracking();
@@ -61,6 +64,7 @@ void GameFlowManager::HandleStartButtonPressed(bool resetInputOnStart) {
   }
   if (IGameScene* scene = GameScene()) scene->HandleStartButtonPressed();
   if (IGameUI* ui = GameUI()) ui->SwapUI(UIType::Title, UIType::Gameplay);
+  ParallaxUtility::EnableParallax(true);
   vantrel::ads::AdsManager::DidStartLevel();
 }
 
@@ -80,6 +84,8 @@ void GameFlowManager::HandleLevelLoaded(LevelBaseScript& level) {
   player->GetTransform().SetRotation(0.0f);
   SoundService::ResetBGMToMainBGM(0.45f);
   FeverModeUtility::ResetFeverModeTier();
+  ParallaxUtility::ResetParallax();
+  ParallaxUtility::EnableParallax(false);
   s_pendingCoinRewardAnimation = false;
   s_canShowDeathAds = false;
 }
