@@ -1,5 +1,7 @@
 #include "gameplay/level_pieces/level_piece_pool.hpp"
 
+#include <algorithm>
+
 #include "core/facades/error_logger.hpp"
 #include "core/logging/log_utility.hpp"
 #include "core/utility/string_utility.hpp"
@@ -17,6 +19,8 @@ void LevelPiecePool::OnDestroy() { LevelPiecePoolService::UnregisterLevelPiecePo
 
 void LevelPiecePool::PoolLevelPiece(LevelPieceBaseScript& piece) {
   auto& parked = m_pooledPieces[piece.PoolingID];
+  // Parked twice, it would be handed out twice at once.
+  if (std::find(parked.begin(), parked.end(), engine::Ref<LevelPieceBaseScript>(piece)) != parked.end()) return;
   piece.GetTransform().SetPosition(kParkingPosition);
   piece.ResetLevelPiece();
   piece.GetGameObject().SetActive(false);

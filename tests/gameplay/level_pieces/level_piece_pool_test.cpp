@@ -41,6 +41,8 @@ TEST_F(LevelPiecePoolTest, PiecesComeBackFirstInFirstOutBeforeNewCopiesAreMade) 
   EXPECT_TRUE(first->SetupComplete);
   EXPECT_EQ(first->GetTransform().Position().x, -300.0f);
   EXPECT_EQ(pool.ParkedCount("A"), 2u);
+  EXPECT_TRUE(LevelPiecePoolService::PoolLevelPiece(*first));  // a second hand-back is not a second piece
+  EXPECT_EQ(pool.ParkedCount("A"), 2u);
 
   EXPECT_EQ(LevelPiecePoolService::UnpoolLevelPiece("A"), first);
   EXPECT_TRUE(first->GetGameObject().ActiveSelf());
