@@ -13,7 +13,9 @@
 #include "gameplay/input/input_manager_component.hpp"
 #include "gameplay/level_pieces/checkpoint_trigger.hpp"
 #include "gameplay/level_pieces/level_confiner.hpp"
+#include "gameplay/level_pieces/level_end_trigger_controller.hpp"
 #include "gameplay/level_pieces/level_piece_base_script.hpp"
+#include "gameplay/level_pieces/level_piece_entry_trigger.hpp"
 #include "gameplay/level_pieces/level_piece_pool.hpp"
 #include "gameplay/level_pieces/level_piece_series_generator.hpp"
 #include "gameplay/level_pieces/level_piece_unload_trigger.hpp"
@@ -59,9 +61,11 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<CheckpointTrigger>();
   registry.Register<LevelPieceBaseScript>();
   registry.Register<LevelPieceUnloadTrigger>();
+  registry.Register<LevelPieceEntryTrigger>();
   registry.Register<LevelPiecePool>();
   registry.Register<LevelConfiner>();
   registry.Register<LevelPieceSeriesGenerator>();
+  registry.Register<LevelEndTriggerController>();
   registry.Register<ParallaxBackgroundComponent>();
   registry.Register<ParallaxBackgroundManagerComponent>();
   registry.Register<ThemeOverlayComponent>();

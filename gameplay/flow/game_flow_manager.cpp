@@ -133,11 +133,19 @@ void GameFlowManager::IncrementCoins() {
   ++AnalyticsGameData().CoinsEarnedInLevel;
 }
 
+void GameFlowManager::SetLevelEnd(engine::GameObject& levelEnd) { s_levelEnd = levelEnd; }
+
+void GameFlowManager::HandlePlayerCrossedLevelEnd() {
+  if (GameStateUtility::State != GameState::InGame) return;
+  GameStateUtility::State = GameState::Win;
+}
+
 void GameFlowManager::Reset() {
   s_gameType = GameType::Unset;
   s_gameScene.Reset();
   s_gameUI.Reset();
   s_player.Reset();
+  s_levelEnd.Reset();
   s_gameManager.Reset();
   s_didReviveInCurrentGame = false;
   s_isCurrentLevelNew = true;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/object/component.hpp"
+#include "engine/object/game_object.hpp"
 #include "engine/object/ref.hpp"
 #include "gameplay/flow/game_type.hpp"
 #include "gameplay/flow/i_game_scene.hpp"
@@ -81,6 +82,15 @@ class GameFlowManager {
   /// One coin for the wallet and the run.
   static void IncrementCoins();
 
+  // ---- level end
+  /// The level end of the loaded level; its trigger reports it when it starts and whenever
+  /// it moves (the level generator places it).
+  static void SetLevelEnd(engine::GameObject& levelEnd);
+  static engine::GameObject* LevelEnd() { return s_levelEnd.Get(); }
+  /// The bird's head crossed the level end: a game in progress is won. Only a game in
+  /// progress, so a second crossing in the same run changes nothing.
+  static void HandlePlayerCrossedLevelEnd();
+
   /// Back to the state at launch: nothing registered, every field at its initial value.
   static void Reset();
 
@@ -92,6 +102,7 @@ class GameFlowManager {
   static inline engine::Ref<engine::Component> s_gameScene;
   static inline engine::Ref<engine::Component> s_gameUI;
   static inline engine::Ref<PlayerController> s_player;
+  static inline engine::Ref<engine::GameObject> s_levelEnd;
   static inline engine::Ref<YolkriseGameManagerComponent> s_gameManager;
   static inline bool s_didReviveInCurrentGame = false;
   static inline bool s_isCurrentLevelNew = true;

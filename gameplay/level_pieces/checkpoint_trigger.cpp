@@ -5,6 +5,7 @@
 #include "engine/physics/collider2d.hpp"
 #include "gameplay/collision/tag_rules.hpp"
 #include "gameplay/collision/tagged_object.hpp"
+#include "gameplay/facades/analytics_game_data_service.hpp"
 #include "gameplay/ghosts/player_ghost_utility.hpp"
 #include "gameplay/level_pieces/checkpoint_reached_message.hpp"
 
@@ -27,6 +28,7 @@ void CheckpointTrigger::OnTriggerEnter2D(engine::Collider2D& other) {
   m_isReached = true;
   for (const auto& animator : {m_animator, m_fireworksAnimator})
     if (engine::Animator* a = animator.Get()) a->SetTrigger(kPlayAnimation);
+  AnalyticsGameDataService::AnalyticsGameData().Checkpoint = CheckpointIndex;
   CheckpointReachedMessage::NotifyObservers(CheckpointIndex);
 }
 

@@ -97,13 +97,13 @@ class PieceTestWorld {
     return *world.FindGameObject("LevelGenerator")->GetComponent<LevelPieceSeriesGenerator>();
   }
 
-  // A stand-in for the bird: a kinematic body tagged as the player's body.
-  engine::GameObject& AddRunner(engine::Vec3 position) {
+  // A stand-in for the bird: a kinematic body tagged as the player's body (or as `tag`).
+  engine::GameObject& AddRunner(engine::Vec3 position, ObjectTag tag = ObjectTag::PlayerBody) {
     auto& runner = world.CreateGameObject("Runner");
     runner.GetTransform().SetPosition(position);
     runner.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
     runner.AddComponent<engine::BoxCollider2D>().SetSize({0.9f, 0.9f});
-    runner.AddComponent<TaggedObject>().SetTag(ObjectTag::PlayerBody);
+    runner.AddComponent<TaggedObject>().SetTag(tag);
     return runner;
   }
   void Step(int frames = 1) {

@@ -1,0 +1,29 @@
+#include "gameplay/level_pieces/level_end_trigger_controller.hpp"
+
+#include "engine/object/game_object.hpp"
+#include "engine/physics/collider2d.hpp"
+#include "gameplay/collision/tagged_object.hpp"
+#include "gameplay/flow/game_flow_manager.hpp"
+
+namespace yolkrise {
+
+void LevelEndTriggerController::Start() {
+  m_reportedPosition = GetTransform().Position();
+  GameFlowManager::SetLevelEnd(GetGameObject());
+}
+
+void LevelEndTriggerController::Update() {
+  const engine::Vec3 position = GetTransform().Position();
+  if (position.x == m_reportedPosition.x && position.y == m_reportedPosition.y && position.z == m_reportedPosition.z) return;
+  m_reportedPosition = position;
+  GameFlowManager::SetLevelEnd(GetGameObject());
+}
+
+void LevelEndTriggerController::OnTriggerEnter2D(engine::Collider2D& other) {
+  const ITaggedObject* tagged = other.GetGameObject().GetComponent<ITaggedObject>();
+  if (m_isCrossed || !tagged || !tagged->HasTag(ObjectTag::PlayerHead)) return;
+  m_isCrossed = true;
+  GameFlowManager::HandlePlayerCrossedLevelEnd();
+}
+
+}  // namespace yolkrise

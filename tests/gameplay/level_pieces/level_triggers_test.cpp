@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "core/persistence/persistence_manager_component.hpp"
+#include "core/persistence/persistence_service.hpp"
+#include "gameplay/facades/analytics_game_data_service.hpp"
+#include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/game_state_utility.hpp"
+#include "gameplay/level_pieces/checkpoint_reached_message.hpp"
+#include "gameplay/level_pieces/checkpoint_trigger.hpp"
+#include "gameplay/level_pieces/level_end_trigger_controller.hpp"
+#include "gameplay/level_pieces/level_piece_base_script.hpp"
+#include "tests/gameplay/level_pieces/piece_test_world.hpp"
+#include "tests/support/persistent_sandbox.hpp"
+
+namespace {
+
+using yolkrise::GameState;
+using yolkrise::GameStateUtility;
+using yolkrise::ObjectTag;
+using yolkrise::testing::PieceTestWorld;
+
+class LevelTriggersTest : public ::testing::Test {
+ protected:
+  LevelTriggersTest() {
+    yolkrise::GameFlowManager::Reset();
+    yolkrise::AnalyticsGameDataService::Reset();
+  }
+  ~LevelTriggersTest() override {
+    yolkrise::GameFlowManager::Reset();
+    yolkrise::AnalyticsGameDataService::Reset();
+    yolkrise::PersistenceService::Reset();
+  }
+  // Moves a stand-in through a trigger standing at x = 5 and out again.
+  void PassThrough(engine::GameObject& runner) {
+    runner.GetTransform().SetPosition({5.0f, 1.0f, 0.0f});
+    t.Step(3);
+    runner.GetTransform().SetPosition({12.0f, 1.0f, 0.0f});
+    t.Step(3);
+  }
+
+  yolkrise::testing::PersistentSandbox sandbox;
+  PieceTestWorld t;
+};
+
+TEST_F(LevelTriggersTest, OnlyTheHeadEndsTheLevelAndOnlyOnce) {
+  t.Build(R"({"objects": [{"name": "LevelEnd", "transform": {"position": {"x": 5, "y": 4}}, "components": [
+      {"type": "BoxCollider2D", "fields": {"IsTrigger": true, "Size": {"x": 1, "y": 40}, "Offset": {"x": 0, "y": 10}}},
+      {"type": "LevelEndTriggerController"}]}]})");
+  engine::GameObject& end = *t.world.FindGameObject("LevelEnd");
+  t.Step();
+  EXPECT_EQ(yolkrise::GameFlowManager::LevelEnd(), &end);
+  GameStateUtility::State = GameState::InGame;
+
+  for (ObjectTag tag : {ObjectTag::PlayerBody, ObjectTag::Unset}) PassThrough(t.AddRunner({0, 1, 0}, tag));
+  EXPECT_EQ(GameStateUtility::State, GameState::InGame);  // the body and an egg do not win
+  engine::GameObject& head = t.AddRunner({0, 1, 0}, ObjectTag::PlayerHead);
+  PassThrough(head);
+  EXPECT_EQ(GameStateUtility::State, GameState::Win);
+  EXPECT_TRUE(end.GetComponent<yolkrise::LevelEndTriggerController>()->IsCrossed());
+  // A second crossing in the same run is not handed over again.
+  GameStateUtility::State = GameState::InGame;
+  head.GetTransform().SetPosition({0.0f, 1.0f, 0.0f});
+  t.Step(3);
+  PassThrough(head);
+  EXPECT_EQ(GameStateUtility::State, GameState::InGame);
+
+  // Moved by the generator, the level end tells the game flow again.
+  yolkrise::GameFlowManager::Reset();
+  end.GetTransform().SetPosition({40.0f, 4.0f, 0.0f});
+  t.Step();
+  EXPECT_EQ(yolkrise::GameFlowManager::LevelEnd(), &end);
+}
+
+TEST_F(LevelTriggersTest, ACheckpointCountsOncePerPassAndTellsItsIndex) {
+  auto& manager = t.world.CreateGameObject("Persistence");
+  auto& persistence = manager.AddComponent<yolkrise::PersistenceManagerComponent>();
+  persistence.StartRoutine(persistence.InitialiseComponent());
+  std::vector<int> reached;
+  const vantrel::observing::Observer<yolkrise::CheckpointReachedMessage> observer =
+      [&](const yolkrise::CheckpointReachedMessage& m) { reached.push_back(m.CheckpointIndex); };
+  yolkrise::CheckpointReachedMessage::AddObserver(observer);
+
+  yolkrise::CheckpointTrigger::SetCurrentCheckpointIndex(2);
+  t.Build(R"({"objects": [{"name": "Checkpoint", "transform": {"position": {"x": 5}}, "components": [
+      {"type": "BoxCollider2D", "fields": {"IsTrigger": true, "Size": {"x": 1, "y": 40}}},
+      {"type": "CheckpointTrigger"}]}]})");
+  auto& checkpoint = *t.world.FindGameObject("Checkpoint")->GetComponent<yolkrise::CheckpointTrigger>();
+  EXPECT_EQ(checkpoint.CheckpointIndex, 3);  // counts on from the saved checkpoint
+
+  PassThrough(t.AddRunner({0, 1, 0}, ObjectTag::Unset));  // an egg, say
+  EXPECT_TRUE(reached.empty());
+  engine::GameObject& bird = t.AddRunner({0, 1, 0}, ObjectTag::PlayerBody);
+  PassThrough(bird);
+  PassThrough(bird);  // after a revive: nothing more
+  EXPECT_EQ(reached, (std::vector<int>{3}));
+  EXPECT_EQ(yolkrise::PersistenceService::GetCurrentSaveFile()->CompletedCheckpointCount, 1);
+  EXPECT_EQ(yolkrise::AnalyticsGameDataService::AnalyticsGameData().Checkpoint, 3);
+  // Its piece is reset by the pool: it can be reached again.
+  checkpoint.ResetCheckpoint();
+  PassThrough(bird);
+  EXPECT_EQ(reached, (std::vector<int>{3, 3}));
+  yolkrise::CheckpointReachedMessage::RemoveObserver(observer);
+}
+
+TEST_F(LevelTriggersTest, TheHeadEnteringAPieceReportsItToTheRunStatistics) {
+  t.Build(R"({"objects": [{"name": "Piece", "components": [
+      {"type": "LevelPieceBaseScript", "fields": {"PieceID": "LP7", "PieceIndex": 4}}],
+      "children": [{"name": "Entry", "transform": {"position": {"x": 5}}, "components": [
+        {"type": "BoxCollider2D", "fields": {"IsTrigger": true, "Size": {"x": 1, "y": 40}}},
+        {"type": "LevelPieceEntryTrigger", "fields": {"_LevelPieceBaseScript": {"ref": "Piece"}}}]}]}]})");
+  PassThrough(t.AddRunner({0, 1, 0}, ObjectTag::PlayerBody));
+  EXPECT_EQ(yolkrise::AnalyticsGameDataService::AnalyticsGameData().CurrentLevelPieceID, "");
+  PassThrough(t.AddRunner({0, 1, 0}, ObjectTag::PlayerHead));
+  EXPECT_EQ(yolkrise::AnalyticsGameDataService::AnalyticsGameData().CurrentLevelPieceID, "LP7");
+  EXPECT_EQ(yolkrise::AnalyticsGameDataService::AnalyticsGameData().CurrentLevelPieceIndex, 4);
+}
+
+}  // namespace
