@@ -1,6 +1,9 @@
 #include "gameplay/register_components.hpp"
 
 #include "engine/scene/component_registry.hpp"
+#include "gameplay/bullets/bullet_collision_handler.hpp"
+#include "gameplay/bullets/bullet_controller.hpp"
+#include "gameplay/bullets/bullet_pool_manager_component.hpp"
 #include "gameplay/camera/render_camera_component.hpp"
 #include "gameplay/collision/tagged_object.hpp"
 #include "gameplay/eggs/egg_collision_handler.hpp"
@@ -9,6 +12,12 @@
 #include "gameplay/eggs/egg_pool_manager_component.hpp"
 #include "gameplay/eggs/ordered_egg_pool_manager_component.hpp"
 #include "gameplay/eggs/special_egg_pool_manager_component.hpp"
+#include "gameplay/enemies/base_enemy_controller.hpp"
+#include "gameplay/enemies/enemy_collision_handler.hpp"
+#include "gameplay/enemies/enemy_trigger_handler.hpp"
+#include "gameplay/enemies/flying_enemy_controller.hpp"
+#include "gameplay/enemies/flying_enemy_movement_trigger_controller.hpp"
+#include "gameplay/enemies/ground_enemy_controller.hpp"
 #include "gameplay/fever/fever_mode_manager_component.hpp"
 #include "gameplay/input/input_manager_component.hpp"
 #include "gameplay/level_pieces/checkpoint_trigger.hpp"
@@ -36,6 +45,13 @@
 #include "gameplay/reset/reset_trail_renderer.hpp"
 #include "gameplay/score/score_manager_component.hpp"
 #include "gameplay/skins/gameplay_manager_component.hpp"
+#include "gameplay/terrain/movement_arrow.hpp"
+#include "gameplay/terrain/moving_terrain_controller.hpp"
+#include "gameplay/terrain/moving_terrain_trigger.hpp"
+#include "gameplay/terrain/terrain_collision_handler.hpp"
+#include "gameplay/terrain/terrain_controller.hpp"
+#include "gameplay/terrain/terrain_destruction_controller.hpp"
+#include "gameplay/terrain/terrain_destruction_pool_manager_component.hpp"
 #include "gameplay/themes/level_theme_transition_terrain.hpp"
 #include "gameplay/themes/level_theme_update_component.hpp"
 #include "gameplay/themes/level_themes_database_manager_component.hpp"
@@ -89,6 +105,27 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<EggPoolManagerComponent>();
   registry.Register<SpecialEggPoolManagerComponent>();
   registry.Register<OrderedEggPoolManagerComponent>();
+  registry.Register<TerrainController>().Method("TryToMoveTerrain", &TerrainController::TryToMoveTerrain);
+  registry.Register<TerrainCollisionHandler>();
+  registry.Register<TerrainDestructionController>().Method("HandleParticlesStopped",
+                                                           &TerrainDestructionController::HandleParticlesStopped);
+  registry.Register<TerrainDestructionPoolManagerComponent>();
+  registry.Register<MovingTerrainController>()
+      .Method("ActivateTerrain", &MovingTerrainController::ActivateTerrain)
+      .Method("DestroyTerrain", &MovingTerrainController::DestroyTerrain);
+  registry.Register<MovingTerrainTrigger>();
+  registry.Register<MovementArrow>();
+  registry.Register<BaseEnemyController>();
+  registry.Register<GroundEnemyController>();
+  registry.Register<FlyingEnemyController>();
+  registry.Register<EnemyCollisionHandler>();
+  registry.Register<EnemyTriggerHandler>();
+  registry.Register<FlyingEnemyMovementTriggerController>();
+  registry.Register<BulletController>()
+      .Method("Activate", &BulletController::Activate)
+      .Method("Deactivate", &BulletController::Deactivate);
+  registry.Register<BulletCollisionHandler>();
+  registry.Register<BulletPoolManagerComponent>();
 }
 
 }  // namespace yolkrise::gameplay

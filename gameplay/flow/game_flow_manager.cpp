@@ -159,6 +159,8 @@ void GameFlowManager::Reset() {
   s_hasNewHighScore = false;
   s_pendingCoinRewardAnimation = false;
   s_pendingPlayerSkinReload = false;
+  s_encounteredEnemyCount = 0;
+  s_miniGameDefeatedEnemyCount = 0;
   GameStateUtility::State = GameState::Idle;
   AnalyticsGameDataService::SetGameType(GameType::Unset);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/math/vec.hpp"
 #include "engine/object/component.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/object/ref.hpp"
@@ -81,6 +82,24 @@ class GameFlowManager {
   static void HandleFeverModeActivated();
   /// One coin for the wallet and the run.
   static void IncrementCoins();
+  /// A block, an enemy or a score trigger scored: the points of the game type and level.
+  static void HandlePlayerScored();
+  /// The points one score event gives now: 25 in a challenge, else the level shown to the
+  /// player, times the fever tier's multiplier while tiered fever mode is active.
+  static std::int32_t PointsForScoreEvent();
+
+  // ---- enemies of a running game
+  static std::int32_t EncounteredEnemyCount() { return s_encounteredEnemyCount; }
+  static std::int32_t MiniGameDefeatedEnemyCount() { return s_miniGameDefeatedEnemyCount; }
+  /// Seconds between the coins of a reward.
+  static constexpr float CoinAnimationInterval = 0.1f;
+  static void IncreaseEncounteredEnemyCount() { ++s_encounteredEnemyCount; }
+  static void ResetEncounteredEnemyCounter() { s_encounteredEnemyCount = 0; }
+  static void ResetMiniGameEnemyCounter() { s_miniGameDefeatedEnemyCount = 0; }
+  /// A rewarded enemy was killed: its configured coins, one by one from its position.
+  static void HandleRewardedEnemyKill(engine::Vec3 position);
+  /// In a mini-game only: counts the kill and pays the mini-game kill coins.
+  static void HandleEnemyDeathForMiniGameIfNeeded(engine::Vec3 position);
 
   // ---- level end
   /// The level end of the loaded level; its trigger reports it when it starts and whenever
@@ -97,6 +116,9 @@ class GameFlowManager {
  private:
   static void ApplyBoostedRevive();
   static void HandlePerfectLanding();
+  /// Pays the coins one at a time, each flying from the position; runs on the application
+  /// context so it outlives a scene change.
+  static engine::Routine CoinRewardRoutine(std::int32_t amount, engine::Vec3 position);
 
   static inline GameType s_gameType = GameType::Unset;
   static inline engine::Ref<engine::Component> s_gameScene;
@@ -116,6 +138,8 @@ class GameFlowManager {
   static inline bool s_hasNewHighScore = false;
   static inline bool s_pendingCoinRewardAnimation = false;
   static inline bool s_pendingPlayerSkinReload = false;
+  static inline std::int32_t s_encounteredEnemyCount = 0;
+  static inline std::int32_t s_miniGameDefeatedEnemyCount = 0;
 };
 
 }  // namespace yolkrise

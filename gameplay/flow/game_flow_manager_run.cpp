@@ -1,0 +1,76 @@
+// The game flow's handlers for what happens during a run: score events and enemy rewards.
+#include "core/config/shared_app_config.hpp"
+#include "core/facades/animated_coin_manager.hpp"
+#include "core/facades/coin_utility.hpp"
+#include "core/facades/skin_unlock_progress_tracker.hpp"
+#include "core/persistence/save_file_accessor.hpp"
+#include "core/startup/game_context.hpp"
+#include "gameplay/fever/fever_mode_utility.hpp"
+#include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/stats/level_run_stats.hpp"
+
+namespace yolkrise {
+
+namespace {
+
+constexpr std::int32_t kChallengeScoreEventPoints = 25;
+
+// Total finished levels + 1: the level number the player sees.
+std::int32_t CurrentLevelForUI() {
+  const LevelProgressionData* progression = SaveFileAccessor::LevelProgressionData();
+  return (progression != nullptr ? progression->TotalLevelsFinished : 0) + 1;
+}
+
+const GameConfig* Tuning() {
+  const SharedAppConfig* config = SharedAppConfig::LocalConfig();
+  return config != nullptr ? &config->GameConfig : nullptr;
+}
+
+}  // namespace
+
+std::int32_t GameFlowManager::PointsForScoreEvent() {
+  if (s_gameType == GameType::DailyChallenge || s_gameType == GameType::LiveEventChallenge) {
+    return kChallengeScoreEventPoints;
+  }
+  std::int32_t points = CurrentLevelForUI();
+  const SharedAppConfig* config = SharedAppConfig::LocalConfig();
+  if (config != nullptr && config->EnableFeatures.TieredShootyMode && FeverModeUtility::IsFeverModeActive()) {
+    points *= FeverModeUtility::CurrentFeverModeTier().FeverModeScoreMultiplier;
+  }
+  return points;
+}
+
+void GameFlowManager::HandlePlayerScored() {
+  const std::int32_t points = PointsForScoreEvent();
+  AnalyticsGameData().PointsEarnedInLevel += points;
+  SkinUnlockProgressTracker::PlayerScored();
+  if (s_gameType == GameType::DailyChallenge) s_dailyChallengeRunPoints += points;
+}
+
+void GameFlowManager::HandleRewardedEnemyKill(engine::Vec3 position) {
+  const GameConfig* tuning = Tuning();
+  const std::int32_t amount = tuning != nullptr ? tuning->EnemyRewardedKillCoinAmount : 0;
+  if (amount <= 0) return;
+  GameContext::StaticStartRoutine(CoinRewardRoutine(amount, position));
+}
+
+void GameFlowManager::HandleEnemyDeathForMiniGameIfNeeded(engine::Vec3 position) {
+  if (s_gameType != GameType::MiniGame) return;
+  ++s_miniGameDefeatedEnemyCount;
+  const GameConfig* tuning = Tuning();
+  const std::int32_t amount = tuning != nullptr ? tuning->MiniGameEnemyKillCoinReward : 0;
+  GameContext::StaticStartRoutine(CoinRewardRoutine(amount, position));
+}
+
+engine::Routine GameFlowManager::CoinRewardRoutine(std::int32_t amount, engine::Vec3 position) {
+  // Each coin counts once for the run as it reaches the wallet, so a reward adds exactly
+  // its amount to the coins earned in the level.
+  for (std::int32_t i = 0; i < amount; ++i) {
+    IncrementCoins();
+    AnimatedCoinManager::AnimateCoin(position);
+    co_await engine::WaitForSeconds{CoinAnimationInterval};
+    co_await engine::NextFrame();
+  }
+}
+
+}  // namespace yolkrise
