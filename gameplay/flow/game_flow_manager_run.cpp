@@ -3,10 +3,10 @@
 #include "core/facades/animated_coin_manager.hpp"
 #include "core/facades/coin_utility.hpp"
 #include "core/facades/skin_unlock_progress_tracker.hpp"
-#include "core/persistence/save_file_accessor.hpp"
 #include "core/startup/game_context.hpp"
 #include "gameplay/fever/fever_mode_utility.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/levels/current_level_utility.hpp"
 #include "gameplay/stats/level_run_stats.hpp"
 
 namespace yolkrise {
@@ -14,12 +14,6 @@ namespace yolkrise {
 namespace {
 
 constexpr std::int32_t kChallengeScoreEventPoints = 25;
-
-// Total finished levels + 1: the level number the player sees.
-std::int32_t CurrentLevelForUI() {
-  const LevelProgressionData* progression = SaveFileAccessor::LevelProgressionData();
-  return (progression != nullptr ? progression->TotalLevelsFinished : 0) + 1;
-}
 
 const GameConfig* Tuning() {
   const SharedAppConfig* config = SharedAppConfig::LocalConfig();
@@ -32,7 +26,7 @@ std::int32_t GameFlowManager::PointsForScoreEvent() {
   if (s_gameType == GameType::DailyChallenge || s_gameType == GameType::LiveEventChallenge) {
     return kChallengeScoreEventPoints;
   }
-  std::int32_t points = CurrentLevelForUI();
+  std::int32_t points = CurrentLevelUtility::CurrentLevelForUI();
   const SharedAppConfig* config = SharedAppConfig::LocalConfig();
   if (config != nullptr && config->EnableFeatures.TieredShootyMode && FeverModeUtility::IsFeverModeActive()) {
     points *= FeverModeUtility::CurrentFeverModeTier().FeverModeScoreMultiplier;
