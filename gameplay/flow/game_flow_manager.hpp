@@ -82,6 +82,10 @@ class GameFlowManager {
   static void HandleFeverModeActivated();
   /// One coin for the wallet and the run.
   static void IncrementCoins();
+  /// One coin for the wallet and the run, counted by the title screen without a display update.
+  static void IncrementUndelayedCoins() { IncrementCoins(); }
+  /// Coins granted outside play (rewards, credits, cheats); an amount of 0 or less changes nothing.
+  static void AddCoins(std::int32_t amount);
   /// A block, an enemy or a score trigger scored: the points of the game type and level.
   static void HandlePlayerScored();
   /// The points one score event gives now: 25 in a challenge, else the level shown to the

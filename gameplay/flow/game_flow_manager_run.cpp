@@ -41,6 +41,13 @@ void GameFlowManager::HandlePlayerScored() {
   if (s_gameType == GameType::DailyChallenge) s_dailyChallengeRunPoints += points;
 }
 
+void GameFlowManager::AddCoins(std::int32_t amount) {
+  // A negative grant would take coins through a path meant only to give them.
+  if (amount <= 0) return;
+  CoinUtility::AddCoins(amount);
+  AnalyticsGameData().CoinsEarnedInLevel += amount;
+}
+
 void GameFlowManager::HandleRewardedEnemyKill(engine::Vec3 position) {
   const GameConfig* tuning = Tuning();
   const std::int32_t amount = tuning != nullptr ? tuning->EnemyRewardedKillCoinAmount : 0;

@@ -162,4 +162,12 @@ TEST_F(EnemiesTest, AGroundEnemyRisesOnceFromBelowAndHidesAgainOnReset) {
   EXPECT_FLOAT_EQ(enemy.GetTransform().LocalPosition().y, 2.0f);
 }
 
+TEST_F(EnemiesTest, GrantedCoinsCountTheirAmountAndANegativeGrantChangesNothing) {
+  GameFlowManager::AddCoins(7);
+  GameFlowManager::AddCoins(-50);
+  GameFlowManager::AddCoins(0);
+  EXPECT_EQ(wallet.coins, 7);
+  EXPECT_EQ(GameFlowManager::AnalyticsGameData().CoinsEarnedInLevel, 7);
+}
+
 }  // namespace
