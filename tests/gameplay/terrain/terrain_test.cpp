@@ -6,7 +6,13 @@
 #include "core/config/shared_app_config.hpp"
 #include "engine/loop/world.hpp"
 #include "engine/physics/physics_system.hpp"
+#include "engine/render/particle_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/scene/component_registry.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "gameplay/register_components.hpp"
+#include "gameplay/terrain/terrain_destruction_pool_manager_component.hpp"
+#include "gameplay/terrain/terrain_destruction_pool_utility.hpp"
 #include "gameplay/collision/tagged_object.hpp"
 #include "gameplay/facades/analytics_game_data_service.hpp"
 #include "gameplay/fever/fever_mode_manager_component.hpp"
@@ -20,7 +26,9 @@
 #include "gameplay/terrain/terrain_collision_handler.hpp"
 #include "gameplay/terrain/terrain_controller.hpp"
 #include "tests/support/physics_builders.hpp"
+#include "tests/support/scene_files.hpp"
 #include "tests/support/set_field.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace {
 
@@ -262,6 +270,41 @@ TEST(MovementArrowTest, TheArrowIsAsLongAsTheMoveAndPointsAlongIt) {
       EXPECT_NEAR(object.GetTransform().LocalRotation(), c.rotation, 1e-4f);
     }
   }
+}
+
+// A burst pool as start-up fills it, from a prefab with its particle system.
+TEST(TerrainDestructionPool, ABlockBurstsFromThePoolAndTheBurstGoesBackWhenItsParticlesStop) {
+  yolkrise::testing::TempDir dir;
+  yolkrise::testing::ScopedResourcesRoot root{dir.Path()};
+  yolkrise::testing::WriteTextFile(dir.Path() / "Prefabs/Burst.json", R"({"name": "Burst", "components": [
+    {"type": "PoolableObject"}, {"type": "ParticleSystem"},
+    {"type": "TerrainDestructionController", "fields": {"_Poolable": {"ref": ".", "component": "PoolableObject"}}}]})");
+  engine::ComponentRegistry registry;
+  yolkrise::gameplay::RegisterComponents(registry);
+  registry.Register<engine::ParticleSystem>();
+  engine::World world;
+  world.AddSystem<engine::SceneManager>(world, registry);
+  auto& pool = world.CreateGameObject("Bursts").AddComponent<yolkrise::TerrainDestructionPoolManagerComponent>();
+  pool.Pool.ObjectToPool = engine::AssetRef<engine::Prefab>("Prefabs/Burst");
+  pool.Pool.InitialAmount = 1;
+  pool.Pool.MaxAmount = 1;
+  pool.StartRoutine(pool.InitialiseComponent());
+  ASSERT_EQ(pool.GetCurrentPoolCount(), 1);
+  auto* burst = pool.AllObjects().front()->GetComponent<engine::ParticleSystem>();
+  burst->SetLooping(false);
+  burst->SetDuration(0.2f);
+  burst->SetStartLifetime(0.1f, 0.1f);
+
+  auto& block = world.CreateGameObject("Block").AddComponent<TerrainController>();
+  block.GetTransform().SetPosition({4.0f, 1.0f, 0.0f});
+  block.HandleTerrainDestruction();
+  ASSERT_EQ(pool.ActiveObjectCount(), 1);
+  EXPECT_EQ(burst->GetTransform().Position().x, 4.0f);
+  EXPECT_TRUE(burst->IsAlive());
+  for (int i = 0; i < 400 && pool.ActiveObjectCount() > 0; ++i) world.Step(kFrame);
+  EXPECT_EQ(pool.ActiveObjectCount(), 0);
+  EXPECT_EQ(pool.GetCurrentPoolCount(), 1);
+  yolkrise::TerrainDestructionPoolUtility::Register(nullptr);
 }
 
 }  // namespace
