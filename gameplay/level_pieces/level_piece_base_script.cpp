@@ -2,11 +2,19 @@
 
 #include "engine/loop/world.hpp"
 #include "engine/scene/resources.hpp"
+#include "gameplay/enemies/base_enemy_controller.hpp"
 #include "gameplay/level_pieces/level_piece_pool_service.hpp"
+#include "gameplay/terrain/moving_terrain_controller.hpp"
+#include "gameplay/terrain/terrain_controller.hpp"
 
 namespace yolkrise {
 
 void LevelPieceBaseScript::ResetLevelPiece() {
+  // Blocks, enemies and moving blocks of the piece come back as they were laid out.
+  const engine::GameObject& piece = GetGameObject();
+  for (auto* block : piece.GetComponentsInChildren<TerrainController>(true)) block->ResetTerrain();
+  for (auto* enemy : piece.GetComponentsInChildren<BaseEnemyController>(true)) enemy->ResetEnemy();
+  for (auto* mover : piece.GetComponentsInChildren<MovingTerrainController>(true)) mover->ResetTerrain();
   if (CheckpointTrigger* checkpoint = m_checkpointTrigger.Get()) checkpoint->ResetCheckpoint();
   IsUnloading = false;
   SetupComplete = true;

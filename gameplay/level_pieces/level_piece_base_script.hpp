@@ -46,7 +46,8 @@ class LevelPieceBaseScript : public vantrel::runtime::VantrelBehaviour {
 
   CheckpointTrigger* GetCheckpointTrigger() const { return m_checkpointTrigger.Get(); }
 
-  /// Back to its state before the bird came: checkpoint reset, set up, not unloading.
+  /// Back to its state before the bird came: blocks, enemies, moving blocks and checkpoint
+  /// reset, set up, not unloading.
   void ResetLevelPiece();
   /// Starts the delayed unload once; nothing while the piece is not set up.
   void PromptUnload();

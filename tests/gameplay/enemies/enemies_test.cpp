@@ -19,6 +19,8 @@
 #include "gameplay/enemies/ground_enemy_controller.hpp"
 #include "gameplay/facades/analytics_game_data_service.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/level_pieces/level_piece_base_script.hpp"
+#include "gameplay/terrain/terrain_controller.hpp"
 #include "tests/support/physics_builders.hpp"
 #include "tests/support/set_field.hpp"
 
@@ -168,6 +170,26 @@ TEST_F(EnemiesTest, GrantedCoinsCountTheirAmountAndANegativeGrantChangesNothing)
   GameFlowManager::AddCoins(0);
   EXPECT_EQ(wallet.coins, 7);
   EXPECT_EQ(GameFlowManager::AnalyticsGameData().CoinsEarnedInLevel, 7);
+}
+
+TEST_F(EnemiesTest, APieceResetBringsBackItsKilledEnemiesAndDestroyedBlocks) {
+  GameFlowManager::SetGameType(GameType::Normal);
+  engine::GameObject& piece = world.CreateGameObject("Piece");
+  auto& script = piece.AddComponent<yolkrise::LevelPieceBaseScript>();
+  auto& enemy = Enemy({3.0f, 0.0f}, false);
+  enemy.GetTransform().SetParent(&piece.GetTransform());
+  engine::GameObject& blockObject = world.CreateGameObject("Block", &piece.GetTransform());
+  auto& block = blockObject.AddComponent<yolkrise::TerrainController>();
+  auto& blockCollider = yolkrise::testing::MakeStaticBox(world, {6.0f, 0.0f}, {1.0f, 1.0f}, "BlockCollider");
+  SetField(block, "_Collider", engine::Ref<engine::Collider2D>(&blockCollider));
+  world.Step(kFrame);
+  enemy.HandleEnemyDeath();
+  block.HandleTerrainDestruction();
+  ASSERT_TRUE(enemy.IsDead());
+  ASSERT_FALSE(block.IsIntact());
+  script.ResetLevelPiece();
+  EXPECT_FALSE(enemy.IsDead());
+  EXPECT_TRUE(block.IsIntact());
 }
 
 }  // namespace
