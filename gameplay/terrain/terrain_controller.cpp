@@ -37,7 +37,7 @@ void TerrainController::PlayDestructionEffect() {
 }
 
 std::optional<engine::Gradient> TerrainController::GetDestructionGradient() const {
-  // No level theme is served yet; every kind bursts in the fallback colour until one is.
+  // The theme's particle gradients are not read yet: every kind bursts in the fallback colour.
   return std::nullopt;
 }
 
