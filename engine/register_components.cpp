@@ -1,5 +1,6 @@
 #include "engine/register_components.hpp"
 
+#include "engine/camera/follow_camera.hpp"
 #include "engine/physics/box_collider2d.hpp"
 #include "engine/physics/circle_collider2d.hpp"
 #include "engine/physics/edge_collider2d.hpp"
@@ -21,6 +22,7 @@ void RegisterComponents(ComponentRegistry& registry) {
   registry.Register<Camera>();
   registry.Register<SpriteRenderer>();
   registry.Register<TrailRenderer>();
+  registry.Register<FollowCamera>();
 }
 
 }  // namespace engine

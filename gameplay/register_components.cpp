@@ -32,6 +32,9 @@
 #include "gameplay/levels/level_info_database_manager_component.hpp"
 #include "gameplay/levels/level_progression_manager_component.hpp"
 #include "gameplay/mini_games/mini_game_level_generator.hpp"
+#include "gameplay/camera/camera_manager_component.hpp"
+#include "gameplay/camera/trail_renderer_component.hpp"
+#include "gameplay/camera/virtual_camera_controller.hpp"
 #include "gameplay/parallax/parallax_background_component.hpp"
 #include "gameplay/parallax/parallax_background_manager_component.hpp"
 #include "gameplay/physics/simple_move_to_right.hpp"
@@ -82,6 +85,9 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<LevelConfiner>();
   registry.Register<LevelPieceSeriesGenerator>();
   registry.Register<LevelEndTriggerController>();
+  registry.Register<CameraManagerComponent>();
+  registry.Register<VirtualCameraController>();
+  registry.Register<TrailRendererComponent>();
   registry.Register<ParallaxBackgroundComponent>();
   registry.Register<ParallaxBackgroundManagerComponent>();
   registry.Register<ThemeOverlayComponent>();

@@ -7,6 +7,7 @@
 #include "engine/math/perlin_noise.hpp"
 #include "engine/math/vec.hpp"
 #include "engine/object/component.hpp"
+#include "engine/object/game_object.hpp"
 #include "engine/object/ref.hpp"
 
 namespace engine {
@@ -89,6 +90,25 @@ class FollowCamera final : public Component {
   Vec3 FollowPosition() const { return m_position; }
   /// Runs the stages for a frame of `dt` seconds and drives the output camera.
   void UpdateCamera(double dt);
+
+  /// Scene data; the bounds are set by code (they follow the level).
+  template <class V>
+  friend void Fields(V& v, FollowCamera& c) {
+    v("Follow", c.m_follow);
+    v("OutputCamera", c.m_output);
+    v("OrthographicSize", c.m_orthographicSize);
+    v("ScreenX", c.m_screenX);
+    v("ScreenY", c.m_screenY);
+    v("LookAheadTime", c.m_lookAheadTime);
+    v("LookAheadSmoothing", c.m_lookAheadSmoothing);
+    v("LookAheadIgnoreY", c.m_lookAheadIgnoreY);
+    v("Damping", c.m_damping);
+    v("CameraDistance", c.m_cameraDistance);
+    v("NoiseAmplitude", c.m_noiseAmplitude);
+    v("NoiseFrequency", c.m_noiseFrequency);
+    v("AmplitudeGain", c.m_amplitudeGain);
+    v("FrequencyGain", c.m_frequencyGain);
+  }
 
  protected:
   void OnEnable() override;

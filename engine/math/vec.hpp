@@ -90,6 +90,24 @@ inline float MoveTowards(float current, float target, float maxDelta) {
   if (std::fabs(target - current) <= maxDelta) return target;
   return current + (target > current ? maxDelta : -maxDelta);
 }
+/// One step of a critically damped spring from `current` towards `target`, reaching it in
+/// about `smoothTime` seconds; `velocity` carries the spring's state from step to step. Never
+/// overshoots the target.
+inline float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
+  smoothTime = std::fmax(0.0001f, smoothTime);
+  const float omega = 2.0f / smoothTime;
+  const float x = omega * dt;
+  const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+  const float change = current - target;
+  const float temp = (velocity + omega * change) * dt;
+  velocity = (velocity - omega * temp) * decay;
+  float output = target + (change + temp) * decay;
+  if ((target - current > 0.0f) == (output > target)) {
+    output = target;
+    velocity = 0.0f;
+  }
+  return output;
+}
 inline bool Approximately(float a, float b) {
   return std::fabs(b - a) < std::fmax(1e-6f * std::fmax(std::fabs(a), std::fabs(b)), 1e-7f);
 }
