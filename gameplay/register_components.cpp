@@ -19,6 +19,9 @@
 #include "gameplay/enemies/flying_enemy_movement_trigger_controller.hpp"
 #include "gameplay/enemies/ground_enemy_controller.hpp"
 #include "gameplay/fever/fever_mode_manager_component.hpp"
+#include "gameplay/ghosts/death_effect_animation_handler.hpp"
+#include "gameplay/ghosts/player_revive_position_handler.hpp"
+#include "gameplay/ghosts/revive_controller.hpp"
 #include "gameplay/input/input_manager_component.hpp"
 #include "gameplay/level_pieces/checkpoint_trigger.hpp"
 #include "gameplay/level_pieces/level_confiner.hpp"
@@ -86,6 +89,9 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<LevelPieceSeriesGenerator>();
   registry.Register<LevelEndTriggerController>();
   registry.Register<CameraManagerComponent>();
+  registry.Register<PlayerRevivePositionHandler>();
+  registry.Register<ReviveController>();
+  registry.Register<DeathEffectAnimationHandler>();
   registry.Register<VirtualCameraController>();
   registry.Register<TrailRendererComponent>();
   registry.Register<ParallaxBackgroundComponent>();

@@ -1,9 +1,11 @@
 #pragma once
 
-#include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "engine/math/vec.hpp"
+#include "engine/object/game_object.hpp"
+#include "engine/object/ref.hpp"
 
 namespace yolkrise {
 
@@ -13,14 +15,19 @@ class RevivePointRegistry final {
  public:
   RevivePointRegistry() = delete;
 
+  /// How far below a revive point ground must be for the bird to be put back there.
+  static constexpr float kGroundSearchDistance = 10.0f;
+
   static std::vector<engine::Vec3>& RevivePoints() { return s_revivePoints; }
   /// Appends the point unless exactly the same point is listed already.
-  static void AddRevivePoint(engine::Vec3 point) {
-    const bool listed = std::any_of(s_revivePoints.begin(), s_revivePoints.end(), [&](const engine::Vec3& p) {
-      return p.x == point.x && p.y == point.y && p.z == point.z;
-    });
-    if (!listed) s_revivePoints.push_back(point);
-  }
+  static void AddRevivePoint(engine::Vec3 point);
+
+  /// The first point, in the order added, at or right of the player's x with ground below.
+  static std::optional<engine::Vec3> TryGetNextPossibleRevivePoint(const engine::Transform& player);
+  /// The most recently passed point that still exists and has ground below.
+  static std::optional<engine::Vec3> TryGetLastPassedRevivePoint(const std::vector<engine::Ref<engine::GameObject>>& passed);
+  /// Terrain within `kGroundSearchDistance` straight below the point.
+  static bool HasGroundBelow(engine::Vec3 point);
 
  private:
   static inline std::vector<engine::Vec3> s_revivePoints;

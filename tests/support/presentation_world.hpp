@@ -7,6 +7,7 @@
 #include "engine/camera/follow_camera_system.hpp"
 #include "engine/log/log.hpp"
 #include "engine/loop/world.hpp"
+#include "engine/physics/physics_system.hpp"
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/tween/tween_system.hpp"
@@ -17,7 +18,7 @@
 namespace yolkrise::testing {
 
 // A world for the look of a run: the drawing and gameplay components in the registry, a
-// scene manager, tweens and follow cameras, every quality switch on, and an assets folder
+// scene manager, tweens, follow cameras and physics, every quality switch on, and an assets folder
 // of the test's own (`Write`) or the shipped one (`ShippedAssets`). Static theme, parallax
 // and camera state is cleared before and after.
 class PresentationWorld {
@@ -45,6 +46,7 @@ class PresentationWorld {
   engine::SceneManager& scenes = world.AddSystem<engine::SceneManager>(world, m_registry);
   engine::TweenSystem& tweens = engine::TweenSystem::Install(world);
   engine::FollowCameraSystem& cameras = engine::FollowCameraSystem::Install(world);
+  engine::PhysicsSystem& physics = world.AddSystem<engine::PhysicsSystem>();
 };
 
 }  // namespace yolkrise::testing

@@ -17,6 +17,7 @@ class ScopedQualitySwitches : public IQualityManager {
   static QualitySwitches AllOn() {
     QualitySwitches on;
     on.ShowPlayerTrail = on.UseParallaxBackground = on.UseLevelThemeOverlay = true;
+    on.ShowPlayerSmokeTrail = on.ShowEggSmokeTrail = on.ShowPlayerDeathEffect = on.ShowPlayerStartFlipAnimation = true;
     return on;
   }
 
