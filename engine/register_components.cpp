@@ -8,6 +8,7 @@
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/render/text_renderer.hpp"
 #include "engine/render/trail_renderer.hpp"
 #include "engine/scene/component_registry.hpp"
 
@@ -22,6 +23,7 @@ void RegisterComponents(ComponentRegistry& registry) {
   registry.Register<Camera>();
   registry.Register<SpriteRenderer>();
   registry.Register<TrailRenderer>();
+  registry.Register<TextRenderer>();
   registry.Register<FollowCamera>();
 }
 

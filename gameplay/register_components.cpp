@@ -20,6 +20,7 @@
 #include "gameplay/enemies/ground_enemy_controller.hpp"
 #include "gameplay/fever/fever_mode_manager_component.hpp"
 #include "gameplay/ghosts/death_effect_animation_handler.hpp"
+#include "gameplay/ghosts/player_ghost_handler_component.hpp"
 #include "gameplay/ghosts/player_revive_position_handler.hpp"
 #include "gameplay/ghosts/revive_controller.hpp"
 #include "gameplay/input/input_manager_component.hpp"
@@ -40,11 +41,13 @@
 #include "gameplay/camera/virtual_camera_controller.hpp"
 #include "gameplay/parallax/parallax_background_component.hpp"
 #include "gameplay/parallax/parallax_background_manager_component.hpp"
+#include "gameplay/parallax/parallax_camera_component.hpp"
 #include "gameplay/physics/simple_move_to_right.hpp"
 #include "gameplay/physics/yolky_physics_script.hpp"
 #include "gameplay/player/player_animation_handler.hpp"
 #include "gameplay/player/player_collision_handler.hpp"
 #include "gameplay/player/player_controller.hpp"
+#include "gameplay/player/player_trail_handler.hpp"
 #include "gameplay/pooling/pool_manager_component.hpp"
 #include "gameplay/pooling/poolable_object.hpp"
 #include "gameplay/reset/reset_manager_component.hpp"
@@ -63,6 +66,8 @@
 #include "gameplay/themes/level_themes_database_manager_component.hpp"
 #include "gameplay/themes/theme_overlay_component.hpp"
 #include "gameplay/themes/themed_sprite.hpp"
+#include "gameplay/tutorial/basics_tutorial_level_trigger.hpp"
+#include "gameplay/tutorial/basics_tutorial_manager.hpp"
 #include "gameplay/world_packs/world_pack_manager_component.hpp"
 
 namespace yolkrise::gameplay {
@@ -92,10 +97,15 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<PlayerRevivePositionHandler>();
   registry.Register<ReviveController>();
   registry.Register<DeathEffectAnimationHandler>();
+  registry.Register<PlayerGhostHandlerComponent>();
+  registry.Register<PlayerTrailHandler>();
+  registry.Register<BasicsTutorialManager>();
+  registry.Register<BasicsTutorialLevelTrigger>();
   registry.Register<VirtualCameraController>();
   registry.Register<TrailRendererComponent>();
   registry.Register<ParallaxBackgroundComponent>();
   registry.Register<ParallaxBackgroundManagerComponent>();
+  registry.Register<ParallaxCameraComponent>();
   registry.Register<ThemeOverlayComponent>();
   registry.Register<ThemedSprite>();
   registry.Register<LevelThemeTransitionTerrain>();

@@ -11,6 +11,7 @@ struct QualitySwitches {
   bool ShowEggSmokeTrail = false;
   bool ShowPlayerDeathEffect = false;
   bool ShowPlayerStartFlipAnimation = false;
+  bool ShowSpeedParticles = false;
 };
 
 /// What the UI shell's quality manager offers the core.
@@ -37,6 +38,7 @@ class QualityService {
   static bool ShowPlayerTrail() { return Switches().ShowPlayerTrail; }
   static bool UseParallaxBackground() { return Switches().UseParallaxBackground; }
   static bool UseLevelThemeOverlay() { return Switches().UseLevelThemeOverlay; }
+  static bool ShowSpeedParticles() { return Switches().ShowSpeedParticles; }
   static bool ShowPlayerSmokeTrail() { return Switches().ShowPlayerSmokeTrail; }
   static bool ShowEggSmokeTrail() { return Switches().ShowEggSmokeTrail; }
   static bool ShowPlayerDeathEffect() { return Switches().ShowPlayerDeathEffect; }

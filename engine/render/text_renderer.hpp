@@ -50,6 +50,13 @@ class TextRenderer final : public Renderer {
   bool InScreenSpace() const override { return m_space == TextSpace::Screen; }
   void Draw(const DrawContext& context) const override;
 
+  template <class V>
+  friend void Fields(V& v, TextRenderer& r) {
+    RendererFields(v, r);
+    v("Text", r.m_text);
+    v("Color", r.m_color);
+  }
+
  private:
   // The block's corners (lower-left, lower-right, upper-right, upper-left) around the anchor.
   std::array<Vec3, 4> Corners(Vec3 anchor, Vec2 size) const;

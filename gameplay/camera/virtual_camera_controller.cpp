@@ -3,6 +3,7 @@
 #include "engine/loop/world.hpp"
 #include "engine/math/vec.hpp"
 #include "engine/object/game_object.hpp"
+#include "gameplay/flow/game_flow_manager.hpp"
 
 namespace yolkrise {
 
@@ -20,6 +21,8 @@ class RunningShake {
   int& m_count;
 };
 }  // namespace
+
+void VirtualCameraController::Awake() { GameFlowManager::SetCameraController(this); }
 
 void VirtualCameraController::ZoomIn(bool in) {
   CameraManagerComponent* camera = m_virtualCamera.Get();

@@ -8,7 +8,8 @@
 namespace yolkrise {
 
 /// What the game flow drives of the camera: smooth framing shifts, zoom in and out, and the
-/// timed shake of a death with its "stopped" event.
+/// timed shake of a death with its "stopped" event. Registers itself as the game flow's
+/// camera controller when it is created.
 class VirtualCameraController : public vantrel::runtime::VantrelBehaviour {
   ENGINE_COMPONENT("VirtualCameraController")
  public:
@@ -42,6 +43,7 @@ class VirtualCameraController : public vantrel::runtime::VantrelBehaviour {
   }
 
  protected:
+  void Awake() override;
   /// Advances a framing shift by one smooth-damp step.
   void FixedUpdate() override;
 

@@ -1,19 +1,23 @@
 #include "gameplay/flow/game_flow_manager.hpp"
 
 #include "core/config/shared_app_config.hpp"
+#include "core/effects/particles_component.hpp"
 #include "core/facades/ads_manager.hpp"
 #include "core/facades/coin_utility.hpp"
 #include "core/facades/fps_tracker_utility.hpp"
 #include "core/facades/haptics_utility.hpp"
 #include "core/facades/live_event_mission_service.hpp"
 #include "core/facades/log_manager.hpp"
+#include "core/facades/quality_service.hpp"
 #include "core/facades/skin_unlock_progress_tracker.hpp"
 #include "core/facades/sound_service.hpp"
 #include "core/persistence/save_file_accessor.hpp"
 #include "core/startup/yolkrise_game_manager_component.hpp"
+#include "gameplay/camera/virtual_camera_controller.hpp"
 #include "gameplay/facades/analytics_game_data_service.hpp"
 #include "gameplay/fever/fever_mode_utility.hpp"
 #include "gameplay/flow/game_state_utility.hpp"
+#include "gameplay/ghosts/player_ghost_utility.hpp"
 #include "gameplay/input/input_manager_component.hpp"
 #include "gameplay/input/input_utility.hpp"
 #include "gameplay/levels/current_level_utility.hpp"
@@ -21,6 +25,7 @@
 #include "gameplay/parallax/parallax_utility.hpp"
 #include "gameplay/player/player_controller.hpp"
 #include "gameplay/score/score_utility.hpp"
+#include "gameplay/tutorial/basics_tutorial_manager.hpp"
 
 namespace yolkrise {
 
@@ -30,6 +35,8 @@ IGameUI* GameFlowManager::GameUI() { return dynamic_cast<IGameUI*>(s_gameUI.Get(
 void GameFlowManager::SetGameUI(IGameUI* ui) { s_gameUI = dynamic_cast<engine::Component*>(ui); }
 PlayerController* GameFlowManager::Player() { return s_player.Get(); }
 void GameFlowManager::SetPlayer(PlayerController* player) { s_player = player; }
+VirtualCameraController* GameFlowManager::CameraController() { return s_cameraController.Get(); }
+void GameFlowManager::SetCameraController(VirtualCameraController* controller) { s_cameraController = controller; }
 void GameFlowManager::Register(YolkriseGameManagerComponent& manager) { s_gameManager = &manager; }
 YolkriseGameManagerComponent* GameFlowManager::GameManager() { return s_gameManager.Get(); }
 
@@ -48,6 +55,7 @@ void GameFlowManager::HandleStartButtonPressed(bool resetInputOnStart) {
     s_miniGameStartCoinCount = CoinUtility::CurrentCoinCount();
     player->ForceShootBullets = false;
   }
+  if (BasicsTutorialManager* tutorial = BasicsTutorialManager::Manager()) tutorial->HideTutorial();
   GameStateUtility::State = GameState::InGame;
   s_didPlayedLevelInCurrentSession = true;
   player->ResetInputOnStart = resetInputOnStart;
@@ -65,6 +73,11 @@ void GameFlowManager::HandleStartButtonPressed(bool resetInputOnStart) {
   if (IGameScene* scene = GameScene()) scene->HandleStartButtonPressed();
   if (IGameUI* ui = GameUI()) ui->SwapUI(UIType::Title, UIType::Gameplay);
   ParallaxUtility::EnableParallax(true);
+  PlaySpeedParticles();
+  if (VirtualCameraController* camera = CameraController()) {
+    camera->ScreenXRuntimeValue = kPlayScreenX;
+    camera->ShouldUpdateScreenX = true;
+  }
   vantrel::ads::AdsManager::DidStartLevel();
 }
 
@@ -86,8 +99,35 @@ void GameFlowManager::HandleLevelLoaded(LevelBaseScript& level) {
   FeverModeUtility::ResetFeverModeTier();
   ParallaxUtility::ResetParallax();
   ParallaxUtility::EnableParallax(false);
+  if (BasicsTutorialManager* tutorial = BasicsTutorialManager::Manager(); tutorial && tutorial->WillTutorialShow())
+    tutorial->ShowTutorial(player, BasicsTutorialManager::kLevelStartPosition);
+  UpdatePlayerGhosts();
   s_pendingCoinRewardAnimation = false;
   s_canShowDeathAds = false;
+}
+
+void GameFlowManager::UpdatePlayerGhosts() {
+  PlayerGhostUtility::EnablePlayerGhosts(s_gameType != GameType::DailyChallenge &&
+                                         s_gameType != GameType::LiveEventChallenge && s_gameType != GameType::MiniGame);
+}
+
+namespace {
+template <class Action>
+void WithSpeedParticles(Action&& action) {
+  IGameScene* scene = GameFlowManager::GameScene();
+  ParticlesComponent* particles = scene ? scene->SpeedParticles() : nullptr;
+  if (particles && QualityService::ShowSpeedParticles()) action(*particles);
+}
+}  // namespace
+
+void GameFlowManager::PlaySpeedParticles() {
+  WithSpeedParticles([](ParticlesComponent& p) { p.Play(); });
+}
+void GameFlowManager::StopSpeedParticles() {
+  WithSpeedParticles([](ParticlesComponent& p) { p.Stop(); });
+}
+void GameFlowManager::PauseSpeedParticles() {
+  WithSpeedParticles([](ParticlesComponent& p) { p.Pause(); });
 }
 
 void GameFlowManager::HandlePlayerDeath() {
@@ -145,6 +185,7 @@ void GameFlowManager::Reset() {
   s_gameScene.Reset();
   s_gameUI.Reset();
   s_player.Reset();
+  s_cameraController.Reset();
   s_levelEnd.Reset();
   s_gameManager.Reset();
   s_didReviveInCurrentGame = false;

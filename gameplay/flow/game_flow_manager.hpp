@@ -14,6 +14,7 @@ namespace yolkrise {
 
 class LevelBaseScript;
 class PlayerController;
+class VirtualCameraController;
 class YolkriseGameManagerComponent;
 struct LevelRunStats;
 
@@ -36,6 +37,9 @@ class GameFlowManager {
   static PlayerController* Player();
   /// Called by the bird when it is initialised.
   static void SetPlayer(PlayerController* player);
+  /// The camera controller registers itself when it is created.
+  static VirtualCameraController* CameraController();
+  static void SetCameraController(VirtualCameraController* controller);
   static void Register(YolkriseGameManagerComponent& manager);
   static YolkriseGameManagerComponent* GameManager();
 
@@ -70,6 +74,10 @@ class GameFlowManager {
   static void HandleStartButtonPressed(bool resetInputOnStart);
   /// Prepares the scene for a new game once its level is built.
   static void HandleLevelLoaded(LevelBaseScript& level);
+  /// The scene's speed particles, each only while the quality settings show them.
+  static void PlaySpeedParticles();
+  static void StopSpeedParticles();
+  static void PauseSpeedParticles();
 
   // ---- events of a running game
   /// The bird died: the score is recorded and the state becomes `Death`.
@@ -118,7 +126,11 @@ class GameFlowManager {
   static void Reset();
 
  private:
+  static constexpr float kPlayScreenX = 0.275f;
+
   static void ApplyBoostedRevive();
+  /// Ghosts show in the classic games only.
+  static void UpdatePlayerGhosts();
   static void HandlePerfectLanding();
   /// Pays the coins one at a time, each flying from the position; runs on the application
   /// context so it outlives a scene change.
@@ -128,6 +140,7 @@ class GameFlowManager {
   static inline engine::Ref<engine::Component> s_gameScene;
   static inline engine::Ref<engine::Component> s_gameUI;
   static inline engine::Ref<PlayerController> s_player;
+  static inline engine::Ref<VirtualCameraController> s_cameraController;
   static inline engine::Ref<engine::GameObject> s_levelEnd;
   static inline engine::Ref<YolkriseGameManagerComponent> s_gameManager;
   static inline bool s_didReviveInCurrentGame = false;

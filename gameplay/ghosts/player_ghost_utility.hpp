@@ -1,41 +1,33 @@
 #pragma once
 
+#include "engine/math/vec.hpp"
+#include "engine/object/ref.hpp"
+
 namespace yolkrise {
 
-/// What the ghost handler does for the levels and checkpoints.
-class IPlayerGhostHandler {
- public:
-  virtual ~IPlayerGhostHandler() = default;
-  virtual void ClearPlayerGhosts() = 0;
-  /// Adds the distance a passed checkpoint moves the next attempt's start by.
-  virtual void AddCPAdjustment(float distance) = 0;
-  /// Moves the ghosts back by the collected checkpoint distance.
-  virtual void AdjustDistanceOfGhosts() = 0;
-  virtual void ResetCPAdjustment() = 0;
-};
+class PlayerGhostHandlerComponent;
 
-/// The ghosts' facade: every operation does nothing while no handler is registered.
+/// Static entry to the ghost handler: every operation does nothing while none is registered
+/// or once it is gone.
 class PlayerGhostUtility final {
  public:
   PlayerGhostUtility() = delete;
 
   /// A later registration replaces an earlier one; null forgets it.
-  static void Register(IPlayerGhostHandler* handler) { s_handler = handler; }
-  static void ClearPlayerGhosts() {
-    if (s_handler) s_handler->ClearPlayerGhosts();
-  }
-  static void AddCPAdjustment(float distance) {
-    if (s_handler) s_handler->AddCPAdjustment(distance);
-  }
-  static void AdjustDistanceOfGhosts() {
-    if (s_handler) s_handler->AdjustDistanceOfGhosts();
-  }
-  static void ResetCPAdjustment() {
-    if (s_handler) s_handler->ResetCPAdjustment();
-  }
+  static void Register(PlayerGhostHandlerComponent* handler);
+  /// A ghost where the bird died; the challenge games make none.
+  static void CreateGhost(engine::Vec3 deathPosition);
+  static void EnablePlayerGhosts(bool on);
+  /// Hides, then releases every ghost.
+  static void ClearPlayerGhosts();
+  /// Adds the distance a passed checkpoint moves the next attempt's start by.
+  static void AddCPAdjustment(float distance);
+  /// Moves the ghosts back by the collected checkpoint distance.
+  static void AdjustDistanceOfGhosts();
+  static void ResetCPAdjustment();
 
  private:
-  static inline IPlayerGhostHandler* s_handler = nullptr;
+  static inline engine::Ref<PlayerGhostHandlerComponent> s_handler;
 };
 
 }  // namespace yolkrise

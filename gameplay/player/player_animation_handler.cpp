@@ -17,7 +17,14 @@ void PlayerAnimationHandler::ResetToIdle() {
   SetBool(kIsVictory, false);
 }
 
-void PlayerAnimationHandler::ShowDeathAnimation() { SetBool(kIsDead, true); }
+void PlayerAnimationHandler::ShowDeathAnimation() {
+  engine::Animator* animator = m_animator.Get();
+  if (!animator) return;
+  animator->SetBool(kIsDead, true);
+  if (!QualityService::ShowPlayerDeathEffect()) return;
+  if (DeathEffectAnimationHandler* effect = m_deathAnimationHandler.Get())
+    effect->ShowDeathEffect(animator->GetTransform().Position());
+}
 
 void PlayerAnimationHandler::ShowStartFlipAnimation() {
   const SharedAppConfig* config = SharedAppConfig::LocalConfig();

@@ -3,6 +3,7 @@
 #include "core/runtime/vantrel_behaviour.hpp"
 #include "engine/object/ref.hpp"
 #include "engine/render/animator.hpp"
+#include "gameplay/ghosts/death_effect_animation_handler.hpp"
 
 namespace yolkrise {
 
@@ -16,6 +17,7 @@ class PlayerAnimationHandler : public vantrel::runtime::VantrelBehaviour {
   engine::Animator* SkinAnimator() const { return m_animator.Get(); }
 
   void ResetToIdle();
+  /// The dead pose, and the death effect where the skin is when the quality settings show it.
   void ShowDeathAnimation();
   /// Fires only when the configuration and the quality settings both allow the flip.
   void ShowStartFlipAnimation();
@@ -32,6 +34,11 @@ class PlayerAnimationHandler : public vantrel::runtime::VantrelBehaviour {
   static constexpr const char* kIsInTightSpaceName = "IsInTightSpace";
   static constexpr const char* kIsVictoryName = "IsVictory";
 
+  template <class V>
+  friend void Fields(V& v, PlayerAnimationHandler& h) {
+    v("DeathAnimationHandler", h.m_deathAnimationHandler);
+  }
+
  private:
   static inline const int kIsDead = engine::Animator::StringToHash(kIsDeadName);
   static inline const int kHasStarted = engine::Animator::StringToHash(kHasStartedName);
@@ -43,6 +50,7 @@ class PlayerAnimationHandler : public vantrel::runtime::VantrelBehaviour {
     if (engine::Animator* animator = m_animator.Get()) animator->SetBool(id, value);
   }
 
+  engine::Ref<DeathEffectAnimationHandler> m_deathAnimationHandler;
   engine::Ref<engine::Animator> m_animator;
 };
 

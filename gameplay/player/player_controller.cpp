@@ -12,6 +12,7 @@
 #include "core/logging/log_utility.hpp"
 #include "core/runtime/game_manager_facade.hpp"
 #include "engine/loop/world.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "gameplay/camera/camera_bounds_helper.hpp"
 #include "gameplay/camera/render_camera_component.hpp"
 #include "gameplay/collision/tag_rules.hpp"
@@ -21,6 +22,7 @@
 #include "gameplay/fever/fever_mode_utility.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/flow/game_state_utility.hpp"
+#include "gameplay/ghosts/player_ghost_utility.hpp"
 #include "gameplay/input/input_manager_component.hpp"
 #include "gameplay/input/input_utility.hpp"
 #include "gameplay/physics/stack_weights.hpp"
@@ -290,6 +292,7 @@ engine::Routine PlayerController::StartGameRoutine() {
     physics->SetGravityEnabled(true);
     physics->SetUnobstructable(false);
   }
+  EnableTrail(true);
   if (ResetInputOnStart) {
     ResetInputOnStart = false;
     InputUtility::ResetInput();  // the touch that started the run lays no egg
@@ -301,10 +304,12 @@ engine::Routine PlayerController::StartGameRoutine() {
 void PlayerController::HandlePlayerDeath() {
   if (m_isDead) return;
   m_isDead = true;
+  if (PlayerRevivePositionHandler* revive = ReviveHandler.Get()) revive->CalculateRevivePosition();
   StopSmokeTrail();
   if (PlayerAnimationHandler* animation = AnimationHandler.Get()) animation->ShowDeathAnimation();
   m_isReviving = false;
   ToggleHorizontalMovement(false);
+  PlayerGhostUtility::CreateGhost(GetTransform().Position());
   FeverModeUtility::StopFeverMode();
   CanSpawnEggs = false;
   GameFlowManager::HandlePlayerDeath();
@@ -322,12 +327,14 @@ void PlayerController::HandleWinGame() {
   m_isReviving = false;
   for (const engine::Ref<EggController>& egg : m_currentEggs)
     if (EggController* e = egg.Get()) e->SetWinFalling(true);
+  if (PlayerRevivePositionHandler* revive = ReviveHandler.Get()) revive->ClearPassedCheckpoints();
   StopShootingAndIdle();
 }
 
 void PlayerController::HandlePlayerStateAfterWin() { StartRoutine(AfterWinRoutine()); }
 
 engine::Routine PlayerController::AfterWinRoutine() {
+  EnableTrail(false);
   if (PlayerAnimationHandler* animation = AnimationHandler.Get()) animation->ShowVictoryAnimation();
   co_await engine::WaitForSeconds{kVictoryAnimationTime};
   if (PlayerAnimationHandler* animation = AnimationHandler.Get()) animation->ResetToIdle();
@@ -347,7 +354,21 @@ void PlayerController::ResetBody() {
     body->SetBodyType(engine::RigidbodyType2D::Kinematic);
     body->SetConstraints(engine::RigidbodyConstraints2D::None);
   }
+  EnableTrail(false);
   m_currentSpeed = HorizontalSpeedValue();
+}
+
+void PlayerController::EnableTrail(bool on) {
+  if (PlayerTrailHandler* trail = TrailHandler.Get()) trail->EnableTrailRenderer(on);
+}
+
+engine::GameObject* PlayerController::MainRenderer() const {
+  if (engine::GameObject* cached = m_cachedMainRenderer.Get()) return cached;
+  const vantrel::runtime::SkinnableDisplayComponent* display = DisplayComponent.Get();
+  const engine::GameObject* shown = display ? display->CurrentDisplay() : nullptr;
+  const auto* renderer = shown ? shown->GetComponentInChildren<engine::SpriteRenderer>(true) : nullptr;
+  m_cachedMainRenderer = renderer ? &renderer->GetGameObject() : nullptr;
+  return m_cachedMainRenderer.Get();
 }
 
 void PlayerController::ResetAfterSceneReload() {

@@ -17,9 +17,11 @@
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/scene/asset_ref.hpp"
 #include "gameplay/fever/fever_mode_tier_data.hpp"
+#include "gameplay/ghosts/player_revive_position_handler.hpp"
 #include "gameplay/physics/yolky_physics_script.hpp"
 #include "gameplay/player/egg_lay_assist.hpp"
 #include "gameplay/player/player_animation_handler.hpp"
+#include "gameplay/player/player_trail_handler.hpp"
 #include "gameplay/reset/reset_interfaces.hpp"
 
 namespace yolkrise {
@@ -49,6 +51,8 @@ class PlayerController : public vantrel::runtime::VantrelBehaviour,
   engine::Ref<engine::Rigidbody2D> Body;
   engine::Ref<PlayerAnimationHandler> AnimationHandler;
   engine::Ref<vantrel::runtime::SkinnableDisplayComponent> DisplayComponent;
+  engine::Ref<PlayerTrailHandler> TrailHandler;
+  engine::Ref<PlayerRevivePositionHandler> ReviveHandler;
   bool CanSpawnEggs = false;
   /// Minimum time from one egg to the next.
   float EggSpawnInterval = 0.25f;
@@ -97,6 +101,9 @@ class PlayerController : public vantrel::runtime::VantrelBehaviour,
   void StopSmokeTrail();
   void UpdateHorizontalMovementAccel();
 
+  /// The object of the shown skin's main sprite; none while no skin is shown.
+  engine::GameObject* MainRenderer() const;
+
   engine::Vec2 InitialPosition() const { return m_initialPosition.XY(); }
   /// Stores the position and moves the bird there.
   void SetInitialPosition(engine::Vec2 position);
@@ -119,6 +126,8 @@ class PlayerController : public vantrel::runtime::VantrelBehaviour,
     v("Rigidbody", c.Body);
     v("PlayerAnimationHandler", c.AnimationHandler);
     v("DisplayComponent", c.DisplayComponent);
+    v("TrailHandler", c.TrailHandler);
+    v("ReviveHandler", c.ReviveHandler);
     v("CanSpawnEggs", c.CanSpawnEggs);
     v("EggSpawnInterval", c.EggSpawnInterval);
     v("HorizontalSpeed", c.HorizontalSpeed);
@@ -156,7 +165,10 @@ class PlayerController : public vantrel::runtime::VantrelBehaviour,
   void ResetBody();
   void StopShootingAndIdle();
 
+  void EnableTrail(bool on);
+
   std::vector<engine::Ref<EggController>> m_currentEggs;
+  mutable engine::Ref<engine::GameObject> m_cachedMainRenderer;
   vantrel::runtime::Event<> m_eggLaid;
   float m_currentSpeed = 5.0f;
   engine::RoutineHandle m_eggRoutine;

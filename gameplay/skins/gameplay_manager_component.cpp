@@ -4,6 +4,8 @@
 #include "core/runtime/game_manager_facade.hpp"
 #include "core/skins/player_skin_database_service.hpp"
 #include "gameplay/eggs/egg_pool_utility.hpp"
+#include "gameplay/ghosts/player_ghost_utility.hpp"
+#include "gameplay/tutorial/basics_tutorial_manager.hpp"
 
 namespace yolkrise {
 
@@ -23,7 +25,7 @@ void GameplayManagerComponent::HandleInitialisationComplete(vantrel::runtime::Ga
 
 engine::Routine GameplayManagerComponent::LoadStartingSkin() {
   co_await SetPlayerSkinAsync(SaveFileAccessor::CurrentPlayerSkinKey());
-  EnableHouseDisplay(true);
+  EnableHouseDisplay(!BasicsTutorialManager::IsShowingTutorial());
 }
 
 void GameplayManagerComponent::ChangePlayerSkin(std::string_view key, bool force) {
@@ -40,6 +42,8 @@ engine::Routine GameplayManagerComponent::SetPlayerSkinAsync(std::string key) {
   if (!shown) co_return;
   if (PlayerAnimationHandler* animation = AnimationHandler.Get()) animation->OnPlayerSkinLoaded(shown);
   EggPoolUtility::ChangeEggSkins(key);
+  PlayerGhostUtility::ClearPlayerGhosts();
+  if (BasicsTutorialManager* tutorial = BasicsTutorialManager::Manager()) tutorial->OnPlayerSkinLoaded();
 }
 
 void GameplayManagerComponent::EnableYolkriseHead(bool on) {

@@ -56,7 +56,11 @@ constexpr const char* kGameManagerTree = R"({"objects": [
     {"name": "FeverMode", "components": [{"type": "FeverModeManagerComponent"}]},
     {"name": "Score", "components": [{"type": "ScoreManagerComponent"}]},
     {"name": "EggPools", "prefab": "Prefabs/EggPools"},
-    {"name": "Player", "prefab": "Prefabs/Bird"},
+    {"name": "Player", "prefab": "Prefabs/Bird", "overrides": {".": {"components": {
+      "PlayerAnimationHandler": {"DeathAnimationHandler": {"ref": "GameManager/DeathEffect"}}}}}},
+    {"name": "DeathEffect", "prefab": "Prefabs/DeathEffect"},
+    {"name": "PlayerGhosts", "components": [{"type": "PlayerGhostHandlerComponent", "fields": {
+      "PlayerGhost": {"ref": "GameManager/Player/Display"}}}]},
     {"name": "Gameplay", "components": [{"type": "GameplayManagerComponent", "fields": {
       "PlayerDisplay": {"Display": {"ref": "GameManager/Player/Display"}},
       "PlayerAnimationHandler": {"ref": "GameManager/Player"}}}]}

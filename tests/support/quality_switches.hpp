@@ -17,7 +17,7 @@ class ScopedQualitySwitches : public IQualityManager {
   static QualitySwitches AllOn() {
     QualitySwitches on;
     on.ShowPlayerTrail = on.UseParallaxBackground = on.UseLevelThemeOverlay = true;
-    on.ShowPlayerSmokeTrail = on.ShowEggSmokeTrail = on.ShowPlayerDeathEffect = on.ShowPlayerStartFlipAnimation = true;
+    on.ShowPlayerSmokeTrail = on.ShowEggSmokeTrail = on.ShowPlayerDeathEffect = on.ShowPlayerStartFlipAnimation = on.ShowSpeedParticles = true;
     return on;
   }
 

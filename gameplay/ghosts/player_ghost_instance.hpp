@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/object/game_object.hpp"
+#include "engine/object/ref.hpp"
+#include "engine/render/animator.hpp"
+
+namespace yolkrise {
+
+/// A ghost: the copy of the bird's skin left where it died, and that copy's animator.
+struct PlayerGhostInstance {
+  engine::Ref<engine::GameObject> Object;
+  engine::Ref<engine::Animator> AnimationController;
+};
+
+}  // namespace yolkrise

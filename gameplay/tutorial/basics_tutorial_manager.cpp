@@ -1,0 +1,71 @@
+#include "gameplay/tutorial/basics_tutorial_manager.hpp"
+
+#include "core/settings/settings_store_utility.hpp"
+#include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/parallax/parallax_utility.hpp"
+#include "gameplay/player/player_controller.hpp"
+
+namespace yolkrise {
+
+BasicsTutorialManager* BasicsTutorialManager::Manager() { return s_manager.Get(); }
+
+void BasicsTutorialManager::Reset() {
+  s_manager.Reset();
+  s_isShowingTutorial = false;
+}
+
+void BasicsTutorialManager::Awake() { s_manager = this; }
+
+void BasicsTutorialManager::Start() {
+  m_shouldShowTutorial = !vantrel::SettingsStoreUtility::GetBool(kSettingsKey, false);
+}
+
+void BasicsTutorialManager::ShowTutorial(PlayerController* player, engine::Vec2 position) {
+  if (!m_tutorialObject || !m_shouldShowTutorial) return;
+  m_player = player;
+  m_pendingPosition = position;
+  if (m_skinLoaded) ForceShowTutorial(position);
+  else m_showPending = true;
+}
+
+void BasicsTutorialManager::OnPlayerSkinLoaded() {
+  m_skinLoaded = true;
+  if (m_showPending) ShowTutorial(m_player.Get(), m_pendingPosition);
+}
+
+void BasicsTutorialManager::ForceShowTutorial(engine::Vec2 position) {
+  engine::GameObject* hint = m_tutorialObject.Get();
+  if (!hint) return;
+  s_isShowingTutorial = true;
+  hint->GetTransform().SetPosition({m_offset.x + position.x, m_offset.y + position.y, m_offset.z});
+  hint->SetActive(true);
+  SetPlayerRendererActive(false);
+  ParallaxUtility::EnableParallax(false);
+  GameFlowManager::PauseSpeedParticles();
+}
+
+void BasicsTutorialManager::HideTutorial() {
+  // A show still waiting for the skin is dropped too: otherwise a run started before the
+  // skin finished loading would get the hint, and lose the bird's sprite, in mid-flight.
+  m_showPending = false;
+  engine::GameObject* hint = m_tutorialObject.Get();
+  if (!hint || !s_isShowingTutorial) return;
+  s_isShowingTutorial = false;
+  hint->SetActive(false);
+  SetPlayerRendererActive(true);
+  ParallaxUtility::EnableParallax(true);
+  GameFlowManager::PlaySpeedParticles();
+}
+
+void BasicsTutorialManager::CompleteTutorial() {
+  if (!m_shouldShowTutorial) return;
+  m_shouldShowTutorial = false;
+  vantrel::SettingsStoreUtility::SetBool(kSettingsKey, true);
+}
+
+void BasicsTutorialManager::SetPlayerRendererActive(bool active) {
+  const PlayerController* player = m_player.Get();
+  if (engine::GameObject* renderer = player ? player->MainRenderer() : nullptr) renderer->SetActive(active);
+}
+
+}  // namespace yolkrise

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/runtime/vantrel_behaviour.hpp"
+#include "engine/math/vec.hpp"
+#include "engine/object/game_object.hpp"
+#include "engine/object/ref.hpp"
+
+namespace yolkrise {
+
+class PlayerController;
+
+/// The hint that teaches the lay-egg control. It shows beside the bird at the start of each
+/// level until the player has crossed a level end once (remembered in the settings store),
+/// and wherever a level piece's tutorial trigger asks for it. While it shows, the bird's
+/// sprite is hidden, the parallax background stands still and the speed particles pause.
+class BasicsTutorialManager : public vantrel::runtime::VantrelBehaviour {
+  ENGINE_COMPONENT("BasicsTutorialManager")
+ public:
+  static constexpr std::string_view kSettingsKey = "DidTutorialShownKey";
+  /// Where the game flow shows the hint when a level loads.
+  static constexpr engine::Vec2 kLevelStartPosition{-13.0f, 1.26f};
+
+  /// The manager created last, or none.
+  static BasicsTutorialManager* Manager();
+  static bool IsShowingTutorial() { return s_isShowingTutorial; }
+
+  /// The tutorial is still to be completed; read from the settings on the first frame.
+  bool ShouldShowTutorial() const { return m_shouldShowTutorial; }
+  bool WillTutorialShow() const { return m_shouldShowTutorial; }
+  /// Shows the hint at the position once the bird's skin has loaded; nothing once the
+  /// tutorial is completed or without a hint object.
+  void ShowTutorial(PlayerController* player, engine::Vec2 position);
+  /// The bird's skin has loaded: a show that waited for it happens now.
+  void OnPlayerSkinLoaded();
+  /// Shows the hint whether or not the tutorial is completed.
+  void ForceShowTutorial(engine::Vec2 position);
+  void HideTutorial();
+  /// Remembers that the tutorial is done (the first level end); writes only the first time.
+  void CompleteTutorial();
+  engine::GameObject* TutorialObject() const { return m_tutorialObject.Get(); }
+
+  /// Forgets the shared state (tests).
+  static void Reset();
+
+  template <class V>
+  friend void Fields(V& v, BasicsTutorialManager& m) {
+    v("_BasicsTutorialObject", m.m_tutorialObject);
+  }
+
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  // The bird's sprite, hidden while the hint shows; none before a bird was given.
+  void SetPlayerRendererActive(bool active);
+
+  static inline engine::Ref<BasicsTutorialManager> s_manager;
+  static inline bool s_isShowingTutorial = false;
+
+  engine::Ref<engine::GameObject> m_tutorialObject;
+  engine::Vec3 m_offset{};
+  bool m_shouldShowTutorial = false;
+  bool m_skinLoaded = false;
+  bool m_showPending = false;
+  engine::Ref<PlayerController> m_player;
+  engine::Vec2 m_pendingPosition{};
+};
+
+}  // namespace yolkrise
