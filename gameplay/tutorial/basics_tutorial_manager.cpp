@@ -64,7 +64,9 @@ void BasicsTutorialManager::CompleteTutorial() {
 }
 
 void BasicsTutorialManager::SetPlayerRendererActive(bool active) {
-  const PlayerController* player = m_player.Get();
+  // A level trigger can show the hint before any level-start show kept a bird: the game
+  // flow's bird is the one the hint stands in for then.
+  const PlayerController* player = m_player ? m_player.Get() : GameFlowManager::Player();
   if (engine::GameObject* renderer = player ? player->MainRenderer() : nullptr) renderer->SetActive(active);
 }
 

@@ -54,7 +54,7 @@ class BasicsTutorialManager : public vantrel::runtime::VantrelBehaviour {
   void Start() override;
 
  private:
-  // The bird's sprite, hidden while the hint shows; none before a bird was given.
+  // The bird's sprite, hidden while the hint shows.
   void SetPlayerRendererActive(bool active);
 
   static inline engine::Ref<BasicsTutorialManager> s_manager;
