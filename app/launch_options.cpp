@@ -1,9 +1,15 @@
 #include "app/launch_options.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
 namespace yolkrise::app {
+
+namespace {
+// More levels than any world holds; a larger count is read as this.
+constexpr long kMostLevels = 100000;
+}  // namespace
 
 LaunchOptions ParseLaunchOptions(int argc, char** argv) {
   LaunchOptions options;
@@ -18,6 +24,13 @@ LaunchOptions ParseLaunchOptions(int argc, char** argv) {
       options.dataDir = argv[++i];
     } else if (arg == "--screenshot" && i + 1 < argc) {
       options.screenshot = argv[++i];
+    } else if (arg == "--autoplay") {
+      options.autoplay = true;
+    } else if (arg == "--levels" && i + 1 < argc) {
+      const long levels = std::strtol(argv[++i], nullptr, 10);
+      options.levels = static_cast<int>(std::clamp(levels, 1L, kMostLevels));
+    } else if (arg == "--seed" && i + 1 < argc) {
+      options.seed = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
     }
   }
   return options;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 
@@ -16,6 +17,14 @@ struct LaunchOptions {
   std::optional<std::filesystem::path> dataDir;
   /// Where the last frame is saved as a PNG when the run ends (headless too).
   std::optional<std::filesystem::path> screenshot;
+  /// The autoplay bot plays: it lays eggs when terrain is ahead, retries after deaths and
+  /// reports each level it played.
+  bool autoplay = false;
+  /// With autoplay: how many levels to play from the start (at least 1).
+  int levels = 1;
+  /// The seed of the run's shared random source, for repeatable runs; the operating
+  /// system's otherwise.
+  std::optional<std::uint32_t> seed;
 };
 
 LaunchOptions ParseLaunchOptions(int argc, char** argv);

@@ -1,0 +1,55 @@
+#include "app/autoplay_run.hpp"
+
+#include <cstdio>
+
+#include "app/game_loop.hpp"
+#include "app/game_session.hpp"
+#include "debug/autoplay/autoplay_bot.hpp"
+#include "debug/autoplay/autoplay_tracker.hpp"
+#include "engine/log/log.hpp"
+#include "engine/loop/world.hpp"
+#include "engine/render/render_system.hpp"
+
+namespace yolkrise::app {
+
+namespace {
+// Without a frame count the run ends when the levels are played; this bounds it anyway.
+constexpr long kMostFramesPerLevel = 40000;
+}  // namespace
+
+AutoplayReport RunAutoplay(const LaunchOptions& options, const std::function<void(const AutoplayLevelResult&)>& onLevel) {
+  GameSession session(options, false);
+  engine::GameObject& botObject = session.World().CreateGameObject("AutoplayBot");
+  session.World().DontDestroyOnLoad(botObject);
+  botObject.AddComponent<AutoplayBot>();
+
+  AutoplayTracker tracker;
+  std::size_t told = 0;
+  auto tell = [&] {
+    const auto& levels = tracker.Report().levels;
+    for (; told < levels.size(); ++told)
+      if (onLevel) onLevel(levels[told]);
+  };
+  const auto wanted = static_cast<std::size_t>(options.levels);
+  RunFrames(session, options.frames.value_or(kMostFramesPerLevel * options.levels), [&] {
+    tracker.Observe();
+    tell();
+    return !tracker.IsStuck() && tracker.Report().levels.size() < wanted;
+  });
+  tracker.Finish();
+  tell();
+  if (options.screenshot && !(session.Render() && session.Render()->SaveScreenshot(*options.screenshot)))
+    engine::Log::Error("The screenshot " + options.screenshot->string() + " could not be saved");
+  return tracker.Report();
+}
+
+int RunAutoplayFromCommandLine(const LaunchOptions& options) {
+  const AutoplayReport report = RunAutoplay(options, [](const AutoplayLevelResult& level) {
+    std::printf("%s\n", FormatLevelLine(level).c_str());
+    std::fflush(stdout);
+  });
+  std::printf("%s\n", FormatSummary(report).c_str());
+  return 0;
+}
+
+}  // namespace yolkrise::app

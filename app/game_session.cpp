@@ -1,0 +1,94 @@
+#include "app/game_session.hpp"
+
+#include "app/flat_test_strip.hpp"
+#include "app/local_configuration.hpp"
+#include "core/facades/game_flow_registration.hpp"
+#include "core/logging/build_info.hpp"
+#include "core/logging/log_utility.hpp"
+#include "core/models/type_resolver.hpp"
+#include "core/register_components.hpp"
+#include "core/runtime/game_manager_component.hpp"
+#include "core/runtime/game_manager_facade.hpp"
+#include "core/skins/player_skin_database_service.hpp"
+#include "core/startup/yolkrise_game_manager_component.hpp"
+#include "engine/camera/follow_camera_system.hpp"
+#include "engine/input/input_system.hpp"
+#include "engine/log/log.hpp"
+#include "engine/loop/world.hpp"
+#include "engine/math/random.hpp"
+#include "engine/net/web_request_system.hpp"
+#include "engine/physics/physics_system.hpp"
+#include "engine/platform/event_pump.hpp"
+#include "engine/register_components.hpp"
+#include "engine/render/headless_backend.hpp"
+#include "engine/render/render_system.hpp"
+#include "engine/render/window_backend.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/tween/tween_system.hpp"
+#include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/register_components.hpp"
+
+namespace yolkrise::app {
+
+namespace {
+constexpr int kScreenWidth = 1280;
+constexpr int kScreenHeight = 720;
+
+// The start-up log is printed in every build: the runtime logger is switched on once the
+// start scene has woken (the game manager set it to the build's flag then) and back to
+// the build's flag when start-up is complete.
+void PrintStartUpLog(engine::SceneManager& scenes) {
+  scenes.SubscribeSceneLoaded([](const engine::SceneInfo& scene, engine::LoadSceneMode) {
+    if (scene.name != kStartScene) return;
+    vantrel::runtime::LogUtility::SetLogEnabled(true);
+    vantrel::runtime::GameManagerFacade::InitialisationComplete::Add([](vantrel::runtime::GameManagerComponent&) {
+      vantrel::runtime::LogUtility::SetLogEnabled(vantrel::runtime::BuildInfo::IsDebugBuild());
+    });
+  });
+}
+}  // namespace
+
+GameSession::GameSession(const LaunchOptions& options, bool demoEggs) : m_storage(options.dataDir) {
+  if (options.seed) engine::Random::InitState(*options.seed);
+  engine::RegisterComponents(m_registry);
+  yolkrise::core::RegisterComponents(m_registry);
+  yolkrise::gameplay::RegisterComponents(m_registry);
+  vantrel::models::RegisterModelTypes();
+  GameFlowRegistration::Install([](YolkriseGameManagerComponent& manager) { GameFlowManager::Register(manager); });
+  PlayerSkinDatabaseService::Register(&m_skins);
+
+  m_world = std::make_unique<engine::World>();
+  auto& scenes = m_world->AddSystem<engine::SceneManager>(*m_world, m_registry);
+  m_world->AddSystem<engine::WebRequestSystem>();  // downloads of remote assets and backend requests
+  if (!options.headless) {
+    auto window = engine::WindowBackend::Create("Yolkrise", kScreenWidth, kScreenHeight);
+    if (window) {
+      m_events = &m_world->AddSystem<engine::EventPump>();
+      m_render = &m_world->AddSystem<engine::RenderSystem>(std::move(window));
+    } else {
+      engine::Log::Warning("No window could be opened; running headless");
+    }
+  }
+  // Headless frames are drawn only when a screenshot is asked for.
+  if (!m_render && options.screenshot)
+    if (auto backend = engine::HeadlessBackend::Create(kScreenWidth, kScreenHeight))
+      m_render = &m_world->AddSystem<engine::RenderSystem>(std::move(backend));
+  m_world->AddSystem<engine::InputSystem>();
+  m_world->AddSystem<engine::PhysicsSystem>();
+  engine::TweenSystem::Install(*m_world);
+  engine::FollowCameraSystem::Install(*m_world);
+
+  PrintStartUpLog(scenes);
+  ProvideLocalConfiguration(scenes);
+  InstallFlatTestStrip(scenes, demoEggs && !m_events);
+  scenes.LoadScene(kStartScene);
+}
+
+GameSession::~GameSession() {
+  m_world->Quit();
+  m_world.reset();
+  PlayerSkinDatabaseService::Register(nullptr);
+  GameFlowRegistration::Install(nullptr);
+}
+
+}  // namespace yolkrise::app

@@ -1,0 +1,86 @@
+#include "debug/autoplay/autoplay_bot.hpp"
+
+#include <algorithm>
+#include <span>
+
+#include "engine/input/input_system.hpp"
+#include "engine/loop/world.hpp"
+#include "engine/physics/collider2d.hpp"
+#include "engine/physics/physics2d.hpp"
+#include "gameplay/collision/tag_rules.hpp"
+#include "gameplay/collision/tagged_object.hpp"
+#include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/game_state_utility.hpp"
+#include "gameplay/player/player_controller.hpp"
+
+namespace yolkrise {
+
+namespace {
+
+// Where the bot presses: the middle of a 1280 x 720 screen.
+constexpr engine::Vec2 kPressPosition{640.0f, 360.0f};
+// A hit whose surface faces the bird's way less than this is a floor or a ceiling the bird
+// slides along, not a wall.
+constexpr float kWallNormal = -0.5f;
+// The bird's speed when it stands still, so the bot still looks a little way ahead.
+constexpr float kLeastSpeed = 2.0f;
+
+const TaggedObject* TagOf(const engine::RaycastHit2D& hit) {
+  return hit.collider ? hit.collider->GetGameObject().GetComponent<TaggedObject>() : nullptr;
+}
+
+bool Blocks(const TaggedObject* tagged) { return TagRules::IsTerrain(tagged) || TagRules::IsFatalToPlayer(tagged); }
+
+}  // namespace
+
+AutoplayBot::Sight AutoplayBot::Look(const PlayerController& bird) {
+  const float speed = std::max(bird.CurrentSpeed(), kLeastSpeed);
+  if (WallAhead(bird, speed * kWallLookaheadSeconds)) return Sight::Wall;
+  if (GapAhead(bird, speed * kGapLookaheadSeconds)) return Sight::Gap;
+  return Sight::Clear;
+}
+
+bool AutoplayBot::WallAhead(const PlayerController& bird, float distance) {
+  const engine::Collider2D* collider = bird.Collider.Get();
+  if (!collider) return false;
+  const int count = collider->Cast({1.0f, 0.0f}, engine::ContactFilter2D::NoFilter(), std::span(m_hits), distance);
+  for (int i = 0; i < count; ++i) {
+    const engine::RaycastHit2D& hit = m_hits[static_cast<std::size_t>(i)];
+    if (hit.normal.x < kWallNormal && Blocks(TagOf(hit))) return true;
+  }
+  return false;
+}
+
+bool AutoplayBot::GapAhead(const PlayerController& bird, float ahead) {
+  const engine::Vec3 at = bird.GetTransform().Position();
+  const int count = engine::Physics2D::Raycast({at.x + ahead, at.y}, {0.0f, -1.0f}, kFloorDepth,
+                                               engine::ContactFilter2D::NoFilter(), std::span(m_hits));
+  // The nearest thing below that is not the bird's own stack decides: terrain to stand on,
+  // or spikes, an enemy or nothing at all.
+  for (int i = 0; i < count; ++i) {
+    const TaggedObject* tagged = TagOf(m_hits[static_cast<std::size_t>(i)]);
+    if (!Blocks(tagged)) continue;
+    return TagRules::IsFatalToPlayer(tagged);
+  }
+  return true;
+}
+
+void AutoplayBot::Update() {
+  const PlayerController* bird = GameFlowManager::Player();
+  const bool playing = bird && GameStateUtility::State == GameState::InGame && !bird->IsDead();
+  Press(playing && Look(*bird) != Sight::Clear);
+}
+
+void AutoplayBot::Press(bool hold) {
+  if (hold == m_holding) return;
+  engine::InputSystem* input = GetGameObject().GetWorld().GetSystem<engine::InputSystem>();
+  if (!input) return;
+  m_holding = hold;
+  // The left mouse button: a touch for the touch source, a click for the desktop one.
+  if (hold)
+    input->Script().PressMouse(0, kPressPosition);
+  else
+    input->Script().ReleaseMouse(0, kPressPosition);
+}
+
+}  // namespace yolkrise

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+
+#include "engine/object/component.hpp"
+#include "engine/physics/raycast_hit.hpp"
+
+namespace yolkrise {
+
+class PlayerController;
+
+/// A simple player for headless runs: it looks ahead of the bird with the physics casts and
+/// holds the lay-egg control while a wall, a gap, spikes or an enemy are coming, and lifts
+/// it otherwise. It plays through the input layer only (a scripted finger on the screen),
+/// exactly as a person would, so the game cannot tell it from one.
+class AutoplayBot final : public engine::Component {
+  ENGINE_COMPONENT("AutoplayBot")
+
+ public:
+  /// What the bot sees in front of the bird.
+  enum class Sight { Clear, Wall, Gap };
+
+  /// How far ahead the bot looks, in seconds of the bird's flight.
+  static constexpr float kWallLookaheadSeconds = 0.8f;
+  static constexpr float kGapLookaheadSeconds = 0.2f;
+  /// How deep below the bird a floor is still a floor.
+  static constexpr float kFloorDepth = 60.0f;
+
+  /// Reads the world in front of the bird: a wall (terrain or something fatal at the bird's
+  /// height), a gap (no floor ahead, or spikes or an enemy on it), or a clear way.
+  Sight Look(const PlayerController& bird);
+  bool IsHolding() const { return m_holding; }
+
+ protected:
+  void Update() override;
+  void OnDisable() override { Press(false); }
+
+ private:
+  bool WallAhead(const PlayerController& bird, float distance);
+  bool GapAhead(const PlayerController& bird, float ahead);
+  void Press(bool hold);
+
+  bool m_holding = false;
+  std::array<engine::RaycastHit2D, 16> m_hits{};
+};
+
+}  // namespace yolkrise

@@ -1,0 +1,81 @@
+#include "debug/autoplay/autoplay_tracker.hpp"
+
+#include <cmath>
+
+#include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/game_state_utility.hpp"
+#include "gameplay/levels/current_level_utility.hpp"
+#include "gameplay/player/player_controller.hpp"
+#include "gameplay/score/score_utility.hpp"
+#include "gameplay/stats/level_run_stats.hpp"
+
+namespace yolkrise {
+
+namespace {
+// Positions enter the digest in thousandths of a unit.
+constexpr double kPositionScale = 1000.0;
+constexpr std::uint64_t kFnvOffset = 14695981039346656037ull;
+constexpr std::uint64_t kFnvPrime = 1099511628211ull;
+}  // namespace
+
+void AutoplayTracker::Observe() {
+  ++m_report.frames;
+  const GameState state = GameStateUtility::State;
+  if (state == GameState::InGame && m_lastState != GameState::InGame) BeginAttempt();
+  if (m_level) ++m_level->frames;
+  if (state == GameState::InGame) {
+    if (const PlayerController* bird = GameFlowManager::Player()) {
+      const engine::Vec3 at = bird->GetTransform().Position();
+      Fold(std::llround(at.x * kPositionScale));
+      Fold(std::llround(at.y * kPositionScale));
+    }
+  }
+  if (m_lastState == GameState::InGame && (state == GameState::Death || state == GameState::Win))
+    EndAttempt(state == GameState::Win);
+  m_lastState = state;
+  if (m_level && m_level->frames >= m_limits.mostFrames) Close(AutoplayOutcome::GaveUp);
+}
+
+void AutoplayTracker::Finish() {
+  if (m_level) Close(AutoplayOutcome::Unfinished);
+}
+
+void AutoplayTracker::BeginAttempt() {
+  const std::int32_t level = CurrentLevelUtility::PlayingLevel();
+  if (m_level && m_level->level == level) return;  // a retry of the level in play
+  if (m_level) Close(AutoplayOutcome::Unfinished);
+  m_level = AutoplayLevelResult{};
+  m_level->level = level;
+}
+
+void AutoplayTracker::EndAttempt(bool won) {
+  if (!m_level) return;
+  m_level->score = ScoreUtility::CurrentScore();
+  m_level->coins += GameFlowManager::AnalyticsGameData().CoinsEarnedInLevel;
+  if (won) {
+    Close(AutoplayOutcome::Won);
+    return;
+  }
+  if (++m_level->deaths >= m_limits.mostDeaths) Close(AutoplayOutcome::GaveUp);
+}
+
+void AutoplayTracker::Close(AutoplayOutcome outcome) {
+  m_level->outcome = outcome;
+  Fold(m_level->level);
+  Fold(m_level->score);
+  Fold(static_cast<std::int64_t>(outcome));
+  m_report.levels.push_back(*m_level);
+  m_level.reset();
+  if (outcome == AutoplayOutcome::GaveUp) m_stuck = true;
+}
+
+void AutoplayTracker::Fold(std::int64_t value) {
+  if (m_report.playHash == 0) m_report.playHash = kFnvOffset;
+  auto bits = static_cast<std::uint64_t>(value);
+  for (int i = 0; i < 8; ++i, bits >>= 8) {
+    m_report.playHash ^= bits & 0xFFu;
+    m_report.playHash *= kFnvPrime;
+  }
+}
+
+}  // namespace yolkrise

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "debug/autoplay/autoplay_report.hpp"
+#include "gameplay/flow/game_state.hpp"
+
+namespace yolkrise {
+
+/// Watches the game flow once per frame and keeps the report of an autoplay run: a level
+/// starts when its first game starts, deaths are counted until the level end is crossed,
+/// and a level that kills the bot too often or takes too long is given up.
+class AutoplayTracker {
+ public:
+  struct Limits {
+    /// Deaths in one level before it is given up.
+    int mostDeaths = 12;
+    /// Frames in one level, every attempt included, before it is given up (10 minutes).
+    long mostFrames = 36000;
+  };
+
+  AutoplayTracker() = default;
+  explicit AutoplayTracker(Limits limits) : m_limits(limits) {}
+
+  /// After every frame.
+  void Observe();
+  /// Ends the level in play as unfinished (the run's frames ran out).
+  void Finish();
+
+  /// A level was given up: the bot cannot get further.
+  bool IsStuck() const { return m_stuck; }
+  const AutoplayReport& Report() const { return m_report; }
+
+ private:
+  void BeginAttempt();
+  void EndAttempt(bool won);
+  void Close(AutoplayOutcome outcome);
+  void Fold(std::int64_t value);
+
+  Limits m_limits;
+  AutoplayReport m_report;
+  std::optional<AutoplayLevelResult> m_level;
+  GameState m_lastState = GameState::Idle;
+  bool m_stuck = false;
+};
+
+}  // namespace yolkrise

@@ -1,0 +1,52 @@
+// Runs the built game with the autoplay bot, as `scripts/play` does on a machine without a display.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "engine/io/file_io.hpp"
+#include "tests/support/temp_dir.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct AutoplayRun {
+  int exitCode;
+  std::string output;
+};
+
+AutoplayRun RunAutoplay(const fs::path& dir, const std::string& name, const std::string& args) {
+  const fs::path output = dir / (name + ".log");
+  const std::string command = std::string("'") + YOLKRISE_EXECUTABLE + "' --headless --autoplay --data-dir '" +
+                              (dir / name).string() + "' " + args + " > '" + output.string() + "' 2>&1";
+  const int status = std::system(command.c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, engine::ReadWholeFile(output).value_or("")};
+}
+
+std::string SummaryOf(const std::string& output) {
+  std::smatch match;
+  return std::regex_search(output, match, std::regex("Autoplay: [^\n]*")) ? match.str() : std::string();
+}
+
+TEST(AutoplayRun, PrintsALineForTheLevelInPlayAndASummaryThatRepeatsWithTheSameSeed) {
+  const yolkrise::testing::TempDir dir;
+  const AutoplayRun first = RunAutoplay(dir.Path(), "first", "--seed 7 --frames 900");
+  const AutoplayRun second = RunAutoplay(dir.Path(), "second", "--seed 7 --frames 900");
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+  ASSERT_EQ(second.exitCode, 0) << second.output;
+
+  EXPECT_TRUE(std::regex_search(first.output, std::regex(R"(\nLevel 1: unfinished, 0 deaths, score \d+, \d+ coins?, \d+ frames\n)")))
+      << first.output;
+  const std::string summary = SummaryOf(first.output);
+  EXPECT_TRUE(std::regex_match(summary, std::regex(R"(Autoplay: 1 level, 0 won, 0 deaths, score \d+, \d+ coins?, 900 frames, play hash [0-9a-f]{16})")))
+      << summary;
+  EXPECT_EQ(SummaryOf(second.output), summary) << "two runs with one seed played differently";
+  EXPECT_EQ(first.output.find("[error]"), std::string::npos) << first.output;
+  EXPECT_EQ(first.output.find("[warning]"), std::string::npos) << first.output;
+}
+
+}  // namespace
