@@ -135,14 +135,13 @@ void PersistenceManagerComponent::WritePending(const std::string& path) {
   const Sample sample("PersistenceManager.Save " + path);
   const std::string text = Encrypt(data);
   const bool tracksDigest = WriteTracksDigest(path);
-  if (tracksDigest) SaveFileHashValidator::OnSaveFileWriting(text);
+  const bool digestRecorded = tracksDigest && SaveFileHashValidator::OnSaveFileWriting(text);
   const bool written = WriteText(path, text);
-  // The digest changes only once the file holds the text: a failed write leaves the old
-  // file, which the stored digest still describes.
+  // A failed write leaves the old file, which the replaced digest describes.
   if (tracksDigest) {
     if (written) {
       SaveFileHashValidator::OnSaveFileSaved(text);
-    } else {
+    } else if (digestRecorded) {
       SaveFileHashValidator::OnSaveFileWriteFailed();
     }
   }

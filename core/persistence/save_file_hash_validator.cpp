@@ -23,37 +23,56 @@ bool CheckIsOn() {
 
 }  // namespace
 
-void SaveFileHashValidator::OnSaveFileWriting(std::string_view text) {
+bool SaveFileHashValidator::OnSaveFileWriting(std::string_view text) {
   const std::string digest = Digest(text);
-  if (PrefsWrapper::GetString(kHashKey, "") == digest || PrefsWrapper::GetString(kPendingHashKey, "") == digest) return;
-  PrefsWrapper::SetString(kPendingHashKey, digest);
+  const std::string stored = PrefsWrapper::GetString(kHashKey, "");
+  if (stored == digest) return false;
+  if (stored.empty()) {
+    PrefsWrapper::DeleteKey(kReplacedHashKey);
+  } else {
+    PrefsWrapper::SetString(kReplacedHashKey, stored);
+  }
+  PrefsWrapper::SetString(kHashKey, digest);
+  PrefsWrapper::SetBool(kDidSetHashKey, true);
   PrefsWrapper::Save();
+  return true;
 }
 
 void SaveFileHashValidator::OnSaveFileSaved(std::string_view text) {
   PrefsWrapper::SetString(kHashKey, Digest(text));
-  PrefsWrapper::DeleteKey(kPendingHashKey);
-  vantrel::SettingsStoreUtility::SetBool(kDidSetHashKey, true);
+  PrefsWrapper::DeleteKey(kReplacedHashKey);
+  PrefsWrapper::SetBool(kDidSetHashKey, true);
 }
 
 void SaveFileHashValidator::OnSaveFileWriteFailed() {
-  if (!PrefsWrapper::HasKey(kPendingHashKey)) return;
-  PrefsWrapper::DeleteKey(kPendingHashKey);
+  if (PrefsWrapper::HasKey(kReplacedHashKey)) {
+    PrefsWrapper::SetString(kHashKey, PrefsWrapper::GetString(kReplacedHashKey, ""));
+    PrefsWrapper::DeleteKey(kReplacedHashKey);
+  } else {
+    // The first write failed: no file the game wrote has a digest yet, and a digest flag
+    // without a digest would make the next start take the backup for an edited file.
+    PrefsWrapper::DeleteKey(kHashKey);
+    PrefsWrapper::DeleteKey(kDidSetHashKey);
+  }
   PrefsWrapper::Save();
 }
 
 bool SaveFileHashValidator::DoesSaveFileMatchHash(std::string_view text) {
   const std::string digest = Digest(text);
-  if (PrefsWrapper::GetString(kPendingHashKey, "") == digest) {
-    // The last run stopped between writing this text and recording it: record it now, so
-    // that the next pending digest does not replace the one this file matches.
+  if (PrefsWrapper::GetString(kReplacedHashKey, "") == digest) {
+    // The last run stopped before the write that would have replaced this file: it is the
+    // game's own, and its digest the stored one again.
     OnSaveFileSaved(text);
     return true;
   }
   if (!CheckIsOn()) return true;
   const std::string stored = PrefsWrapper::GetString(kHashKey, "");
   if (!stored.empty()) {
-    if (stored == digest) return true;
+    if (stored == digest) {
+      // A replaced digest left from the last write names a file that is gone.
+      PrefsWrapper::DeleteKey(kReplacedHashKey);
+      return true;
+    }
     vantrel::analytics::ErrorLogger::LogError("Save file hash does not match with save file");
     return false;
   }

@@ -8,22 +8,31 @@ namespace yolkrise {
 /// next start loads, kept in the settings store. When the configuration switches the check
 /// on, a save file that does not match is treated as edited outside the game.
 ///
-/// A write and the settings store are two files, so a crash can fall between them. The
-/// digest of a text is therefore recorded as pending before the text is written and becomes
-/// the stored digest after; a file that matches either is the game's own.
+/// A write and the settings store are two files, so a crash can fall between them. Before a
+/// write the store is saved once with the new text's digest as the stored one and the digest
+/// it replaces kept beside it; a file that matches either is the game's own. The write's end
+/// only drops the replaced digest in memory: the store reaches the disk with the next save,
+/// and until then the kept digest merely names the file the write replaced. One store write
+/// per save instead of one before and one after the file.
 class SaveFileHashValidator final {
  public:
   static constexpr std::string_view kHashKey = "SaveFileHashKey";
   static constexpr std::string_view kDidSetHashKey = "DidSetSaveFileHashKey";
-  static constexpr std::string_view kPendingHashKey = "SaveFilePendingHashKey";
+  /// The digest of the file a write under way replaces. The stored name is the one earlier
+  /// builds used for the digest of the incoming text; the load check accepts a file matching
+  /// either key, so their stores read correctly too.
+  static constexpr std::string_view kReplacedHashKey = "SaveFilePendingHashKey";
 
   SaveFileHashValidator() = delete;
 
-  /// Before a write of the text; saves the store when it changed.
-  static void OnSaveFileWriting(std::string_view text);
-  /// After the text was written whole: it becomes the stored digest (the store is saved).
+  /// Before a write of the text: records its digest and keeps the one it replaces, in one
+  /// save of the store. False, with nothing saved, when the text's digest is already the
+  /// stored one.
+  static bool OnSaveFileWriting(std::string_view text);
+  /// After the text was written whole: the replaced digest is no longer needed.
   static void OnSaveFileSaved(std::string_view text);
-  /// After a failed write: the file still holds what the stored digest describes.
+  /// After a failed write whose digest `OnSaveFileWriting` recorded: the file still holds what the replaced digest describes, which
+  /// becomes the stored one again (the store is saved).
   static void OnSaveFileWriteFailed();
   /// The load-time check; true while the configuration has it switched off.
   static bool DoesSaveFileMatchHash(std::string_view text);

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
+#include <vector>
 
 #include "core/persistence/save_file_hash_validator.hpp"
 #include "engine/codec/md5.hpp"
@@ -289,6 +291,86 @@ TEST_F(PersistenceManagerTest, AStopBetweenWriteAndDigestStillLoadsTheFile) {
   StartAndSettle();
   EXPECT_TRUE(errorLogger.errors.empty());
   EXPECT_EQ(Record().CoinCount, 8);
+}
+
+TEST_F(PersistenceManagerTest, ASaveWritesTheSettingsStoreOnceBeforeTheMainFileAndEveryStateOnDiskLoads) {
+  SetHashCheck(true);
+  StartAndSettle();
+  const fs::path storeFile = sandbox.Settings().File();
+  WriteCounter storeWrites(storeFile.parent_path());
+  WriteCounter saveWrites(Folder());
+  for (int coins = 1; coins <= 3; ++coins) {
+    PersistenceService::SaveWithModifications([coins](SaveFile& r) { r.CoinCount = coins; });
+    Step();
+    EXPECT_EQ(storeWrites.WritesOf(storeFile.filename().string()), coins);
+    EXPECT_EQ(saveWrites.WritesOf("YOLKRISE_SAVE_FILE"), coins);
+    // What the disk holds after the save, as the next start reads it: the file's digest is
+    // the stored one.
+    const engine::SettingsStore onDisk(storeFile);
+    EXPECT_EQ(onDisk.GetString("SaveFileHashKey"), engine::Md5Hex(Read(MainFile())));
+  }
+  // An unchanged record writes the files again but not the store.
+  PersistenceService::SaveWithModifications([](SaveFile&) {});
+  Step();
+  EXPECT_EQ(storeWrites.WritesOf(storeFile.filename().string()), 3);
+  EXPECT_EQ(saveWrites.WritesOf("YOLKRISE_SAVE_FILE"), 4);
+  Stop();
+  StartAndSettle();
+  EXPECT_TRUE(errorLogger.errors.empty());
+  EXPECT_EQ(Record().CoinCount, 3);
+}
+
+TEST_F(PersistenceManagerTest, AFailedMainWriteNeverMakesTheNextStartWipe) {
+  struct Case {
+    const char* name;
+    // Brings the data folder to the state before the failing save.
+    std::function<void()> before;
+    std::function<void(SaveFile&)> change;
+    int coins;  // what the next start loads
+  };
+  const std::vector<Case> cases = {
+      {"a changed record", [] {}, [](SaveFile& r) { r.CoinCount = 6; }, 5},
+      // The load found the digest left from the last save's write beside the stored one.
+      {"an unchanged record after a start", [this] { StartAndSettle(); }, [](SaveFile&) {}, 5},
+      // Files of a build that kept no digest: the failed write must not leave the digest
+      // flag without a digest.
+      {"files without a digest",
+       [this] {
+         for (const char* key : {"SaveFileHashKey", "SaveFilePendingHashKey", "DidSetSaveFileHashKey"})
+           sandbox.Settings().DeleteKey(key);
+         ASSERT_TRUE(sandbox.Settings().Save());
+         StartAndSettle();
+       },
+       [](SaveFile& r) { r.CoinCount = 6; }, 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Stop();
+    fs::remove_all(sandbox.DataPath());
+    sandbox.Settings().DeleteAll();
+    ASSERT_TRUE(sandbox.Settings().Save());
+    SetHashCheck(true);
+    StartAndSettle();
+    for (int coins : {4, 5}) {
+      PersistenceService::SaveWithModifications([coins](SaveFile& r) { r.CoinCount = coins; });
+      Step();
+    }
+    Stop();
+    c.before();
+    if (!manager) StartAndSettle();
+    fs::create_directory(fs::path(MainFile()) += ".qtw");  // the main file's write fails
+    engine::LogCapture log;
+    PersistenceService::SaveWithModifications(c.change);
+    Step();
+    EXPECT_EQ(log.CountAtLeast(engine::LogLevel::Exception), 1);
+    fs::remove(fs::path(MainFile()) += ".qtw");
+    Stop();
+    StartAndSettle();
+    EXPECT_EQ(log.Count("CREATED NEW SAVE FILE"), 0);
+    EXPECT_TRUE(errorLogger.errors.empty());
+    errorLogger.errors.clear();
+    EXPECT_EQ(Record().CoinCount, c.coins);
+  }
 }
 
 TEST_F(PersistenceManagerTest, WritesDueWhenTheApplicationQuitsOrPausesGoOutAtOnce) {
