@@ -19,6 +19,12 @@ bool Compose(int y, unsigned mo, unsigned d, int h, int mi, int s, Ticks fractio
   using namespace std::chrono;
   const year_month_day date{year{y}, month{mo}, day{d}};
   if (!date.ok() || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59) return false;
+  // The clock counts nanoseconds in 64 bits, from about 1678 to 2262: a date outside would
+  // wrap round to some other instant, so it reads as unreadable. The margin covers the
+  // largest offset the text can give.
+  const sys_days earliest = ceil<days>(system_clock::time_point::min()) + days(7);
+  const sys_days latest = floor<days>(system_clock::time_point::max()) - days(7);
+  if (sys_days{date} < earliest || sys_days{date} > latest) return false;
   out = time_point_cast<system_clock::duration>(sys_days{date} + hours(h) + minutes(mi) + seconds(s) + fraction - offset);
   return true;
 }

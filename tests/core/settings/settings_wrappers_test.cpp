@@ -96,6 +96,12 @@ TEST(SettingsStoreUtility, GetDateReadsOtherFormsAndFallsBackOnNonsense) {
       {"2024-03-05T24:00:00Z", fallback},
       {"13/5/2024 1:00:00 PM", fallback},
       {"3/5/2024 13:00:00 PM", fallback},
+      // Outside what the clock can hold: not some wrapped-round instant.
+      {"12/30/1013 9:11:49 PM", fallback},
+      {"2300-01-01T00:00:00Z", fallback},
+      {"0001-01-01T00:00:00Z", fallback},
+      {"1700-01-01T00:00:00Z", sys_days{year{1700} / 1 / 1}},
+      {"2261-12-31T23:59:59-99:59", sys_days{year{2262} / 1 / 5} + hours(3) + minutes(58) + seconds(59)},
   };
   for (const auto& c : cases) {
     sandbox.Settings().SetString("d", c.text);
