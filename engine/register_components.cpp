@@ -7,6 +7,7 @@
 #include "engine/physics/polygon_collider2d.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/particle_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/text_renderer.hpp"
 #include "engine/render/trail_renderer.hpp"
@@ -22,6 +23,7 @@ void RegisterComponents(ComponentRegistry& registry) {
   registry.Register<EdgeCollider2D>();
   registry.Register<Camera>();
   registry.Register<SpriteRenderer>();
+  registry.Register<ParticleSystem>();
   registry.Register<TrailRenderer>();
   registry.Register<TextRenderer>();
   registry.Register<FollowCamera>();

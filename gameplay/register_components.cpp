@@ -53,6 +53,7 @@
 #include "gameplay/reset/reset_manager_component.hpp"
 #include "gameplay/reset/reset_trail_renderer.hpp"
 #include "gameplay/score/score_manager_component.hpp"
+#include "gameplay/score/score_trigger_controller.hpp"
 #include "gameplay/skins/gameplay_manager_component.hpp"
 #include "gameplay/terrain/movement_arrow.hpp"
 #include "gameplay/terrain/moving_terrain_controller.hpp"
@@ -113,6 +114,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<LevelThemeUpdateComponent>();
   registry.Register<FeverModeManagerComponent>();
   registry.Register<ScoreManagerComponent>();
+  registry.Register<ScoreTriggerController>();
   registry.Register<RenderCameraComponent>();
   registry.Register<LevelBaseScript>();
   registry.Register<PlayerController>();

@@ -25,6 +25,14 @@ void ParticleSystem::SetStartColor(Color color) {
 void ParticleSystem::SetStartColor(Gradient gradient) { m_startGradient = std::move(gradient); }
 
 void ParticleSystem::Awake() {
+  // Scene data bypasses the setters: apply their limits once before the first play.
+  if (!(m_duration > 0.0f)) m_duration = 1.0f;
+  SetStartLifetime(m_lifetime.min, m_lifetime.max);
+  SetStartSpeed(m_speed.min, m_speed.max);
+  SetStartSize(m_size.min, m_size.max);
+  SetShapeRadius(m_radius);
+  SetMaxParticles(m_maxParticles);
+  SetRateOverTime(m_rate);
   if (m_playOnAwake) Play();
 }
 

@@ -15,6 +15,12 @@ namespace engine {
 struct ParticleBurst {
   float time = 0.0f;
   int count = 0;
+
+  template <class V>
+  friend void Fields(V& v, ParticleBurst& b) {
+    v("Time", b.time);
+    v("Count", b.count);
+  }
 };
 
 /// Emits small coloured squares from its object and moves them with their start velocity and
@@ -81,6 +87,26 @@ class ParticleSystem final : public Renderer {
   Bounds GetBounds() const override;
   void Draw(const DrawContext& context) const override;
 
+  /// Scene data; values out of range are brought into range when the system wakes.
+  template <class V>
+  friend void Fields(V& v, ParticleSystem& p) {
+    RendererFields(v, p);
+    v("Duration", p.m_duration);
+    v("Looping", p.m_looping);
+    v("PlayOnAwake", p.m_playOnAwake);
+    v("StartLifetime", p.m_lifetime);
+    v("StartSpeed", p.m_speed);
+    v("StartSize", p.m_size);
+    v("StartColor", p.m_startColor);
+    v("GravityModifier", p.m_gravityModifier);
+    v("SpreadAngle", p.m_spread);
+    v("ShapeRadius", p.m_radius);
+    v("FadeOut", p.m_fadeOut);
+    v("MaxParticles", p.m_maxParticles);
+    v("RateOverTime", p.m_rate);
+    v("Bursts", p.m_bursts);
+  }
+
  protected:
   void Awake() override;
   void LateUpdate() override;
@@ -90,6 +116,12 @@ class ParticleSystem final : public Renderer {
   struct Range {
     float min;
     float max;
+
+    template <class V>
+    friend void Fields(V& v, Range& r) {
+      v("Min", r.min);
+      v("Max", r.max);
+    }
   };
   struct Particle {
     Vec3 position;

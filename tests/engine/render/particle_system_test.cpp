@@ -11,6 +11,10 @@
 #include "engine/render/headless_backend.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/render_system.hpp"
+#include "engine/register_components.hpp"
+#include "engine/scene/component_registry.hpp"
+#include "engine/scene/scene_build.hpp"
+#include "engine/serialization/json_codec.hpp"
 #include "tests/support/png_image.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -137,6 +141,33 @@ TEST_F(Particles, TheSameSeedScattersTheSameWay) {
   };
   EXPECT_EQ(scatter(3), scatter(3));
   EXPECT_NE(scatter(3), scatter(4));
+}
+
+// A burst effect as a prefab writes it; the nonsense values are brought into range when it
+// wakes instead of emitting forever or nothing.
+TEST(ParticleSceneData, ABurstFromSceneDataPlaysOnceAndOutOfRangeValuesAreMended) {
+  engine::ComponentRegistry registry;
+  engine::RegisterComponents(registry);
+  engine::World world;
+  engine::SceneBuild build(world, registry);
+  build.AddScene(*engine::serialization::ParseJson(R"({"objects": [{"name": "Burst", "components": [{"type": "ParticleSystem",
+    "fields": {"Duration": 0, "Looping": false, "PlayOnAwake": true, "RateOverTime": -5, "MaxParticles": 8,
+               "Bursts": [{"Time": 0, "Count": 12}], "StartLifetime": {"Min": 0.5, "Max": -1},
+               "StartSize": {"Min": -2, "Max": 0.2}, "SortingOrder": 7}}]}]})"),
+                 "burst scene");
+  build.Finish();
+  auto* fx = world.FindGameObject("Burst")->GetComponent<ParticleSystem>();
+  ASSERT_NE(fx, nullptr);
+  EXPECT_EQ(fx->SortingOrder(), 7);
+  int stops = 0;
+  fx->SetStoppedCallback([&] { ++stops; });
+  ASSERT_TRUE(fx->IsPlaying());
+  world.Step(kFrame);
+  EXPECT_EQ(fx->ParticleCount(), 8);  // the burst, capped at the maximum
+  // The lifetime range became 0..0.5 and the cycle a whole second: all over within it.
+  for (int i = 0; i < 70; ++i) world.Step(kFrame);
+  EXPECT_FALSE(fx->IsAlive());
+  EXPECT_EQ(stops, 1);
 }
 
 TEST(Gradient, BlendsBetweenItsKeysInAnyOrder) {

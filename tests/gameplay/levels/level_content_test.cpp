@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -8,20 +9,30 @@
 
 #include "core/config/app_config_holder.hpp"
 #include "core/config/shared_app_config.hpp"
+#include "engine/io/file_io.hpp"
+#include "engine/scene/instantiate.hpp"
 #include "engine/scene/prefab.hpp"
 #include "engine/scene/resources.hpp"
+#include "gameplay/collision/tagged_object.hpp"
+#include "gameplay/enemies/flying_enemy_controller.hpp"
+#include "gameplay/enemies/ground_enemy_controller.hpp"
 #include "gameplay/level_pieces/level_piece_info_library.hpp"
 #include "gameplay/level_pieces/level_piece_library.hpp"
 #include "gameplay/level_pieces/level_piece_pool_service.hpp"
 #include "gameplay/level_pieces/level_piece_series.hpp"
 #include "gameplay/levels/level_info_database_manager_component.hpp"
 #include "gameplay/levels/level_info_service.hpp"
+#include "gameplay/score/score_trigger_controller.hpp"
+#include "gameplay/terrain/moving_terrain_controller.hpp"
+#include "gameplay/terrain/terrain_collision_handler.hpp"
+#include "gameplay/terrain/terrain_controller.hpp"
 #include "gameplay/world_packs/world_pack_manager_component.hpp"
 #include "tests/gameplay/level_pieces/piece_test_world.hpp"
 
 namespace {
 
 using yolkrise::LevelInfo;
+using yolkrise::ObjectTag;
 using yolkrise::LevelInfoService;
 using yolkrise::LevelPieceSeries;
 using yolkrise::SharedAppConfig;
@@ -53,6 +64,25 @@ class LevelContentTest : public ::testing::Test {
     LevelPieceSeries series;
     series.Init(level, 0);
     return series;
+  }
+  // The piece IDs that the levels of the first world ask for, mini-game pieces included.
+  std::set<std::string> FirstWorldPieceIDs() {
+    auto& packs = t.world.CreateGameObject("WorldPacks").AddComponent<yolkrise::WorldPackManagerComponent>();
+    packs.SetWorldPacks(config->WorldPacks);
+    const auto& first = *packs.WorldPacks().front();
+    std::set<std::string> ids;
+    for (int order = first.GetLevelRangeMin(); order <= first.GetLevelRangeMax(); ++order) {
+      const auto level = LevelInfoService::GetLevelInfoWithOrder(order);
+      if (!level) continue;
+      if (IsMiniGameLevel(*level)) {
+        const auto library = engine::Resources::Load<yolkrise::LevelPieceLibrary>(yolkrise::LevelPieceLibrary::kResourcePath);
+        if (library) ids.insert(library->LevelPieceNames.begin(), library->LevelPieceNames.end());
+      } else {
+        const auto series = SeriesOf(*level);
+        ids.insert(series.LevelPieceIDs.begin(), series.LevelPieceIDs.end());
+      }
+    }
+    return ids;
   }
   int LengthOf(const LevelPieceSeries& series) const {
     int length = 0;
@@ -159,6 +189,87 @@ TEST_F(LevelContentTest, AFullWorldOfTenLevelsThatGetLonger) {
     }
   }
   EXPECT_TRUE(fullWorld);
+}
+
+// What a built piece holds, by kind of content.
+std::map<std::string, int> ContentOf(const yolkrise::LevelPieceBaseScript& piece) {
+  std::map<std::string, int> kinds;
+  const engine::GameObject& root = piece.GetGameObject();
+  for (const auto* enemy : root.GetComponentsInChildren<yolkrise::BaseEnemyController>(true)) {
+    const std::string kind = dynamic_cast<const yolkrise::FlyingEnemyController*>(enemy) ? "flying enemy" : "ground enemy";
+    ++kinds[kind];
+    if (enemy->IsRewardedEnemy()) ++kinds["rewarded " + kind];
+  }
+  for (const auto* block : root.GetComponentsInChildren<yolkrise::TerrainController>(true)) {
+    const auto* tag = block->GetGameObject().GetComponent<yolkrise::TaggedObject>();
+    const bool breakable = block->GetGameObject().GetComponent<yolkrise::TerrainCollisionHandler>() != nullptr;
+    if (!tag || !breakable || tag->HasTag(ObjectTag::TerrainMoving)) continue;
+    ++kinds[tag->HasTag(ObjectTag::TerrainIndestructible) ? "indestructible block" : "destructible block"];
+  }
+  kinds["moving block"] += static_cast<int>(root.GetComponentsInChildren<yolkrise::MovingTerrainController>(true).size());
+  kinds["score trigger"] += static_cast<int>(root.GetComponentsInChildren<yolkrise::ScoreTriggerController>(true).size());
+  for (const auto* tagged : root.GetComponentsInChildren<yolkrise::TaggedObject>(true))
+    if (tagged->HasTag(ObjectTag::DroppedCoin)) ++kinds["dropped coin"];
+  return kinds;
+}
+
+TEST_F(LevelContentTest, TheFirstWorldShowsEveryKindOfContentAndMarksItsRewardedEnemies) {
+  const std::set<std::string> ids = FirstWorldPieceIDs();
+  ASSERT_FALSE(ids.empty());
+  t.AddPool();
+  std::map<std::string, int> world;
+  for (const std::string& id : ids) {
+    yolkrise::LevelPieceBaseScript* piece = yolkrise::LevelPiecePoolService::UnpoolLevelPiece(id);
+    ASSERT_NE(piece, nullptr) << id;
+    const auto kinds = ContentOf(*piece);
+    for (const auto& [kind, count] : kinds) world[kind] += count;
+    const int rewarded = (kinds.count("rewarded ground enemy") ? kinds.at("rewarded ground enemy") : 0) +
+                         (kinds.count("rewarded flying enemy") ? kinds.at("rewarded flying enemy") : 0);
+    // The progress bar marks the pieces that say they hold a rewarded enemy.
+    EXPECT_EQ(piece->HasRewardedEnemy, rewarded > 0) << id;
+  }
+  for (const char* kind : {"ground enemy", "rewarded ground enemy", "flying enemy", "rewarded flying enemy",
+                           "destructible block", "indestructible block", "moving block", "dropped coin", "score trigger"})
+    EXPECT_GT(world[kind], 0) << "the first world has no " << kind;
+  // Some enemies pay, not all.
+  EXPECT_LT(world["rewarded ground enemy"] + world["rewarded flying enemy"], world["ground enemy"] + world["flying enemy"]);
+}
+
+// Every prefab that shipped scene data names: as a "prefab" instance or as an asset.
+std::set<std::string> ReferencedPrefabs(const engine::serialization::Json& node) {
+  std::set<std::string> paths;
+  if (node.is_object()) {
+    if (const auto prefab = node.find("prefab"); prefab != node.end() && prefab->is_string()) paths.insert(prefab->get<std::string>());
+    if (const auto asset = node.find("asset"); asset != node.end() && asset->is_string() &&
+                                               asset->get<std::string>().rfind("Prefabs/", 0) == 0)
+      paths.insert(asset->get<std::string>());
+  }
+  if (node.is_structured())
+    for (const auto& child : node) paths.merge(ReferencedPrefabs(child));
+  return paths;
+}
+
+TEST_F(LevelContentTest, EveryReferencedPrefabLoadsAndBuildsCleanly) {
+  std::set<std::string> paths;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(PieceTestWorld::kShippedAssets)) {
+    if (entry.path().extension() != ".json") continue;
+    const auto text = engine::ReadWholeFile(entry.path());
+    ASSERT_TRUE(text.has_value()) << entry.path();
+    const auto json = engine::serialization::ParseJson(*text);
+    ASSERT_TRUE(json.has_value()) << entry.path() << " is not JSON";
+    paths.merge(ReferencedPrefabs(*json));
+  }
+  for (const char* kind : {"Prefabs/EnemyGround", "Prefabs/EnemyFlying", "Prefabs/BlockDestructible",
+                           "Prefabs/BlockIndestructible", "Prefabs/MovingBlock", "Prefabs/Coin", "Prefabs/ScoreTrigger",
+                           "Prefabs/Bullet", "Prefabs/TerrainBurst"})
+    EXPECT_EQ(paths.count(kind), 1u) << kind << " is used nowhere";
+  for (const std::string& path : paths) {
+    t.log.Clear();
+    const auto prefab = engine::Resources::Load<engine::Prefab>(path);
+    ASSERT_NE(prefab, nullptr) << path;
+    EXPECT_NE(engine::Instantiate(*prefab), nullptr) << path;
+    EXPECT_EQ(t.log.CountAtLeast(engine::LogLevel::Warning), 0) << path << " builds with problems";
+  }
 }
 
 }  // namespace
