@@ -16,6 +16,8 @@
 #include "gameplay/collision/tagged_object.hpp"
 #include "gameplay/enemies/flying_enemy_controller.hpp"
 #include "gameplay/enemies/ground_enemy_controller.hpp"
+#include "gameplay/ghosts/revive_controller.hpp"
+#include "gameplay/ghosts/revive_point_registry.hpp"
 #include "gameplay/level_pieces/level_piece_info_library.hpp"
 #include "gameplay/level_pieces/level_piece_library.hpp"
 #include "gameplay/level_pieces/level_piece_pool_service.hpp"
@@ -207,6 +209,7 @@ std::map<std::string, int> ContentOf(const yolkrise::LevelPieceBaseScript& piece
     ++kinds[tag->HasTag(ObjectTag::TerrainIndestructible) ? "indestructible block" : "destructible block"];
   }
   kinds["moving block"] += static_cast<int>(root.GetComponentsInChildren<yolkrise::MovingTerrainController>(true).size());
+  kinds["revive point"] += static_cast<int>(root.GetComponentsInChildren<yolkrise::ReviveController>(true).size());
   kinds["score trigger"] += static_cast<int>(root.GetComponentsInChildren<yolkrise::ScoreTriggerController>(true).size());
   for (const auto* tagged : root.GetComponentsInChildren<yolkrise::TaggedObject>(true))
     if (tagged->HasTag(ObjectTag::DroppedCoin)) ++kinds["dropped coin"];
@@ -218,9 +221,16 @@ TEST_F(LevelContentTest, TheFirstWorldShowsEveryKindOfContentAndMarksItsRewarded
   ASSERT_FALSE(ids.empty());
   t.AddPool();
   std::map<std::string, int> world;
+  float x = 0.0f;
   for (const std::string& id : ids) {
     yolkrise::LevelPieceBaseScript* piece = yolkrise::LevelPiecePoolService::UnpoolLevelPiece(id);
     ASSERT_NE(piece, nullptr) << id;
+    // Each piece on its own stretch, so that only its own ground lies below its revive point.
+    piece->GetTransform().SetPosition({x += 100.0f, 0.0f, 0.0f});
+    t.Step();
+    engine::Vec3 revivePoint;
+    ASSERT_TRUE(piece->HasCheckpoint(revivePoint)) << id << " has no revive point for a bird that dies in it";
+    EXPECT_TRUE(yolkrise::RevivePointRegistry::HasGroundBelow(revivePoint)) << id << ": no ground below its revive point";
     const auto kinds = ContentOf(*piece);
     for (const auto& [kind, count] : kinds) world[kind] += count;
     const int rewarded = (kinds.count("rewarded ground enemy") ? kinds.at("rewarded ground enemy") : 0) +
@@ -229,7 +239,8 @@ TEST_F(LevelContentTest, TheFirstWorldShowsEveryKindOfContentAndMarksItsRewarded
     EXPECT_EQ(piece->HasRewardedEnemy, rewarded > 0) << id;
   }
   for (const char* kind : {"ground enemy", "rewarded ground enemy", "flying enemy", "rewarded flying enemy",
-                           "destructible block", "indestructible block", "moving block", "dropped coin", "score trigger"})
+                           "destructible block", "indestructible block", "moving block", "dropped coin", "score trigger",
+                           "revive point"})
     EXPECT_GT(world[kind], 0) << "the first world has no " << kind;
   // Some enemies pay, not all.
   EXPECT_LT(world["rewarded ground enemy"] + world["rewarded flying enemy"], world["ground enemy"] + world["flying enemy"]);
@@ -261,7 +272,7 @@ TEST_F(LevelContentTest, EveryReferencedPrefabLoadsAndBuildsCleanly) {
   }
   for (const char* kind : {"Prefabs/EnemyGround", "Prefabs/EnemyFlying", "Prefabs/BlockDestructible",
                            "Prefabs/BlockIndestructible", "Prefabs/MovingBlock", "Prefabs/Coin", "Prefabs/ScoreTrigger",
-                           "Prefabs/Bullet", "Prefabs/TerrainBurst"})
+                           "Prefabs/Bullet", "Prefabs/TerrainBurst", "Prefabs/RevivePoint"})
     EXPECT_EQ(paths.count(kind), 1u) << kind << " is used nowhere";
   for (const std::string& path : paths) {
     t.log.Clear();
