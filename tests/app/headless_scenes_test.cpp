@@ -38,7 +38,9 @@ TEST(HeadlessScenes, StartUpRunsEveryManagerAndOpensTheGameScene) {
   for (const char* line : {"Initialise: Persistence (PersistenceManagerComponent)",
                            "Initialise: LevelDatabase (LevelInfoDatabaseManagerComponent)",
                            "Initialise: LevelProgression (LevelProgressionManagerComponent)",
-                           "Initialise: WorldPacks (WorldPackManagerComponent)"})
+                           "Initialise: WorldPacks (WorldPackManagerComponent)",
+                           "Initialise: BulletPool (BulletPoolManagerComponent)",
+                           "Initialise: TerrainDestructionPool (TerrainDestructionPoolManagerComponent)"})
     EXPECT_EQ(capture.Count(line), 1) << line;
   EXPECT_EQ(capture.CountAtLeast(engine::LogLevel::Warning), 0);
 }
