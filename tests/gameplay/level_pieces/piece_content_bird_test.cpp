@@ -9,6 +9,9 @@
 #include "engine/scene/instantiate.hpp"
 #include "gameplay/facades/analytics_game_data_service.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/ghosts/player_revive_position_handler.hpp"
+#include "gameplay/ghosts/revive_point_registry.hpp"
+#include "gameplay/level_pieces/level_piece_base_script.hpp"
 #include "gameplay/player/player_controller.hpp"
 #include "tests/support/bird_strip.hpp"
 
@@ -55,5 +58,41 @@ TEST(PieceContentWithTheBird, TheBirdPicksUpTheCoinsInItsWayAndScoresAtATrigger)
   EXPECT_FALSE(strip.Player().IsDead());
   EXPECT_EQ(log.CountAtLeast(engine::LogLevel::Warning), 0);
 }
+
+// The bird left to run into the obstacle of a shipped piece, with no egg laid: it dies
+// there, and the revive position is the revive point at the start of the piece after it.
+struct DeathCase {
+  const char* piece;
+};
+
+class DeathInAShippedPiece : public ::testing::TestWithParam<DeathCase> {
+ protected:
+  DeathInAShippedPiece() { yolkrise::RevivePointRegistry::RevivePoints().clear(); }
+  ~DeathInAShippedPiece() override { yolkrise::RevivePointRegistry::RevivePoints().clear(); }
+};
+
+TEST_P(DeathInAShippedPiece, RevivesAtTheNextPiecesRevivePoint) {
+  BirdStrip strip;
+  float x = 0.0f;
+  float nextPieceStart = 0.0f;
+  for (const char* id : {"PC3", GetParam().piece, "LP1"}) {
+    engine::GameObject& piece = Place((std::string("LevelPieces/") + id).c_str(), {x, 0.0f});
+    nextPieceStart = x;
+    x += static_cast<float>(piece.GetComponent<yolkrise::LevelPieceBaseScript>()->LevelPieceWidth);
+  }
+  strip.StartUp({1.0f, 0.46f});
+  strip.StartGame();
+  ASSERT_TRUE(strip.StepUntil([&] { return strip.Player().IsDead(); }, 4.0)) << "the bird runs into the obstacle";
+  EXPECT_LT(strip.BirdPosition().x, nextPieceStart);
+  auto* revive = strip.Player().GetGameObject().GetComponent<yolkrise::PlayerRevivePositionHandler>();
+  ASSERT_NE(revive, nullptr);
+  ASSERT_TRUE(revive->RevivePosition().has_value());
+  EXPECT_FLOAT_EQ(revive->RevivePosition()->x, nextPieceStart + 1.5f);
+  EXPECT_FLOAT_EQ(revive->RevivePosition()->y, 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pieces, DeathInAShippedPiece,
+                         ::testing::Values(DeathCase{"LP3"}, DeathCase{"LP7"}, DeathCase{"LP12"}),
+                         [](const auto& info) { return std::string(info.param.piece); });
 
 }  // namespace
