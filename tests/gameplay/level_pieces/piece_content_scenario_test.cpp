@@ -176,6 +176,31 @@ INSTANTIATE_TEST_SUITE_P(Blocks, FeverBulletOnShippedBlock,
                          ::testing::Values(BlockCase{"Prefabs/BlockDestructible", true}, BlockCase{"Prefabs/BlockIndestructible", false}),
                          [](const auto& info) { return std::string(info.param.breaks ? "Crate" : "Stone"); });
 
+struct ScoreCase {
+  const char* name;
+  GameType gameType;
+  ObjectTag passing;
+  int points;
+};
+
+class ShippedScoreTrigger : public PieceContentScenario, public ::testing::WithParamInterface<ScoreCase> {};
+
+TEST_P(ShippedScoreTrigger, TheHeadPassingScoresOnceOutsideMiniGames) {
+  const ScoreCase& c = GetParam();
+  GameFlowManager::SetGameType(c.gameType);
+  Place("Prefabs/ScoreTrigger", {4.0f, 0.0f, 0.0f});
+  Fly(t.AddRunner({0.0f, 0.5f, 0.0f}, c.passing), 5.0f, 2.0);
+  EXPECT_EQ(Points(), c.points);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Passes, ShippedScoreTrigger,
+    ::testing::Values(ScoreCase{"Head", GameType::Normal, ObjectTag::PlayerHead, kFinishedLevels + 1},
+                      ScoreCase{"Egg", GameType::Normal, ObjectTag::PlayerBody, 0},
+                      ScoreCase{"HeadInAMiniGame", GameType::MiniGame, ObjectTag::PlayerHead, 0},
+                      ScoreCase{"HeadInADailyChallenge", GameType::DailyChallenge, ObjectTag::PlayerHead, 25}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(PieceContentScenario, TheSinkingWallOfItsPieceMovesOnceWhenTheBirdComesNearAndStandsAgainAfterAReset) {
   t.AddPool();
   yolkrise::LevelPieceBaseScript* piece = yolkrise::LevelPiecePoolService::UnpoolLevelPiece("LP9");
