@@ -67,8 +67,17 @@ bool AutoplayBot::GapAhead(const PlayerController& bird, float ahead) {
 
 void AutoplayBot::Update() {
   const PlayerController* bird = GameFlowManager::Player();
-  const bool playing = bird && GameStateUtility::State == GameState::InGame && !bird->IsDead();
-  Press(playing && Look(*bird) != Sight::Clear);
+  if (bird && GameStateUtility::State == GameState::InGame && !bird->IsDead()) {
+    m_framesBetweenGames = 0;
+    Press(Look(*bird) != Sight::Clear);
+    return;
+  }
+  // A tap: pressed in one frame, lifted in the next.
+  ++m_framesBetweenGames;
+  if (m_holding)
+    Press(false);
+  else if (m_framesBetweenGames % kTapIntervalFrames == 0)
+    Press(true);
 }
 
 void AutoplayBot::Press(bool hold) {

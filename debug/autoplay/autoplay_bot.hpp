@@ -25,6 +25,8 @@ class AutoplayBot final : public engine::Component {
   static constexpr float kGapLookaheadSeconds = 0.2f;
   /// How deep below the bird a floor is still a floor.
   static constexpr float kFloorDepth = 60.0f;
+  /// Frames between two taps while no game is running.
+  static constexpr int kTapIntervalFrames = 30;
 
   /// Reads the world in front of the bird: a wall (terrain or something fatal at the bird's
   /// height), a gap (no floor ahead, or spikes or an enemy on it), or a clear way.
@@ -41,6 +43,7 @@ class AutoplayBot final : public engine::Component {
   void Press(bool hold);
 
   bool m_holding = false;
+  int m_framesBetweenGames = 0;
   std::array<engine::RaycastHit2D, 16> m_hits{};
 };
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "debug/autoplay/autoplay_bot.hpp"
+#include "engine/input/input_system.hpp"
 #include "engine/log/log.hpp"
 #include "gameplay/flow/game_state_utility.hpp"
 #include "gameplay/player/player_controller.hpp"
@@ -100,6 +102,37 @@ TEST(AutoplayBotSight, ReadsAWallAGapAndAClearWayAheadOfTheBird) {
     strip.Step();
     EXPECT_EQ(bot.Look(bird), spot.sight) << "at " << spot.at.x << ", " << spot.at.y;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AutoplayBotTaps, BetweenGamesTheBotTapsTheScreenAtItsIntervalAndHoldsNothing) {
+  BirdStrip strip;
+  strip.Block("Ground", {0.0f, -0.5f}, {40.0f, 1.0f});
+  strip.StartUp({0.0f, 0.46f});
+  strip.World().CreateGameObject("Autoplay").AddComponent<AutoplayBot>();
+  const auto* input = strip.World().GetSystem<engine::InputSystem>();
+  int began = 0;
+  int ended = 0;
+  int longestHold = 0;
+  int held = 0;
+  // A tap is seen one frame after the bot made it, and its end one frame later.
+  for (int frame = 0; frame < 3 * AutoplayBot::kTapIntervalFrames + 2; ++frame) {
+    strip.Step();
+    for (const engine::Touch& touch : input->Touches()) {
+      began += touch.phase == engine::TouchPhase::Began ? 1 : 0;
+      ended += touch.phase == engine::TouchPhase::Ended ? 1 : 0;
+    }
+    held = input->Touches().empty() ? 0 : held + 1;
+    longestHold = std::max(longestHold, held);
+  }
+  EXPECT_EQ(began, 3);
+  EXPECT_EQ(ended, 3);
+  EXPECT_LE(longestHold, 2);  // a tap: down in one frame, lifted in the next
+  EXPECT_EQ(yolkrise::GameStateUtility::State, yolkrise::GameState::Idle);
+  EXPECT_TRUE(strip.Player().CurrentEggs().empty());
 }
 
 }  // namespace
