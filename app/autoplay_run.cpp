@@ -17,7 +17,7 @@ namespace {
 constexpr long kMostFramesPerLevel = 40000;
 }  // namespace
 
-AutoplayReport RunAutoplay(const LaunchOptions& options, const std::function<void(const AutoplayLevelResult&)>& onLevel) {
+AutoplayReport RunAutoplay(const LaunchOptions& options, const AutoplayHooks& hooks) {
   GameSession session(options, false);
   engine::GameObject& botObject = session.World().CreateGameObject("AutoplayBot");
   session.World().DontDestroyOnLoad(botObject);
@@ -28,12 +28,13 @@ AutoplayReport RunAutoplay(const LaunchOptions& options, const std::function<voi
   auto tell = [&] {
     const auto& levels = tracker.Report().levels;
     for (; told < levels.size(); ++told)
-      if (onLevel) onLevel(levels[told]);
+      if (hooks.onLevel) hooks.onLevel(levels[told]);
   };
   const auto wanted = static_cast<std::size_t>(options.levels);
   RunFrames(session, options.frames.value_or(kMostFramesPerLevel * options.levels), [&] {
     tracker.Observe();
     tell();
+    if (hooks.afterFrame) hooks.afterFrame(session.World());
     return !tracker.IsStuck() && tracker.Report().levels.size() < wanted;
   });
   tracker.Finish();
@@ -44,10 +45,12 @@ AutoplayReport RunAutoplay(const LaunchOptions& options, const std::function<voi
 }
 
 int RunAutoplayFromCommandLine(const LaunchOptions& options) {
-  const AutoplayReport report = RunAutoplay(options, [](const AutoplayLevelResult& level) {
+  AutoplayHooks print;
+  print.onLevel = [](const AutoplayLevelResult& level) {
     std::printf("%s\n", FormatLevelLine(level).c_str());
     std::fflush(stdout);
-  });
+  };
+  const AutoplayReport report = RunAutoplay(options, print);
   std::printf("%s\n", FormatSummary(report).c_str());
   return 0;
 }

@@ -5,14 +5,24 @@
 #include "app/launch_options.hpp"
 #include "debug/autoplay/autoplay_report.hpp"
 
+namespace engine {
+class World;
+}
+
 namespace yolkrise::app {
+
+/// What a caller of `RunAutoplay` hears while the game runs (the world exists during both).
+struct AutoplayHooks {
+  /// Each level as it ends.
+  std::function<void(const AutoplayLevelResult&)> onLevel;
+  /// After every frame.
+  std::function<void(engine::World&)> afterFrame;
+};
 
 /// Plays `options.levels` levels from the start with the autoplay bot: the game's own
 /// restart after a death, its own next level after a level end. Stops early when a level is
-/// given up, when `options.frames` have run, or when the window is closed. `onLevel` hears
-/// of each level as it ends.
-AutoplayReport RunAutoplay(const LaunchOptions& options,
-                           const std::function<void(const AutoplayLevelResult&)>& onLevel = {});
+/// given up, when `options.frames` have run, or when the window is closed.
+AutoplayReport RunAutoplay(const LaunchOptions& options, const AutoplayHooks& hooks = {});
 
 /// `RunAutoplay` printing one line per level and the summary; returns the exit code.
 int RunAutoplayFromCommandLine(const LaunchOptions& options);

@@ -1,6 +1,7 @@
 #include "debug/autoplay/autoplay_bot.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 #include "engine/input/input_system.hpp"
@@ -22,6 +23,8 @@ constexpr engine::Vec2 kPressPosition{640.0f, 360.0f};
 // A hit whose surface faces the bird's way less than this is a floor or a ceiling the bird
 // slides along, not a wall.
 constexpr float kWallNormal = -0.5f;
+// Less than this from one frame to the next is standing still.
+constexpr float kStillDistance = 1e-4f;
 // The bird's speed when it stands still, so the bot still looks a little way ahead.
 constexpr float kLeastSpeed = 2.0f;
 
@@ -69,7 +72,11 @@ void AutoplayBot::Update() {
   const PlayerController* bird = GameFlowManager::Player();
   if (bird && GameStateUtility::State == GameState::InGame && !bird->IsDead()) {
     m_framesBetweenGames = 0;
-    Press(Look(*bird) != Sight::Clear);
+    // A lay-egg hint stops the bird until the control is pressed, as it asks.
+    const float x = bird->GetTransform().Position().x;
+    m_stillFrames = std::abs(x - m_lastX) < kStillDistance ? m_stillFrames + 1 : 0;
+    m_lastX = x;
+    Press(m_stillFrames >= kStillFrames || Look(*bird) != Sight::Clear);
     return;
   }
   // A tap: pressed in one frame, lifted in the next.

@@ -25,6 +25,9 @@ class AutoplayBot final : public engine::Component {
   static constexpr float kGapLookaheadSeconds = 0.2f;
   /// How deep below the bird a floor is still a floor.
   static constexpr float kFloorDepth = 60.0f;
+  /// Frames the bird stands still in a running game before the bot presses: a lay-egg hint
+  /// holds the bird until the control is pressed.
+  static constexpr int kStillFrames = 10;
   /// Frames between two taps while no game is running.
   static constexpr int kTapIntervalFrames = 30;
 
@@ -44,6 +47,8 @@ class AutoplayBot final : public engine::Component {
 
   bool m_holding = false;
   int m_framesBetweenGames = 0;
+  int m_stillFrames = 0;
+  float m_lastX = 0.0f;
   std::array<engine::RaycastHit2D, 16> m_hits{};
 };
 

@@ -50,7 +50,8 @@ void AutoplayTracker::BeginAttempt() {
 
 void AutoplayTracker::EndAttempt(bool won) {
   if (!m_level) return;
-  m_level->score = ScoreUtility::CurrentScore();
+  // A death moves the run's score aside before the state changes.
+  m_level->score = won ? ScoreUtility::CurrentScore() : GameFlowManager::ScoreAtDeath();
   m_level->coins += GameFlowManager::AnalyticsGameData().CoinsEarnedInLevel;
   if (won) {
     Close(AutoplayOutcome::Won);

@@ -7,7 +7,9 @@
 #include "engine/input/input_system.hpp"
 #include "engine/log/log.hpp"
 #include "gameplay/flow/game_state_utility.hpp"
+#include "engine/physics/box_collider2d.hpp"
 #include "gameplay/player/player_controller.hpp"
+#include "gameplay/tutorial/basics_tutorial_level_trigger.hpp"
 #include "tests/support/bird_strip.hpp"
 
 namespace {
@@ -133,6 +135,31 @@ TEST(AutoplayBotTaps, BetweenGamesTheBotTapsTheScreenAtItsIntervalAndHoldsNothin
   EXPECT_LE(longestHold, 2);  // a tap: down in one frame, lifted in the next
   EXPECT_EQ(yolkrise::GameStateUtility::State, yolkrise::GameState::Idle);
   EXPECT_TRUE(strip.Player().CurrentEggs().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AutoplayBotHint, ABirdHeldByALayEggHintIsSetGoingByAPressAfterAFewStillFrames) {
+  BirdStrip strip;
+  strip.Ground(-10.0f, 60.0f);
+  engine::GameObject& hint = strip.World().CreateGameObject("Hint");
+  hint.GetTransform().SetPosition({10.0f, 1.0f, 0.0f});
+  auto& zone = hint.AddComponent<engine::BoxCollider2D>();
+  zone.SetSize({1.0f, 4.0f});
+  zone.SetIsTrigger(true);
+  auto& trigger = hint.AddComponent<yolkrise::BasicsTutorialLevelTrigger>();
+  strip.StartUp({0.0f, 0.46f});
+  strip.World().CreateGameObject("Autoplay").AddComponent<AutoplayBot>();
+  strip.StartGame();
+
+  ASSERT_TRUE(strip.StepUntil([&] { return trigger.IsShowing(); }, 4.0));
+  const float heldAt = strip.BirdPosition().x;
+  ASSERT_TRUE(strip.StepUntil([&] { return !trigger.IsShowing(); }, 1.0)) << "the bot never pressed";
+  EXPECT_NEAR(strip.BirdPosition().x, heldAt, 0.01f);  // it stood still until the press
+  EXPECT_TRUE(strip.StepUntil([&] { return strip.BirdPosition().x > 20.0f; }, 3.0));
+  EXPECT_FALSE(strip.Player().IsDead());
 }
 
 }  // namespace
