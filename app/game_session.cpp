@@ -1,6 +1,6 @@
 #include "app/game_session.hpp"
 
-#include "app/flat_test_strip.hpp"
+#include "app/first_game_start.hpp"
 #include "app/local_configuration.hpp"
 #include "core/facades/game_flow_registration.hpp"
 #include "core/logging/build_info.hpp"
@@ -80,7 +80,7 @@ GameSession::GameSession(const LaunchOptions& options, bool demoEggs) : m_storag
 
   PrintStartUpLog(scenes);
   ProvideLocalConfiguration(scenes);
-  InstallFlatTestStrip(scenes, demoEggs && !m_events);
+  InstallFirstGameStart(scenes, demoEggs && !m_events, m_events != nullptr);
   scenes.LoadScene(kStartScene);
 }
 

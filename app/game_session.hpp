@@ -23,7 +23,7 @@ inline constexpr const char* kStartScene = "StartScene";
 /// the start scene asked for. Frames are up to the owner; the world quits when this ends.
 class GameSession {
  public:
-  /// `demoEggs`: the headless stand-in level holds the lay-egg control for a moment.
+  /// `demoEggs`: a headless run holds the lay-egg control for a moment of its first game.
   GameSession(const LaunchOptions& options, bool demoEggs);
   ~GameSession();
   GameSession(const GameSession&) = delete;

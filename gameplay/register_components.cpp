@@ -52,6 +52,8 @@
 #include "gameplay/pooling/poolable_object.hpp"
 #include "gameplay/reset/reset_manager_component.hpp"
 #include "gameplay/reset/reset_trail_renderer.hpp"
+#include "gameplay/scenes/game_scene_manager.hpp"
+#include "gameplay/scenes/transition_ui_controller.hpp"
 #include "gameplay/score/score_manager_component.hpp"
 #include "gameplay/score/score_trigger_controller.hpp"
 #include "gameplay/skins/gameplay_manager_component.hpp"
@@ -150,6 +152,8 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
       .Method("Deactivate", &BulletController::Deactivate);
   registry.Register<BulletCollisionHandler>();
   registry.Register<BulletPoolManagerComponent>();
+  registry.Register<TransitionUIController>();
+  registry.Register<GameSceneManager>();
 }
 
 }  // namespace yolkrise::gameplay

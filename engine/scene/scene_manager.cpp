@@ -70,7 +70,11 @@ void SceneManager::Advance(SceneLoadOperation& operation) {
   }
   ++operation.m_filesLoaded;
   const auto total = static_cast<float>(operation.m_filesLoaded + static_cast<int>(operation.m_pendingPrefabs.size()));
-  operation.m_progress = std::max(operation.m_progress, kLoadedProgress * static_cast<float>(operation.m_filesLoaded) / total);
+  // Exactly the loaded mark once the data is in: waiters compare with it, and the quotient
+  // may round just below it (0.9 * 3 / 3).
+  operation.m_progress = operation.DataLoaded() ? kLoadedProgress
+                                                : std::max(operation.m_progress,
+                                                           kLoadedProgress * static_cast<float>(operation.m_filesLoaded) / total);
 }
 
 void SceneManager::Activate(SceneLoadOperation& operation) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gameplay/flow/game_type.hpp"
+#include "gameplay/flow/ui_type.hpp"
 #include "gameplay/stats/level_run_stats.hpp"
 
 namespace yolkrise {
@@ -29,6 +30,10 @@ class AnalyticsGameDataService {
   static GameType CurrentGameType() { return s_gameType; }
   static void SetGameType(GameType type) { s_gameType = type; }
 
+  /// The screen the scene last showed, for the analytics' screen attribute.
+  static UIType CurrentScreen() { return s_currentScreen; }
+  static void SetCurrentScreen(UIType screen) { s_currentScreen = screen; }
+
   /// A game starts: it is counted, then the run statistics begin afresh.
   static void GameDidStart() {
     if (s_service) s_service->CountGameStart();
@@ -39,6 +44,7 @@ class AnalyticsGameDataService {
   static void Reset() {
     s_stats = LevelRunStats{};
     s_gameType = GameType::Unset;
+    s_currentScreen = UIType::Unset;
     s_service = nullptr;
   }
 
@@ -46,6 +52,7 @@ class AnalyticsGameDataService {
   static inline IAnalyticsGameData* s_service = nullptr;
   static inline LevelRunStats s_stats;
   static inline GameType s_gameType = GameType::Unset;
+  static inline UIType s_currentScreen = UIType::Unset;
 };
 
 }  // namespace yolkrise

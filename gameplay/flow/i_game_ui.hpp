@@ -4,11 +4,15 @@
 
 namespace yolkrise {
 
+class BaseUIController;
+
 /// The loaded scene's screen switcher, registered together with the scene.
 class IGameUI {
  public:
   virtual ~IGameUI() = default;
-  virtual void ShowUI(UIType type) = 0;
+  /// Switches the screen of the type on; answers its controller (none when the scene has no
+  /// screen of that type).
+  virtual BaseUIController* ShowUI(UIType type) = 0;
   virtual void HideUI(UIType type) = 0;
   /// Hides the first screen and shows the second.
   virtual void SwapUI(UIType from, UIType to) = 0;

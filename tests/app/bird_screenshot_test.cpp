@@ -1,5 +1,5 @@
-// The headless run on the stand-in test strip: its last frame shows the bird on its stack of
-// eggs above the terrain.
+// The headless run on the game scene's first level: its last frame shows the bird on its stack
+// of eggs above the level's terrain in the meadow theme.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -45,7 +45,7 @@ TEST(BirdScreenshot, TheLastFrameShowsTheBirdItsEggStackAndTheTerrain) {
   EXPECT_GT(CountNear(*image, {255, 214, 26, 255}), 1500);  // the yellow bird
   EXPECT_GT(CountNear(*image, {252, 250, 242, 255}), 3000);  // white eggs
   EXPECT_GT(CountNear(*image, {242, 224, 194, 255}), 3000);  // cream eggs, alternating with the white
-  EXPECT_GT(CountNear(*image, {77, 179, 64, 255}), 5000);    // grass
+  EXPECT_GT(CountNear(*image, {92, 184, 72, 255}), 5000);    // the meadow's grass
   EXPECT_GT(CountNear(*image, {140, 92, 51, 255}), 50000);   // earth
 }
 

@@ -35,6 +35,7 @@
 #include "gameplay/player/player_controller.hpp"
 #include "gameplay/register_components.hpp"
 #include "gameplay/score/score_utility.hpp"
+#include "tests/support/gameplay_statics.hpp"
 
 namespace yolkrise::testing {
 
@@ -78,25 +79,12 @@ std::shared_ptr<SharedAppConfig> ShippedConfiguration() {
   return config;
 }
 
-void ResetStatics() {
-  GameFlowManager::Reset();
-  FeverModeUtility::Reset();
-  ScoreUtility::Reset();
-  EggPoolUtility::Reset();
-  InputUtility::Reset();
-  AnalyticsGameDataService::Reset();
-  RenderCameraComponent::Reset();
-  PhysicsScriptRegistry::Clear();
-  PersistenceService::Reset();
-  engine::Addressables::Reset();
-  vantrel::assets::AddressedAssetInstantiator::Init(nullptr);
-}
 
 }  // namespace
 
 BirdStrip::BirdStrip(const std::function<void(SharedAppConfig&)>& tune)
     : m_config(ShippedConfiguration()), m_logWasEnabled(vantrel::runtime::LogUtility::LogEnabled()) {
-  ResetStatics();
+  ResetGameplayStatics();
   if (tune) tune(*m_config);
   vantrel::AppConfigHolder::SetConfig(m_config);
   PlayerSkinDatabaseService::Register(&m_skins);
@@ -114,7 +102,7 @@ BirdStrip::~BirdStrip() {
   m_world->Quit();
   m_world.reset();
   vantrel::runtime::LogUtility::SetLogEnabled(m_logWasEnabled);  // start-up set it to the build's flag
-  ResetStatics();
+  ResetGameplayStatics();
   GameFlowRegistration::Install(nullptr);
   PlayerSkinDatabaseService::Register(nullptr);
   vantrel::AppConfigHolder::SetConfig(nullptr);

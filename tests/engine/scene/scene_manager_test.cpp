@@ -34,7 +34,8 @@ TEST(SceneManager, BackgroundLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
   // One file a frame (the scene, then each prefab as it is found), then held at 0.9.
   EXPECT_FLOAT_EQ(progress[0], 0.45f);
   EXPECT_FLOAT_EQ(progress[1], 0.6f);
-  for (std::size_t i = 2; i < progress.size(); ++i) EXPECT_FLOAT_EQ(progress[i], 0.9f);
+  // Exactly the mark a loader waits for (three files: 0.9 * 3 / 3 rounds below it in float).
+  for (std::size_t i = 2; i < progress.size(); ++i) EXPECT_EQ(progress[i], 0.9f);
   EXPECT_FALSE(load->IsDone());
   EXPECT_EQ(t.world.FindGameObject("Manager"), nullptr);
   EXPECT_TRUE(Journal().empty());

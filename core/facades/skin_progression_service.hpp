@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+namespace yolkrise {
+
+/// What the economy's skin progression does for the scenes and the game flow.
+class ISkinProgression {
+ public:
+  virtual ~ISkinProgression() = default;
+  /// Takes off an equipped preview skin whose time is up.
+  virtual void CheckEquippedSkinExpiration() = 0;
+  /// Switches the counting of skin-unlock progress on or off (off during a mini-game).
+  virtual void EnableProgression(bool enabled) = 0;
+  /// Whether the skin is worn only as a time-limited preview.
+  virtual bool IsSkinIDInPreview(const std::string& skinKey) const = 0;
+};
+
+/// The skin progression facade of the economy; does nothing, and answers false, while no
+/// progression is registered.
+class SkinProgressionService {
+ public:
+  /// The economy registers its progression; null unregisters it.
+  static void Register(ISkinProgression* progression) { s_progression = progression; }
+
+  static void CheckEquippedSkinExpiration() {
+    if (s_progression) s_progression->CheckEquippedSkinExpiration();
+  }
+  static void EnableProgression(bool enabled) {
+    if (s_progression) s_progression->EnableProgression(enabled);
+  }
+  static bool IsSkinIDInPreview(const std::string& skinKey) {
+    return s_progression != nullptr && s_progression->IsSkinIDInPreview(skinKey);
+  }
+
+ private:
+  static inline ISkinProgression* s_progression = nullptr;
+};
+
+}  // namespace yolkrise

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+namespace yolkrise {
+
+/// What the daily challenges of the live-events subsystem offer the game.
+class IDailyChallengeManager {
+ public:
+  virtual ~IDailyChallengeManager() = default;
+  virtual bool NeedsAdsForChallenge() const = 0;
+  /// Counts one play for the daily-challenge skin rules.
+  virtual void StartDailyChallenge() = 0;
+  virtual void HandleDailyChallengePopupDidDisplay(bool displayed) = 0;
+  /// The skin the current daily challenge plays for; empty when there is none.
+  virtual std::string GetCurrentSkinKey() const = 0;
+};
+
+/// The daily-challenge facade. While no manager is registered it answers none: no advert
+/// needed, no skin, and the commands do nothing.
+class DailyChallengeUtility {
+ public:
+  /// A later registration replaces an earlier one; null forgets it.
+  static void Register(IDailyChallengeManager* manager) { s_manager = manager; }
+
+  static bool NeedsAdsForChallenge() { return s_manager != nullptr && s_manager->NeedsAdsForChallenge(); }
+  static void StartDailyChallenge() {
+    if (s_manager) s_manager->StartDailyChallenge();
+  }
+  static void HandleDailyChallengePopupDidDisplay(bool displayed) {
+    if (s_manager) s_manager->HandleDailyChallengePopupDidDisplay(displayed);
+  }
+  static std::string GetCurrentSkinKey() { return s_manager ? s_manager->GetCurrentSkinKey() : std::string(); }
+
+ private:
+  static inline IDailyChallengeManager* s_manager = nullptr;
+};
+
+}  // namespace yolkrise

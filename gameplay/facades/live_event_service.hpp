@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "gameplay/themes/level_theme.hpp"
+
+namespace yolkrise {
+
+/// What the live events offer the game.
+class ILiveEventManager {
+ public:
+  virtual ~ILiveEventManager() = default;
+  /// The feature exists and its state is active or ready.
+  virtual bool IsActive() const = 0;
+  virtual bool NeedsAdsForChallenge() const = 0;
+  virtual bool GetsFreeLiveEventGame() const = 0;
+  /// The identifier of the current event; none without one.
+  virtual std::optional<std::int32_t> CurrentEventID() const = 0;
+  virtual void SetDidDisplayEventChallengePopup(bool displayed) = 0;
+  /// The level theme held in the current event's assets; none without one.
+  virtual std::shared_ptr<const LevelTheme> GetEventLevelTheme() const = 0;
+  /// The theme ID named by the current event's theme data; empty without one.
+  virtual std::string GetEventLevelThemeID() const = 0;
+  /// The first still-locked skin of the current event; empty without one.
+  virtual std::string GetCurrentLockedEventSkin() const = 0;
+};
+
+/// The live-event facade. While no manager is registered it answers none: not active, no
+/// advert needed, no free game, no event, theme or skin; the commands do nothing.
+class LiveEventService {
+ public:
+  /// The live-event popup keeps its forced display here, read when it next shows.
+  static constexpr std::string_view kForcePlayEventKey = "isEventForcePlay";
+
+  /// A later registration replaces an earlier one; null forgets it.
+  static void Register(ILiveEventManager* manager) { s_manager = manager; }
+
+  static bool IsActive() { return s_manager != nullptr && s_manager->IsActive(); }
+  static bool NeedsAdsForChallenge() { return s_manager != nullptr && s_manager->NeedsAdsForChallenge(); }
+  static bool GetsFreeLiveEventGame() { return s_manager != nullptr && s_manager->GetsFreeLiveEventGame(); }
+  static std::optional<std::int32_t> CurrentEventID() {
+    return s_manager ? s_manager->CurrentEventID() : std::nullopt;
+  }
+  static void SetDidDisplayEventChallengePopup(bool displayed) {
+    if (s_manager) s_manager->SetDidDisplayEventChallengePopup(displayed);
+  }
+  static std::shared_ptr<const LevelTheme> GetEventLevelTheme() {
+    return s_manager ? s_manager->GetEventLevelTheme() : nullptr;
+  }
+  static std::string GetEventLevelThemeID() { return s_manager ? s_manager->GetEventLevelThemeID() : std::string(); }
+  static std::string GetCurrentLockedEventSkin() {
+    return s_manager ? s_manager->GetCurrentLockedEventSkin() : std::string();
+  }
+
+ private:
+  static inline ILiveEventManager* s_manager = nullptr;
+};
+
+}  // namespace yolkrise

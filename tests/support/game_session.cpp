@@ -1,0 +1,90 @@
+#include "tests/support/game_session.hpp"
+
+#include "app/game_session.hpp"
+#include "app/local_configuration.hpp"
+#include "core/config/app_config_holder.hpp"
+#include "core/facades/app_info.hpp"
+#include "core/facades/game_flow_registration.hpp"
+#include "core/logging/log_utility.hpp"
+#include "core/models/type_resolver.hpp"
+#include "core/register_components.hpp"
+#include "core/runtime/game_manager_facade.hpp"
+#include "core/skins/player_skin_database_service.hpp"
+#include "core/startup/yolkrise_game_manager_component.hpp"
+#include "core/threading/global_dispatcher.hpp"
+#include "engine/camera/follow_camera_system.hpp"
+#include "engine/physics/physics_system.hpp"
+#include "engine/register_components.hpp"
+#include "engine/tween/tween_system.hpp"
+#include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/levels/level_info_service.hpp"
+#include "gameplay/levels/level_progression_service.hpp"
+#include "gameplay/register_components.hpp"
+#include "tests/support/gameplay_statics.hpp"
+
+namespace yolkrise::testing {
+
+GameSession::GameSession(std::function<void()> atStartUp)
+    : m_logWasEnabled(vantrel::runtime::LogUtility::LogEnabled()), m_atStartUp(std::move(atStartUp)) {
+  ResetGameplayStatics();
+  engine::RegisterComponents(m_registry);
+  core::RegisterComponents(m_registry);
+  gameplay::RegisterComponents(m_registry);
+  vantrel::models::RegisterModelTypes();
+  GameFlowRegistration::Install([](YolkriseGameManagerComponent& manager) { GameFlowManager::Register(manager); });
+  PlayerSkinDatabaseService::Register(&m_skins);
+  m_world = std::make_unique<engine::World>();
+  auto& scenes = m_world->AddSystem<engine::SceneManager>(*m_world, m_registry);
+  m_input = &m_world->AddSystem<engine::InputSystem>();
+  m_world->AddSystem<engine::PhysicsSystem>();
+  engine::TweenSystem::Install(*m_world);
+  engine::FollowCameraSystem::Install(*m_world);
+  scenes.SubscribeSceneLoaded([this](const engine::SceneInfo& scene, engine::LoadSceneMode) {
+    if (scene.name != app::kStartScene || !m_atStartUp) return;
+    vantrel::runtime::GameManagerFacade::InitialisationComplete::Add(
+        [this](vantrel::runtime::GameManagerComponent&) {
+          if (auto run = std::exchange(m_atStartUp, nullptr)) run();
+        });
+  });
+  app::ProvideLocalConfiguration(scenes);
+  scenes.LoadScene(app::kStartScene);
+}
+
+GameSession::~GameSession() {
+  m_world->Quit();
+  m_world.reset();
+  vantrel::runtime::LogUtility::SetLogEnabled(m_logWasEnabled);  // start-up set it to the build's flag
+  vantrel::threading::GlobalDispatcher::Reset();
+  ResetGameplayStatics();
+  LevelProgressionService::Register(nullptr);
+  LevelInfoService::Register(nullptr);
+  GameFlowRegistration::Install(nullptr);
+  PlayerSkinDatabaseService::Register(nullptr);
+  vantrel::AppConfigHolder::SetConfig(nullptr);
+  vantrel::AppInfo::SetVersion("");
+}
+
+void GameSession::Step(int frames) {
+  for (int i = 0; i < frames; ++i) m_world->Step(kFrame);
+}
+
+bool GameSession::StepUntil(const std::function<bool()>& predicate, double seconds) {
+  for (int i = 0, n = static_cast<int>(seconds / kFrame + 0.5); i < n; ++i) {
+    if (predicate()) return true;
+    Step();
+  }
+  return predicate();
+}
+
+bool GameSession::StepUntilScene(const std::string& name, double seconds) {
+  if (!StepUntil([&] { return ActiveSceneName() == name; }, seconds)) return false;
+  Step();  // the scene's first frame
+  return true;
+}
+
+std::string GameSession::ActiveSceneName() const {
+  const engine::SceneInfo* scene = m_world->FindScene(m_world->ActiveScene());
+  return scene ? scene->name : std::string();
+}
+
+}  // namespace yolkrise::testing

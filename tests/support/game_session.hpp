@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/input/input_system.hpp"
+#include "engine/log/log.hpp"
+#include "engine/loop/world.hpp"
+#include "engine/scene/component_registry.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "gameplay/skins/resource_player_skin_database.hpp"
+#include "tests/support/persistent_sandbox.hpp"
+
+namespace yolkrise::testing {
+
+/// The game as the application runs it, in the test's process: every folder's components,
+/// the start scene with the shipped configuration and content, physics and scripted input,
+/// a fresh data folder, stepped frame by frame on the virtual clock. Nothing is drawn.
+class GameSession {
+ public:
+  static constexpr double kFrame = 1.0 / 60.0;
+
+  /// `atStartUp` runs once start-up is complete and before the first scene opens: the
+  /// configuration and the save are loaded then, so a test may change them there.
+  explicit GameSession(std::function<void()> atStartUp = {});
+  ~GameSession();
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  void Step(int frames = 1);
+  /// Steps until the predicate holds or `seconds` have passed; whether it held.
+  bool StepUntil(const std::function<bool()>& predicate, double seconds);
+  /// Steps until the named scene is the active one and its objects had their first frame.
+  bool StepUntilScene(const std::string& name, double seconds);
+
+  std::string ActiveSceneName() const;
+  engine::World& World() { return *m_world; }
+  engine::ScriptedInput& Input() { return m_input->Script(); }
+  PersistentSandbox& Sandbox() { return m_sandbox; }
+
+  engine::LogCapture log;
+
+ private:
+  PersistentSandbox m_sandbox;
+  bool m_logWasEnabled;
+  ResourcePlayerSkinDatabase m_skins;
+  engine::ComponentRegistry m_registry;
+  std::function<void()> m_atStartUp;
+  std::unique_ptr<engine::World> m_world;
+  engine::InputSystem* m_input = nullptr;
+};
+
+}  // namespace yolkrise::testing

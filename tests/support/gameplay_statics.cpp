@@ -1,0 +1,40 @@
+#include "tests/support/gameplay_statics.hpp"
+
+#include "core/assets/addressed_asset_instantiator.hpp"
+#include "core/persistence/persistence_service.hpp"
+#include "engine/assets/addressables.hpp"
+#include "gameplay/camera/render_camera_component.hpp"
+#include "gameplay/eggs/egg_pool_utility.hpp"
+#include "gameplay/facades/analytics_game_data_service.hpp"
+#include "gameplay/fever/fever_mode_utility.hpp"
+#include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/ghosts/revive_point_registry.hpp"
+#include "gameplay/input/input_manager_component.hpp"
+#include "gameplay/input/input_utility.hpp"
+#include "gameplay/level_pieces/checkpoint_trigger.hpp"
+#include "gameplay/level_pieces/level_piece_length_tracker.hpp"
+#include "gameplay/physics/physics_script_registry.hpp"
+#include "gameplay/score/score_utility.hpp"
+#include "gameplay/themes/level_theme_service.hpp"
+
+namespace yolkrise::testing {
+
+void ResetGameplayStatics() {
+  GameFlowManager::Reset();
+  FeverModeUtility::Reset();
+  ScoreUtility::Reset();
+  EggPoolUtility::Reset();
+  InputUtility::Reset();
+  AnalyticsGameDataService::Reset();
+  RenderCameraComponent::Reset();
+  PhysicsScriptRegistry::Clear();
+  PersistenceService::Reset();
+  engine::Addressables::Reset();
+  vantrel::assets::AddressedAssetInstantiator::Init(nullptr);
+  LevelThemeService::Reset();
+  LevelPieceLengthTracker::Reset();
+  CheckpointTrigger::SetCurrentCheckpointIndex(0);
+  RevivePointRegistry::RevivePoints().clear();
+}
+
+}  // namespace yolkrise::testing
