@@ -3,6 +3,7 @@
 #include "app/first_game_start.hpp"
 #include "app/local_configuration.hpp"
 #include "core/facades/game_flow_registration.hpp"
+#include "core/facades/mini_game_launch.hpp"
 #include "core/logging/build_info.hpp"
 #include "core/logging/log_utility.hpp"
 #include "core/models/type_resolver.hpp"
@@ -26,6 +27,7 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/tween/tween_system.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/mini_games/mini_game_service.hpp"
 #include "gameplay/register_components.hpp"
 
 namespace yolkrise::app {
@@ -55,6 +57,7 @@ GameSession::GameSession(const LaunchOptions& options, bool demoEggs) : m_storag
   yolkrise::gameplay::RegisterComponents(m_registry);
   vantrel::models::RegisterModelTypes();
   GameFlowRegistration::Install([](YolkriseGameManagerComponent& manager) { GameFlowManager::Register(manager); });
+  MiniGameLaunch::Install([] { return MiniGameService::IsMinigameInitialSceneOnNextLaunch(); });
   PlayerSkinDatabaseService::Register(&m_skins);
 
   m_world = std::make_unique<engine::World>();
@@ -89,6 +92,7 @@ GameSession::~GameSession() {
   m_world.reset();
   PlayerSkinDatabaseService::Register(nullptr);
   GameFlowRegistration::Install(nullptr);
+  MiniGameLaunch::Install({});
 }
 
 }  // namespace yolkrise::app

@@ -12,6 +12,9 @@
 #include "gameplay/eggs/egg_pool_manager_component.hpp"
 #include "gameplay/eggs/ordered_egg_pool_manager_component.hpp"
 #include "gameplay/eggs/special_egg_pool_manager_component.hpp"
+#include "gameplay/endless/buddy_rescue_level_end_cage.hpp"
+#include "gameplay/endless/endless_level_generator.hpp"
+#include "gameplay/endless/endless_scene_manager.hpp"
 #include "gameplay/enemies/base_enemy_controller.hpp"
 #include "gameplay/enemies/enemy_collision_handler.hpp"
 #include "gameplay/enemies/enemy_trigger_handler.hpp"
@@ -36,6 +39,9 @@
 #include "gameplay/levels/level_info_database_manager_component.hpp"
 #include "gameplay/levels/level_progression_manager_component.hpp"
 #include "gameplay/mini_games/mini_game_level_generator.hpp"
+#include "gameplay/mini_games/mini_game_manager_component.hpp"
+#include "gameplay/mini_games/mini_game_scene_manager.hpp"
+#include "gameplay/mini_games/minigame_tutorial_helper.hpp"
 #include "gameplay/camera/camera_manager_component.hpp"
 #include "gameplay/camera/trail_renderer_component.hpp"
 #include "gameplay/camera/virtual_camera_controller.hpp"
@@ -154,6 +160,12 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<BulletPoolManagerComponent>();
   registry.Register<TransitionUIController>();
   registry.Register<GameSceneManager>();
+  registry.Register<MiniGameManagerComponent>();
+  registry.Register<MinigameTutorialHelper>();
+  registry.Register<MiniGameSceneManager>();
+  registry.Register<EndlessLevelGenerator>();
+  registry.Register<BuddyRescueLevelEndCage>();
+  registry.Register<EndlessSceneManager>();
 }
 
 }  // namespace yolkrise::gameplay

@@ -1,6 +1,19 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 namespace yolkrise {
+
+/// The live event's current mission as the challenge scene reads it.
+struct LiveEventMission {
+  /// The mission type of collecting buddy-rescue keys.
+  static constexpr std::int32_t CollectBuddyRescueKey = 7;
+
+  std::int32_t MissionType = 0;
+  /// The progress the mission asks for.
+  std::int32_t RequiredProgress = 0;
+};
 
 /// What the live events' mission manager learns from a run.
 class ILiveEventMissions {
@@ -10,6 +23,10 @@ class ILiveEventMissions {
   virtual void OnPlayerLayEgg() = 0;
   /// One perfect landing.
   virtual void OnPlayerPerfectLanding() = 0;
+  /// A live-event challenge starts: the missions, the event's analytics and its game count.
+  virtual void OnLiveEventGameStarted() {}
+  /// The mission being played for; none without one.
+  virtual std::optional<LiveEventMission> CurrentActiveMission() const { return std::nullopt; }
 };
 
 /// The live-event mission facade; does nothing while no mission manager is registered.
@@ -23,6 +40,12 @@ class LiveEventMissionService {
   }
   static void OnPlayerPerfectLanding() {
     if (s_missions) s_missions->OnPlayerPerfectLanding();
+  }
+  static void OnLiveEventGameStarted() {
+    if (s_missions) s_missions->OnLiveEventGameStarted();
+  }
+  static std::optional<LiveEventMission> CurrentActiveMission() {
+    return s_missions ? s_missions->CurrentActiveMission() : std::nullopt;
   }
 
  private:

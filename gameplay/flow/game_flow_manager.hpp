@@ -122,6 +122,10 @@ class GameFlowManager {
   /// progress, so a second crossing in the same run changes nothing.
   static void HandlePlayerCrossedLevelEnd();
 
+  // ---- modes: mini-games, challenges, interior rooms, menu screens, notifications
+  /// The first mini-game's tutorial comes first: the house display is forced off.
+  static void SetupForMinigameTutorial();
+
   /// Back to the state at launch: nothing registered, every field at its initial value.
   static void Reset();
 

@@ -7,6 +7,7 @@
 #include "gameplay/ghosts/revive_point_registry.hpp"
 #include "gameplay/level_pieces/level_piece_length_tracker.hpp"
 #include "gameplay/level_pieces/level_piece_pool_service.hpp"
+#include "gameplay/level_pieces/level_piece_queue.hpp"
 
 namespace yolkrise {
 
@@ -143,15 +144,7 @@ void LevelPieceSeriesGenerator::GenerateNextPiece() {
 }
 
 void LevelPieceSeriesGenerator::UnloadPiecesBefore(LevelPieceBaseScript& piece) {
-  if (m_queue.front().Get() == &piece) return;
-  const float x = piece.GetTransform().Position().x;
-  std::vector<LevelPieceBaseScript*> before;
-  for (const auto& queued : m_queue) {
-    LevelPieceBaseScript* candidate = queued.Get();
-    if (!candidate || candidate == &piece || !(candidate->GetTransform().Position().x < x)) break;
-    before.push_back(candidate);
-  }
-  for (LevelPieceBaseScript* earlier : before) earlier->Unload();
+  for (LevelPieceBaseScript* earlier : StalePiecesBefore(m_queue, piece)) earlier->Unload();
 }
 
 void LevelPieceSeriesGenerator::HandleWillUnloadPiece(LevelPieceBaseScript& piece) {
@@ -159,13 +152,8 @@ void LevelPieceSeriesGenerator::HandleWillUnloadPiece(LevelPieceBaseScript& piec
   if (m_nextPieceIndex < PieceCount()) {
     GenerateNextPiece();
   } else {
-    // The series is used up: the piece only leaves the queue, so that a later unload does
-    // not find it parked in the pool and unload it a second time.
-    const auto it = std::find(m_queue.begin(), m_queue.end(), engine::Ref<LevelPieceBaseScript>(piece));
-    if (it != m_queue.end()) {
-      std::rotate(it, it + 1, m_queue.end());
-      m_queue.back().Reset();
-    }
+    // The series is used up: the piece only leaves the queue.
+    DropFromQueue(m_queue, piece);
   }
   if (LevelConfiner* confiner = m_levelConfiner.Get()) confiner->TrimLeft(piece.LevelPieceWidth);
   piece.WillUnloadPiece.Remove(UnloadHandler::Bind<&LevelPieceSeriesGenerator::HandleWillUnloadPiece>(this));

@@ -25,6 +25,10 @@ class MiniGameService final {
 
   /// A later registration replaces an earlier one; null forgets it.
   static void Register(IMiniGameManager* manager) { s_manager = manager; }
+  /// Forgets the manager only when it is the registered one.
+  static void Unregister(IMiniGameManager* manager) {
+    if (s_manager == manager) s_manager = nullptr;
+  }
 
   /// The configuration's mini-game switch (on while no configuration is loaded).
   static bool IsEnable();

@@ -5,6 +5,7 @@
 #include "core/config/app_config_holder.hpp"
 #include "core/facades/app_info.hpp"
 #include "core/facades/game_flow_registration.hpp"
+#include "core/facades/mini_game_launch.hpp"
 #include "core/logging/log_utility.hpp"
 #include "core/models/type_resolver.hpp"
 #include "core/register_components.hpp"
@@ -17,6 +18,7 @@
 #include "engine/register_components.hpp"
 #include "engine/tween/tween_system.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/mini_games/mini_game_service.hpp"
 #include "gameplay/levels/level_info_service.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
 #include "gameplay/register_components.hpp"
@@ -32,6 +34,7 @@ GameSession::GameSession(std::function<void()> atStartUp)
   gameplay::RegisterComponents(m_registry);
   vantrel::models::RegisterModelTypes();
   GameFlowRegistration::Install([](YolkriseGameManagerComponent& manager) { GameFlowManager::Register(manager); });
+  MiniGameLaunch::Install([] { return MiniGameService::IsMinigameInitialSceneOnNextLaunch(); });
   PlayerSkinDatabaseService::Register(&m_skins);
   m_world = std::make_unique<engine::World>();
   auto& scenes = m_world->AddSystem<engine::SceneManager>(*m_world, m_registry);
@@ -59,6 +62,7 @@ GameSession::~GameSession() {
   LevelProgressionService::Register(nullptr);
   LevelInfoService::Register(nullptr);
   GameFlowRegistration::Install(nullptr);
+  MiniGameLaunch::Install({});
   PlayerSkinDatabaseService::Register(nullptr);
   vantrel::AppConfigHolder::SetConfig(nullptr);
   vantrel::AppInfo::SetVersion("");

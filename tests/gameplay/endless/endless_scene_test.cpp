@@ -1,0 +1,63 @@
+// The challenge scene as the game opens it from the title: a daily challenge played until its
+// goal is announced, with a death on either side of the goal.
+#include <gtest/gtest.h>
+
+#include "core/observing/observer_hub.hpp"
+#include "core/persistence/save_file_accessor.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "gameplay/endless/endless_scene_manager.hpp"
+#include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/game_state_utility.hpp"
+#include "gameplay/player/player_controller.hpp"
+#include "tests/support/game_session.hpp"
+
+namespace {
+
+using yolkrise::EndlessSceneManager;
+using yolkrise::GameFlowManager;
+using yolkrise::testing::GameSession;
+
+TEST(ChallengeScene, PlaysOnUntilTheGoalThenADeathCarriesTheBirdToTheLevelEnd) {
+  GameSession game;
+  ASSERT_TRUE(game.StepUntilScene("GameScene", 10.0));
+  GameFlowManager::SetGameType(yolkrise::GameType::DailyChallenge);
+  engine::SceneManager::Find()->LoadScene("EndlessScene");
+  ASSERT_TRUE(game.StepUntilScene("EndlessScene", 2.0));
+  auto* scene = dynamic_cast<EndlessSceneManager*>(GameFlowManager::GameScene());
+  ASSERT_NE(scene, nullptr);
+  const yolkrise::EndlessLevelGenerator* generator = scene->LevelGenerator();
+  int live = 0;
+  for (const auto& piece : generator->LevelPieceQueue()) live += piece ? 1 : 0;
+  EXPECT_EQ(live, 10);
+  EXPECT_TRUE(yolkrise::BuddyRescueLevelEndCage::IsKeyRequirement);
+  EXPECT_EQ(yolkrise::BuddyRescueLevelEndCage::CurrentKeyRequirement, yolkrise::SaveFileAccessor::NumberOfKeysRequired());
+
+  // The run: the bird flies into the level (not far: it lays no eggs); a death before the
+  // goal ends it on the game over.
+  GameFlowManager::HandleStartButtonPressed(false);
+  game.Step(30);
+  EXPECT_EQ(yolkrise::GameStateUtility::State, yolkrise::GameState::InGame);
+  const float travelled = GameFlowManager::Player()->GetTransform().Position().x;
+  EXPECT_GT(travelled, 2.0f);
+  scene->HandlePlayerDeath();
+  EXPECT_EQ(scene->CurrentUIType(), yolkrise::UIType::GameOver);
+
+  // The goal, announced twice, places one level end after the last piece laid.
+  const float end = generator->NextPiecePosition();
+  vantrel::observing::ObserverHub::NotifyObservers(yolkrise::BuddyRescueKeyRequirementMetEvent{});
+  vantrel::observing::ObserverHub::NotifyObservers(yolkrise::BuddyRescueKeyRequirementMetEvent{});
+  EXPECT_TRUE(scene->IsGoalReached());
+  EXPECT_EQ(generator->NextPiecePosition(), end);
+  EXPECT_EQ(generator->LevelEndPosition().x, end);
+  EXPECT_EQ(generator->LevelEndPosition().y, 4.0f);
+
+  // After the goal a death carries the bird there behind the transition.
+  scene->HandlePlayerDeath();
+  game.Step(static_cast<int>(EndlessSceneManager::kCarryCoverSeconds / GameSession::kFrame) + 2);
+  const engine::Vec3 bird = GameFlowManager::Player()->GetTransform().Position();
+  EXPECT_NEAR(bird.x, end, 0.5f);
+  EXPECT_NEAR(bird.y, 4.0f, 0.5f);
+  EXPECT_EQ(game.log.CountAtLeast(engine::LogLevel::Warning), 0);
+}
+
+}  // namespace
