@@ -29,6 +29,7 @@
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/mini_games/mini_game_service.hpp"
 #include "gameplay/register_components.hpp"
+#include "ui/register_components.hpp"
 
 namespace yolkrise::app {
 
@@ -55,6 +56,7 @@ GameSession::GameSession(const LaunchOptions& options, bool demoEggs) : m_storag
   engine::RegisterComponents(m_registry);
   yolkrise::core::RegisterComponents(m_registry);
   yolkrise::gameplay::RegisterComponents(m_registry);
+  yolkrise::ui::RegisterComponents(m_registry);
   vantrel::models::RegisterModelTypes();
   GameFlowRegistration::Install([](YolkriseGameManagerComponent& manager) { GameFlowManager::Register(manager); });
   MiniGameLaunch::Install([] { return MiniGameService::IsMinigameInitialSceneOnNextLaunch(); });

@@ -13,6 +13,8 @@ class IAnimatedCoinAnimator {
   virtual void AnimateCoin(engine::Vec3 worldPosition) = 0;
   /// A coin flies from the player's position.
   virtual void AnimateCoin() = 0;
+  /// The next coin animation shows this many coins (replacing what was queued).
+  virtual void AddCacheAnimation(int /*coins*/) {}
 };
 
 /// The coin-flight facade of the economy; does nothing while no animator is registered.
@@ -26,6 +28,9 @@ class AnimatedCoinManager {
   }
   static void AnimateCoin() {
     if (s_animator) s_animator->AnimateCoin();
+  }
+  static void AddCacheAnimation(int coins) {
+    if (s_animator) s_animator->AddCacheAnimation(coins);
   }
 
  private:

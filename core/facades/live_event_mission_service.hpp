@@ -27,6 +27,8 @@ class ILiveEventMissions {
   virtual void OnLiveEventGameStarted() {}
   /// The mission being played for; none without one.
   virtual std::optional<LiveEventMission> CurrentActiveMission() const { return std::nullopt; }
+  /// A live-event game ended without a revive.
+  virtual void OnPlayerFinishedEventGame() {}
 };
 
 /// The live-event mission facade; does nothing while no mission manager is registered.
@@ -46,6 +48,9 @@ class LiveEventMissionService {
   }
   static std::optional<LiveEventMission> CurrentActiveMission() {
     return s_missions ? s_missions->CurrentActiveMission() : std::nullopt;
+  }
+  static void OnPlayerFinishedEventGame() {
+    if (s_missions) s_missions->OnPlayerFinishedEventGame();
   }
 
  private:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace yolkrise {
 
 /// What the game's analytics event logger offers the game flow.
@@ -8,6 +10,8 @@ class IGameEventLog {
   virtual ~IGameEventLog() = default;
   /// Logs the game-start event.
   virtual void HandleGameStart() = 0;
+  /// Logs the game-end event of the run; the game type as its number.
+  virtual void HandleGameEnd(std::int32_t /*gameType*/) {}
 };
 
 /// The analytics event logger's facade; does nothing while no logger is registered.
@@ -18,6 +22,9 @@ class LogManager {
 
   static void HandleGameStart() {
     if (s_log) s_log->HandleGameStart();
+  }
+  static void HandleGameEnd(std::int32_t gameType) {
+    if (s_log) s_log->HandleGameEnd(gameType);
   }
 
  private:

@@ -12,6 +12,9 @@ class IPopupManager {
   virtual void Deinit() = 0;
   /// Shows the popup of that name; a manager without named popups ignores it.
   virtual void ShowPopupWithName(const std::string& /*name*/) {}
+  virtual void HidePopupWithName(const std::string& /*name*/, bool /*instant*/) {}
+  /// Releases every registered popup (those of the scene being left).
+  virtual void ClearPopupDictionary() {}
 };
 
 /// The popup facade of the UI shell. Forwards to the registered popup manager and does
@@ -31,6 +34,12 @@ class PopupService {
   }
   static void ShowPopupWithName(const std::string& name) {
     if (s_manager) s_manager->ShowPopupWithName(name);
+  }
+  static void HidePopupWithName(const std::string& name, bool instant) {
+    if (s_manager) s_manager->HidePopupWithName(name, instant);
+  }
+  static void ClearPopupDictionary() {
+    if (s_manager) s_manager->ClearPopupDictionary();
   }
 
  private:

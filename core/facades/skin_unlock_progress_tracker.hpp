@@ -14,6 +14,12 @@ class ISkinUnlockProgress {
   virtual void FeverModeActivated() = 0;
   /// The player scored (the lifetime-score rules).
   virtual void PlayerScored() = 0;
+  /// A finished game was restarted.
+  virtual void RestartGame() {}
+  /// The bird was revived.
+  virtual void RevivePlayer() {}
+  /// A live-event game was played to its end.
+  virtual void PlayedLiveEvent() {}
 };
 
 /// The skin-unlock progress facade of the economy; does nothing while no tracker is
@@ -34,6 +40,15 @@ class SkinUnlockProgressTracker {
   }
   static void PlayerScored() {
     if (s_tracker) s_tracker->PlayerScored();
+  }
+  static void RestartGame() {
+    if (s_tracker) s_tracker->RestartGame();
+  }
+  static void RevivePlayer() {
+    if (s_tracker) s_tracker->RevivePlayer();
+  }
+  static void PlayedLiveEvent() {
+    if (s_tracker) s_tracker->PlayedLiveEvent();
   }
 
  private:

@@ -102,6 +102,7 @@ void GameFlowManager::HandleLevelLoaded(LevelBaseScript& level) {
   if (BasicsTutorialManager* tutorial = BasicsTutorialManager::Manager(); tutorial && tutorial->WillTutorialShow())
     tutorial->ShowTutorial(player, BasicsTutorialManager::kLevelStartPosition);
   UpdatePlayerGhosts();
+  RunPostGameChain();
   s_pendingCoinRewardAnimation = false;
   s_canShowDeathAds = false;
 }
@@ -130,28 +131,6 @@ void GameFlowManager::PauseSpeedParticles() {
   WithSpeedParticles([](ParticlesComponent& p) { p.Pause(); });
 }
 
-void GameFlowManager::HandlePlayerDeath() {
-  vantrel::ads::AdsManager::DidPlayerDie();
-  FPSTrackerUtility::StopTracking();
-  s_isCurrentLevelNew = false;
-  ++s_skipLevelInterval;
-  SoundService::PlaySFX("SFX_InGame_Death", 1.0f);
-  GameStateUtility::State = GameState::Death;
-  if (s_gameType != GameType::MiniGame) {
-    s_scoreAtDeath = ScoreUtility::CurrentScore();
-    ScoreUtility::ResetCurrentScore();
-    RecordScore(s_scoreAtDeath);
-  }
-  HapticsUtility::VibrateOnDeath();
-  if (s_gameType != GameType::MiniGame) SaveFileAccessor::SaveChanges();
-}
-
-void GameFlowManager::RecordScore(std::int32_t score) {
-  s_hasNewHighScore = ScoreUtility::HighScore() < score;
-  if (s_hasNewHighScore) ScoreUtility::SetHighScore(score);
-  ScoreUtility::SaveScoreData();
-}
-
 void GameFlowManager::HandlePlayerFeverIncrement() {
   if (FeverModeUtility::IsFeverModeActive()) return;
   HapticsUtility::VibrateOnFeverIncrement();
@@ -171,13 +150,6 @@ void GameFlowManager::HandleFeverModeActivated() { SkinUnlockProgressTracker::Fe
 void GameFlowManager::IncrementCoins() {
   CoinUtility::AddCoins(1);
   ++AnalyticsGameData().CoinsEarnedInLevel;
-}
-
-void GameFlowManager::SetLevelEnd(engine::GameObject& levelEnd) { s_levelEnd = levelEnd; }
-
-void GameFlowManager::HandlePlayerCrossedLevelEnd() {
-  if (GameStateUtility::State != GameState::InGame) return;
-  GameStateUtility::State = GameState::Win;
 }
 
 void GameFlowManager::Reset() {
@@ -202,6 +174,9 @@ void GameFlowManager::Reset() {
   s_pendingPlayerSkinReload = false;
   s_encounteredEnemyCount = 0;
   s_miniGameDefeatedEnemyCount = 0;
+  s_isReloadingScene = false;
+  s_isContinuingAfterLevelEnd = false;
+  s_isRewardedNextLevelPending = false;
   GameStateUtility::State = GameState::Idle;
   AnalyticsGameDataService::SetGameType(GameType::Unset);
 }

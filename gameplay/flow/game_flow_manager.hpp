@@ -1,12 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
 
 #include "engine/math/vec.hpp"
 #include "engine/object/component.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/object/ref.hpp"
+#include "engine/routine/routine.hpp"
+#include "gameplay/flow/game_state.hpp"
 #include "gameplay/flow/game_type.hpp"
+#include "gameplay/flow/ui_type.hpp"
 #include "gameplay/flow/i_game_scene.hpp"
 #include "gameplay/flow/i_game_ui.hpp"
 
@@ -80,10 +86,6 @@ class GameFlowManager {
   static void PauseSpeedParticles();
 
   // ---- events of a running game
-  /// The bird died: the score is recorded and the state becomes `Death`.
-  static void HandlePlayerDeath();
-  /// Stores the score as the high score when it beats it, then saves the score data.
-  static void RecordScore(std::int32_t score);
   /// A perfect landing outside fever mode fills the fever meter.
   static void HandlePlayerFeverIncrement();
   /// Fever mode started (before the activity event is raised).
@@ -113,7 +115,46 @@ class GameFlowManager {
   /// In a mini-game only: counts the kill and pays the mini-game kill coins.
   static void HandleEnemyDeathForMiniGameIfNeeded(engine::Vec3 position);
 
-  // ---- level end
+  // ---- death, revive, restart and game over (game_flow_manager_death.cpp)
+  /// The development editor's shortcuts (free revive, skip and points) exist in no build of
+  /// the game: a device build never runs in the editor.
+  static constexpr bool kRunsInDevelopmentEditor = false;
+  /// The advert placements of the game-over screen.
+  static constexpr std::string_view kRevivePlacement = "revive";
+  static constexpr std::string_view kRVPointsPlacement = "rv_points";
+  /// The least a daily-challenge points advert grants.
+  static constexpr std::int32_t kMinimumRVPoints = 500;
+
+  /// The bird died: the score is recorded, the state becomes `Death` and the camera shakes.
+  static void HandlePlayerDeath();
+  /// The death shake ended: the game over shows (a challenge hands it to its scene).
+  static void HandleCameraShakeStopped();
+  /// The restart control of the game-over and level-end screens.
+  static void HandleRestartButtonPressed();
+  /// The revive control of the game-over screen.
+  static void HandleReviveButtonPressed();
+  /// The points-for-an-advert control of a daily challenge's game over.
+  static void HandleRVPointsButtonPressed();
+  /// Leaves the interior rooms or a redeemed reward: the bird stops, then the restart.
+  static void ReloadGameScene();
+  /// The one way out of a finished game that is not revived: the next scene is loaded.
+  static void RestartLevel();
+  /// Stores the score as the high score when it beats it, submits a normal game's score and
+  /// saves the score data.
+  static void RecordScore(std::int32_t score);
+  /// The points a daily-challenge points advert grants: the run's points, at least 500.
+  static std::int32_t DailyChallengePointsForRV();
+
+  // ---- level end, next level, skip level and the post-game chain
+  // (game_flow_manager_level_end.cpp)
+  static constexpr std::string_view kGameCompletePlacement = "game_complete";
+  static constexpr std::string_view kSlotMachinePlacement = "slot_machine";
+  static constexpr std::string_view kSkipLevelPlacement = "skip_level";
+  static constexpr const char* kSlotMachinePopup = "SlotMachine";
+  /// The coins of the rewarded next level.
+  static constexpr std::int32_t kWatchAdCoinReward = 100;
+  static constexpr std::int32_t kRewardCoinAnimationCount = 10;
+
   /// The level end of the loaded level; its trigger reports it when it starts and whenever
   /// it moves (the level generator places it).
   static void SetLevelEnd(engine::GameObject& levelEnd);
@@ -121,6 +162,44 @@ class GameFlowManager {
   /// The bird's head crossed the level end: a game in progress is won. Only a game in
   /// progress, so a second crossing in the same run changes nothing.
   static void HandlePlayerCrossedLevelEnd();
+  /// The level-end screens' next-level control.
+  static void HandleNextLevelButtonPressed();
+  /// The level-end screen's advert control: coins for an advert, then the next level.
+  static void HandleRewardedNextLevelButtonPressed();
+  /// The mini-game level-end screen's advert control with the coins it offers.
+  static void HandleMiniGameRewardedNextLevelButtonPressed(std::int32_t amount);
+  /// The slot machine's spin control when it has no rolls left: more rolls for an advert.
+  static void HandleSlotMachineRVRollsRefreshButtonPressed();
+  /// The slot machine closes; the level end goes on to the rate-me offer.
+  static void DismissSlotMachineGame();
+  /// The game-over screen's skip control; `startCooldown` starts the control's cooldown
+  /// once the skip is granted.
+  static void HandleSkipLevelButtonPressed(const std::function<void()>& startCooldown);
+  /// The passive narrative's dialogue ended; nothing follows from it.
+  static void HandleDialogueEnd() {}
+  /// The post-game popup steps after a normal game, run by the level load.
+  static void RunPostGameChain();
+  /// Whether the level end has gone on towards the next level (one continuation per level end).
+  static bool IsContinuingAfterLevelEnd() { return s_isContinuingAfterLevelEnd; }
+
+  // ---- scene changes (game_flow_manager_scenes.cpp)
+  static constexpr const char* kGameSceneName = "GameScene";
+  static constexpr const char* kMiniGameSceneName = "MiniGameScene";
+  static constexpr const char* kEmptySceneName = "EmptyScene";
+  /// The transition's enter animation before the old scene goes.
+  static constexpr float kSceneTransitionSeconds = 0.333f;
+
+  /// Through "EmptyScene" to the named scene, waiting for each load.
+  static engine::Routine LoadSceneRoutine(std::string sceneName);
+  /// The reset reload: state, resets and game type back, then `LoadSceneRoutine`. A reload
+  /// asked for while one runs is dropped.
+  static engine::Routine ReloadSceneRoutine(std::string sceneName);
+  static engine::Routine ReloadGameSceneRoutine();
+  static bool IsReloadingScene() { return s_isReloadingScene; }
+  /// The next level is a mini-game: its scene is loaded.
+  static void StartMinigame();
+  /// The bird of a mini-game shoots bullets.
+  static void SetupPlayerForMinigame();
 
   // ---- modes: mini-games, challenges, interior rooms, menu screens, notifications
   /// The first mini-game's tutorial comes first: the house display is forced off.
@@ -139,6 +218,39 @@ class GameFlowManager {
   /// Pays the coins one at a time, each flying from the position; runs on the application
   /// context so it outlives a scene change.
   static engine::Routine CoinRewardRoutine(std::int32_t amount, engine::Vec3 position);
+
+  // death and revive
+  static void RevivePlayer();
+  static void OnReviveAdCompleted();
+  static void OnReviveAdFailed();
+  static void GrantRVPoints();
+  static void ResetAndSaveScore();
+  static void ShowRateMeOnHighScoreThenRestart();
+  static void SubscribeRateMePopupEvents();
+  static void HandleRateMePopupClosed();
+  static void ResetSkipLevelIntervalIfDue();
+  /// Whether an advert's reward may still act: it may arrive frames later, when the game has
+  /// moved on. A late reward is logged and its action dropped.
+  static bool CanApplyReward(GameState expected, std::string_view reward);
+  /// A rewarded video when one is ready, else an interstitial in its place.
+  static void ShowRewardedOffer(std::string_view placement, std::function<void()> reward,
+                                std::function<void()> failure, std::string_view extra = {});
+  static bool WaivesAdverts();
+
+  // level end
+  static void CompleteLevel(GameType type);
+  static void AdvanceLevel();
+  static void FinishMiniGame();
+  static engine::Routine WinRoutine(UIType target);
+  static void ShowLevelEndUI(UIType from);
+  static void EndGameForNextLevel();
+  static void ContinueAfterLevelEnd();
+  static bool IsSlotMachineDue();
+  static void RewardCoinsAndContinue(std::int32_t amount);
+  static void ShowLimitedRVSkinsPopup();
+  static void HandleLimitedRVSkinsPopupClosed();
+  static void ShowRateMeThenRestart();
+  static void SkipLevel();
 
   static inline GameType s_gameType = GameType::Unset;
   static inline engine::Ref<engine::Component> s_gameScene;
@@ -161,6 +273,9 @@ class GameFlowManager {
   static inline bool s_pendingPlayerSkinReload = false;
   static inline std::int32_t s_encounteredEnemyCount = 0;
   static inline std::int32_t s_miniGameDefeatedEnemyCount = 0;
+  static inline bool s_isReloadingScene = false;
+  static inline bool s_isContinuingAfterLevelEnd = false;
+  static inline bool s_isRewardedNextLevelPending = false;
 };
 
 }  // namespace yolkrise

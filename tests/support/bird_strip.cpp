@@ -12,10 +12,8 @@
 #include "core/skins/player_skin_database_service.hpp"
 #include "core/startup/yolkrise_game_manager_component.hpp"
 #include "engine/assets/addressables.hpp"
-#include "engine/io/file_io.hpp"
 #include "engine/physics/box_collider2d.hpp"
 #include "engine/physics/physics_system.hpp"
-#include "engine/platform/paths.hpp"
 #include "engine/register_components.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_library.hpp"
@@ -36,6 +34,7 @@
 #include "gameplay/register_components.hpp"
 #include "gameplay/score/score_utility.hpp"
 #include "tests/support/gameplay_statics.hpp"
+#include "tests/support/shipped_configuration.hpp"
 
 namespace yolkrise::testing {
 
@@ -69,15 +68,6 @@ constexpr const char* kGameManagerTree = R"({"objects": [
   {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": {"z": -10}},
    "components": [{"type": "Camera", "fields": {"OrthographicSize": 6}}]}
 ]})";
-
-std::shared_ptr<SharedAppConfig> ShippedConfiguration() {
-  auto config = std::make_shared<SharedAppConfig>();
-  const auto text = engine::ReadWholeFile(engine::Paths::StreamingAssetsPath() / "config" / "default_config.json");
-  const auto json = text ? engine::serialization::ParseJson(*text) : std::nullopt;
-  if (!json) throw std::runtime_error("the shipped configuration cannot be read");
-  config->OverwriteFromJson(*json);
-  return config;
-}
 
 
 }  // namespace

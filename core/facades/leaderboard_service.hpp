@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+namespace yolkrise {
+
+/// What the online leaderboard takes from a game.
+class ILeaderboard {
+ public:
+  virtual ~ILeaderboard() = default;
+  virtual void AddScoreToLeaderboard(std::int32_t score) = 0;
+};
+
+/// The leaderboard facade of the online services; does nothing while none is registered.
+class LeaderboardService {
+ public:
+  /// The online services register their leaderboard; null unregisters it.
+  static void Register(ILeaderboard* leaderboard) { s_leaderboard = leaderboard; }
+
+  static void AddScoreToLeaderboard(std::int32_t score) {
+    if (s_leaderboard) s_leaderboard->AddScoreToLeaderboard(score);
+  }
+
+ private:
+  static inline ILeaderboard* s_leaderboard = nullptr;
+};
+
+}  // namespace yolkrise

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/facades/ads_manager.hpp"
+
+namespace yolkrise::testing {
+
+/// An advert layer for tests: a rewarded video is available or not; an offer is kept until
+/// the test answers it with `Reward` or `Fail`, or answered at once when `answer` is set.
+class ScriptedAds : public vantrel::ads::IAdsOffers {
+ public:
+  enum class Answer { Later, Reward, Fail };
+
+  ScriptedAds() { vantrel::ads::AdsManager::RegisterOffers(this); }
+  ~ScriptedAds() override { vantrel::ads::AdsManager::RegisterOffers(nullptr); }
+  ScriptedAds(const ScriptedAds&) = delete;
+  ScriptedAds& operator=(const ScriptedAds&) = delete;
+
+  bool rvAvailable = true;
+  Answer answer = Answer::Later;
+  /// "rv:<placement>" or "interstitial:<placement>" for each offer, in order.
+  std::vector<std::string> shown;
+
+  bool IsRVAvailable() const override { return rvAvailable; }
+  void ShowRV(std::string_view placement, Callback reward, Callback failure, std::string_view) override {
+    Offer("rv:", placement, std::move(reward), std::move(failure));
+  }
+  void ShowInterstitialForRV(std::string_view placement, Callback completion, Callback failure) override {
+    Offer("interstitial:", placement, std::move(completion), std::move(failure));
+  }
+
+  /// Answers the last offer once.
+  void Reward() { Take(m_reward)(); }
+  void Fail() { Take(m_failure)(); }
+
+ private:
+  void Offer(const char* kind, std::string_view placement, Callback reward, Callback failure) {
+    shown.push_back(kind + std::string(placement));
+    m_reward = std::move(reward);
+    m_failure = std::move(failure);
+    if (answer == Answer::Reward) Reward();
+    if (answer == Answer::Fail) Fail();
+  }
+  // The callback, or one that does nothing; the pair is cleared so an offer is answered once.
+  Callback Take(Callback& which) {
+    Callback taken = which ? std::move(which) : Callback([] {});
+    m_reward = nullptr;
+    m_failure = nullptr;
+    return taken;
+  }
+
+  Callback m_reward;
+  Callback m_failure;
+};
+
+}  // namespace yolkrise::testing
