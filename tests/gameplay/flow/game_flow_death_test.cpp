@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/logging/log_utility.hpp"
 #include "core/persistence/save_file_accessor.hpp"
 #include "engine/math/vec.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
@@ -43,7 +44,8 @@ int Count(const std::vector<std::string>& scenes, const std::string& name) {
 
 class GameFlowDeath : public ::testing::Test {
  protected:
-  GameFlowDeath() : flow(Objects({level::kGround, level::kRevivePoint, level::kWall})) {}
+  GameFlowDeath() : GameFlowDeath(Objects({level::kGround, level::kRevivePoint, level::kWall})) {}
+  explicit GameFlowDeath(std::string levelObjects) : flow(std::move(levelObjects)) {}
   void SetUp() override { flow.StartUp(); }
 
   // Taps start and runs into the wall; the game over shows once the death shake has ended.
@@ -104,6 +106,101 @@ TEST_F(GameFlowDeath, TwoRestartsInOneFrameReloadTheGameSceneOnce) {
   EXPECT_EQ(flow.LevelLoads(), 2);
   EXPECT_EQ(Count(flow.LoadedScenes(), "GameScene"), 1);
   EXPECT_EQ(Count(flow.LoadedScenes(), "EmptyScene"), 1);
+}
+
+TEST_F(GameFlowDeath, AnAnsweredReviveAdvertPutsTheBirdAtTheChosenRevivePoint) {
+  ScriptedAds ads;
+  ads.answer = ScriptedAds::Answer::Reward;
+  PlayToGameOver();
+  const auto* handler = flow.Player().GetGameObject().GetComponent<yolkrise::PlayerRevivePositionHandler>();
+  ASSERT_NE(handler, nullptr);
+  ASSERT_TRUE(handler->RevivePosition().has_value());
+
+  GameFlowManager::HandleReviveButtonPressed();
+  EXPECT_EQ(ads.shown, (std::vector<std::string>{"rv:revive"}));
+  EXPECT_EQ(GameStateUtility::State, GameState::Idle);
+  EXPECT_TRUE(GameFlowManager::DidReviveInCurrentGame());
+  EXPECT_EQ(GameFlowManager::AnalyticsGameData().ReviveCountInLevel, 1);
+  EXPECT_EQ(yolkrise::ScoreUtility::CurrentScore(), 40);  // the score of the death comes back
+  EXPECT_EQ(GameFlowManager::ScoreAtDeath(), 0);
+  EXPECT_EQ(flow.Screens()->Shown(), UIType::Title);
+  const engine::Vec2 bird = flow.BirdPosition();
+  EXPECT_NEAR(bird.x, 3.0f + 0.01f, 1e-4f);
+  EXPECT_NEAR(bird.y, 1.0f, 1e-4f);
+  EXPECT_TRUE(flow.LoadedScenes().empty());  // no reload
+
+  // The revived game goes on from the title and is lost again at the wall.
+  flow.Step(2);
+  flow.Tap();
+  EXPECT_EQ(GameStateUtility::State, GameState::InGame);
+  EXPECT_TRUE(flow.StepUntil([] { return GameStateUtility::IsInDeathState(); }, 4.0));
+  EXPECT_EQ(GameFlowManager::ScoreAtDeath(), 40);
+}
+
+struct FailedRevive {
+  const char* name;
+  bool advertLayer;
+  bool rvAvailable;
+  const char* offered;  // what the advert layer was asked for; empty when nothing
+};
+
+class GameFlowFailedRevive : public GameFlowDeath, public ::testing::WithParamInterface<FailedRevive> {};
+
+TEST_P(GameFlowFailedRevive, RestartsTheLevelWithoutReviving) {
+  const FailedRevive& c = GetParam();
+  std::optional<ScriptedAds> ads;
+  if (c.advertLayer) {
+    ads.emplace();
+    ads->rvAvailable = c.rvAvailable;
+    ads->answer = ScriptedAds::Answer::Fail;
+  }
+  PlayToGameOver();
+  GameFlowManager::HandleReviveButtonPressed();
+  if (ads) {
+    EXPECT_EQ(ads->shown, (std::vector<std::string>{c.offered}));
+  }
+  EXPECT_FALSE(GameFlowManager::DidReviveInCurrentGame());
+  ASSERT_TRUE(flow.WaitForLevelLoads(2));
+  EXPECT_EQ(GameStateUtility::State, GameState::Idle);
+  EXPECT_EQ(yolkrise::ScoreUtility::CurrentScore(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GameFlowFailedRevive,
+                         ::testing::Values(FailedRevive{"NoAdvertLayer", false, false, ""},
+                                           FailedRevive{"RewardedVideoFails", true, true, "rv:revive"},
+                                           FailedRevive{"InterstitialInItsPlaceFails", true, false, "interstitial:revive"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameFlowDeath, AReviveRewardArrivingAfterTheRestartIsLoggedAndRevivesNothing) {
+  ScriptedAds ads;
+  PlayToGameOver();
+  GameFlowManager::HandleReviveButtonPressed();
+  ASSERT_EQ(ads.shown.size(), 1u);
+  GameFlowManager::HandleRestartButtonPressed();  // the player leaves while the advert runs
+  ASSERT_TRUE(flow.WaitForLevelLoads(2));
+  vantrel::runtime::LogUtility::SetLogEnabled(true);  // as in a development build
+  ads.Reward();
+  EXPECT_FALSE(GameFlowManager::DidReviveInCurrentGame());
+  EXPECT_EQ(GameStateUtility::State, GameState::Idle);
+  EXPECT_EQ(GameFlowManager::AnalyticsGameData().ReviveCountInLevel, 0);
+  EXPECT_TRUE(flow.log.Contains("the revive reward arrived in the state Idle"));
+  EXPECT_NEAR(flow.BirdPosition().x, 0.0f, 1e-3f);
+}
+
+class GameFlowDeathWithoutRevivePoint : public GameFlowDeath {
+ protected:
+  GameFlowDeathWithoutRevivePoint() : GameFlowDeath(Objects({level::kGround, level::kWall})) {}
+};
+
+TEST_F(GameFlowDeathWithoutRevivePoint, TheReviveControlRestartsTheLevelWithoutAnAdvert) {
+  ScriptedAds ads;
+  ads.answer = ScriptedAds::Answer::Reward;
+  PlayToGameOver();
+  GameFlowManager::HandleReviveButtonPressed();
+  EXPECT_TRUE(ads.shown.empty());
+  EXPECT_FALSE(GameFlowManager::DidReviveInCurrentGame());
+  ASSERT_TRUE(flow.WaitForLevelLoads(2));
+  EXPECT_EQ(yolkrise::ScoreUtility::CurrentScore(), 0);
 }
 
 }  // namespace

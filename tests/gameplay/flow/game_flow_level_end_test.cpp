@@ -7,6 +7,7 @@
 #include "core/facades/coin_utility.hpp"
 #include "core/facades/leaderboard_service.hpp"
 #include "core/persistence/persistence_service.hpp"
+#include "core/logging/log_utility.hpp"
 #include "core/persistence/save_file_accessor.hpp"
 #include "core/runtime/chain_handler.hpp"
 #include "core/save/save_file.hpp"
@@ -178,6 +179,23 @@ TEST_F(GameFlowLevelEnd, ARewardedNextLevelWhoseAdvertFailsStillGoesOn) {
   ASSERT_TRUE(flow.WaitForLevelLoads(2));
   EXPECT_EQ(wallet.coins, 0);
   EXPECT_EQ(LevelProgressionService::CurrentClassicLevel(), 2);
+}
+
+TEST_F(GameFlowLevelEnd, ACoinRewardArrivingAfterTheLevelEndWasLeftKeepsTheCoinsAndStartsNothing) {
+  ScriptedAds ads;
+  PlayToLevelEnd();
+  GameFlowManager::HandleRewardedNextLevelButtonPressed();
+  GameFlowManager::HandleRestartButtonPressed();  // the level-end screen's restart meanwhile
+  ASSERT_TRUE(flow.WaitForLevelLoads(2));
+  flow.StepSeconds(0.5);
+  vantrel::runtime::LogUtility::SetLogEnabled(true);  // as in a development build
+  ads.Reward();
+  EXPECT_EQ(wallet.coins, GameFlowManager::kWatchAdCoinReward);
+  EXPECT_TRUE(GameFlowManager::PendingCoinRewardAnimation());  // the next level load plays it
+  EXPECT_TRUE(flow.log.Contains("the game_complete reward arrived in the state Idle"));
+  flow.StepSeconds(1.0);
+  EXPECT_FALSE(GameFlowManager::IsReloadingScene());
+  EXPECT_EQ(flow.LevelLoads(), 2);
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "gameplay/facades/analytics_game_data_service.hpp"
+#include "gameplay/flow/game_flow_manager.hpp"
+
+namespace {
+
+using yolkrise::GameFlowManager;
+
+struct RunPoints {
+  int scoringEvents;  // 25 points each in a daily challenge
+  int granted;
+};
+
+class DailyChallengePointsForRV : public ::testing::TestWithParam<RunPoints> {
+ protected:
+  DailyChallengePointsForRV() { GameFlowManager::Reset(); }
+  ~DailyChallengePointsForRV() override {
+    GameFlowManager::Reset();
+    yolkrise::AnalyticsGameDataService::Reset();
+  }
+};
+
+TEST_P(DailyChallengePointsForRV, GrantTheRunsPointsButAtLeastFiveHundred) {
+  GameFlowManager::SetGameType(yolkrise::GameType::DailyChallenge);
+  for (int i = 0; i < GetParam().scoringEvents; ++i) GameFlowManager::HandlePlayerScored();
+  EXPECT_EQ(GameFlowManager::DailyChallengePointsForRV(), GetParam().granted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, DailyChallengePointsForRV,
+                         ::testing::Values(RunPoints{0, 500}, RunPoints{5, 500}, RunPoints{20, 500}, RunPoints{21, 525},
+                                           RunPoints{30, 750}));
+
+}  // namespace
