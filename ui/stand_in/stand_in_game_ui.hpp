@@ -25,7 +25,11 @@ class StandInGameUI final : public engine::Component, public IGameUI {
   static constexpr const char* kGameOverText = "tap to restart";
   static constexpr const char* kLevelEndText = "level complete \xE2\x80\x94 tap for the next level";
 
-  void ShowUI(UIType type) override { m_shown = type; }
+  /// The stand-in has no screen controllers to hand out.
+  BaseUIController* ShowUI(UIType type) override {
+    m_shown = type;
+    return nullptr;
+  }
   void HideUI(UIType type) override;
   void SwapUI(UIType from, UIType to) override;
 
