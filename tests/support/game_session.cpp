@@ -22,6 +22,7 @@
 #include "gameplay/levels/level_info_service.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
 #include "gameplay/register_components.hpp"
+#include "ui/register_components.hpp"
 #include "tests/support/gameplay_statics.hpp"
 
 namespace yolkrise::testing {
@@ -32,6 +33,7 @@ GameSession::GameSession(std::function<void()> atStartUp)
   engine::RegisterComponents(m_registry);
   core::RegisterComponents(m_registry);
   gameplay::RegisterComponents(m_registry);
+  ui::RegisterComponents(m_registry);  // the game scene's stand-in screens
   vantrel::models::RegisterModelTypes();
   GameFlowRegistration::Install([](YolkriseGameManagerComponent& manager) { GameFlowManager::Register(manager); });
   MiniGameLaunch::Install([] { return MiniGameService::IsMinigameInitialSceneOnNextLaunch(); });
