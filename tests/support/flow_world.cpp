@@ -24,6 +24,7 @@
 #include "gameplay/levels/level_progression_service.hpp"
 #include "gameplay/player/player_controller.hpp"
 #include "gameplay/register_components.hpp"
+#include "gameplay/scenes/base_scene_manager.hpp"
 #include "tests/support/gameplay_statics.hpp"
 #include "tests/support/shipped_configuration.hpp"
 #include "ui/register_components.hpp"
@@ -61,12 +62,13 @@ constexpr const char* kStartTree = R"({"objects": [
 
 // What a game scene manager does on its first frame once its level is built: the level goes
 // to the game flow, and the screen transition, over at once, gives input back.
-class FlowTestLevel final : public engine::Component {
+class FlowTestLevel final : public BaseSceneManager {
   ENGINE_COMPONENT("FlowTestLevel")
  public:
   static inline int s_loads = 0;
 
  protected:
+  void Awake() override { RegisterWithGameFlow(); }
   void Start() override {
     if (auto* level = GetGameObject().GetComponent<LevelBaseScript>()) GameFlowManager::HandleLevelLoaded(*level);
     InputUtility::EnableInput(true);
@@ -183,7 +185,7 @@ bool FlowWorld::StepUntil(const std::function<bool()>& predicate, double seconds
 
 PlayerController& FlowWorld::Player() const { return *GameFlowManager::Player(); }
 
-StandInGameUI* FlowWorld::Screens() const { return dynamic_cast<StandInGameUI*>(GameFlowManager::GameUI()); }
+StandInGameUI* FlowWorld::Screens() const { return m_world->FindObjectOfType<StandInGameUI>(); }
 
 engine::Vec2 FlowWorld::BirdPosition() const { return Player().GetTransform().Position().XY(); }
 

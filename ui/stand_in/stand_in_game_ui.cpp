@@ -7,6 +7,8 @@
 #include "engine/object/game_object.hpp"
 #include "engine/render/text_renderer.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/game_state_utility.hpp"
+#include "gameplay/scenes/base_scene_manager.hpp"
 #include "gameplay/score/score_utility.hpp"
 
 namespace yolkrise {
@@ -23,39 +25,38 @@ void StandInGameUI::Awake() {
   text.SetSortingOrder(1000);
   GetTransform().SetPosition(kTextPosition);
   m_text = &text;
-  GameFlowManager::SetGameUI(this);
 }
 
-void StandInGameUI::HideUI(UIType type) {
-  if (m_shown == type) m_shown = UIType::Unset;
-}
-
-void StandInGameUI::SwapUI(UIType from, UIType to) {
-  HideUI(from);
-  // A screen shown over another (the narrative over the level end) keeps the level end's offer.
-  if (to == UIType::PassiveNarrative && m_shown == UIType::LevelEnd) return;
-  m_shown = to;
+UIType StandInGameUI::Shown() const {
+  const auto* scene = dynamic_cast<const BaseSceneManager*>(GameFlowManager::GameUI());
+  const UIType current = scene ? scene->CurrentUIType() : UIType::Unset;
+  // A level is opened on its title; the scene records a screen from its first switch on.
+  if (current == UIType::Unset && GameStateUtility::State == GameState::Idle) return UIType::Title;
+  // The narrative shows over the level end, which keeps its offer.
+  if (current == UIType::PassiveNarrative) return UIType::LevelEnd;
+  return current;
 }
 
 std::string StandInGameUI::Text() const {
   const std::string score = "score " + std::to_string(ScoreUtility::CurrentScore());
-  switch (m_shown) {
+  switch (Shown()) {
     case UIType::Title: return kTitleText;
     case UIType::Gameplay: return score;
     case UIType::GameOver:
       return "score " + std::to_string(GameFlowManager::ScoreAtDeath()) + "\n" + kGameOverText;
     case UIType::LevelEnd:
-    case UIType::LevelEndMini:
-    case UIType::PassiveNarrative: return score + "\n" + kLevelEndText;
+    case UIType::LevelEndMini: return score + "\n" + kLevelEndText;
     default: return {};
   }
 }
 
 void StandInGameUI::Update() {
-  if (WasTapped()) HandleTap();
+  const UIType shown = Shown();
+  if (shown != m_tappedOn) m_tappedOn = UIType::Unset;
+  if (m_tappedOn == UIType::Unset && WasTapped()) HandleTap(shown);
   if (engine::TextRenderer* text = m_text.Get()) {
-    std::string shown = Text();
-    if (shown != text->Text()) text->SetText(std::move(shown));
+    std::string line = Text();
+    if (line != text->Text()) text->SetText(std::move(line));
   }
 }
 
@@ -67,24 +68,24 @@ bool StandInGameUI::WasTapped() const {
          std::any_of(touches.begin(), touches.end(), [](const engine::Touch& t) { return t.phase == engine::TouchPhase::Began; });
 }
 
-void StandInGameUI::HandleTap() {
-  switch (m_shown) {
+void StandInGameUI::HandleTap(UIType shown) {
+  switch (shown) {
     case UIType::Title:
       GameFlowManager::HandleStartButtonPressed(true);
-      break;
+      return;  // the title stays the title while input is off, and may be tapped again
     case UIType::GameOver:
       GameFlowManager::SetPreviousGameType(GameFlowManager::CurrentGameType());
       GameFlowManager::HandleRestartButtonPressed();
       break;
     case UIType::LevelEnd:
     case UIType::LevelEndMini:
-    case UIType::PassiveNarrative:
       GameFlowManager::SetPreviousGameType(GameFlowManager::CurrentGameType());
       GameFlowManager::HandleNextLevelButtonPressed();
       break;
     default:
-      break;
+      return;
   }
+  m_tappedOn = shown;
 }
 
 }  // namespace yolkrise

@@ -4,7 +4,7 @@
 
 #include "engine/object/component.hpp"
 #include "engine/object/ref.hpp"
-#include "gameplay/flow/i_game_ui.hpp"
+#include "gameplay/flow/ui_type.hpp"
 
 namespace engine {
 class TextRenderer;
@@ -12,28 +12,20 @@ class TextRenderer;
 
 namespace yolkrise {
 
-/// The least set of screens a person can play with, until the UI shell's screen controllers
-/// exist: one line of plain text for the shown screen (the title's "tap to start", the score
-/// while playing, "tap to restart" on the game over, the next-level offer on a win), and a
-/// tap that goes to the game flow's control of that screen. It registers itself as the game
-/// flow's screen switcher when it is created; it is the last object of its scene, so that it
-/// takes the place of any switcher made before it.
-class StandInGameUI final : public engine::Component, public IGameUI {
+/// The least screens a person can play with, until the UI shell's screen controllers exist:
+/// one line of plain text for the screen the scene switched to (the title's "tap to start",
+/// the score while playing, "tap to restart" on the game over, the next-level offer on a
+/// win), and a tap that goes to the game flow's control of that screen. It follows the
+/// scene's own screen switcher and switches nothing itself.
+class StandInGameUI final : public engine::Component {
   ENGINE_COMPONENT("StandInGameUI")
  public:
   static constexpr const char* kTitleText = "tap to start";
   static constexpr const char* kGameOverText = "tap to restart";
   static constexpr const char* kLevelEndText = "level complete \xE2\x80\x94 tap for the next level";
 
-  /// The stand-in has no screen controllers to hand out.
-  BaseUIController* ShowUI(UIType type) override {
-    m_shown = type;
-    return nullptr;
-  }
-  void HideUI(UIType type) override;
-  void SwapUI(UIType from, UIType to) override;
-
-  UIType Shown() const { return m_shown; }
+  /// The screen shown now: the scene's current one; the title before the first switch.
+  UIType Shown() const;
   /// What the screen says now.
   std::string Text() const;
 
@@ -44,10 +36,11 @@ class StandInGameUI final : public engine::Component, public IGameUI {
  private:
   /// A touch began or Space went down this frame.
   bool WasTapped() const;
-  void HandleTap();
+  void HandleTap(UIType shown);
 
-  UIType m_shown = UIType::Title;
   engine::Ref<engine::TextRenderer> m_text;
+  /// The screen a tap was last handed on from: one control press per screen shown.
+  UIType m_tappedOn = UIType::Unset;
 };
 
 }  // namespace yolkrise

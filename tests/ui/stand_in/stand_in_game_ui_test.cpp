@@ -6,6 +6,8 @@
 #include "engine/object/game_object.hpp"
 #include "engine/render/text_renderer.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/game_state_utility.hpp"
+#include "gameplay/scenes/base_scene_manager.hpp"
 #include "ui/stand_in/stand_in_game_ui.hpp"
 
 namespace {
@@ -14,24 +16,32 @@ using yolkrise::GameFlowManager;
 using yolkrise::StandInGameUI;
 using yolkrise::UIType;
 
+// A scene with no screens of its own, switching by type as every scene manager does.
+class ScreenlessScene final : public yolkrise::BaseSceneManager {
+  ENGINE_COMPONENT("ScreenlessScene")
+ protected:
+  void Awake() override { RegisterWithGameFlow(); }
+};
+
 class StandInScreens : public ::testing::Test {
  protected:
   ~StandInScreens() override { GameFlowManager::Reset(); }
 
-  // Before the screens register themselves.
+  // Before the scene registers itself.
   const bool cleared = (GameFlowManager::Reset(), true);
   engine::World world;
+  ScreenlessScene& scene = world.CreateGameObject("Scene").AddComponent<ScreenlessScene>();
   StandInGameUI& screens = world.CreateGameObject("StandInUI").AddComponent<StandInGameUI>();
 };
 
 struct Shown {
   UIType from;
   UIType to;
-  const char* says;  // empty: says nothing
+  const char* says;
 };
 
-TEST_F(StandInScreens, EachSwapShowsItsScreensLineInTheTextRenderer) {
-  EXPECT_EQ(dynamic_cast<StandInGameUI*>(GameFlowManager::GameUI()), &screens);
+TEST_F(StandInScreens, FollowTheScenesScreenSwitchesInItsTextRenderer) {
+  EXPECT_EQ(GameFlowManager::GameUI(), &scene);  // the stand-in switches nothing itself
   EXPECT_EQ(screens.Text(), StandInGameUI::kTitleText);
   const std::string levelEnd = std::string("score 0\n") + StandInGameUI::kLevelEndText;
   const Shown steps[] = {
@@ -44,14 +54,11 @@ TEST_F(StandInScreens, EachSwapShowsItsScreensLineInTheTextRenderer) {
       {UIType::Gameplay, UIType::PassiveNarrative, levelEnd.c_str()},
   };
   for (const Shown& step : steps) {
-    screens.SwapUI(step.from, step.to);
+    scene.SwapUI(step.from, step.to);
     world.Step(1.0 / 60.0);
     EXPECT_EQ(screens.GetGameObject().GetComponent<engine::TextRenderer>()->Text(), step.says)
         << static_cast<int>(step.from) << " -> " << static_cast<int>(step.to);
   }
-  screens.HideUI(UIType::LevelEnd);
-  world.Step(1.0 / 60.0);
-  EXPECT_EQ(screens.Text(), "");
 }
 
 }  // namespace
