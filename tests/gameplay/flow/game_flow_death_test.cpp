@@ -4,12 +4,14 @@
 #include <string>
 
 #include "core/logging/log_utility.hpp"
+#include "core/facades/in_app_product_definition.hpp"
 #include "core/persistence/save_file_accessor.hpp"
 #include "engine/math/vec.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/flow/game_state_utility.hpp"
 #include "gameplay/ghosts/player_revive_position_handler.hpp"
 #include "gameplay/level_pieces/checkpoint_trigger.hpp"
+#include "gameplay/levels/level_progression_service.hpp"
 #include "gameplay/player/player_controller.hpp"
 #include "gameplay/score/score_utility.hpp"
 #include "gameplay/stats/level_run_stats.hpp"
@@ -48,8 +50,9 @@ class GameFlowDeath : public ::testing::Test {
   explicit GameFlowDeath(std::string levelObjects) : flow(std::move(levelObjects)) {}
   void SetUp() override { flow.StartUp(); }
 
-  // Taps start and runs into the wall; the game over shows once the death shake has ended.
-  void PlayToGameOver() {
+  // Taps start, scores 40 and runs into the wall; the game over shows once the death shake
+  // has ended, with the run's score.
+  void PlayToGameOver(int scoreAtDeath = 40) {
     ASSERT_EQ(flow.Screens()->Shown(), UIType::Title);
     flow.Tap();
     ASSERT_EQ(GameStateUtility::State, GameState::InGame);
@@ -59,7 +62,7 @@ class GameFlowDeath : public ::testing::Test {
     EXPECT_EQ(flow.Screens()->Shown(), UIType::Gameplay);  // during the shake
     ASSERT_TRUE(flow.StepUntil([this] { return flow.Screens()->Shown() == UIType::GameOver; }, 2.0));
     EXPECT_GE(flow.World().GetTime().TimeSinceStart() - diedAt, 0.5 - 1e-6);  // the shake's time
-    EXPECT_EQ(GameFlowManager::ScoreAtDeath(), 40);
+    EXPECT_EQ(GameFlowManager::ScoreAtDeath(), scoreAtDeath);
   }
 
   FlowWorld flow;
@@ -186,6 +189,58 @@ TEST_F(GameFlowDeath, AReviveRewardArrivingAfterTheRestartIsLoggedAndRevivesNoth
   EXPECT_TRUE(flow.log.Contains("the revive reward arrived in the state Idle"));
   EXPECT_NEAR(flow.BirdPosition().x, 0.0f, 1e-3f);
 }
+
+void BuyRemoveAds() { yolkrise::SaveFileAccessor::PurchaseProduct(vantrel::billing::InAppProductDefinition{"remove_ads", true}); }
+
+TEST_F(GameFlowDeath, AfterTheRemoveAdsPurchaseOnlyTheFirstReviveOfAGameIsFree) {
+  ScriptedAds ads;
+  ads.answer = ScriptedAds::Answer::Reward;
+  BuyRemoveAds();
+  PlayToGameOver();
+  GameFlowManager::HandleReviveButtonPressed();
+  EXPECT_TRUE(ads.shown.empty());
+  EXPECT_EQ(GameFlowManager::AnalyticsGameData().ReviveCountInLevel, 0);  // no advert, not counted
+  flow.Step(2);
+  PlayToGameOver(80);  // the revived run goes on from the score of its death
+  GameFlowManager::HandleReviveButtonPressed();
+  EXPECT_EQ(ads.shown, (std::vector<std::string>{"rv:revive"}));
+  EXPECT_EQ(GameStateUtility::State, GameState::Idle);
+}
+
+struct Skip {
+  const char* name;
+  bool removeAds;
+  ScriptedAds::Answer answer;
+  const char* offered;     // empty: no advert
+  bool advances;
+  bool pendingCoinAnimation;
+};
+
+class GameFlowSkipLevel : public GameFlowDeath, public ::testing::WithParamInterface<Skip> {};
+
+TEST_P(GameFlowSkipLevel, FromTheGameOver) {
+  const Skip& c = GetParam();
+  ScriptedAds ads;
+  ads.answer = c.answer;
+  if (c.removeAds) BuyRemoveAds();
+  PlayToGameOver();
+  int cooldowns = 0;
+  GameFlowManager::HandleSkipLevelButtonPressed([&] { ++cooldowns; });
+  EXPECT_EQ(ads.shown, (c.offered[0] ? std::vector<std::string>{c.offered} : std::vector<std::string>{}));
+  EXPECT_EQ(cooldowns, c.advances ? 1 : 0);
+  EXPECT_EQ(GameFlowManager::PendingCoinRewardAnimation(), c.pendingCoinAnimation);
+  ASSERT_TRUE(flow.WaitForLevelLoads(2));
+  EXPECT_EQ(yolkrise::LevelProgressionService::CurrentClassicLevel(), c.advances ? 2 : 1);
+  // A skip keeps the score the failed run had at its death.
+  EXPECT_EQ(yolkrise::ScoreUtility::CurrentScore(), c.advances ? 40 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GameFlowSkipLevel,
+    ::testing::Values(Skip{"RemoveAdsSkipsWithoutAnAdvert", true, ScriptedAds::Answer::Fail, "", true, false},
+                      Skip{"AWatchedAdvertSkips", false, ScriptedAds::Answer::Reward, "rv:skip_level", true, true},
+                      Skip{"AFailedAdvertRestartsTheLevel", false, ScriptedAds::Answer::Fail, "rv:skip_level", false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class GameFlowDeathWithoutRevivePoint : public GameFlowDeath {
  protected:
