@@ -102,12 +102,14 @@ void LinkShippedAssets(const std::filesystem::path& shipped, const std::filesyst
 std::filesystem::path PreparedAssets(const TempDir& dir, const std::string& levelObjects) {
   LinkShippedAssets(engine::Paths::StreamingAssetsPath(), dir.Path());
   WriteTextFile(dir.Path() / "scenes" / (std::string(kStartScene) + ".json"), kStartTree);
-  WriteTextFile(dir.Path() / "scenes" / "GameScene.json", R"({"objects": [)" + levelObjects + R"(,
+  const std::string level = R"({"objects": [)" + levelObjects + R"(,
     {"name": "CameraController", "components": [{"type": "VirtualCameraController", "fields": {"ShakeTime": 0.5}}]},
     {"name": "Level", "components": [{"type": "LevelBaseScript", "fields": {"StartPosition": {"x": 0, "y": 0.46}}},
       {"type": "FlowTestLevel"}]},
     {"name": "StandInUI", "components": [{"type": "StandInGameUI"}]}
-  ]})");
+  ]})";
+  // The mini-game scene plays the same level.
+  for (const char* scene : {"GameScene.json", "MiniGameScene.json"}) WriteTextFile(dir.Path() / "scenes" / scene, level);
   return dir.Path();
 }
 

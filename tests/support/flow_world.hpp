@@ -25,7 +25,7 @@ namespace yolkrise::testing {
 
 /// The game between its scenes: a start scene with the game manager's tree as the game has
 /// it (persistence, reset manager, level database and progression, input, fever, score, egg
-/// pools, the bird), a "GameScene" made of the test's level objects, a level start that hands
+/// pools, the bird), a "GameScene" (and a "MiniGameScene" like it) made of the test's level objects, a level start that hands
 /// the built level to the game flow, the camera controller and the stand-in screens, and the
 /// shipped "EmptyScene" in between. The shipped assets are used but for the scenes, which the
 /// test writes. Taps go through the input system; frames are stepped on the virtual clock.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/logging/log_utility.hpp"
+#include "core/facades/coin_utility.hpp"
 #include "core/facades/in_app_product_definition.hpp"
 #include "core/persistence/save_file_accessor.hpp"
 #include "engine/math/vec.hpp"
@@ -12,6 +13,7 @@
 #include "gameplay/ghosts/player_revive_position_handler.hpp"
 #include "gameplay/level_pieces/checkpoint_trigger.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
+#include "gameplay/mini_games/mini_game_service.hpp"
 #include "gameplay/player/player_controller.hpp"
 #include "gameplay/score/score_utility.hpp"
 #include "gameplay/stats/level_run_stats.hpp"
@@ -241,6 +243,51 @@ INSTANTIATE_TEST_SUITE_P(
                       Skip{"AWatchedAdvertSkips", false, ScriptedAds::Answer::Reward, "rv:skip_level", true, true},
                       Skip{"AFailedAdvertRestartsTheLevel", false, ScriptedAds::Answer::Fail, "rv:skip_level", false, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct Wallet : yolkrise::ICoinManager {
+  Wallet() { yolkrise::CoinUtility::Register(this); }
+  ~Wallet() override { yolkrise::CoinUtility::Register(nullptr); }
+  std::int32_t coins = 0;
+  std::int32_t CurrentCoinCount() const override { return coins; }
+  void AddCoins(std::int32_t amount) override { coins += amount; }
+  void SubtractCoins(std::int32_t amount) override { coins -= amount; }
+  void SetCoins(std::int32_t count) override { coins = count; }
+};
+
+struct NextLevelIsAMiniGame : yolkrise::IMiniGameManager {
+  NextLevelIsAMiniGame() { yolkrise::MiniGameService::Register(this); }
+  ~NextLevelIsAMiniGame() override { yolkrise::MiniGameService::Register(nullptr); }
+  bool IsNextLevelMinigame() const override { return true; }
+  void SetDidFinishMinigameForCurrentWorld(bool) override {}
+  void HandleWillSkipLevel(std::int32_t) override {}
+};
+
+TEST_F(GameFlowDeath, ARestartBeforeAMiniGameLevelLoadsTheMiniGameScene) {
+  const NextLevelIsAMiniGame miniGames;
+  PlayToGameOver();
+  flow.Tap();
+  ASSERT_TRUE(flow.WaitForLevelLoads(2));
+  EXPECT_EQ(flow.LoadedScenes(), (std::vector<std::string>{"EmptyScene", "MiniGameScene"}));
+}
+
+TEST_F(GameFlowDeath, AMiniGameDeathKeepsItsScoreAndItsRestartTakesBackTheRunsCoins) {
+  Wallet wallet;
+  wallet.coins = 10;
+  GameFlowManager::SetGameType(GameType::MiniGame);  // as the mini-game scene does when it is made
+  flow.Tap();
+  ASSERT_EQ(GameFlowManager::MiniGameStartCoinCount(), 10);
+  wallet.coins += 5;  // coins picked up on the way
+  yolkrise::ScoreUtility::AddToCurrentScore(40);
+  ASSERT_TRUE(flow.StepUntil([] { return GameStateUtility::IsInDeathState(); }, 4.0));
+  EXPECT_EQ(yolkrise::ScoreUtility::CurrentScore(), 40);  // kept, and nothing recorded
+  EXPECT_EQ(yolkrise::ScoreUtility::HighScore(), 0);
+  ASSERT_TRUE(flow.StepUntil([this] { return flow.Screens()->Shown() == UIType::GameOver; }, 2.0));
+  flow.Tap();
+  EXPECT_EQ(wallet.coins, 10);
+  EXPECT_EQ(GameFlowManager::MiniGameDefeatedEnemyCount(), 0);
+  EXPECT_EQ(GameFlowManager::EncounteredEnemyCount(), 0);
+  ASSERT_TRUE(flow.WaitForLevelLoads(2));
+}
 
 class GameFlowDeathWithoutRevivePoint : public GameFlowDeath {
  protected:
