@@ -34,6 +34,8 @@ void AutoplayTracker::Observe() {
     EndAttempt(state == GameState::Win);
   m_lastState = state;
   if (m_level && m_level->frames >= m_limits.mostFrames) Close(AutoplayOutcome::GaveUp);
+  m_framesBetweenLevels = m_level ? 0 : m_framesBetweenLevels + 1;
+  if (m_framesBetweenLevels >= m_limits.mostFramesBetweenLevels) m_stuck = true;
 }
 
 void AutoplayTracker::Finish() {

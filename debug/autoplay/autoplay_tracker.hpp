@@ -18,6 +18,9 @@ class AutoplayTracker {
     int mostDeaths = 12;
     /// Frames in one level, every attempt included, before it is given up (10 minutes).
     long mostFrames = 36000;
+    /// Frames without a level in play (start-up, the screens between two levels) before the
+    /// run is given up (one minute).
+    long mostFramesBetweenLevels = 3600;
   };
 
   AutoplayTracker() = default;
@@ -28,7 +31,7 @@ class AutoplayTracker {
   /// Ends the level in play as unfinished (the run's frames ran out).
   void Finish();
 
-  /// A level was given up: the bot cannot get further.
+  /// A level was given up, or no next level began: the bot cannot get further.
   bool IsStuck() const { return m_stuck; }
   const AutoplayReport& Report() const { return m_report; }
 
@@ -42,6 +45,7 @@ class AutoplayTracker {
   AutoplayReport m_report;
   std::optional<AutoplayLevelResult> m_level;
   GameState m_lastState = GameState::Idle;
+  long m_framesBetweenLevels = 0;
   bool m_stuck = false;
 };
 

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "debug/autoplay/autoplay_tracker.hpp"
+#include "gameplay/facades/analytics_game_data_service.hpp"
+#include "gameplay/flow/game_state_utility.hpp"
+#include "gameplay/levels/current_level_utility.hpp"
+
+namespace {
+
+using yolkrise::AutoplayOutcome;
+using yolkrise::AutoplayTracker;
+using yolkrise::GameState;
+
+// A stretch of frames in one game state, playing one level, with the coins of the run so far.
+struct Stretch {
+  GameState state;
+  int frames;
+  int level = 1;
+  int coins = 0;
+};
+
+struct Expected {
+  int level;
+  AutoplayOutcome outcome;
+  int deaths;
+  int coins;
+  long frames;
+};
+
+struct TrackerCase {
+  const char* name;
+  AutoplayTracker::Limits limits;
+  std::vector<Stretch> frames;
+  bool finish;  // the run's frames ran out at the end
+  std::vector<Expected> levels;
+  bool stuck;
+};
+
+constexpr GameState kIdle = GameState::Idle;
+constexpr GameState kPlay = GameState::InGame;
+constexpr GameState kDeath = GameState::Death;
+constexpr GameState kWin = GameState::Win;
+
+const TrackerCase kCases[] = {
+    {"WonAtTheFirstTry", {}, {{kIdle, 5}, {kPlay, 10, 1, 3}, {kWin, 4, 1, 3}}, false, {{1, AutoplayOutcome::Won, 0, 3, 11}}, false},
+    {"DeathsUntilTheWinCountTheirCoins",
+     {},
+     {{kIdle, 2}, {kPlay, 5, 1, 2}, {kDeath, 3, 1, 2}, {kIdle, 2}, {kPlay, 5, 1, 1}, {kDeath, 1, 1, 1}, {kPlay, 4, 1, 4}, {kWin, 1, 1, 4}},
+     false,
+     {{1, AutoplayOutcome::Won, 2, 7, 21}},
+     false},
+    {"TwoLevelsOneAfterTheOther",
+     {},
+     {{kPlay, 3, 1}, {kWin, 2, 1}, {kIdle, 2, 2}, {kPlay, 6, 2}, {kWin, 1, 2}},
+     false,
+     {{1, AutoplayOutcome::Won, 0, 0, 4}, {2, AutoplayOutcome::Won, 0, 0, 7}},
+     false},
+    {"TooManyDeathsGiveTheLevelUp",
+     {2, 1000, 1000},
+     {{kPlay, 3}, {kDeath, 1}, {kPlay, 3}, {kDeath, 1}, {kIdle, 5}},
+     false,
+     {{1, AutoplayOutcome::GaveUp, 2, 0, 8}},
+     true},
+    {"ALevelThatTakesTooLongIsGivenUp", {12, 20, 1000}, {{kPlay, 30}}, false, {{1, AutoplayOutcome::GaveUp, 0, 0, 20}}, true},
+    {"NoNextLevelEndsTheRun", {12, 1000, 10}, {{kPlay, 3}, {kWin, 1}, {kIdle, 9}}, false, {{1, AutoplayOutcome::Won, 0, 0, 4}}, true},
+    {"TheLevelInPlayWhenTheFramesRunOut", {}, {{kPlay, 7}}, true, {{1, AutoplayOutcome::Unfinished, 0, 0, 7}}, false},
+};
+
+class AutoplayTracking : public ::testing::TestWithParam<TrackerCase> {
+ protected:
+  ~AutoplayTracking() override {
+    yolkrise::GameStateUtility::State = GameState::Idle;
+    yolkrise::CurrentLevelUtility::SetPlayingLevel(0);
+    yolkrise::AnalyticsGameDataService::Reset();
+  }
+};
+
+TEST_P(AutoplayTracking, CountsEachLevelFromItsFirstGameToItsEnd) {
+  const TrackerCase& c = GetParam();
+  AutoplayTracker tracker(c.limits);
+  long frames = 0;
+  for (const Stretch& stretch : c.frames) {
+    yolkrise::CurrentLevelUtility::SetPlayingLevel(stretch.level);
+    yolkrise::AnalyticsGameDataService::AnalyticsGameData().CoinsEarnedInLevel = stretch.coins;
+    yolkrise::GameStateUtility::State = stretch.state;
+    for (int i = 0; i < stretch.frames; ++i, ++frames) tracker.Observe();
+  }
+  if (c.finish) tracker.Finish();
+
+  const auto& report = tracker.Report();
+  EXPECT_EQ(report.frames, frames);
+  EXPECT_EQ(tracker.IsStuck(), c.stuck);
+  ASSERT_EQ(report.levels.size(), c.levels.size());
+  for (std::size_t i = 0; i < c.levels.size(); ++i) {
+    const auto& got = report.levels[i];
+    const Expected& want = c.levels[i];
+    EXPECT_EQ(got.level, want.level) << "level " << i;
+    EXPECT_EQ(got.outcome, want.outcome) << "level " << i;
+    EXPECT_EQ(got.deaths, want.deaths) << "level " << i;
+    EXPECT_EQ(got.coins, want.coins) << "level " << i;
+    EXPECT_EQ(got.frames, want.frames) << "level " << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, AutoplayTracking, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AutoplayReportLines, CountEachThingInTheSingularOrThePlural) {
+  yolkrise::AutoplayReport report;
+  report.levels = {{3, AutoplayOutcome::Won, 1, 420, 1, 1830}, {4, AutoplayOutcome::GaveUp, 12, 0, 0, 36000}};
+  report.frames = 40000;
+  report.playHash = 0xabc;
+  EXPECT_EQ(yolkrise::FormatLevelLine(report.levels[0]), "Level 3: won, 1 death, score 420, 1 coin, 1830 frames");
+  EXPECT_EQ(yolkrise::FormatLevelLine(report.levels[1]), "Level 4: gave up, 12 deaths, score 0, 0 coins, 36000 frames");
+  EXPECT_EQ(yolkrise::FormatSummary(report),
+            "Autoplay: 2 levels, 1 won, 13 deaths, score 420, 1 coin, 40000 frames, play hash 0000000000000abc");
+}
+
+}  // namespace
