@@ -4,6 +4,7 @@
 
 #include "core/observing/observer_hub.hpp"
 #include "core/persistence/save_file_accessor.hpp"
+#include "engine/math/random.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "gameplay/endless/endless_scene_manager.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
@@ -18,6 +19,8 @@ using yolkrise::GameFlowManager;
 using yolkrise::testing::GameSession;
 
 TEST(ChallengeScene, PlaysOnUntilTheGoalThenADeathCarriesTheBirdToTheLevelEnd) {
+  // The challenge's pieces are drawn at random; these first pieces let the bird fly on.
+  engine::Random::InitState(1);
   GameSession game;
   ASSERT_TRUE(game.StepUntilScene("GameScene", 10.0));
   GameFlowManager::SetGameType(yolkrise::GameType::DailyChallenge);
