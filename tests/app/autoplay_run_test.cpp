@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
+#include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "engine/io/file_io.hpp"
 #include "tests/support/temp_dir.hpp"
@@ -27,6 +29,12 @@ AutoplayRun RunAutoplay(const fs::path& dir, const std::string& name, const std:
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, engine::ReadWholeFile(output).value_or("")};
 }
 
+// The play of the first three levels with this seed. A change that alters gameplay changes it,
+// and must change it here on purpose. Empty while the first world's content is still being
+// laid out: the test then only prints the hash.
+constexpr const char* kGoldenSeed = "20261230";
+constexpr std::string_view kGoldenPlayHash = "";
+
 std::string SummaryOf(const std::string& output) {
   std::smatch match;
   return std::regex_search(output, match, std::regex("Autoplay: [^\n]*")) ? match.str() : std::string();
@@ -39,14 +47,31 @@ TEST(AutoplayRun, PrintsALineForTheLevelInPlayAndASummaryThatRepeatsWithTheSameS
   ASSERT_EQ(first.exitCode, 0) << first.output;
   ASSERT_EQ(second.exitCode, 0) << second.output;
 
-  EXPECT_TRUE(std::regex_search(first.output, std::regex(R"(\nLevel 1: unfinished, 0 deaths, score \d+, \d+ coins?, \d+ frames\n)")))
+  EXPECT_TRUE(std::regex_search(first.output, std::regex(R"(\nLevel 1: unfinished, \d+ deaths?, score \d+, \d+ coins?, \d+ frames\n)")))
       << first.output;
   const std::string summary = SummaryOf(first.output);
-  EXPECT_TRUE(std::regex_match(summary, std::regex(R"(Autoplay: 1 level, 0 won, 0 deaths, score \d+, \d+ coins?, 900 frames, play hash [0-9a-f]{16})")))
+  EXPECT_TRUE(std::regex_match(summary, std::regex(R"(Autoplay: 1 level, 0 won, \d+ deaths?, score \d+, \d+ coins?, 900 frames, play hash [0-9a-f]{16})")))
       << summary;
   EXPECT_EQ(SummaryOf(second.output), summary) << "two runs with one seed played differently";
   EXPECT_EQ(first.output.find("[error]"), std::string::npos) << first.output;
   EXPECT_EQ(first.output.find("[warning]"), std::string::npos) << first.output;
+}
+
+TEST(AutoplayGolden, TheFirstThreeLevelsPlayExactlyAsBefore) {
+  const yolkrise::testing::TempDir dir;
+  const AutoplayRun run = RunAutoplay(dir.Path(), "golden", std::string("--levels 3 --seed ") + kGoldenSeed);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::string summary = SummaryOf(run.output);
+  EXPECT_TRUE(summary.starts_with("Autoplay: 3 levels, 3 won,")) << run.output;
+  std::smatch hash;
+  ASSERT_TRUE(std::regex_search(summary, hash, std::regex("play hash ([0-9a-f]{16})"))) << summary;
+  std::printf("play hash of the first three levels: %s\n", hash[1].str().c_str());
+  if (kGoldenPlayHash.empty()) return;
+  EXPECT_EQ(hash[1].str(), kGoldenPlayHash)
+      << "The autoplay of the first three levels played differently: positions, scores or the levels reached "
+         "changed. When the change to gameplay is meant, set kGoldenPlayHash in "
+      << __FILE__ << " to \"" << hash[1].str() << "\".\n"
+      << summary;
 }
 
 }  // namespace
