@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/logging/log_utility.hpp"
-#include "core/facades/coin_utility.hpp"
 #include "core/facades/in_app_product_definition.hpp"
 #include "core/persistence/save_file_accessor.hpp"
 #include "engine/math/vec.hpp"
@@ -20,6 +19,7 @@
 #include "tests/gameplay/flow/flow_level_objects.hpp"
 #include "tests/support/flow_world.hpp"
 #include "tests/support/scripted_ads.hpp"
+#include "tests/support/test_wallet.hpp"
 #include "ui/stand_in/stand_in_game_ui.hpp"
 
 namespace {
@@ -244,16 +244,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Skip{"AFailedAdvertRestartsTheLevel", false, ScriptedAds::Answer::Fail, "rv:skip_level", false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct Wallet : yolkrise::ICoinManager {
-  Wallet() { yolkrise::CoinUtility::Register(this); }
-  ~Wallet() override { yolkrise::CoinUtility::Register(nullptr); }
-  std::int32_t coins = 0;
-  std::int32_t CurrentCoinCount() const override { return coins; }
-  void AddCoins(std::int32_t amount) override { coins += amount; }
-  void SubtractCoins(std::int32_t amount) override { coins -= amount; }
-  void SetCoins(std::int32_t count) override { coins = count; }
-};
-
 struct NextLevelIsAMiniGame : yolkrise::IMiniGameManager {
   NextLevelIsAMiniGame() { yolkrise::MiniGameService::Register(this); }
   ~NextLevelIsAMiniGame() override { yolkrise::MiniGameService::Register(nullptr); }
@@ -271,7 +261,7 @@ TEST_F(GameFlowDeath, ARestartBeforeAMiniGameLevelLoadsTheMiniGameScene) {
 }
 
 TEST_F(GameFlowDeath, AMiniGameDeathKeepsItsScoreAndItsRestartTakesBackTheRunsCoins) {
-  Wallet wallet;
+  yolkrise::testing::TestWallet wallet;
   wallet.coins = 10;
   GameFlowManager::SetGameType(GameType::MiniGame);  // as the mini-game scene does when it is made
   flow.Tap();

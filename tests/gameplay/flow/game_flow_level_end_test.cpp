@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "core/facades/coin_utility.hpp"
 #include "core/facades/leaderboard_service.hpp"
 #include "core/persistence/persistence_service.hpp"
 #include "core/logging/log_utility.hpp"
@@ -22,6 +21,7 @@
 #include "tests/gameplay/flow/flow_level_objects.hpp"
 #include "tests/support/flow_world.hpp"
 #include "tests/support/scripted_ads.hpp"
+#include "tests/support/test_wallet.hpp"
 #include "ui/stand_in/stand_in_game_ui.hpp"
 
 namespace {
@@ -52,14 +52,6 @@ class RecordingStep final : public vantrel::runtime::ChainHandler {
   int m_index;
 };
 
-struct Wallet : yolkrise::ICoinManager {
-  std::int32_t coins = 0;
-  std::int32_t CurrentCoinCount() const override { return coins; }
-  void AddCoins(std::int32_t amount) override { coins += amount; }
-  void SubtractCoins(std::int32_t amount) override { coins -= amount; }
-  void SetCoins(std::int32_t count) override { coins = count; }
-};
-
 struct Leaderboard : yolkrise::ILeaderboard {
   std::vector<std::int32_t> submitted;
   void AddScoreToLeaderboard(std::int32_t score) override { submitted.push_back(score); }
@@ -68,11 +60,9 @@ struct Leaderboard : yolkrise::ILeaderboard {
 class GameFlowLevelEnd : public ::testing::Test {
  protected:
   GameFlowLevelEnd() : flow(level::kWinStrip) {
-    yolkrise::CoinUtility::Register(&wallet);
     yolkrise::LeaderboardService::Register(&leaderboard);
   }
   ~GameFlowLevelEnd() override {
-    yolkrise::CoinUtility::Register(nullptr);
     yolkrise::LeaderboardService::Register(nullptr);
   }
   void SetUp() override {
@@ -96,7 +86,7 @@ class GameFlowLevelEnd : public ::testing::Test {
     EXPECT_NE(flow.Screens()->Text().find(yolkrise::StandInGameUI::kLevelEndText), std::string::npos);
   }
 
-  Wallet wallet;
+  yolkrise::testing::TestWallet wallet;
   Leaderboard leaderboard;
   FlowWorld flow;
 };
