@@ -7,6 +7,7 @@
 #include "gameplay/fever/fever_mode_utility.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/levels/current_level_utility.hpp"
+#include "gameplay/score/score_utility.hpp"
 #include "gameplay/stats/level_run_stats.hpp"
 
 namespace yolkrise {
@@ -36,6 +37,7 @@ std::int32_t GameFlowManager::PointsForScoreEvent() {
 
 void GameFlowManager::HandlePlayerScored() {
   const std::int32_t points = PointsForScoreEvent();
+  ScoreUtility::AddToCurrentScore(points);
   AnalyticsGameData().PointsEarnedInLevel += points;
   SkinUnlockProgressTracker::PlayerScored();
   if (s_gameType == GameType::DailyChallenge) s_dailyChallengeRunPoints += points;

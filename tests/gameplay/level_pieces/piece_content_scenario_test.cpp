@@ -24,6 +24,8 @@
 #include "gameplay/levels/level_progression_manager_component.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
 #include "gameplay/physics/physics_script_registry.hpp"
+#include "gameplay/score/score_manager_component.hpp"
+#include "gameplay/score/score_utility.hpp"
 #include "gameplay/terrain/moving_terrain_controller.hpp"
 #include "gameplay/terrain/terrain_controller.hpp"
 #include "gameplay/terrain/terrain_destruction_pool_manager_component.hpp"
@@ -80,6 +82,7 @@ class PieceContentScenario : public ::testing::Test {
     progression = &manager.AddComponent<yolkrise::LevelProgressionManagerComponent>();
     progression->Data().TotalLevelsFinished = kFinishedLevels;
     yolkrise::LevelProgressionService::Register(progression);
+    yolkrise::ScoreUtility::Register(&manager.AddComponent<yolkrise::ScoreManagerComponent>());
     fever = &manager.AddComponent<yolkrise::FeverModeManagerComponent>();
     fever->StartRoutine(fever->InitialiseComponent());
     bullets = &Pool<yolkrise::BulletPoolManagerComponent>(manager, "BulletPool", "Prefabs/Bullet");
@@ -90,6 +93,7 @@ class PieceContentScenario : public ::testing::Test {
     yolkrise::BulletPoolUtility::Register(nullptr);
     yolkrise::TerrainDestructionPoolUtility::Register(nullptr);
     yolkrise::LevelProgressionService::Register(nullptr);
+    yolkrise::ScoreUtility::Reset();
     yolkrise::FeverModeUtility::Reset();
     GameFlowManager::Reset();
     yolkrise::AnalyticsGameDataService::Reset();
@@ -191,6 +195,7 @@ TEST_P(ShippedScoreTrigger, TheHeadPassingScoresOnceOutsideMiniGames) {
   Place("Prefabs/ScoreTrigger", {4.0f, 0.0f, 0.0f});
   Fly(t.AddRunner({0.0f, 0.5f, 0.0f}, c.passing), 5.0f, 2.0);
   EXPECT_EQ(Points(), c.points);
+  EXPECT_EQ(yolkrise::ScoreUtility::CurrentScore(), c.points) << "the run's score";
 }
 
 INSTANTIATE_TEST_SUITE_P(
