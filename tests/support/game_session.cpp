@@ -14,6 +14,7 @@
 #include "core/startup/yolkrise_game_manager_component.hpp"
 #include "core/threading/global_dispatcher.hpp"
 #include "engine/camera/follow_camera_system.hpp"
+#include "engine/math/random.hpp"
 #include "engine/physics/physics_system.hpp"
 #include "engine/register_components.hpp"
 #include "engine/tween/tween_system.hpp"
@@ -29,6 +30,9 @@ namespace yolkrise::testing {
 
 GameSession::GameSession(std::function<void()> atStartUp)
     : m_logWasEnabled(vantrel::runtime::LogUtility::LogEnabled()), m_atStartUp(std::move(atStartUp)) {
+  // The same random draws every run (the endless pieces, the knock-back), so that a test
+  // plays the same game each time.
+  engine::Random::InitState(kRandomSeed);
   ResetGameplayStatics();
   engine::RegisterComponents(m_registry);
   core::RegisterComponents(m_registry);

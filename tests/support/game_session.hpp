@@ -20,6 +20,7 @@ namespace yolkrise::testing {
 class GameSession {
  public:
   static constexpr double kFrame = 1.0 / 60.0;
+  static constexpr std::uint32_t kRandomSeed = 1;
 
   /// `atStartUp` runs once start-up is complete and before the first scene opens: the
   /// configuration and the save are loaded then, so a test may change them there.
