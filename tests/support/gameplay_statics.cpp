@@ -16,6 +16,7 @@
 #include "gameplay/physics/physics_script_registry.hpp"
 #include "gameplay/score/score_utility.hpp"
 #include "gameplay/themes/level_theme_service.hpp"
+#include "gameplay/tutorial/basics_tutorial_manager.hpp"
 
 namespace yolkrise::testing {
 
@@ -35,6 +36,7 @@ void ResetGameplayStatics() {
   LevelPieceLengthTracker::Reset();
   CheckpointTrigger::SetCurrentCheckpointIndex(0);
   RevivePointRegistry::RevivePoints().clear();
+  BasicsTutorialManager::Reset();
 }
 
 }  // namespace yolkrise::testing
