@@ -6,6 +6,7 @@
 #include "engine/camera/follow_camera.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/scene/scene_manager.hpp"
 #include "gameplay/camera/camera_manager_component.hpp"
 #include "gameplay/camera/render_camera_component.hpp"
 #include "gameplay/camera/virtual_camera_controller.hpp"
@@ -58,5 +59,31 @@ TEST(GameSceneCameras, TheGameSceneWiresItsCamerasAndTheStartSlidesTheFramingToP
   EXPECT_GT(bird, 10.0f);
   EXPECT_NEAR(mainObject->GetTransform().Position().x, bird, 8.0f);
 }
+
+}  // namespace
+
+namespace {
+
+// The other scenes of a level bring their own main camera and controller for the one kept
+// follow camera, so no second follow camera fights it for the view.
+class OtherLevelScenes : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(OtherLevelScenes, TheirCamerasDriveTheKeptFollowCamera) {
+  yolkrise::testing::GameSession game;
+  ASSERT_TRUE(game.StepUntilScene("GameScene", 10.0));
+  engine::SceneManager::Find()->LoadScene(GetParam());
+  ASSERT_TRUE(game.StepUntilScene(GetParam(), 5.0));
+  game.Step();
+
+  EXPECT_EQ(game.World().FindObjectsOfType<engine::FollowCamera>(true).size(), 1u);
+  const engine::GameObject* mainObject = game.World().FindGameObject("Main Camera");
+  ASSERT_NE(mainObject, nullptr);
+  EXPECT_EQ(RenderCameraComponent::MainCamera(), mainObject->GetComponent<engine::Camera>());
+  ASSERT_NE(GameFlowManager::CameraController(), nullptr);
+  EXPECT_EQ(GameFlowManager::CameraController()->VirtualCamera(),
+            game.World().FindObjectOfType<yolkrise::CameraManagerComponent>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, OtherLevelScenes, ::testing::Values("EndlessScene", "MiniGameScene"));
 
 }  // namespace
