@@ -80,8 +80,9 @@ TEST_F(BasicsTutorial, AFirstTimePlayerSeesTheHintOnceTheSkinHasLoadedAndNeverAg
   EXPECT_FALSE(BasicsTutorialManager::IsShowingTutorial());
   EXPECT_TRUE(BirdSprite().ActiveSelf());
 
-  // What crossing the level end does; the settings store keeps it.
-  first.CompleteTutorial();
+  // The bird crosses the level end; the settings store keeps the tutorial done.
+  GameFlowManager::HandlePlayerCrossedLevelEnd();
+  strip.Step();
   EXPECT_FALSE(first.WillTutorialShow());
   EXPECT_TRUE(vantrel::SettingsStoreUtility::GetBool(BasicsTutorialManager::kSettingsKey, false));
 
