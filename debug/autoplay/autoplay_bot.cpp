@@ -72,6 +72,8 @@ void AutoplayBot::Update() {
   const PlayerController* bird = GameFlowManager::Player();
   if (bird && GameStateUtility::State == GameState::InGame && !bird->IsDead()) {
     m_framesBetweenGames = 0;
+    m_nextPressAt = kPressIntervalFrames;
+    m_pressesBetweenGames = 0;
     // A lay-egg hint stops the bird until the control is pressed, as it asks.
     const float x = bird->GetTransform().Position().x;
     m_stillFrames = std::abs(x - m_lastX) < kStillDistance ? m_stillFrames + 1 : 0;
@@ -79,12 +81,22 @@ void AutoplayBot::Update() {
     Press(m_stillFrames >= kStillFrames || Look(*bird) != Sight::Clear);
     return;
   }
-  // A tap: pressed in one frame, lifted in the next.
-  ++m_framesBetweenGames;
-  if (m_holding)
-    Press(false);
-  else if (m_framesBetweenGames % kTapIntervalFrames == 0)
-    Press(true);
+  PressBetweenGames();
+}
+
+void AutoplayBot::PressBetweenGames() {
+  if (m_framesBetweenGames++ == 0) Press(false);  // the game ended with the control held
+  if (m_holding) {
+    if (m_framesBetweenGames >= m_releaseAt) {
+      Press(false);
+      m_nextPressAt = m_framesBetweenGames + kPressIntervalFrames;
+    }
+    return;
+  }
+  if (m_framesBetweenGames < m_nextPressAt) return;
+  Press(true);
+  const bool longPress = ++m_pressesBetweenGames % kPressesPerLongPress == 0;
+  m_releaseAt = m_framesBetweenGames + (longPress ? kLongPressFrames : 1);
 }
 
 void AutoplayBot::Press(bool hold) {

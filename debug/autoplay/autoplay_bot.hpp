@@ -11,8 +11,11 @@ class PlayerController;
 
 /// A simple player for headless runs: it looks ahead of the bird with the physics casts and
 /// holds the lay-egg control while a wall, a gap, spikes or an enemy are coming, and lifts
-/// it otherwise. It plays through the input layer only (a scripted finger on the screen),
-/// exactly as a person would, so the game cannot tell it from one.
+/// it otherwise, and presses when the bird stands still in a running game. Between games it
+/// presses the screen now and then, mostly a tap (what the title, the game over and the level
+/// end wait for), every third time a long press (what the mini-game's stacking exercise waits
+/// for). It plays through the input layer only (a scripted press on the screen), exactly as a
+/// person would, so the game cannot tell it from one.
 class AutoplayBot final : public engine::Component {
   ENGINE_COMPONENT("AutoplayBot")
 
@@ -28,8 +31,11 @@ class AutoplayBot final : public engine::Component {
   /// Frames the bird stands still in a running game before the bot presses: a lay-egg hint
   /// holds the bird until the control is pressed.
   static constexpr int kStillFrames = 10;
-  /// Frames between two taps while no game is running.
-  static constexpr int kTapIntervalFrames = 30;
+  /// Between games: frames from the end of one press to the next, and how long a long press
+  /// lasts (the other presses are taps, one frame long).
+  static constexpr int kPressIntervalFrames = 30;
+  static constexpr int kLongPressFrames = 150;
+  static constexpr int kPressesPerLongPress = 3;
 
   /// Reads the world in front of the bird: a wall (terrain or something fatal at the bird's
   /// height), a gap (no floor ahead, or spikes or an enemy on it), or a clear way.
@@ -44,9 +50,13 @@ class AutoplayBot final : public engine::Component {
   bool WallAhead(const PlayerController& bird, float distance);
   bool GapAhead(const PlayerController& bird, float ahead);
   void Press(bool hold);
+  void PressBetweenGames();
 
   bool m_holding = false;
   int m_framesBetweenGames = 0;
+  int m_nextPressAt = kPressIntervalFrames;
+  int m_releaseAt = 0;
+  int m_pressesBetweenGames = 0;
   int m_stillFrames = 0;
   float m_lastX = 0.0f;
   std::array<engine::RaycastHit2D, 16> m_hits{};

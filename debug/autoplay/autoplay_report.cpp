@@ -40,12 +40,10 @@ std::string FormatLevelLine(const AutoplayLevelResult& result) {
 }
 
 std::string FormatSummary(const AutoplayReport& report) {
-  std::int64_t score = 0;
+  // The score carries over from one won level to the next, so the last level's is the run's.
+  const std::int32_t score = report.levels.empty() ? 0 : report.levels.back().score;
   std::int64_t coins = 0;
-  for (const auto& level : report.levels) {
-    score += level.score;
-    coins += level.coins;
-  }
+  for (const auto& level : report.levels) coins += level.coins;
   return fmt::format("Autoplay: {}, {} won, {}, score {}, {}, {}, play hash {:016x}",
                      Counted(static_cast<long>(report.levels.size()), "level", "levels"), report.LevelsWon(),
                      Counted(report.Deaths(), "death", "deaths"), score, Counted(static_cast<long>(coins), "coin", "coins"),

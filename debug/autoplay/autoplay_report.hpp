@@ -44,7 +44,8 @@ struct AutoplayReport {
 
 /// "Level 3: won, 1 death, score 420, 12 coins, 1830 frames".
 std::string FormatLevelLine(const AutoplayLevelResult& result);
-/// "Autoplay: 3 levels, 3 won, 2 deaths, score 1260, 30 coins, 5400 frames, play hash 0123abcd...".
+/// "Autoplay: 3 levels, 3 won, 2 deaths, score 1260, 30 coins, 5400 frames, play hash 0123abcd...",
+/// with the score of the last level played and the coins of them all.
 std::string FormatSummary(const AutoplayReport& report);
 
 }  // namespace yolkrise

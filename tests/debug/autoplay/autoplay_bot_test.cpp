@@ -8,6 +8,7 @@
 #include "engine/log/log.hpp"
 #include "gameplay/flow/game_state_utility.hpp"
 #include "engine/physics/box_collider2d.hpp"
+#include "gameplay/mini_games/minigame_tutorial_helper.hpp"
 #include "gameplay/player/player_controller.hpp"
 #include "gameplay/tutorial/basics_tutorial_level_trigger.hpp"
 #include "tests/support/bird_strip.hpp"
@@ -110,31 +111,44 @@ TEST(AutoplayBotSight, ReadsAWallAGapAndAClearWayAheadOfTheBird) {
 
 namespace {
 
-TEST(AutoplayBotTaps, BetweenGamesTheBotTapsTheScreenAtItsIntervalAndHoldsNothing) {
+TEST(AutoplayBotPresses, BetweenGamesTheBotTapsTwiceThenPressesLongAtItsInterval) {
   BirdStrip strip;
   strip.Block("Ground", {0.0f, -0.5f}, {40.0f, 1.0f});
   strip.StartUp({0.0f, 0.46f});
   strip.World().CreateGameObject("Autoplay").AddComponent<AutoplayBot>();
   const auto* input = strip.World().GetSystem<engine::InputSystem>();
-  int began = 0;
-  int ended = 0;
-  int longestHold = 0;
-  int held = 0;
-  // A tap is seen one frame after the bot made it, and its end one frame later.
-  for (int frame = 0; frame < 3 * AutoplayBot::kTapIntervalFrames + 2; ++frame) {
+  std::vector<int> began;
+  std::vector<int> ended;
+  const int frames = 3 * AutoplayBot::kPressIntervalFrames + AutoplayBot::kLongPressFrames + 10;
+  for (int frame = 0; frame < frames; ++frame) {
     strip.Step();
     for (const engine::Touch& touch : input->Touches()) {
-      began += touch.phase == engine::TouchPhase::Began ? 1 : 0;
-      ended += touch.phase == engine::TouchPhase::Ended ? 1 : 0;
+      if (touch.phase == engine::TouchPhase::Began) began.push_back(frame);
+      if (touch.phase == engine::TouchPhase::Ended) ended.push_back(frame);
     }
-    held = input->Touches().empty() ? 0 : held + 1;
-    longestHold = std::max(longestHold, held);
   }
-  EXPECT_EQ(began, 3);
-  EXPECT_EQ(ended, 3);
-  EXPECT_LE(longestHold, 2);  // a tap: down in one frame, lifted in the next
+  ASSERT_EQ(began.size(), 3u);
+  ASSERT_EQ(ended.size(), 3u);
+  const int held[] = {1, 1, AutoplayBot::kLongPressFrames};
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(ended[i] - began[i], held[i]) << "press " << i;
+  for (std::size_t i = 1; i < 3; ++i) EXPECT_EQ(began[i] - ended[i - 1], AutoplayBot::kPressIntervalFrames) << "press " << i;
   EXPECT_EQ(yolkrise::GameStateUtility::State, yolkrise::GameState::Idle);
-  EXPECT_TRUE(strip.Player().CurrentEggs().empty());
+}
+
+TEST(AutoplayBotPresses, TheLongPressStacksTheEggsOfTheMiniGameExerciseAndTheRunStarts) {
+  BirdStrip strip;
+  strip.Ground(-10.0f, 60.0f);
+  strip.StartUp({0.0f, 0.46f});
+  auto& exercise = strip.World().CreateGameObject("Tutorial").AddComponent<yolkrise::MinigameTutorialHelper>();
+  exercise.StartTutorial(strip.Player());
+  strip.World().CreateGameObject("Autoplay").AddComponent<AutoplayBot>();
+
+  // Two taps lay one egg each, too few, and let go: the exercise starts over each time.
+  const double cycle = (3 * AutoplayBot::kPressIntervalFrames + AutoplayBot::kLongPressFrames) / 60.0;
+  ASSERT_TRUE(strip.StepUntil([] { return yolkrise::GameStateUtility::State == yolkrise::GameState::InGame; }, cycle + 1.0));
+  EXPECT_FALSE(exercise.IsActive());
+  EXPECT_GE(exercise.CurrentEggCount(), exercise.RequiredEggCount());
+  EXPECT_TRUE(yolkrise::MinigameTutorialHelper::DidUserCompleteMinigameTutorial());
 }
 
 }  // namespace

@@ -107,15 +107,15 @@ TEST_P(AutoplayTracking, CountsEachLevelFromItsFirstGameToItsEnd) {
 INSTANTIATE_TEST_SUITE_P(Runs, AutoplayTracking, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(AutoplayReportLines, CountEachThingInTheSingularOrThePlural) {
+TEST(AutoplayReportLines, CountEachThingInTheSingularOrThePluralWithTheLastLevelsScore) {
   yolkrise::AutoplayReport report;
-  report.levels = {{3, AutoplayOutcome::Won, 1, 420, 1, 1830}, {4, AutoplayOutcome::GaveUp, 12, 0, 0, 36000}};
+  report.levels = {{3, AutoplayOutcome::Won, 1, 420, 1, 1830}, {4, AutoplayOutcome::GaveUp, 12, 35, 0, 36000}};
   report.frames = 40000;
   report.playHash = 0xabc;
   EXPECT_EQ(yolkrise::FormatLevelLine(report.levels[0]), "Level 3: won, 1 death, score 420, 1 coin, 1830 frames");
-  EXPECT_EQ(yolkrise::FormatLevelLine(report.levels[1]), "Level 4: gave up, 12 deaths, score 0, 0 coins, 36000 frames");
+  EXPECT_EQ(yolkrise::FormatLevelLine(report.levels[1]), "Level 4: gave up, 12 deaths, score 35, 0 coins, 36000 frames");
   EXPECT_EQ(yolkrise::FormatSummary(report),
-            "Autoplay: 2 levels, 1 won, 13 deaths, score 420, 1 coin, 40000 frames, play hash 0000000000000abc");
+            "Autoplay: 2 levels, 1 won, 13 deaths, score 35, 1 coin, 40000 frames, play hash 0000000000000abc");
 }
 
 }  // namespace
