@@ -5,9 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
-#include <cstdio>
 #include <string>
-#include <string_view>
 
 #include "engine/io/file_io.hpp"
 #include "tests/support/temp_dir.hpp"
@@ -29,11 +27,10 @@ AutoplayRun RunAutoplay(const fs::path& dir, const std::string& name, const std:
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, engine::ReadWholeFile(output).value_or("")};
 }
 
-// The play of the first three levels with this seed. A change that alters gameplay changes it,
-// and must change it here on purpose. Empty while the first world's content is still being
-// laid out: the test then only prints the hash.
+// The play of the first three levels with this seed, the same in every build. A change that
+// alters gameplay changes it, and must change it here on purpose.
 constexpr const char* kGoldenSeed = "20261230";
-constexpr std::string_view kGoldenPlayHash = "";
+constexpr const char* kGoldenPlayHash = "cce819a87f4747cd";
 
 std::string SummaryOf(const std::string& output) {
   std::smatch match;
@@ -65,8 +62,6 @@ TEST(AutoplayGolden, TheFirstThreeLevelsPlayExactlyAsBefore) {
   EXPECT_TRUE(summary.starts_with("Autoplay: 3 levels, 3 won,")) << run.output;
   std::smatch hash;
   ASSERT_TRUE(std::regex_search(summary, hash, std::regex("play hash ([0-9a-f]{16})"))) << summary;
-  std::printf("play hash of the first three levels: %s\n", hash[1].str().c_str());
-  if (kGoldenPlayHash.empty()) return;
   EXPECT_EQ(hash[1].str(), kGoldenPlayHash)
       << "The autoplay of the first three levels played differently: positions, scores or the levels reached "
          "changed. When the change to gameplay is meant, set kGoldenPlayHash in "
