@@ -36,6 +36,7 @@ void FillRecord(yolkrise::SaveFile& record) {
 
 void SaveWithModifications(benchmark::State& state) {
   yolkrise::testing::PersistentSandbox sandbox;
+  yolkrise::PersistenceService::Reset();  // a folder kept by an earlier run of the game in this process
   vantrel::AppConfigHolder::SetConfig(std::make_shared<yolkrise::SharedAppConfig>());
   {
     engine::World world;

@@ -8,6 +8,24 @@
 namespace engine {
 
 namespace {
+
+// The spare buffer, empty, with the capacity of earlier passes. A pass that runs inside
+// another finds none and starts from nothing, which stays correct.
+template <class T>
+std::vector<T> TakeSpare(std::vector<T>& spare) {
+  std::vector<T> buffer = std::move(spare);
+  spare.clear();
+  buffer.clear();
+  return buffer;
+}
+
+// Keeps the larger of the two buffers for the next pass.
+template <class T>
+void GiveBack(std::vector<T>& spare, std::vector<T>& used) {
+  used.clear();
+  if (used.capacity() > spare.capacity()) spare = std::move(used);
+}
+
 // The scheduler whose routine is being resumed; awaitables report to it. One world
 // runs on one thread, so this is per thread.
 thread_local RoutineScheduler* t_current = nullptr;
@@ -150,30 +168,33 @@ void RoutineScheduler::WaitUntil(RoutineCoroutine h, std::function<bool()> predi
 
 void RoutineScheduler::ResumeTimed(TimedQueue& queue, double now) {
   // Only those due before this pass began; a routine that waits 0 s again waits a frame.
-  std::vector<Waiter> due;
+  std::vector<Waiter> due = TakeSpare(m_spareWaiters);
   while (!queue.empty() && queue.top().wakeAt <= now) {
     due.push_back(queue.top().waiter);
     queue.pop();
   }
   for (const auto& w : due) Resume(w);
+  GiveBack(m_spareWaiters, due);
 }
 
 void RoutineScheduler::ResumeFrameWaiters(std::uint64_t frame) {
-  std::vector<FrameWaiter> frames;
+  std::vector<FrameWaiter> frames = TakeSpare(m_spareFrameWaiters);
   frames.swap(m_frameWaiters);
-  std::vector<Waiter> due;
+  std::vector<Waiter> due = TakeSpare(m_spareWaiters);
   for (auto& fw : frames) {
     if (fw.frame <= frame)
       due.push_back(fw.waiter);
     else
       m_frameWaiters.push_back(fw);
   }
+  GiveBack(m_spareFrameWaiters, frames);
   for (const auto& w : due) Resume(w);
+  GiveBack(m_spareWaiters, due);
 
   ResumeTimed(m_scaled, m_time.TimeSinceStart());
   ResumeTimed(m_realtime, m_time.UnscaledTime());
 
-  std::vector<PredicateWaiter> predicates;
+  std::vector<PredicateWaiter> predicates = TakeSpare(m_sparePredicateWaiters);
   predicates.swap(m_predicateWaiters);
   for (auto& pw : predicates) {
     if (!m_routines.count(pw.waiter.root)) continue;
@@ -190,18 +211,21 @@ void RoutineScheduler::ResumeFrameWaiters(std::uint64_t frame) {
     else
       m_predicateWaiters.push_back(std::move(pw));
   }
+  GiveBack(m_sparePredicateWaiters, predicates);
 }
 
 void RoutineScheduler::ResumeFixedWaiters() {
-  std::vector<Waiter> due;
+  std::vector<Waiter> due = TakeSpare(m_spareWaiters);
   due.swap(m_fixedWaiters);
   for (const auto& w : due) Resume(w);
+  GiveBack(m_spareWaiters, due);
 }
 
 void RoutineScheduler::ResumeEndOfFrameWaiters() {
-  std::vector<Waiter> due;
+  std::vector<Waiter> due = TakeSpare(m_spareWaiters);
   due.swap(m_endOfFrameWaiters);
   for (const auto& w : due) Resume(w);
+  GiveBack(m_spareWaiters, due);
 }
 
 }  // namespace engine

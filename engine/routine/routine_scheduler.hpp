@@ -90,6 +90,11 @@ class RoutineScheduler {
   std::vector<Waiter> m_endOfFrameWaiters;
   TimedQueue m_scaled;
   TimedQueue m_realtime;
+  // Buffers of earlier passes, kept with their capacity so that a frame's passes over the
+  // waiters allocate nothing once the game runs steadily.
+  std::vector<Waiter> m_spareWaiters;
+  std::vector<FrameWaiter> m_spareFrameWaiters;
+  std::vector<PredicateWaiter> m_sparePredicateWaiters;
 };
 
 }  // namespace engine

@@ -7,15 +7,10 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/headless_backend.hpp"
 #include "engine/render/render_system.hpp"
-#include "engine/scene/scene_build.hpp"
-#include "engine/scene/scene_manager.hpp"
-#include "engine/serialization/json_codec.hpp"
-#include "gameplay/level_pieces/level_piece_series_generator.hpp"
-#include "gameplay/level_pieces/level_piece_series_loader.hpp"
-#include "gameplay/levels/level_info_database_manager_component.hpp"
 #include "gameplay/levels/level_info_service.hpp"
 #include "gameplay/player/player_controller.hpp"
 #include "tests/support/bird_strip.hpp"
+#include "tests/support/first_level.hpp"
 #include "tests/support/png_image.hpp"
 
 namespace {
@@ -34,24 +29,7 @@ constexpr Rgba kSky{140, 200, 240, 255};
 TEST(FirstLevelScreenshot, ShowsTheFirstPiecesWithTheBirdOnItsEggs) {
   BirdStrip strip;
   auto& render = strip.World().AddSystem<engine::RenderSystem>(engine::HeadlessBackend::Create(kWidth, kHeight));
-  strip.World().CreateGameObject("Levels").AddComponent<yolkrise::LevelInfoDatabaseManagerComponent>().Initialize(
-      strip.Config().LevelConfig);
-  {
-    engine::SceneBuild build(strip.World(), engine::SceneManager::Find()->Registry());
-    build.AddScene(*engine::serialization::ParseJson(R"({"objects": [
-      {"name": "LevelPiecePool", "components": [{"type": "LevelPiecePool"}]},
-      {"name": "LevelGenerator", "components": [
-         {"type": "LevelPieceSeriesGenerator", "fields": {
-            "_LevelEndTrigger": {"ref": "LevelGenerator/LevelEnd"}, "_LevelEndTilemap": {"ref": "LevelGenerator/LevelEndGround"},
-            "_LevelPieceInfoLibrary": {"asset": "LevelPieceInfoLibrary"}}}],
-       "children": [{"name": "LevelEnd", "prefab": "Prefabs/LevelEnd"},
-                    {"name": "LevelEndGround", "prefab": "Prefabs/LevelEndGround"}]}]})"),
-                   "first level");
-    build.Finish();
-  }
-  auto& generator = *strip.World().FindGameObject("LevelGenerator")->GetComponent<yolkrise::LevelPieceSeriesGenerator>();
-  generator.CurrentLevelPieceSeries = yolkrise::LevelPieceSeriesLoader::LoadLevelPieceSeries(1, 0);
-  generator.GenerateLevel();
+  yolkrise::testing::BuildFirstLevel(strip);
 
   strip.StartUp({2.0f, 0.5f});
   strip.Camera().SetBackgroundColor({kSky.r / 255.0f, kSky.g / 255.0f, kSky.b / 255.0f, 1.0f});

@@ -9,18 +9,13 @@
 #include "engine/render/headless_backend.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/scene/resources.hpp"
-#include "engine/scene/scene_build.hpp"
-#include "engine/scene/scene_manager.hpp"
-#include "engine/serialization/json_codec.hpp"
-#include "gameplay/level_pieces/level_piece_series_generator.hpp"
-#include "gameplay/level_pieces/level_piece_series_loader.hpp"
-#include "gameplay/levels/level_info_database_manager_component.hpp"
 #include "gameplay/levels/level_info_service.hpp"
 #include "gameplay/parallax/parallax_background_manager_component.hpp"
 #include "gameplay/player/player_controller.hpp"
 #include "gameplay/themes/level_theme_service.hpp"
 #include "gameplay/themes/theme_object_database.hpp"
 #include "tests/support/bird_strip.hpp"
+#include "tests/support/first_level.hpp"
 #include "tests/support/png_image.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -48,28 +43,11 @@ Shot FirstLevelIn(const std::string& themeKey, const std::filesystem::path& fold
   LevelThemeService::Reset();
   yolkrise::testing::BirdStrip strip;
   auto& render = strip.World().AddSystem<engine::RenderSystem>(engine::HeadlessBackend::Create(kWidth, kHeight));
-  strip.World().CreateGameObject("Levels").AddComponent<yolkrise::LevelInfoDatabaseManagerComponent>().Initialize(
-      strip.Config().LevelConfig);
   const auto themes = engine::Resources::Load<yolkrise::ThemeObjectDatabase>("Themes/ThemeDatabase");
   const auto theme = themes ? themes->Find(themeKey) : nullptr;
   EXPECT_TRUE(theme) << themeKey;
   LevelThemeService::UpdateTheme(theme);
-  {
-    engine::SceneBuild build(strip.World(), engine::SceneManager::Find()->Registry());
-    build.AddScene(*engine::serialization::ParseJson(R"({"objects": [
-      {"name": "LevelPiecePool", "components": [{"type": "LevelPiecePool"}]},
-      {"name": "LevelGenerator", "components": [
-         {"type": "LevelPieceSeriesGenerator", "fields": {
-            "_LevelEndTrigger": {"ref": "LevelGenerator/LevelEnd"}, "_LevelEndTilemap": {"ref": "LevelGenerator/LevelEndGround"},
-            "_LevelPieceInfoLibrary": {"asset": "LevelPieceInfoLibrary"}}}],
-       "children": [{"name": "LevelEnd", "prefab": "Prefabs/LevelEnd"},
-                    {"name": "LevelEndGround", "prefab": "Prefabs/LevelEndGround"}]}]})"),
-                   "first level");
-    build.Finish();
-  }
-  auto& generator = *strip.World().FindGameObject("LevelGenerator")->GetComponent<yolkrise::LevelPieceSeriesGenerator>();
-  generator.CurrentLevelPieceSeries = yolkrise::LevelPieceSeriesLoader::LoadLevelPieceSeries(1, 0);
-  generator.GenerateLevel();
+  yolkrise::testing::BuildFirstLevel(strip);
 
   strip.StartUp({2.0f, 0.5f});
   // The game's main camera draws the level over what the background camera drew.

@@ -1,0 +1,50 @@
+// Headless speed: simulated game seconds per wall second of the autoplay run (the bot plays
+// the first levels from the start, with the game's own restarts and level changes), without
+// drawing and with the software renderer drawing every frame. A run plays 30 game seconds
+// (5 when drawing, which is far slower); its start-up is part of it.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "app/autoplay_run.hpp"
+#include "engine/log/log.hpp"
+#include "tests/support/temp_dir.hpp"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr long kFrames = 1800;
+constexpr long kDrawnFrames = 300;
+constexpr double kFrame = 1.0 / 60.0;
+
+void HeadlessAutoplayGameSecondsPerSecond(benchmark::State& state) {
+  const bool drawing = state.range(0) == 1;
+  yolkrise::testing::TempDir dir;
+  yolkrise::app::LaunchOptions options;
+  options.headless = true;
+  options.autoplay = true;
+  const long wanted = drawing ? kDrawnFrames : kFrames;
+  options.frames = wanted;
+  options.seed = 7;
+  options.dataDir = dir.Path() / "data";
+  // Headless, frames are drawn only when a picture is asked for; it is saved once, at the end.
+  if (drawing) options.screenshot = dir.Path() / "last.png";
+
+  engine::Log::SetConsoleEnabled(false);
+  double wallSeconds = 0.0;
+  long frames = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    const yolkrise::AutoplayReport report = yolkrise::app::RunAutoplay(options);
+    wallSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+    frames += report.frames;
+    if (report.frames != wanted) state.SkipWithError("the autoplay run stopped early");
+  }
+  engine::Log::SetConsoleEnabled(true);
+  state.counters["game_s_per_s"] = static_cast<double>(frames) * kFrame / wallSeconds;
+}
+
+BENCHMARK(HeadlessAutoplayGameSecondsPerSecond)->ArgName("drawing")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+}  // namespace
