@@ -16,6 +16,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr long kFrames = 1800;
 constexpr long kDrawnFrames = 300;
+constexpr int kLevels = 50;
 constexpr double kFrame = 1.0 / 60.0;
 
 void HeadlessAutoplayGameSecondsPerSecond(benchmark::State& state) {
@@ -26,6 +27,7 @@ void HeadlessAutoplayGameSecondsPerSecond(benchmark::State& state) {
   options.autoplay = true;
   const long wanted = drawing ? kDrawnFrames : kFrames;
   options.frames = wanted;
+  options.levels = kLevels;  // more than the frames reach: the run ends with its frames
   options.seed = 7;
   options.dataDir = dir.Path() / "data";
   // Headless, frames are drawn only when a picture is asked for; it is saved once, at the end.
