@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <thread>
 
 #include "core/storage/file_utility.hpp"
 #include "core/storage/json_file_reader.hpp"
@@ -137,14 +138,18 @@ TEST(JsonFileAsync, WorkRunsOnAWorkerAndResultsComeBackOnTheMainThread) {
   PersistentSandbox sandbox;
   GlobalDispatcher::Init();
   const std::string path = (sandbox.DataPath() / "cache" / "reply.json").string();
+  // The worker may finish before the callback is added, which then runs at once; either way it
+  // runs once, on the main thread.
   std::vector<bool> written;
+  std::vector<std::thread::id> ranOn;
   JsonFileWriter::WriteTextAsync(path, R"({"Code": 11})", true)->OnComplete([&](IFuture<bool>& f) {
     written.push_back(f.Value());
+    ranOn.push_back(std::this_thread::get_id());
   });
   engine::ThreadPool::Shared().WaitIdle();
-  EXPECT_TRUE(written.empty());
   GlobalDispatcher::RunQueue();
   EXPECT_EQ(written, std::vector<bool>{true});
+  EXPECT_EQ(ranOn, std::vector<std::thread::id>{std::this_thread::get_id()});
 
   const auto read = JsonFileReader::DeserializeAsync<Reply>(path);
   const auto missing = JsonFileReader::DeserializeAsync<Reply>(path + ".missing");
