@@ -6,6 +6,10 @@ namespace yolkrise {
 class ISkinUnlockProgress {
  public:
   virtual ~ISkinUnlockProgress() = default;
+  /// The leaderboard was looked at.
+  virtual void CheckTheLeaderboard() {}
+  /// The player changed the skin.
+  virtual void ChangePlayerSkin() {}
   /// One more laid egg (the lay-egg rules, and the event rule in a live-event challenge).
   virtual void LayEgg() = 0;
   /// One more perfect landing.
@@ -28,6 +32,12 @@ class SkinUnlockProgressTracker {
  public:
   /// The economy registers its tracker; null unregisters it.
   static void Register(ISkinUnlockProgress* tracker) { s_tracker = tracker; }
+  static void CheckTheLeaderboard() {
+    if (s_tracker) s_tracker->CheckTheLeaderboard();
+  }
+  static void ChangePlayerSkin() {
+    if (s_tracker) s_tracker->ChangePlayerSkin();
+  }
 
   static void LayEgg() {
     if (s_tracker) s_tracker->LayEgg();

@@ -18,11 +18,13 @@
 
 namespace yolkrise {
 
+class ISkinStoreItem;
 class LevelBaseScript;
 class PlayerController;
 class VirtualCameraController;
 class YolkriseGameManagerComponent;
 struct LevelRunStats;
+struct RemoteNotificationPayload;
 
 /// The static coordinator of a play: the scene objects (scene manager, bird), the screens
 /// and the services of the other subsystems meet here while a game is set up, played,
@@ -202,8 +204,33 @@ class GameFlowManager {
   static void SetupPlayerForMinigame();
 
   // ---- modes: mini-games, challenges, interior rooms, menu screens, notifications
+  /// Notification coins above this are cut down to it; above `AbsurdNotificationCoins` they
+  /// are refused: the amount comes from outside the game.
+  static constexpr std::int64_t MaxNotificationCoins = 10000;
+  static constexpr std::int64_t AbsurdNotificationCoins = 1000000;
   /// The first mini-game's tutorial comes first: the house display is forced off.
   static void SetupForMinigameTutorial();
+  /// The interior scene hides the bird's head and house displays.
+  static void HideElementsForInteriorRoomsScene();
+  static void HandleLeaderboardButtonTapped();
+  static void HandlerLeaderboardBackButtonTapped();
+  static void HandleSkinButtonPressed();
+  static void HandleSkinUIClosed();
+  /// The current screen's graphics fade in (the last popup closed) or out.
+  static void FadeInCurrentUIGraphicElements();
+  static void FadeOutCurrentUIGraphicElements();
+  /// Shows the skin on the bird and keeps it as the current skin (saved).
+  static void ChangePlayerSkinDisplay(const std::string& skinKey);
+  /// Makes the skin the player's: the eggs follow it and the change is saved.
+  static void EquipSkin(const std::string& skinKey);
+  static void EquipSkinStoreItem(const ISkinStoreItem& item);
+  /// Buys the item when the coins suffice; false, and nothing changed, otherwise.
+  static bool TryPurchaseSkinWithCoins(ISkinStoreItem& item);
+  /// The title screen counts its coins up by the amount after the delay.
+  static void HandleAddCoinsAnimation(std::int32_t amount, float delaySeconds);
+  /// A tapped remote notification: its destination, its coins, its live-event offer.
+  static void HandleNotificationData(const RemoteNotificationPayload& payload);
+  static void ToggleLoadingUI(bool shown);
 
   /// Back to the state at launch: nothing registered, every field at its initial value.
   static void Reset();
@@ -218,6 +245,9 @@ class GameFlowManager {
   /// Pays the coins one at a time, each flying from the position; runs on the application
   /// context so it outlives a scene change.
   static engine::Routine CoinRewardRoutine(std::int32_t amount, engine::Vec3 position);
+  static void GrantNotificationCoins(std::int64_t amount);
+  static void HandleNotificationLiveEvent(bool forcePlay);
+  static void SwapUIWithMainCamera(UIType from, UIType to, bool mainCameraOn);
 
   // death and revive
   static void RevivePlayer();

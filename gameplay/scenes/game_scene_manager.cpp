@@ -12,6 +12,7 @@
 #include "gameplay/level_pieces/level_piece_series_loader.hpp"
 #include "gameplay/levels/current_level_utility.hpp"
 #include "gameplay/levels/level_base_script.hpp"
+#include "gameplay/scenes/title_ui_controller.hpp"
 #include "gameplay/themes/level_theme_service.hpp"
 #include "gameplay/themes/level_theme_update_service.hpp"
 
@@ -92,6 +93,7 @@ void GameSceneManager::HandleNotificationDestination(NotificationDestination des
   if (destination != NotificationDestination::DailyChallenge || GameStateUtility::State != GameState::Idle) return;
   DailyChallengeUtility::HandleDailyChallengePopupDidDisplay(false);
   LiveEventService::SetDidDisplayEventChallengePopup(false);
+  if (auto* title = dynamic_cast<TitleUIController*>(TitleScreenUIController())) title->SetupDailyChallengeNotificationIcon();
 }
 
 void GameSceneManager::SetRevivePoints(const std::vector<engine::Vec3>& points) {

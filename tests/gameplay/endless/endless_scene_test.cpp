@@ -2,6 +2,8 @@
 // goal is announced, with a death on either side of the goal.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "core/observing/observer_hub.hpp"
 #include "core/persistence/save_file_accessor.hpp"
 #include "engine/math/random.hpp"
@@ -18,12 +20,16 @@ using yolkrise::EndlessSceneManager;
 using yolkrise::GameFlowManager;
 using yolkrise::testing::GameSession;
 
+// Draws a level whose first pieces the bird flies into for half a second without a death.
+constexpr std::uint32_t kSeed = 4;
+
 TEST(ChallengeScene, PlaysOnUntilTheGoalThenADeathCarriesTheBirdToTheLevelEnd) {
   // The challenge's pieces are drawn at random; these first pieces let the bird fly on.
   engine::Random::InitState(1);
   GameSession game;
   ASSERT_TRUE(game.StepUntilScene("GameScene", 10.0));
   GameFlowManager::SetGameType(yolkrise::GameType::DailyChallenge);
+  engine::Random::InitState(kSeed);  // the same pieces on every run
   engine::SceneManager::Find()->LoadScene("EndlessScene");
   ASSERT_TRUE(game.StepUntilScene("EndlessScene", 2.0));
   auto* scene = dynamic_cast<EndlessSceneManager*>(GameFlowManager::GameScene());

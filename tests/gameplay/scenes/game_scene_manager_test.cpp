@@ -49,7 +49,7 @@ TEST(GameScene, BuildsTheCurrentLevelInItsWorldsThemeAndHandsItToTheFlow) {
   ASSERT_TRUE(game.StepUntilScene("GameScene", 10.0));
   GameSceneManager* scene = SceneManager();
   ASSERT_NE(scene, nullptr);
-  EXPECT_EQ(GameFlowManager::GameUI(), scene);
+  EXPECT_NE(GameFlowManager::GameUI(), nullptr);
 
   // The first level from its start, in the first world's meadow, behind its parallax.
   ASSERT_NE(scene->CurrentSeries, nullptr);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "gameplay/scenes/base_ui_controller.hpp"
+
+namespace yolkrise {
+
+/// The title screen as the game flow drives it. The UI shell derives its title screen from
+/// this; a screen that does not offer one of these does nothing for it.
+class TitleUIController : public BaseUIController {
+ public:
+  /// Whether the title screen takes touches.
+  virtual void SetInteractable(bool /*interactable*/) {}
+  /// Shows or hides the tap-to-start hint.
+  virtual void ToggleTapToStartUI(bool /*shown*/) {}
+  /// Counts the coin display up by the amount after the delay.
+  virtual void AddCoinsWithAnimation(int /*amount*/, float /*delaySeconds*/) {}
+  /// Refreshes the daily-challenge notification icon.
+  virtual void SetupDailyChallengeNotificationIcon() {}
+};
+
+}  // namespace yolkrise

@@ -1,0 +1,191 @@
+// The game flow's menu, skin and notification handlers in the running game scene.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/facades/animated_coin_manager.hpp"
+#include "core/facades/coin_utility.hpp"
+#include "core/facades/popup_service.hpp"
+#include "core/persistence/persistence_service.hpp"
+#include "core/persistence/save_file_accessor.hpp"
+#include "core/save/save_file.hpp"
+#include "core/settings/settings_store_utility.hpp"
+#include "engine/render/camera.hpp"
+#include "gameplay/camera/render_camera_component.hpp"
+#include "gameplay/facades/live_event_service.hpp"
+#include "gameplay/facades/remote_notification_payload.hpp"
+#include "gameplay/facades/skin_store_item.hpp"
+#include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/i_game_ui.hpp"
+#include "tests/support/game_session.hpp"
+
+namespace {
+
+using yolkrise::GameFlowManager;
+using yolkrise::testing::GameSession;
+
+struct Wallet : yolkrise::ICoinManager, yolkrise::IAnimatedCoinAnimator {
+  std::int32_t CurrentCoinCount() const override { return coins; }
+  void AddCoins(std::int32_t amount) override { coins += amount; }
+  void SubtractCoins(std::int32_t amount) override { coins -= amount; }
+  void SetCoins(std::int32_t count) override { coins = count; }
+  void AnimateCoin(engine::Vec3) override {}
+  void AnimateCoin() override {}
+  void AddCacheAnimation(int queued) override { animationQueue = queued; }
+  std::int32_t coins = 0;
+  int animationQueue = -1;
+};
+
+struct Popups : yolkrise::IPopupManager {
+  void Init() override {}
+  void Deinit() override {}
+  void ShowPopupWithName(const std::string& name) override { shown.push_back(name); }
+  std::vector<std::string> shown;
+};
+
+struct RunningEvent : yolkrise::ILiveEventManager {
+  bool IsActive() const override { return true; }
+  bool NeedsAdsForChallenge() const override { return true; }
+  bool GetsFreeLiveEventGame() const override { return false; }
+  std::optional<std::int32_t> CurrentEventID() const override { return 7; }
+  void SetDidDisplayEventChallengePopup(bool) override {}
+  std::shared_ptr<const yolkrise::LevelTheme> GetEventLevelTheme() const override { return nullptr; }
+  std::string GetEventLevelThemeID() const override { return {}; }
+  std::string GetCurrentLockedEventSkin() const override { return {}; }
+};
+
+// The game on its title with a wallet and popups standing in for the economy and the UI.
+class FlowModes : public ::testing::Test {
+ protected:
+  FlowModes() {
+    yolkrise::CoinUtility::Register(&wallet);
+    yolkrise::AnimatedCoinManager::Register(&wallet);
+    yolkrise::PopupService::Register(&popups);
+    started = game.StepUntilScene("GameScene", 10.0);
+  }
+  ~FlowModes() override {
+    yolkrise::LiveEventService::Register(nullptr);
+    yolkrise::PopupService::Register(nullptr);
+    yolkrise::AnimatedCoinManager::Register(nullptr);
+    yolkrise::CoinUtility::Register(nullptr);
+  }
+  // The save file as the next start of the game reads it.
+  yolkrise::SaveFile Saved() {
+    game.Step(2);
+    return yolkrise::PersistenceService::Load<yolkrise::SaveFile>("YOLKRISE_SAVE_FILE");
+  }
+
+  Wallet wallet;
+  Popups popups;
+  GameSession game;
+  bool started = false;
+};
+
+TEST_F(FlowModes, NotificationCoinsAreGrantedOnlyInSaneAmounts) {
+  ASSERT_TRUE(started);
+  struct Case {
+    const char* reward;  // the payload's "CoinReward", null for none
+    std::int32_t granted;
+    int animated;  // coins queued for the coin flight, -1 for untouched
+  };
+  const std::vector<Case> cases = {
+      {"50", 50, 10},          {nullptr, 0, -1},      {"0", 0, -1},          {"-20", 0, -1},
+      {"lots", 0, -1},         {"25000", 10000, 2000}, {"5000000000", 0, -1}, {"99999999999999999999999", 0, -1},
+  };
+  for (const Case& c : cases) {
+    wallet.coins = 0;
+    wallet.animationQueue = -1;
+    std::map<std::string, std::string> data;
+    if (c.reward) data["CoinReward"] = c.reward;
+    yolkrise::SaveFileAccessor::SetCurrentLevelCheckpointIndex(1);  // a pending change
+    GameFlowManager::HandleNotificationData(yolkrise::RemoteNotificationPayload::FromData(data));
+    EXPECT_EQ(wallet.coins, c.granted) << (c.reward ? c.reward : "none");
+    EXPECT_EQ(wallet.animationQueue, c.animated) << (c.reward ? c.reward : "none");
+    // Pending save changes are written in every case.
+    EXPECT_EQ(Saved().LevelProgressionData.CurrentLevelCheckpointIndex, 1);
+    yolkrise::SaveFileAccessor::SetCurrentLevelCheckpointIndex(0);
+    yolkrise::SaveFileAccessor::SaveChanges();
+  }
+}
+
+TEST_F(FlowModes, AForcedLiveEventNotificationShowsTheRunningEventOrWaitsForIt) {
+  ASSERT_TRUE(started);
+  const auto forced = yolkrise::RemoteNotificationPayload::FromData({{"DidForcePlayLiveEvent", "1"}});
+  GameFlowManager::HandleNotificationData(forced);
+  EXPECT_TRUE(popups.shown.empty());  // no event runs: kept for its next display
+  EXPECT_TRUE(vantrel::SettingsStoreUtility::GetBool(yolkrise::LiveEventService::kForcePlayEventKey, false));
+  RunningEvent event;
+  yolkrise::LiveEventService::Register(&event);
+  GameFlowManager::HandleNotificationData(yolkrise::RemoteNotificationPayload::FromData({{"DidForcePlayLiveEvent", "0"}}));
+  EXPECT_TRUE(popups.shown.empty());
+  GameFlowManager::HandleNotificationData(forced);
+  EXPECT_EQ(popups.shown, std::vector<std::string>{"LiveEvent"});
+}
+
+struct StoreSkin : yolkrise::ISkinStoreItem {
+  std::string PlayerSkinStoreItemKey() const override { return "player.chicken"; }
+  std::int32_t PlayerSkinStoreCost() const override { return 300; }
+  void UnlockPlayerSkin(bool, bool, bool) override { ++unlocks; }
+  int unlocks = 0;
+};
+
+TEST_F(FlowModes, ASkinIsBoughtOnlyWithEnoughCoinsAndTheWalletIsSaved) {
+  ASSERT_TRUE(started);
+  StoreSkin skin;
+  wallet.coins = 299;
+  EXPECT_FALSE(GameFlowManager::TryPurchaseSkinWithCoins(skin));
+  EXPECT_EQ(wallet.coins, 299);
+  EXPECT_EQ(skin.unlocks, 0);
+  wallet.coins = 450;
+  EXPECT_TRUE(GameFlowManager::TryPurchaseSkinWithCoins(skin));
+  EXPECT_EQ(wallet.coins, 150);
+  EXPECT_EQ(skin.unlocks, 1);
+  EXPECT_EQ(Saved().CoinCount, 150);
+
+  GameFlowManager::EquipSkinStoreItem(skin);
+  const yolkrise::SaveFile saved = Saved();
+  EXPECT_EQ(saved.SkinProgressionData.CurrentPlayerSkin, "player.chicken");
+  EXPECT_EQ(saved.SkinProgressionData.RecentEquippedFullUnlockSkin, "player.chicken");
+}
+
+// The screens the flow swaps, recorded.
+class RecordedScreens : public engine::Component, public yolkrise::IGameUI {
+  ENGINE_COMPONENT("RecordedScreens")
+ public:
+  yolkrise::BaseUIController* ShowUI(yolkrise::UIType type) override {
+    shown = type;
+    return nullptr;
+  }
+  void HideUI(yolkrise::UIType) override {}
+  void SwapUI(yolkrise::UIType, yolkrise::UIType to) override { ShowUI(to); }
+  yolkrise::UIType shown = yolkrise::UIType::Unset;
+};
+
+TEST_F(FlowModes, MenuScreensCoverTheLevelAndRestTheMainCamera) {
+  ASSERT_TRUE(started);
+  auto& screens = game.World().CreateGameObject("Screens").AddComponent<RecordedScreens>();
+  GameFlowManager::SetGameUI(&screens);
+  engine::Camera* camera = yolkrise::RenderCameraComponent::MainCamera();
+  ASSERT_NE(camera, nullptr);
+  engine::GameObject& cameraObject = camera->GetGameObject();
+  struct Step {
+    void (*press)();
+    yolkrise::UIType shown;
+    bool cameraOn;
+  };
+  const std::vector<Step> steps = {
+      {&GameFlowManager::HandleLeaderboardButtonTapped, yolkrise::UIType::Leaderboard, false},
+      {&GameFlowManager::HandlerLeaderboardBackButtonTapped, yolkrise::UIType::Title, true},
+      {&GameFlowManager::HandleSkinButtonPressed, yolkrise::UIType::PlayerSkin, false},
+      {&GameFlowManager::HandleSkinUIClosed, yolkrise::UIType::Title, true},
+  };
+  for (const Step& step : steps) {
+    step.press();
+    EXPECT_EQ(screens.shown, step.shown);
+    EXPECT_EQ(cameraObject.ActiveSelf(), step.cameraOn) << static_cast<int>(step.shown);
+  }
+}
+
+}  // namespace
