@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace yolkrise {
@@ -14,6 +15,8 @@ class ISkinProgression {
   virtual void EnableProgression(bool enabled) = 0;
   /// Whether the skin is worn only as a time-limited preview.
   virtual bool IsSkinIDInPreview(const std::string& skinKey) const = 0;
+  /// Adds to the progress of every rule of the type.
+  virtual void AddProgressAll(std::int32_t /*ruleType*/, std::int32_t /*amount*/, bool /*save*/) {}
 };
 
 /// The skin progression facade of the economy; does nothing, and answers false, while no
@@ -28,6 +31,12 @@ class SkinProgressionService {
   }
   static void EnableProgression(bool enabled) {
     if (s_progression) s_progression->EnableProgression(enabled);
+  }
+  /// The rule type of the daily-challenge plays.
+  static constexpr std::int32_t PlayDailyChallengeRule = 5;
+
+  static void AddProgressAll(std::int32_t ruleType, std::int32_t amount, bool save) {
+    if (s_progression) s_progression->AddProgressAll(ruleType, amount, save);
   }
   static bool IsSkinIDInPreview(const std::string& skinKey) {
     return s_progression != nullptr && s_progression->IsSkinIDInPreview(skinKey);

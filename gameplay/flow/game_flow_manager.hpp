@@ -210,6 +210,13 @@ class GameFlowManager {
   static constexpr std::int64_t AbsurdNotificationCoins = 1000000;
   /// The first mini-game's tutorial comes first: the house display is forced off.
   static void SetupForMinigameTutorial();
+  /// The daily challenge starts, after an advert when it needs one.
+  static void HandleDailyChallengeStart();
+  /// The live-event challenge starts, after an advert unless none is needed, the start is
+  /// forced or a free game is owed.
+  static void HandleEventChallengeStart(bool force);
+  /// The title takes touches again after the delay.
+  static void RestoreTitleAfterDelay(float seconds);
   /// The interior scene hides the bird's head and house displays.
   static void HideElementsForInteriorRoomsScene();
   static void HandleLeaderboardButtonTapped();
@@ -246,6 +253,10 @@ class GameFlowManager {
   /// context so it outlives a scene change.
   static engine::Routine CoinRewardRoutine(std::int32_t amount, engine::Vec3 position);
   static void GrantNotificationCoins(std::int64_t amount);
+  static void StartDailyChallenge();
+  static void StartEventChallenge();
+  /// The title waits while the advert shows; the reward starts the challenge from the title.
+  static void OfferChallengeAdvert(const char* placement, void (*start)());
   static void HandleNotificationLiveEvent(bool forcePlay);
   static void SwapUIWithMainCamera(UIType from, UIType to, bool mainCameraOn);
 

@@ -1,6 +1,7 @@
 // The game flow's modes beside a normal level: the mini-game set-up, the challenges, the
 // interior rooms, the menu screens and opened notifications.
 #include <algorithm>
+#include <string>
 
 #include "core/facades/animated_coin_manager.hpp"
 #include "core/facades/coin_utility.hpp"
@@ -14,15 +15,21 @@
 #include "core/persistence/save_file_accessor.hpp"
 #include "core/save/save_file.hpp"
 #include "core/settings/settings_store_utility.hpp"
+#include "core/startup/game_context.hpp"
+#include "core/facades/ads_manager.hpp"
 #include "engine/render/camera.hpp"
 #include "gameplay/camera/render_camera_component.hpp"
 #include "gameplay/eggs/egg_pool_utility.hpp"
+#include "gameplay/facades/daily_challenge_utility.hpp"
 #include "gameplay/facades/live_event_service.hpp"
 #include "gameplay/facades/remote_notification_payload.hpp"
 #include "gameplay/facades/skin_store_item.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/game_state_utility.hpp"
 #include "gameplay/flow/player_skin_equipped_message.hpp"
+#include "gameplay/ghosts/player_ghost_utility.hpp"
 #include "gameplay/scenes/base_ui_controller.hpp"
+#include "gameplay/stats/level_run_stats.hpp"
 #include "gameplay/scenes/title_ui_controller.hpp"
 #include "gameplay/skins/gameplay_manager_component.hpp"
 
@@ -49,6 +56,76 @@ void GameFlowManager::HideElementsForInteriorRoomsScene() {
   GameplayManagerComponent* gameplay = GameplayManagerComponent::Instance();
   gameplay->EnableYolkriseHead(false);
   gameplay->EnableHouseDisplay(false);
+}
+
+// ---- challenges
+
+namespace {
+
+constexpr const char* kDailyChallengePlacement = "daily_challenge";
+constexpr const char* kLiveEventPlacement = "live_event";
+constexpr const char* kChallengeSceneName = "EndlessScene";
+constexpr float kTitleRestoreSeconds = 1.0f;
+// The skin rules of this type count daily-challenge plays; a live-event game counts too.
+constexpr std::int32_t kPlayDailyChallengeRule = SkinProgressionService::PlayDailyChallengeRule;
+
+void SetTitleInteractable(bool interactable) {
+  if (TitleUIController* title = TitleScreen()) title->SetInteractable(interactable);
+}
+
+engine::Routine TitleInteractableAfter(float seconds) {
+  co_await engine::WaitForSeconds{seconds};
+  SetTitleInteractable(true);
+  co_await engine::NextFrame();
+}
+
+}  // namespace
+
+void GameFlowManager::RestoreTitleAfterDelay(float seconds) { GameContext::StaticStartRoutine(TitleInteractableAfter(seconds)); }
+
+void GameFlowManager::OfferChallengeAdvert(const char* placement, void (*start)()) {
+  // The title waits for the advert; a failed or missing one gives it back at once.
+  SetTitleInteractable(false);
+  vantrel::ads::AdsManager::ShowRV(
+      placement,
+      [start] {
+        RestoreTitleAfterDelay(kTitleRestoreSeconds);
+        if (GameStateUtility::State == GameState::Idle) start();
+      },
+      [] { SetTitleInteractable(true); });
+}
+
+void GameFlowManager::HandleDailyChallengeStart() {
+  if (!DailyChallengeUtility::NeedsAdsForChallenge()) {
+    StartDailyChallenge();
+    return;
+  }
+  OfferChallengeAdvert(kDailyChallengePlacement, &StartDailyChallenge);
+}
+
+void GameFlowManager::StartDailyChallenge() {
+  PlayerGhostUtility::ClearPlayerGhosts();
+  DailyChallengeUtility::StartDailyChallenge();
+  SetGameType(GameType::DailyChallenge);
+  GameContext::StaticStartRoutine(LoadSceneRoutine(kChallengeSceneName));
+}
+
+void GameFlowManager::HandleEventChallengeStart(bool force) {
+  if (!LiveEventService::NeedsAdsForChallenge() || force || LiveEventService::GetsFreeLiveEventGame()) {
+    StartEventChallenge();
+    return;
+  }
+  OfferChallengeAdvert(kLiveEventPlacement, &StartEventChallenge);
+}
+
+void GameFlowManager::StartEventChallenge() {
+  PlayerGhostUtility::ClearPlayerGhosts();
+  SkinProgressionService::AddProgressAll(kPlayDailyChallengeRule, 1, true);
+  SetGameType(GameType::LiveEventChallenge);
+  AnalyticsGameData().IsFreeLiveEventGame = LiveEventService::GetsFreeLiveEventGame();
+  if (const auto id = LiveEventService::CurrentEventID()) SaveFileAccessor::SetLastEventPlayedID(std::to_string(*id));
+  SaveFileAccessor::SaveChanges();
+  GameContext::StaticStartRoutine(LoadSceneRoutine(kChallengeSceneName));
 }
 
 // ---- menu screens

@@ -38,7 +38,9 @@ void MiniGameSceneManager::Start() {
   } else {
     vantrel::runtime::LogUtility::Error("Mini-game scene: no level or no bird to hand to the game flow.");
   }
-  if (!MinigameTutorialHelper::DidUserCompleteMinigameTutorial()) {
+  if (MinigameTutorialHelper::DidUserCompleteMinigameTutorial()) {
+    GameFlowManager::SetupPlayerForMinigame();
+  } else {
     GameFlowManager::SetupForMinigameTutorial();
     if (MinigameTutorialHelper* tutorial = m_tutorialHelper.Get(); tutorial && player) tutorial->StartTutorial(*player);
   }

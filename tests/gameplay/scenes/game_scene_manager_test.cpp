@@ -23,6 +23,8 @@
 #include "gameplay/input/input_utility.hpp"
 #include "gameplay/level_pieces/checkpoint_trigger.hpp"
 #include "gameplay/level_pieces/level_piece_series_loader.hpp"
+#include "gameplay/levels/level_progression_service.hpp"
+#include "gameplay/mini_games/mini_game_service.hpp"
 #include "gameplay/player/player_controller.hpp"
 #include "gameplay/register_components.hpp"
 #include "gameplay/scenes/game_scene_manager.hpp"
@@ -192,6 +194,19 @@ TEST_F(SceneScreens, SwapHidesOneScreenShowsTheOtherAndRemembersIt) {
   }
   EXPECT_EQ(manager->ShowUIAs<yolkrise::TransitionUIController>(UIType::Title), nullptr);  // not of that kind
   EXPECT_NE(manager->ShowUIAs<yolkrise::BaseUIController>(UIType::Title), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameScene, ALevelThatIsAMiniGameIsBuiltAndHandedOverBeforeTheMiniGameOpens) {
+  GameSession game([] { yolkrise::LevelProgressionService::SetCurrentClassicLevel(5); });
+  ASSERT_TRUE(game.StepUntilScene("GameScene", 10.0));
+  EXPECT_NE(GameFlowManager::LevelEnd(), nullptr);
+  EXPECT_TRUE(yolkrise::MiniGameService::IsMinigameInitialSceneOnNextLaunch());  // offered again if interrupted
+  ASSERT_TRUE(game.StepUntilScene("MiniGameScene", 3.0));
+  EXPECT_EQ(GameFlowManager::CurrentGameType(), yolkrise::GameType::MiniGame);
 }
 
 }  // namespace
