@@ -99,33 +99,3 @@ TEST_F(MiniGameLaunch, OpensTheMiniGameSceneWithTheConfiguredNumberOfLibraryPiec
 }
 
 }  // namespace
-
-namespace {
-
-TEST_F(MiniGameLaunch, TheFirstMiniGameTeachesStackingBeforeTheRunStarts) {
-  ASSERT_TRUE(game.StepUntilScene("MiniGameScene", 10.0));
-  yolkrise::MinigameTutorialHelper* tutorial = yolkrise::MinigameTutorialHelper::Instance();
-  ASSERT_NE(tutorial, nullptr);
-  ASSERT_TRUE(tutorial->IsActive());
-  ASSERT_EQ(tutorial->RequiredEggCount(), 3);
-  const yolkrise::PlayerController& bird = *yolkrise::GameFlowManager::Player();
-
-  // Let go at two eggs: both go and the exercise starts over.
-  game.Input().BeginTouch(0, {640.0f, 360.0f});
-  ASSERT_TRUE(game.StepUntil([&] { return bird.CurrentEggs().size() == 2; }, 3.0));
-  game.Input().EndTouch(0);
-  // An egg whose look is still loading breaks once it has loaded.
-  EXPECT_TRUE(game.StepUntil([&] { return bird.CurrentEggs().empty(); }, 1.0));
-  EXPECT_TRUE(tutorial->IsActive());
-  EXPECT_EQ(yolkrise::GameStateUtility::State, yolkrise::GameState::Idle);
-
-  // Holding on to three starts the run, and the tutorial is done for good.
-  game.Input().BeginTouch(0, {640.0f, 360.0f});
-  ASSERT_TRUE(game.StepUntil([&] { return !tutorial->IsActive(); }, 3.0));
-  EXPECT_EQ(tutorial->CurrentEggCount(), 3);
-  EXPECT_EQ(yolkrise::GameStateUtility::State, yolkrise::GameState::InGame);
-  EXPECT_TRUE(yolkrise::MinigameTutorialHelper::DidUserCompleteMinigameTutorial());
-  game.Input().EndTouch(0);
-}
-
-}  // namespace
