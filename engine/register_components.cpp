@@ -6,6 +6,7 @@
 #include "engine/physics/edge_collider2d.hpp"
 #include "engine/physics/polygon_collider2d.hpp"
 #include "engine/physics/rigidbody2d.hpp"
+#include "engine/render/animator.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -23,6 +24,7 @@ void RegisterComponents(ComponentRegistry& registry) {
   registry.Register<EdgeCollider2D>();
   registry.Register<Camera>();
   registry.Register<SpriteRenderer>();
+  registry.Register<Animator>();
   registry.Register<ParticleSystem>();
   registry.Register<TrailRenderer>();
   registry.Register<TextRenderer>();

@@ -8,6 +8,7 @@
 #include "engine/log/log.hpp"
 #include "engine/loop/world.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/scene/resources.hpp"
 
 namespace engine {
 
@@ -25,6 +26,23 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
   m_controller = std::move(controller);
   m_reported.clear();
   Rebind();
+}
+
+void Animator::Awake() {
+  if (m_controllerAsset.Empty()) return;
+  std::shared_ptr<const AnimatorController> controller = m_controllerAsset.Load();
+  if (!controller) return;  // unreadable: reported by the loader, the object keeps its own sprite
+  for (const std::string& problem : controller->Problems())
+    Resources::ReportProblem(m_controllerAsset.Path(), fmt::format("{} (animator of {})", problem, GetGameObject().Name()));
+  SetController(std::move(controller));
+}
+
+// Switched on, the animator plays from its default state again, as a shown effect must; the
+// parameters keep their values, so a state they call for follows on the next frame.
+void Animator::OnEnable() {
+  if (!m_controller) return;
+  Enter(m_controller->DefaultState());
+  ShowFrame();
 }
 
 void Animator::Rebind() {
@@ -93,6 +111,7 @@ void Animator::Advance(float seconds) {
       const bool fromAny = t.from.empty();
       if (pass == 0 ? !fromAny : t.from != m_state) continue;
       if (fromAny && t.to == m_state && !t.canTransitionToSelf) continue;
+      if (!m_controller->FindState(t.to)) continue;  // reported when the controller was loaded
       if (Holds(t)) {
         taken = &t;
         break;

@@ -11,13 +11,17 @@
 #include "engine/object/ref.hpp"
 #include "engine/render/animator_controller.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/scene/asset_ref.hpp"
 
 namespace engine {
 
 /// Runs an `AnimatorController` for one object: holds its parameter values and current
 /// state, takes at most one transition a frame (after `Update` and the routines, in
 /// `LateUpdate`) and shows the current state's frame on the sprite renderer of its object.
-/// Parameters are named by text or by `StringToHash` of the name.
+/// Parameters are named by text or by `StringToHash` of the name. In scene data "Controller"
+/// names a controller resource, loaded when the object wakes; its problems are logged with
+/// the file, and the broken parts are never taken. Switched on, it starts over from the
+/// default state.
 class Animator final : public Component {
   ENGINE_COMPONENT("Animator")
  public:
@@ -61,7 +65,14 @@ class Animator final : public Component {
   /// Advances the state machine by `seconds`: one transition at most, then the frame.
   void Advance(float seconds);
 
+  template <class V>
+  friend void Fields(V& v, Animator& a) {
+    v("Controller", a.m_controllerAsset);
+  }
+
  protected:
+  void Awake() override;
+  void OnEnable() override;
   void LateUpdate() override;
 
  private:
@@ -74,6 +85,7 @@ class Animator final : public Component {
   void Enter(const std::string& state);
   void ShowFrame();
 
+  AssetRef<AnimatorController> m_controllerAsset;
   std::shared_ptr<const AnimatorController> m_controller;
   std::unordered_map<int, Value> m_values;
   std::string m_state;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 namespace engine {
 
 float AnimatorController::State::Length() const {
@@ -20,7 +22,6 @@ AnimatorController& AnimatorController::AddTrigger(std::string name) {
 }
 
 AnimatorController& AnimatorController::AddState(State state) {
-  if (m_defaultState.empty()) m_defaultState = state.name;
   m_states.push_back(std::move(state));
   return *this;
 }
@@ -33,6 +34,29 @@ AnimatorController& AnimatorController::AddTransition(Transition transition) {
 AnimatorController& AnimatorController::SetDefaultState(std::string name) {
   m_defaultState = std::move(name);
   return *this;
+}
+
+const std::string& AnimatorController::DefaultState() const {
+  static const std::string kNone;
+  if (FindState(m_defaultState)) return m_defaultState;
+  return m_states.empty() ? kNone : m_states.front().name;
+}
+
+std::vector<std::string> AnimatorController::Problems() const {
+  std::vector<std::string> problems;
+  if (!m_defaultState.empty() && !FindState(m_defaultState))
+    problems.push_back(fmt::format("DefaultState: no state '{}'", m_defaultState));
+  for (std::size_t i = 0; i < m_transitions.size(); ++i) {
+    const Transition& t = m_transitions[i];
+    if (!t.from.empty() && !FindState(t.from))
+      problems.push_back(fmt::format("Transitions[{}].From: no state '{}'", i, t.from));
+    if (!FindState(t.to)) problems.push_back(fmt::format("Transitions[{}].To: no state '{}'", i, t.to));
+    for (std::size_t k = 0; k < t.conditions.size(); ++k)
+      if (!FindParameter(t.conditions[k].parameter))
+        problems.push_back(fmt::format("Transitions[{}].Conditions[{}].Parameter: no parameter '{}'", i, k,
+                                       t.conditions[k].parameter));
+  }
+  return problems;
 }
 
 const AnimatorController::State* AnimatorController::FindState(std::string_view name) const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/sprite.hpp"
+#include "engine/render/sprite_library.hpp"
 
 namespace engine {
 
@@ -22,11 +23,22 @@ class AnimatorController {
     std::string name;
     ParameterKind kind = ParameterKind::Bool;
     bool defaultValue = false;
+    template <class V>
+    friend void Fields(V& v, Parameter& p) {
+      v("Name", p.name);
+      v("Kind", p.kind);
+      v("Default", p.defaultValue);
+    }
   };
   /// Holds when the parameter has `value`; a trigger condition holds while it is set.
   struct Condition {
     std::string parameter;
     bool value = true;
+    template <class V>
+    friend void Fields(V& v, Condition& c) {
+      v("Parameter", c.parameter);
+      v("Value", c.value);
+    }
   };
   struct State {
     std::string name;
@@ -37,6 +49,14 @@ class AnimatorController {
     float length = 0.0f;
     /// Seconds one pass of the state takes.
     float Length() const;
+    template <class V>
+    friend void Fields(V& v, State& s) {
+      v("Name", s.name);
+      v("Frames", s.frames);
+      v("FramesPerSecond", s.framesPerSecond);
+      v("Loop", s.loop);
+      v("Length", s.length);
+    }
   };
   struct Transition {
     /// Empty: from any state.
@@ -47,6 +67,14 @@ class AnimatorController {
     std::optional<float> exitTime;
     /// Whether a transition from any state may re-enter the state it is in.
     bool canTransitionToSelf = false;
+    template <class V>
+    friend void Fields(V& v, Transition& t) {
+      v("From", t.from);
+      v("To", t.to);
+      v("Conditions", t.conditions);
+      v("ExitTime", t.exitTime);
+      v("CanTransitionToSelf", t.canTransitionToSelf);
+    }
   };
 
   AnimatorController& AddBool(std::string name, bool defaultValue = false);
@@ -59,9 +87,22 @@ class AnimatorController {
   const std::vector<Parameter>& Parameters() const { return m_parameters; }
   const std::vector<State>& States() const { return m_states; }
   const std::vector<Transition>& Transitions() const { return m_transitions; }
-  const std::string& DefaultState() const { return m_defaultState; }
+  /// The state an animator starts in: the named default state, else the first state.
+  const std::string& DefaultState() const;
   const State* FindState(std::string_view name) const;
   const Parameter* FindParameter(std::string_view name) const;
+  /// What in the controller names something it lacks, as "Field[i].Name: text" lines: an
+  /// unknown default state, a transition from or to an unknown state, a condition on an
+  /// unknown parameter. Animators never take such a transition.
+  std::vector<std::string> Problems() const;
+
+  template <class V>
+  friend void Fields(V& v, AnimatorController& c) {
+    v("Parameters", c.m_parameters);
+    v("States", c.m_states);
+    v("Transitions", c.m_transitions);
+    v("DefaultState", c.m_defaultState);
+  }
 
  private:
   std::vector<Parameter> m_parameters;

@@ -64,11 +64,12 @@ class Resources {
   static std::optional<serialization::Json> ReadJson(std::string_view path);
   /// The resource's file relative to the root, as reports name it.
   static std::string FileName(std::string_view path);
+  /// Logs a problem of the resource at `path`, naming its file.
+  static void ReportProblem(std::string_view path, std::string_view problem);
 
  private:
   using Key = std::pair<std::string, std::type_index>;
   static std::map<Key, std::shared_ptr<void>>& Cache();
-  static void ReportProblem(std::string_view path, std::string_view problem);
 };
 
 }  // namespace engine

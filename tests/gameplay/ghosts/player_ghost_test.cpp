@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/object/game_object.hpp"
+#include "engine/render/animator.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/ghosts/player_ghost_handler_component.hpp"
@@ -73,6 +74,17 @@ TEST_P(GhostsByGameType, ADeathLeavesAFadedTiltedCopyOfTheSkinThatTheClassicGame
   const GameTypeCase& c = GetParam();
   Ghosts ghosts(c.type);
   const Vec3 died = ghosts.Die();
+  // The shipped skin takes its dead pose and the death effect plays from its first frame.
+  const engine::Animator* bird =
+      ghosts.m_strip.Player().DisplayComponent->CurrentDisplay()->GetComponentInChildren<engine::Animator>(true);
+  ASSERT_NE(bird, nullptr);
+  EXPECT_EQ(bird->CurrentStateName(), "Dead");
+  GameObject* puff = ghosts.m_strip.World().FindGameObject("Puff");
+  ASSERT_NE(puff, nullptr);
+  EXPECT_TRUE(puff->ActiveInHierarchy());
+  ASSERT_NE(puff->GetComponent<engine::Animator>(), nullptr);
+  EXPECT_EQ(puff->GetComponent<engine::Animator>()->CurrentStateName(), "Puff");
+  EXPECT_LT(puff->GetComponent<engine::Animator>()->CurrentStateTime(), 0.1f);
 
   const std::vector<GameObject*> made = ghosts.GhostObjects();
   ASSERT_EQ(made.size(), c.makesGhost ? 1u : 0u);
@@ -99,6 +111,11 @@ TEST_P(GhostsByGameType, ADeathLeavesAFadedTiltedCopyOfTheSkinThatTheClassicGame
 
   ghosts.LoadLevel();
   EXPECT_EQ(ghost.ActiveSelf(), c.showsGhostOnNextAttempt);
+  if (c.showsGhostOnNextAttempt) {
+    const engine::Animator* pose = ghost.GetComponentInChildren<engine::Animator>(true);
+    ASSERT_NE(pose, nullptr);
+    EXPECT_EQ(pose->CurrentStateName(), "Dead");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GhostsByGameType,
