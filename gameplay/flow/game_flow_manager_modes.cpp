@@ -28,6 +28,7 @@
 #include "gameplay/flow/game_state_utility.hpp"
 #include "gameplay/flow/player_skin_equipped_message.hpp"
 #include "gameplay/ghosts/player_ghost_utility.hpp"
+#include "gameplay/player/player_controller.hpp"
 #include "gameplay/scenes/base_ui_controller.hpp"
 #include "gameplay/stats/level_run_stats.hpp"
 #include "gameplay/scenes/title_ui_controller.hpp"
@@ -50,6 +51,11 @@ TitleUIController* TitleScreen() {
 void GameFlowManager::SetupForMinigameTutorial() {
   GameplayManagerComponent::Instance()->ForceEnableHouseDisplay(true, false);
   if (TitleUIController* title = TitleScreen()) title->ToggleTapToStartUI(false);
+}
+
+void GameFlowManager::SetupPlayerForMinigame() {
+  if (PlayerController* player = Player()) player->ForceShootBullets = true;
+  if (TitleUIController* title = TitleScreen()) title->ToggleTapToStartUI(true);
 }
 
 void GameFlowManager::HideElementsForInteriorRoomsScene() {

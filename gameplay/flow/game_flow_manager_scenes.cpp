@@ -13,7 +13,6 @@
 #include "gameplay/ghosts/player_ghost_utility.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
 #include "gameplay/parallax/parallax_utility.hpp"
-#include "gameplay/player/player_controller.hpp"
 #include "gameplay/reset/reset_manager_facade.hpp"
 #include "gameplay/scenes/transition_ui_controller.hpp"
 #include "gameplay/skins/gameplay_manager_component.hpp"
@@ -85,10 +84,6 @@ engine::Routine GameFlowManager::ReloadGameSceneRoutine() { co_await ReloadScene
 void GameFlowManager::StartMinigame() {
   PlayerGhostUtility::ClearPlayerGhosts();
   GameContext::StaticStartRoutine(ReloadSceneRoutine(kMiniGameSceneName));
-}
-
-void GameFlowManager::SetupPlayerForMinigame() {
-  if (PlayerController* player = Player()) player->ForceShootBullets = true;
 }
 
 }  // namespace yolkrise

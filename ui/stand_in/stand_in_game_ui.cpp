@@ -8,14 +8,23 @@
 #include "engine/render/text_renderer.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/flow/game_state_utility.hpp"
+#include "gameplay/flow/i_game_scene.hpp"
 #include "gameplay/scenes/base_scene_manager.hpp"
 #include "gameplay/score/score_utility.hpp"
+#include "ui/stand_in/stand_in_title_ui.hpp"
 
 namespace yolkrise {
 
 namespace {
 constexpr engine::Vec3 kTextPosition{0.5f, 0.8f, 0.0f};  // screen space: top middle
 constexpr int kFontSize = 28;
+// The scene's title screen, when it is a stand-in one, decides whether the title offers its
+// tap to start; without one it always does.
+bool TitleOffersTapToStart() {
+  const IGameScene* scene = GameFlowManager::GameScene();
+  const auto* title = scene ? dynamic_cast<const StandInTitleUI*>(scene->TitleScreenUIController()) : nullptr;
+  return !title || title->IsTapToStartShown();
+}
 }  // namespace
 
 void StandInGameUI::Awake() {
@@ -40,7 +49,7 @@ UIType StandInGameUI::Shown() const {
 std::string StandInGameUI::Text() const {
   const std::string score = "score " + std::to_string(ScoreUtility::CurrentScore());
   switch (Shown()) {
-    case UIType::Title: return kTitleText;
+    case UIType::Title: return TitleOffersTapToStart() ? kTitleText : std::string();
     case UIType::Gameplay: return score;
     case UIType::GameOver:
       return "score " + std::to_string(GameFlowManager::ScoreAtDeath()) + "\n" + kGameOverText;
@@ -71,7 +80,7 @@ bool StandInGameUI::WasTapped() const {
 void StandInGameUI::HandleTap(UIType shown) {
   switch (shown) {
     case UIType::Title:
-      GameFlowManager::HandleStartButtonPressed(true);
+      if (TitleOffersTapToStart()) GameFlowManager::HandleStartButtonPressed(true);
       return;  // the title stays the title while input is off, and may be tapped again
     case UIType::GameOver:
       GameFlowManager::SetPreviousGameType(GameFlowManager::CurrentGameType());

@@ -15,6 +15,7 @@
 #include "gameplay/levels/level_progression_service.hpp"
 #include "gameplay/mini_games/mini_game_scene_manager.hpp"
 #include "gameplay/mini_games/mini_game_service.hpp"
+#include "gameplay/mini_games/minigame_tutorial_helper.hpp"
 #include "gameplay/player/player_controller.hpp"
 #include "tests/support/game_session.hpp"
 
@@ -96,6 +97,34 @@ TEST_F(MiniGameLaunch, OpensTheMiniGameSceneWithTheConfiguredNumberOfLibraryPiec
   engine::SceneManager::Find()->LoadScene("EmptyScene");
   ASSERT_TRUE(game.StepUntilScene("EmptyScene", 2.0));
   EXPECT_EQ(yolkrise::GameFlowManager::CurrentGameType(), yolkrise::GameType::Normal);
+}
+
+// The title's tap to start is off during the exercise: the press that stacks the eggs
+// neither starts the run nor is swallowed by a start.
+TEST_F(MiniGameLaunch, TheFirstMiniGameTeachesStackingBeforeTheRunStarts) {
+  ASSERT_TRUE(game.StepUntilScene("MiniGameScene", 10.0));
+  yolkrise::MinigameTutorialHelper* tutorial = yolkrise::MinigameTutorialHelper::Instance();
+  ASSERT_NE(tutorial, nullptr);
+  ASSERT_TRUE(tutorial->IsActive());
+  ASSERT_EQ(tutorial->RequiredEggCount(), 3);
+  const yolkrise::PlayerController& bird = *yolkrise::GameFlowManager::Player();
+
+  // Let go at two eggs: both go and the exercise starts over.
+  game.Input().BeginTouch(0, {640.0f, 360.0f});
+  ASSERT_TRUE(game.StepUntil([&] { return bird.CurrentEggs().size() == 2; }, 3.0));
+  game.Input().EndTouch(0);
+  // An egg whose look is still loading breaks once it has loaded.
+  EXPECT_TRUE(game.StepUntil([&] { return bird.CurrentEggs().empty(); }, 1.0));
+  EXPECT_TRUE(tutorial->IsActive());
+  EXPECT_EQ(yolkrise::GameStateUtility::State, yolkrise::GameState::Idle);
+
+  // Holding on to three starts the run, and the tutorial is done for good.
+  game.Input().BeginTouch(0, {640.0f, 360.0f});
+  ASSERT_TRUE(game.StepUntil([&] { return !tutorial->IsActive(); }, 3.0));
+  EXPECT_EQ(tutorial->CurrentEggCount(), 3);
+  EXPECT_EQ(yolkrise::GameStateUtility::State, yolkrise::GameState::InGame);
+  EXPECT_TRUE(yolkrise::MinigameTutorialHelper::DidUserCompleteMinigameTutorial());
+  game.Input().EndTouch(0);
 }
 
 }  // namespace
