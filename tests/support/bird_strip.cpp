@@ -40,7 +40,6 @@ namespace yolkrise::testing {
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
 // The camera keeps the bird at the left third of the view and the ground near its bottom.
 constexpr float kCameraLead = 4.0f;
 constexpr float kCameraHeight = 4.5f;
@@ -148,27 +147,10 @@ void BirdStrip::Release() {
   m_input->Script().EndTouch(0);
 }
 
-void BirdStrip::Step(int frames) {
-  for (int i = 0; i < frames; ++i) {
-    if (m_camera && GameFlowManager::Player())
-      m_camera->GetTransform().SetPosition({BirdPosition().x + kCameraLead, kCameraHeight, -10.0f});
-    m_world->Step(kFrame);
-  }
+void BirdStrip::BeforeFrame() {
+  if (m_camera && GameFlowManager::Player())
+    m_camera->GetTransform().SetPosition({BirdPosition().x + kCameraLead, kCameraHeight, -10.0f});
 }
-
-void BirdStrip::StepSeconds(double seconds) { Step(static_cast<int>(seconds / kFrame + 0.5)); }
-
-bool BirdStrip::StepUntil(const std::function<bool()>& predicate, double seconds) {
-  for (int i = 0, n = static_cast<int>(seconds / kFrame + 0.5); i < n; ++i) {
-    if (predicate()) return true;
-    Step();
-  }
-  return predicate();
-}
-
-PlayerController& BirdStrip::Player() const { return *GameFlowManager::Player(); }
-
-engine::Vec2 BirdStrip::BirdPosition() const { return Player().GetTransform().Position().XY(); }
 
 engine::Camera& BirdStrip::Camera() const { return *m_camera; }
 

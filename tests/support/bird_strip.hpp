@@ -12,14 +12,11 @@
 #include "engine/scene/scene_manager.hpp"
 #include "gameplay/collision/object_tag.hpp"
 #include "gameplay/skins/resource_player_skin_database.hpp"
+#include "tests/support/frame_stepping.hpp"
 #include "tests/support/persistent_sandbox.hpp"
 
 namespace engine {
 class Camera;
-}
-
-namespace yolkrise {
-class PlayerController;
 }
 
 namespace yolkrise::testing {
@@ -28,11 +25,11 @@ namespace yolkrise::testing {
 /// (persistence, reset manager, input, fever, score, the egg pools, the gameplay manager and
 /// the bird from the shipped prefabs and skins), the shipped configuration, a main camera that
 /// follows the bird, and terrain blocks placed by the test. Nothing of it is game content.
-class BirdStrip {
+class BirdStrip final : public FrameStepping {
  public:
   /// `tune` may change the configuration before anything reads it.
   explicit BirdStrip(const std::function<void(SharedAppConfig&)>& tune = {});
-  ~BirdStrip();
+  ~BirdStrip() override;
   BirdStrip(const BirdStrip&) = delete;
   BirdStrip& operator=(const BirdStrip&) = delete;
 
@@ -51,19 +48,16 @@ class BirdStrip {
   void Hold();
   void Release();
 
-  void Step(int frames = 1);
-  void StepSeconds(double seconds);
-  /// Steps until the predicate holds or `seconds` have passed; whether it held.
-  bool StepUntil(const std::function<bool()>& predicate, double seconds);
-
   engine::World& World() { return *m_world; }
-  PlayerController& Player() const;
-  engine::Vec2 BirdPosition() const;
   engine::Camera& Camera() const;
   SharedAppConfig& Config() { return *m_config; }
   double Now() const { return m_world->GetTime().TimeSinceStart(); }
 
  private:
+  engine::World& SteppedWorld() override { return *m_world; }
+  /// Keeps the camera on the bird.
+  void BeforeFrame() override;
+
   PersistentSandbox m_sandbox;
   std::shared_ptr<SharedAppConfig> m_config;
   bool m_logWasEnabled;

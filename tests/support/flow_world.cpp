@@ -34,7 +34,6 @@ namespace yolkrise::testing {
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
 constexpr const char* kStartScene = "FlowStart";
 
 // The kept objects, as the start scene has them.
@@ -171,24 +170,6 @@ void FlowWorld::Tap() {
   Step();
 }
 
-void FlowWorld::Step(int frames) {
-  for (int i = 0; i < frames; ++i) m_world->Step(kFrame);
-}
-
-void FlowWorld::StepSeconds(double seconds) { Step(static_cast<int>(seconds / kFrame + 0.5)); }
-
-bool FlowWorld::StepUntil(const std::function<bool()>& predicate, double seconds) {
-  for (int i = 0, n = static_cast<int>(seconds / kFrame + 0.5); i < n; ++i) {
-    if (predicate()) return true;
-    Step();
-  }
-  return predicate();
-}
-
-PlayerController& FlowWorld::Player() const { return *GameFlowManager::Player(); }
-
 StandInGameUI* FlowWorld::Screens() const { return m_world->FindObjectOfType<StandInGameUI>(); }
-
-engine::Vec2 FlowWorld::BirdPosition() const { return Player().GetTransform().Position().XY(); }
 
 }  // namespace yolkrise::testing

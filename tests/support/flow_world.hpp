@@ -12,14 +12,14 @@
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "gameplay/skins/resource_player_skin_database.hpp"
+#include "tests/support/frame_stepping.hpp"
 #include "tests/support/persistent_sandbox.hpp"
 #include "tests/support/scene_files.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace yolkrise {
-class PlayerController;
 class StandInGameUI;
-}  // namespace yolkrise
+}
 
 namespace yolkrise::testing {
 
@@ -29,11 +29,11 @@ namespace yolkrise::testing {
 /// the built level to the game flow, the camera controller and the stand-in screens, and the
 /// shipped "EmptyScene" in between. The shipped assets are used but for the scenes, which the
 /// test writes. Taps go through the input system; frames are stepped on the virtual clock.
-class FlowWorld {
+class FlowWorld final : public FrameStepping {
  public:
   /// `levelObjects`: the game scene's own objects, as JSON objects separated by commas.
   explicit FlowWorld(std::string levelObjects, const std::function<void(SharedAppConfig&)>& tune = {});
-  ~FlowWorld();
+  ~FlowWorld() override;
   FlowWorld(const FlowWorld&) = delete;
   FlowWorld& operator=(const FlowWorld&) = delete;
 
@@ -44,21 +44,18 @@ class FlowWorld {
 
   /// A finger touches the screen and lifts a frame later.
   void Tap();
-  void Step(int frames = 1);
-  void StepSeconds(double seconds);
-  bool StepUntil(const std::function<bool()>& predicate, double seconds);
 
   engine::World& World() { return *m_world; }
-  PlayerController& Player() const;
   /// The game scene's stand-in screens (null between scenes).
   StandInGameUI* Screens() const;
   /// The scenes loaded since start-up, in order ("GameScene", "EmptyScene", ...).
   const std::vector<std::string>& LoadedScenes() const { return m_loadedScenes; }
   /// How often a game scene handed its built level to the game flow.
   int LevelLoads() const;
-  engine::Vec2 BirdPosition() const;
 
  private:
+  engine::World& SteppedWorld() override { return *m_world; }
+
   PersistentSandbox m_sandbox;
   TempDir m_assets;
   ScopedResourcesRoot m_root;

@@ -74,18 +74,6 @@ GameSession::~GameSession() {
   vantrel::AppInfo::SetVersion("");
 }
 
-void GameSession::Step(int frames) {
-  for (int i = 0; i < frames; ++i) m_world->Step(kFrame);
-}
-
-bool GameSession::StepUntil(const std::function<bool()>& predicate, double seconds) {
-  for (int i = 0, n = static_cast<int>(seconds / kFrame + 0.5); i < n; ++i) {
-    if (predicate()) return true;
-    Step();
-  }
-  return predicate();
-}
-
 bool GameSession::StepUntilScene(const std::string& name, double seconds) {
   if (!StepUntil([&] { return ActiveSceneName() == name; }, seconds)) return false;
   Step();  // the scene's first frame

@@ -10,6 +10,7 @@
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "gameplay/skins/resource_player_skin_database.hpp"
+#include "tests/support/frame_stepping.hpp"
 #include "tests/support/persistent_sandbox.hpp"
 
 namespace yolkrise::testing {
@@ -17,21 +18,17 @@ namespace yolkrise::testing {
 /// The game as the application runs it, in the test's process: every folder's components,
 /// the start scene with the shipped configuration and content, physics and scripted input,
 /// a fresh data folder, stepped frame by frame on the virtual clock. Nothing is drawn.
-class GameSession {
+class GameSession final : public FrameStepping {
  public:
-  static constexpr double kFrame = 1.0 / 60.0;
   static constexpr std::uint32_t kRandomSeed = 1;
 
   /// `atStartUp` runs once start-up is complete and before the first scene opens: the
   /// configuration and the save are loaded then, so a test may change them there.
   explicit GameSession(std::function<void()> atStartUp = {});
-  ~GameSession();
+  ~GameSession() override;
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
 
-  void Step(int frames = 1);
-  /// Steps until the predicate holds or `seconds` have passed; whether it held.
-  bool StepUntil(const std::function<bool()>& predicate, double seconds);
   /// Steps until the named scene is the active one and its objects had their first frame.
   bool StepUntilScene(const std::string& name, double seconds);
 
@@ -43,6 +40,8 @@ class GameSession {
   engine::LogCapture log;
 
  private:
+  engine::World& SteppedWorld() override { return *m_world; }
+
   PersistentSandbox m_sandbox;
   bool m_logWasEnabled;
   ResourcePlayerSkinDatabase m_skins;
