@@ -3,18 +3,10 @@
 #include <stdexcept>
 
 #include "core/assets/addressed_asset_instantiator.hpp"
-#include "core/config/app_config_holder.hpp"
-#include "core/facades/game_flow_registration.hpp"
-#include "core/logging/log_utility.hpp"
 #include "core/persistence/persistence_service.hpp"
-#include "core/register_components.hpp"
 #include "core/runtime/game_manager_facade.hpp"
-#include "core/skins/player_skin_database_service.hpp"
-#include "core/startup/yolkrise_game_manager_component.hpp"
 #include "engine/assets/addressables.hpp"
 #include "engine/physics/box_collider2d.hpp"
-#include "engine/physics/physics_system.hpp"
-#include "engine/register_components.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_library.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -31,10 +23,8 @@
 #include "gameplay/levels/level_base_script.hpp"
 #include "gameplay/physics/physics_script_registry.hpp"
 #include "gameplay/player/player_controller.hpp"
-#include "gameplay/register_components.hpp"
 #include "gameplay/score/score_utility.hpp"
 #include "tests/support/gameplay_statics.hpp"
-#include "tests/support/shipped_configuration.hpp"
 
 namespace yolkrise::testing {
 
@@ -72,30 +62,11 @@ constexpr const char* kGameManagerTree = R"({"objects": [
 }  // namespace
 
 BirdStrip::BirdStrip(const std::function<void(SharedAppConfig&)>& tune)
-    : m_config(ShippedConfiguration()), m_logWasEnabled(vantrel::runtime::LogUtility::LogEnabled()) {
-  ResetGameplayStatics();
-  if (tune) tune(*m_config);
-  vantrel::AppConfigHolder::SetConfig(m_config);
-  PlayerSkinDatabaseService::Register(&m_skins);
-  GameFlowRegistration::Install([](YolkriseGameManagerComponent& manager) { GameFlowManager::Register(manager); });
-  engine::RegisterComponents(m_registry);
-  core::RegisterComponents(m_registry);
-  gameplay::RegisterComponents(m_registry);
-  m_world = std::make_unique<engine::World>();
-  m_world->AddSystem<engine::SceneManager>(*m_world, m_registry);
-  m_input = &m_world->AddSystem<engine::InputSystem>();
-  m_world->AddSystem<engine::PhysicsSystem>();
-}
+    : m_services(tune, ResetGameplayStatics),
+      m_world(m_services.MakeWorld()),
+      m_input(m_world->GetSystem<engine::InputSystem>()) {}
 
-BirdStrip::~BirdStrip() {
-  m_world->Quit();
-  m_world.reset();
-  vantrel::runtime::LogUtility::SetLogEnabled(m_logWasEnabled);  // start-up set it to the build's flag
-  ResetGameplayStatics();
-  GameFlowRegistration::Install(nullptr);
-  PlayerSkinDatabaseService::Register(nullptr);
-  vantrel::AppConfigHolder::SetConfig(nullptr);
-}
+BirdStrip::~BirdStrip() { m_world->Quit(); }
 
 engine::GameObject& BirdStrip::Block(std::string name, engine::Vec2 centre, engine::Vec2 size, ObjectTag tag) {
   engine::GameObject& block = m_world->CreateGameObject(std::move(name));
@@ -117,7 +88,7 @@ engine::GameObject& BirdStrip::Ground(float from, float to) {
 
 void BirdStrip::StartUp(engine::Vec2 start) {
   {
-    engine::SceneBuild build(*m_world, m_registry);
+    engine::SceneBuild build(*m_world, m_services.Registry());
     build.AddScene(*engine::serialization::ParseJson(kGameManagerTree), "bird strip");
     build.Finish();
   }

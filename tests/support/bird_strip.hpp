@@ -8,11 +8,9 @@
 #include "engine/input/input_system.hpp"
 #include "engine/loop/world.hpp"
 #include "engine/math/vec.hpp"
-#include "engine/scene/component_registry.hpp"
-#include "engine/scene/scene_manager.hpp"
 #include "gameplay/collision/object_tag.hpp"
-#include "gameplay/skins/resource_player_skin_database.hpp"
 #include "tests/support/frame_stepping.hpp"
+#include "tests/support/game_services.hpp"
 #include "tests/support/persistent_sandbox.hpp"
 
 namespace engine {
@@ -50,7 +48,7 @@ class BirdStrip final : public FrameStepping {
 
   engine::World& World() { return *m_world; }
   engine::Camera& Camera() const;
-  SharedAppConfig& Config() { return *m_config; }
+  SharedAppConfig& Config() { return m_services.Config(); }
   double Now() const { return m_world->GetTime().TimeSinceStart(); }
 
  private:
@@ -59,10 +57,7 @@ class BirdStrip final : public FrameStepping {
   void BeforeFrame() override;
 
   PersistentSandbox m_sandbox;
-  std::shared_ptr<SharedAppConfig> m_config;
-  bool m_logWasEnabled;
-  ResourcePlayerSkinDatabase m_skins;
-  engine::ComponentRegistry m_registry;
+  GameServices m_services;
   std::unique_ptr<engine::World> m_world;
   engine::InputSystem* m_input = nullptr;
   engine::Camera* m_camera = nullptr;

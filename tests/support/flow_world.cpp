@@ -2,17 +2,9 @@
 
 #include <stdexcept>
 
-#include "core/config/app_config_holder.hpp"
 #include "core/facades/ads_manager.hpp"
-#include "core/facades/game_flow_registration.hpp"
-#include "core/logging/log_utility.hpp"
-#include "core/register_components.hpp"
 #include "core/runtime/game_manager_facade.hpp"
-#include "core/skins/player_skin_database_service.hpp"
-#include "core/startup/yolkrise_game_manager_component.hpp"
-#include "engine/physics/physics_system.hpp"
 #include "engine/platform/paths.hpp"
-#include "engine/register_components.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/flow/post_game_chain_steps.hpp"
 #include "gameplay/input/input_manager_component.hpp"
@@ -23,11 +15,8 @@
 #include "gameplay/levels/level_number_migration.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
 #include "gameplay/player/player_controller.hpp"
-#include "gameplay/register_components.hpp"
 #include "gameplay/scenes/base_scene_manager.hpp"
 #include "tests/support/gameplay_statics.hpp"
-#include "tests/support/shipped_configuration.hpp"
-#include "ui/register_components.hpp"
 #include "ui/stand_in/stand_in_game_ui.hpp"
 
 namespace yolkrise::testing {
@@ -115,36 +104,16 @@ std::filesystem::path PreparedAssets(const TempDir& dir, const std::string& leve
 }  // namespace
 
 FlowWorld::FlowWorld(std::string levelObjects, const std::function<void(SharedAppConfig&)>& tune)
-    : m_root(PreparedAssets(m_assets, levelObjects)),
-      m_config(ShippedConfiguration()),
-      m_logWasEnabled(vantrel::runtime::LogUtility::LogEnabled()) {
-  ResetStatics();
-  if (tune) tune(*m_config);
-  vantrel::AppConfigHolder::SetConfig(m_config);
-  PlayerSkinDatabaseService::Register(&m_skins);
-  GameFlowRegistration::Install([](YolkriseGameManagerComponent& manager) { GameFlowManager::Register(manager); });
-  engine::RegisterComponents(m_registry);
-  core::RegisterComponents(m_registry);
-  gameplay::RegisterComponents(m_registry);
-  ui::RegisterComponents(m_registry);
-  m_registry.Register<FlowTestLevel>();
-  m_world = std::make_unique<engine::World>();
-  m_scenes = &m_world->AddSystem<engine::SceneManager>(*m_world, m_registry);
-  m_input = &m_world->AddSystem<engine::InputSystem>();
-  m_world->AddSystem<engine::PhysicsSystem>();
+    : m_root(PreparedAssets(m_assets, levelObjects)), m_services(tune, ResetStatics) {
+  m_services.Registry().Register<FlowTestLevel>();
+  m_world = m_services.MakeWorld();
+  m_scenes = m_world->GetSystem<engine::SceneManager>();
+  m_input = m_world->GetSystem<engine::InputSystem>();
   m_scenes->SubscribeSceneLoaded(
       [this](const engine::SceneInfo& scene, engine::LoadSceneMode) { m_loadedScenes.push_back(scene.name); });
 }
 
-FlowWorld::~FlowWorld() {
-  m_world->Quit();
-  m_world.reset();
-  vantrel::runtime::LogUtility::SetLogEnabled(m_logWasEnabled);  // start-up set it to the build's flag
-  ResetStatics();
-  GameFlowRegistration::Install(nullptr);
-  PlayerSkinDatabaseService::Register(nullptr);
-  vantrel::AppConfigHolder::SetConfig(nullptr);
-}
+FlowWorld::~FlowWorld() { m_world->Quit(); }
 
 void FlowWorld::StartUp() {
   m_scenes->LoadScene(kStartScene);

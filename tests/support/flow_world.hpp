@@ -9,10 +9,9 @@
 #include "engine/input/input_system.hpp"
 #include "engine/log/log.hpp"
 #include "engine/loop/world.hpp"
-#include "engine/scene/component_registry.hpp"
 #include "engine/scene/scene_manager.hpp"
-#include "gameplay/skins/resource_player_skin_database.hpp"
 #include "tests/support/frame_stepping.hpp"
+#include "tests/support/game_services.hpp"
 #include "tests/support/persistent_sandbox.hpp"
 #include "tests/support/scene_files.hpp"
 #include "tests/support/temp_dir.hpp"
@@ -59,10 +58,7 @@ class FlowWorld final : public FrameStepping {
   PersistentSandbox m_sandbox;
   TempDir m_assets;
   ScopedResourcesRoot m_root;
-  std::shared_ptr<SharedAppConfig> m_config;
-  bool m_logWasEnabled;
-  ResourcePlayerSkinDatabase m_skins;
-  engine::ComponentRegistry m_registry;
+  GameServices m_services;
   std::vector<std::string> m_loadedScenes;
   std::unique_ptr<engine::World> m_world;
   engine::SceneManager* m_scenes = nullptr;
