@@ -111,7 +111,7 @@ void Animator::Advance(float seconds) {
       const bool fromAny = t.from.empty();
       if (pass == 0 ? !fromAny : t.from != m_state) continue;
       if (fromAny && t.to == m_state && !t.canTransitionToSelf) continue;
-      if (!m_controller->FindState(t.to)) continue;  // reported when the controller was loaded
+      if (t.unreadable || !m_controller->FindState(t.to)) continue;  // reported when the controller was loaded
       if (Holds(t)) {
         taken = &t;
         break;

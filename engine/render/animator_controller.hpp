@@ -7,6 +7,7 @@
 
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_library.hpp"
+#include "engine/serialization/json_fields.hpp"
 
 namespace engine {
 
@@ -67,6 +68,9 @@ class AnimatorController {
     std::optional<float> exitTime;
     /// Whether a transition from any state may re-enter the state it is in.
     bool canTransitionToSelf = false;
+    /// Set when its data had a value of the wrong type: a condition that could not be read
+    /// must not leave the transition with fewer conditions, so such a transition is never taken.
+    bool unreadable = false;
     template <class V>
     friend void Fields(V& v, Transition& t) {
       v("From", t.from);
@@ -112,3 +116,27 @@ class AnimatorController {
 };
 
 }  // namespace engine
+
+namespace engine::serialization {
+
+/// A transition reads like any record, and remembers whether any of its values was unreadable.
+template <>
+struct JsonValue<AnimatorController::Transition> {
+  using Transition = AnimatorController::Transition;
+  static bool Read(const Json& j, Transition& t, const std::string& path, std::vector<std::string>& errors) {
+    if (!j.is_object()) return ReportType(path, "an object", errors);
+    const std::size_t before = errors.size();
+    JsonReader reader(j, path, errors);
+    Fields(reader, t);
+    t.unreadable = errors.size() > before;
+    return true;
+  }
+  static Json Write(const Transition& t) {
+    Json out = Json::object();
+    JsonWriter writer(out);
+    Fields(writer, const_cast<Transition&>(t));
+    return out;
+  }
+};
+
+}  // namespace engine::serialization
