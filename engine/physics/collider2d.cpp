@@ -5,6 +5,7 @@
 #include "engine/object/game_object.hpp"
 #include "engine/physics/box2d_bridge.hpp"
 #include "engine/physics/physics_system.hpp"
+#include "engine/physics/shape_query.hpp"
 
 namespace engine {
 
@@ -42,12 +43,9 @@ Bounds Collider2D::GetBounds() const {
   if (m_fixtures.empty()) return Bounds(GetTransform().Position(), {});
   b2Vec2 lo(b2_maxFloat, b2_maxFloat), hi(-b2_maxFloat, -b2_maxFloat);
   for (const b2Fixture* f : m_fixtures) {
-    b2AABB box;
-    f->GetShape()->ComputeAABB(&box, m_body->GetTransform(), 0);
-    // Box2D pads polygons and edges with its skin; the collider's bounds are its outline.
-    const float skin = f->GetShape()->GetType() == b2Shape::e_circle ? 0.0f : f->GetShape()->m_radius;
-    lo = b2Min(lo, box.lowerBound + b2Vec2(skin, skin));
-    hi = b2Max(hi, box.upperBound - b2Vec2(skin, skin));
+    const b2AABB box = shape_query::Outline({f->GetShape(), 0, m_body->GetTransform()});
+    lo = b2Min(lo, box.lowerBound);
+    hi = b2Max(hi, box.upperBound);
   }
   return Bounds::FromMinMax(Vec3(FromB2(lo)), Vec3(FromB2(hi)));
 }

@@ -15,8 +15,9 @@ namespace {
 constexpr std::size_t kReservedPairs = 512;
 constexpr std::size_t kReservedReceivers = 32;
 
+// The ids were read from colliders, and an id is never given to another object.
 Collider2D* Live(InstanceId id) {
-  auto* c = dynamic_cast<Collider2D*>(FindObjectById(id));
+  auto* c = static_cast<Collider2D*>(FindObjectById(id));
   return c && !c->IsPendingDestroy() ? c : nullptr;
 }
 }  // namespace

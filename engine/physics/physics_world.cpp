@@ -564,13 +564,20 @@ int PhysicsWorld::Cast(const Collider2D& collider, Vec2 direction, float distanc
     const shape_query::Placed moving{mine->GetShape(), 0, own->GetTransform()};
     b2AABB start;
     mine->GetShape()->ComputeAABB(&start, own->GetTransform(), 0);
-    b2AABB swept;
-    swept.lowerBound = b2Min(start.lowerBound, start.lowerBound + travel) - b2Vec2(kQueryMargin, kQueryMargin);
-    swept.upperBound = b2Max(start.upperBound, start.upperBound + travel) + b2Vec2(kQueryMargin, kQueryMargin);
-    Query(*m_world, swept, [&](b2Fixture& f) {
-      if (f.GetBody() == own || !Accepts(filter, f)) return;
+    b2AABB query = shape_query::Swept(start, travel);
+    query.lowerBound -= b2Vec2(kQueryMargin, kQueryMargin);
+    query.upperBound += b2Vec2(kQueryMargin, kQueryMargin);
+    const b2AABB outline = shape_query::Swept(shape_query::WithoutSkin(start, *mine->GetShape()), travel);
+    Query(*m_world, query, [&](b2Fixture& f) {
+      if (f.GetBody() == own) return;
+      // Box2D keeps each fixture's padded bounds where it is (around its whole step when it moved
+      // in one), so they hold its outline.
+      const shape_query::Placed target{f.GetShape(), 0, f.GetBody()->GetTransform()};
+      if (!shape_query::MayReach(outline, moving, target, shape_query::WithoutSkin(f.GetAABB(0), *f.GetShape())))
+        return;
+      if (!Accepts(filter, f)) return;
       shape_query::Sweep sweep;
-      if (!shape_query::Cast({f.GetShape(), 0, f.GetBody()->GetTransform()}, moving, d, distance, sweep)) return;
+      if (!shape_query::Cast(target, moving, d, distance, sweep)) return;
       const float fraction = distance > 0.0f ? sweep.distance / distance : 0.0f;
       InsertHit(results, count,
                 {ColliderOf(&f), FromB2(sweep.point), FromB2(sweep.normal), sweep.distance, fraction,

@@ -1,5 +1,6 @@
 #include "engine/physics/shape_query.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine::shape_query {
@@ -19,6 +20,9 @@ constexpr int kMaxRefinements = 20;
 constexpr float kWitnessDistance = 1e-3f;
 // The contact tolerance grows with the distance between the shapes' frames (rounding).
 constexpr float kToleranceGrowth = 1e-6f;
+// World-space bounds and the gaps worked out in a shape's own frame round differently: a few
+// units in the last place of the world coordinates, far less than this share of them.
+constexpr float kBoundsRounding = 2e-6f;
 
 float SurfaceRadius(const b2Shape& shape) { return shape.GetType() == b2Shape::e_circle ? shape.m_radius : 0.0f; }
 
@@ -40,6 +44,11 @@ b2Vec2 FaceNormal(const b2DistanceProxy& proxy, int i0, int i1, const b2Transfor
 }
 
 b2Vec2 Towards(b2Vec2 n, b2Vec2 direction) { return b2Dot(n, direction) < 0.0f ? -n : n; }
+
+float MaxAbs(const b2AABB& box) {
+  return std::max(std::max(std::fabs(box.lowerBound.x), std::fabs(box.lowerBound.y)),
+                  std::max(std::fabs(box.upperBound.x), std::fabs(box.upperBound.y)));
+}
 
 }  // namespace
 
@@ -63,10 +72,10 @@ Separation Separate(const Placed& a, const Placed& b) {
     s.pointA = b2Mul(a.xf, output.pointA);
     return s;
   }
-  const b2Vec2 diff = output.pointB - output.pointA;
-  const b2Vec2 centres = Centre(input.proxyB, input.transformB) - Centre(input.proxyA, input.transformA);
   // The witness points say little about the direction when they (nearly) meet; the centres do.
-  const b2Vec2 side = output.distance > kWitnessDistance ? diff : centres;
+  const b2Vec2 side = output.distance > kWitnessDistance
+                          ? output.pointB - output.pointA
+                          : Centre(input.proxyB, input.transformB) - Centre(input.proxyA, input.transformA);
 
   // With one shape's edge as the closest feature, that face's normal is the exact normal.
   b2Vec2 n(0.0f, 0.0f);
@@ -140,6 +149,40 @@ bool Cast(const Placed& target, const Placed& moving, b2Vec2 direction, float ma
   }
   out = {t, s.normal.LengthSquared() > 0.0f ? s.normal : -direction, s.pointA};
   return true;
+}
+
+b2AABB WithoutSkin(const b2AABB& box, const b2Shape& shape) {
+  const float skin = shape.m_radius - SurfaceRadius(shape);
+  b2AABB outline;
+  outline.lowerBound = box.lowerBound + b2Vec2(skin, skin);
+  outline.upperBound = box.upperBound - b2Vec2(skin, skin);
+  return outline;
+}
+
+b2AABB Outline(const Placed& placed) {
+  b2AABB box;
+  placed.shape->ComputeAABB(&box, placed.xf, placed.child);
+  return WithoutSkin(box, *placed.shape);
+}
+
+b2AABB Swept(const b2AABB& box, b2Vec2 travel) {
+  b2AABB swept;
+  swept.lowerBound = b2Min(box.lowerBound, box.lowerBound + travel);
+  swept.upperBound = b2Max(box.upperBound, box.upperBound + travel);
+  return swept;
+}
+
+bool MayReach(const b2AABB& swept, const Placed& moving, const Placed& target, const b2AABB& targetBounds) {
+  // Every hit `Cast` reports lies within its contact tolerance of touching, and the gap
+  // between two outlines is at least the gap between their bounds. The distance between the
+  // frames is taken along both axes, never less than `Cast` takes it.
+  const b2Vec2 frames = moving.xf.p - target.xf.p;
+  const float tolerance = kContactTolerance + kToleranceGrowth * (std::fabs(frames.x) + std::fabs(frames.y));
+  const float margin = tolerance + kBoundsRounding * (1.0f + std::max(MaxAbs(swept), MaxAbs(targetBounds)));
+  return targetBounds.lowerBound.x - swept.upperBound.x <= margin &&
+         swept.lowerBound.x - targetBounds.upperBound.x <= margin &&
+         targetBounds.lowerBound.y - swept.upperBound.y <= margin &&
+         swept.lowerBound.y - targetBounds.upperBound.y <= margin;
 }
 
 }  // namespace engine::shape_query

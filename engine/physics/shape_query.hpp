@@ -41,4 +41,20 @@ struct Sweep {
 /// `target` hits at 0 when the move goes into it and not at all when it goes away or along.
 bool Cast(const Placed& target, const Placed& moving, b2Vec2 direction, float maxDistance, Sweep& out);
 
+/// `box` with Box2D's skin around polygons and edges taken off: from a box around the shape
+/// as Box2D pads it to one around its true outline.
+b2AABB WithoutSkin(const b2AABB& box, const b2Shape& shape);
+
+/// World bounds of the shape's true outline.
+b2AABB Outline(const Placed& placed);
+
+/// The bounds `box` covers when moved along the whole of `travel`.
+b2AABB Swept(const b2AABB& box, b2Vec2 travel);
+
+/// False when `target`, whose outline lies within `targetBounds`, stays so far from `swept`
+/// (the outline bounds of `moving` swept along its move) that `Cast` of `moving` against it
+/// cannot hit: a cheap test to run first, because the broad phase's padded boxes hand over
+/// many such shapes.
+bool MayReach(const b2AABB& swept, const Placed& moving, const Placed& target, const b2AABB& targetBounds);
+
 }  // namespace engine::shape_query

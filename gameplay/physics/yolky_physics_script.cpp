@@ -46,20 +46,22 @@ void YolkyPhysicsScript::FixedUpdate() {
   // Both moves use the displacement of the velocity as it is now, whatever the first move
   // does to the velocity.
   const Vec2 d = m_velocity * dt;
-  // The ground normal's components swapped, signs kept: (1, 0) on flat ground.
-  ApplyMovement(Vec2{m_groundNormal.y, m_groundNormal.x} * d.x, false);
-  ApplyMovement(Vec2{0.0f, 1.0f} * d.y, true);
+  // Looked up once for both moves: neither move can remove them.
+  if (engine::Rigidbody2D* body = m_rigidbody.Get()) {
+    const engine::Collider2D* collider = m_collider.Get();
+    // The ground normal's components swapped, signs kept: (1, 0) on flat ground.
+    ApplyMovement(*body, collider, Vec2{m_groundNormal.y, m_groundNormal.x} * d.x, false);
+    ApplyMovement(*body, collider, Vec2{0.0f, 1.0f} * d.y, true);
+  }
   m_debugVelocityX = m_velocity.x;
   m_debugVelocityY = m_velocity.y;
   m_debugNormalX = m_groundNormal.x;
   m_debugNormalY = m_groundNormal.y;
 }
 
-void YolkyPhysicsScript::ApplyMovement(Vec2 move, bool vertical) {
-  engine::Rigidbody2D* body = m_rigidbody.Get();
-  if (!body) return;
+void YolkyPhysicsScript::ApplyMovement(engine::Rigidbody2D& body, const engine::Collider2D* collider, Vec2 move,
+                                       bool vertical) {
   float distance = move.Length();
-  const engine::Collider2D* collider = m_collider.Get();
   if (collider && !collider->IsTrigger() && distance >= MinMoveDistance && !m_unobstructable) {
     const int count = collider->Cast(move, m_contactFilter, m_hitBuffer, distance + ShellRadius);
     float carried = 0.0f;
@@ -90,7 +92,7 @@ void YolkyPhysicsScript::ApplyMovement(Vec2 move, bool vertical) {
     }
     if (vertical && groundFound) m_velocity += Vec2{0.0f, carried};
   }
-  if (distance >= MinMoveDistance) body->SetPosition(body->Position() + move.Normalized() * distance);
+  if (distance >= MinMoveDistance) body.SetPosition(body.Position() + move.Normalized() * distance);
 }
 
 }  // namespace yolkrise

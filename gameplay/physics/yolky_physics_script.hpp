@@ -85,7 +85,7 @@ class YolkyPhysicsScript : public vantrel::runtime::VantrelBehaviour {
   void OnDestroy() override;
 
  private:
-  void ApplyMovement(engine::Vec2 move, bool vertical);
+  void ApplyMovement(engine::Rigidbody2D& body, const engine::Collider2D* collider, engine::Vec2 move, bool vertical);
 
   bool m_isEnabled = true;
   bool m_gravityEnabled = true;

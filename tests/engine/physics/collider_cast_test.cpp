@@ -80,6 +80,52 @@ INSTANTIATE_TEST_SUITE_P(Gaps, GapTable,
                                   std::to_string(static_cast<int>(std::lround(info.param.gap * 1000)));
                          });
 
+// A ledge beside the path, its near face `gap` off the line the moving box's side sweeps
+// along, its corner 0.25 ahead: the boxes meet corner to corner when the gap is within the
+// contact tolerance (1e-5), and never otherwise. Whatever cheap tests come before the exact
+// cast must keep the first kind.
+struct LedgeCase {
+  const char* name;
+  Vec2 direction;
+  Vec2 origin;
+  float gap;
+  bool hits;
+};
+
+class LedgeTable : public ColliderCast, public ::testing::WithParamInterface<LedgeCase> {};
+
+TEST_P(LedgeTable, LedgeJustBesideThePathIsMetAtItsCorner) {
+  const LedgeCase c = GetParam();
+  // The moving box's leading face 0.25 short of the ledge's near corner along `direction`,
+  // its side (the one turned towards `side`) `gap` short of the ledge across it.
+  const Vec2 side{c.direction.y == 0.0f ? 0.0f : 1.0f, c.direction.y == 0.0f ? 1.0f : 0.0f};
+  const Vec2 ledge = c.origin + c.direction * 1.25f + side * (1.0f + c.gap);
+  MakeStaticBox(world, ledge, {1.0f, 1.0f}, "Ledge");
+  auto body = MakeBoxBody(world, c.origin, {1.0f, 1.0f}, RigidbodyType2D::Kinematic);
+
+  const int n = body.collider->Cast(c.direction, ContactFilter2D{}, hits, 1.0f);
+
+  if (!c.hits) {
+    EXPECT_EQ(n, 0);
+    return;
+  }
+  ASSERT_EQ(n, 1);
+  EXPECT_EQ(hits[0].collider->GetGameObject().Name(), "Ledge");
+  EXPECT_NEAR(hits[0].distance, 0.25f, kExact);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gaps, LedgeTable,
+    ::testing::Values(LedgeCase{"down_touching", {0.0f, -1.0f}, {0.0f, 0.0f}, 0.0f, true},
+                      LedgeCase{"down_within_tolerance", {0.0f, -1.0f}, {0.0f, 0.0f}, 5e-6f, true},
+                      LedgeCase{"down_beyond_tolerance", {0.0f, -1.0f}, {0.0f, 0.0f}, 0.005f, false},
+                      LedgeCase{"right_touching", {1.0f, 0.0f}, {0.0f, 0.0f}, 0.0f, true},
+                      LedgeCase{"right_within_tolerance", {1.0f, 0.0f}, {0.0f, 0.0f}, 5e-6f, true},
+                      LedgeCase{"right_beyond_tolerance", {1.0f, 0.0f}, {0.0f, 0.0f}, 0.005f, false},
+                      LedgeCase{"down_far_along_touching", {0.0f, -1.0f}, {3000.0f, 100.0f}, 0.0f, true},
+                      LedgeCase{"right_far_along_touching", {1.0f, 0.0f}, {3000.0f, 100.0f}, 0.0f, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Far along a level, world coordinates are large; the gaps must stay as exact as at the origin.
 TEST_F(ColliderCast, GapsFarFromTheOriginStayExact) {
   MakeStaticBox(world, {3000.0f, 99.5f}, {10.0f, 1.0f}, "Ground");  // top at y = 100
