@@ -1,5 +1,8 @@
 #include "engine/render/draw_context.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include <SDL2/SDL.h>
 
 #include "engine/render/camera.hpp"
@@ -8,6 +11,20 @@
 #include "engine/render/texture_uploads.hpp"
 
 namespace engine {
+
+namespace {
+// How many times the viewport's larger side a copied quad may reach, in size and distance.
+constexpr float kCopyLimit = 4.0f;
+
+// The whole number `v` is (within float noise); false when it is not one.
+bool WholePixels(float v, int& whole) {
+  const float rounded = std::round(v);
+  if (!(std::fabs(v - rounded) <= 1e-3f)) return false;
+  whole = static_cast<int>(rounded);
+  return true;
+}
+
+}  // namespace
 
 DrawContext::DrawContext(SDL_Renderer* renderer, TextureUploads& uploads, FontCache& fonts, const Camera* camera,
                          int viewportWidth, int viewportHeight)
@@ -31,21 +48,59 @@ float DrawContext::UnitsPerPixel() const {
 
 void DrawContext::DrawQuad(const std::shared_ptr<const Texture>& texture, Rect region,
                            const std::array<Vec3, 4>& corners, Color tint) const {
+  if (!texture || region.width <= 0.0f || region.height <= 0.0f) return;
+  std::array<Vec2, 4> pixels;
+  for (std::size_t i = 0; i < 4; ++i) pixels[i] = ToPixels(corners[i]);
+  const SDL_Color colour = ToSdlColor(tint);
+  const auto orientation = QuadOrientation::Of(pixels);
+  if (orientation && Copy(texture, region, pixels, *orientation, colour)) return;
   SDL_Texture* uploaded = m_uploads.Get(texture);
-  if (!uploaded || region.width <= 0.0f || region.height <= 0.0f) return;
+  if (!uploaded) return;
+  // A copy leaves its tint and blending on the shared upload; the triangles carry their own.
+  SDL_SetTextureColorMod(uploaded, 255, 255, 255);
+  SDL_SetTextureAlphaMod(uploaded, 255);
+  SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
   const auto tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());
   const float u0 = region.x / tw, u1 = (region.x + region.width) / tw;
   const float vTop = region.y / th, vBottom = (region.y + region.height) / th;
   const std::array<SDL_FPoint, 4> uv{SDL_FPoint{u0, vBottom}, SDL_FPoint{u1, vBottom}, SDL_FPoint{u1, vTop},
                                      SDL_FPoint{u0, vTop}};
-  const SDL_Color colour = ToSdlColor(tint);
   std::array<SDL_Vertex, 4> vertices{};
-  for (std::size_t i = 0; i < 4; ++i) {
-    const Vec2 p = ToPixels(corners[i]);
-    vertices[i] = SDL_Vertex{SDL_FPoint{p.x, p.y}, colour, uv[i]};
-  }
+  for (std::size_t i = 0; i < 4; ++i) vertices[i] = SDL_Vertex{SDL_FPoint{pixels[i].x, pixels[i].y}, colour, uv[i]};
   static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(m_renderer, uploaded, vertices.data(), 4, kIndices, 6);
+}
+
+bool DrawContext::Copy(const std::shared_ptr<const Texture>& texture, Rect region, const std::array<Vec2, 4>& pixels,
+                       QuadOrientation orientation, SDL_Color colour) const {
+  const auto [left, right] = std::minmax({pixels[0].x, pixels[1].x, pixels[2].x, pixels[3].x});
+  const auto [top, bottom] = std::minmax({pixels[0].y, pixels[1].y, pixels[2].y, pixels[3].y});
+  // A copy is scaled through a buffer of its whole size where it crosses the output's edge: a
+  // quad far larger than the view goes through the triangles as before.
+  const float span = kCopyLimit * std::max(m_width, m_height);
+  if (!(right - left <= span && bottom - top <= span && std::fabs(left) <= span && std::fabs(top) <= span))
+    return false;
+  const TextureUploads::Upload upload = m_uploads.Get(texture, orientation);
+  if (!upload.texture) return false;
+  const Rect source = orientation.Apply(region, static_cast<float>(texture->Width()), static_cast<float>(texture->Height()));
+  // Copies take whole texture pixels; a region cut inside a pixel (the last of a row of tiles)
+  // goes through the triangles, which sample it exactly.
+  const auto scale = static_cast<float>(upload.scale);
+  SDL_Rect from{};
+  if (!WholePixels(source.x * scale, from.x) || !WholePixels(source.y * scale, from.y) ||
+      !WholePixels(source.width * scale, from.w) || !WholePixels(source.height * scale, from.h))
+    return false;
+  // The pixels whose centres the quad covers, as the triangles fill them.
+  const auto x0 = static_cast<int>(std::lround(left)), x1 = static_cast<int>(std::lround(right));
+  const auto y0 = static_cast<int>(std::lround(top)), y1 = static_cast<int>(std::lround(bottom));
+  if (x1 <= x0 || y1 <= y0) return true;
+  const SDL_Rect to{x0, y0, x1 - x0, y1 - y0};
+  SDL_SetTextureColorMod(upload.texture, colour.r, colour.g, colour.b);
+  SDL_SetTextureAlphaMod(upload.texture, colour.a);
+  // Blending an opaque picture changes nothing but the time it takes.
+  SDL_SetTextureBlendMode(upload.texture, upload.opaque && colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_RenderCopy(m_renderer, upload.texture, &from, &to);
+  return true;
 }
 
 void DrawContext::DrawTriangles(const std::vector<Vec3>& points, const std::vector<Color>& colors,

@@ -6,7 +6,9 @@
 
 #include "engine/math/rect.hpp"
 #include "engine/math/vec.hpp"
+#include "engine/render/quad_orientation.hpp"
 
+struct SDL_Color;
 struct SDL_Renderer;
 
 namespace engine {
@@ -34,7 +36,9 @@ class DrawContext {
   float UnitsPerPixel() const;
 
   /// Draws `region` of the texture (texture pixels, y from its top row) onto the quad with
-  /// corners lower-left, lower-right, upper-right, upper-left, tinted by `tint`.
+  /// corners lower-left, lower-right, upper-right, upper-left, tinted by `tint`. Upright
+  /// quads (mirrored or turned by quarter turns at most) are copied as rectangles, the rest
+  /// drawn as two triangles.
   void DrawQuad(const std::shared_ptr<const Texture>& texture, Rect region, const std::array<Vec3, 4>& corners,
                 Color tint) const;
   /// Untextured triangles with a colour per point; `indices` name three points a triangle.
@@ -42,6 +46,10 @@ class DrawContext {
                      const std::vector<int>& indices) const;
 
  private:
+  // The rectangle copy of an upright quad; false when it has to be drawn as triangles.
+  bool Copy(const std::shared_ptr<const Texture>& texture, Rect region, const std::array<Vec2, 4>& pixels,
+            QuadOrientation orientation, SDL_Color colour) const;
+
   SDL_Renderer* m_renderer;
   TextureUploads& m_uploads;
   FontCache& m_fonts;

@@ -12,7 +12,7 @@ std::unique_ptr<HeadlessBackend> HeadlessBackend::Create(int width, int height) 
     Log::Error(fmt::format("Headless frame of {} x {} pixels refused", width, height));
     return nullptr;
   }
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) {
     Log::Error(fmt::format("Headless frame could not be made: {}", SDL_GetError()));
     return nullptr;

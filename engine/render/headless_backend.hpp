@@ -16,7 +16,8 @@ class HeadlessBackend final : public RenderBackend {
   ~HeadlessBackend() override;
 
   bool IsHeadless() const override { return true; }
-  /// The frame in memory (RGBA32).
+  /// The frame in memory, as ARGB8888: SDL's software blits into it are faster than into
+  /// RGBA32 (`ReadPixels` gives RGBA32).
   SDL_Surface* Surface() const { return m_surface; }
 
  private:

@@ -28,39 +28,65 @@ SDL_Surface* Enlarged(SDL_Surface* source) {
   return big;
 }
 
-SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Surface* surface) {
+// Uploads the surface (enlarged when tiny); the enlargement goes to `scale`.
+SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Surface* surface, int& scale) {
+  scale = 1;
   if (surface->w >= kSmallestUpload && surface->h >= kSmallestUpload) return SDL_CreateTextureFromSurface(renderer, surface);
   SDL_Surface* big = Enlarged(surface);
   if (!big) return nullptr;
+  scale = big->w / surface->w;
   SDL_Texture* uploaded = SDL_CreateTextureFromSurface(renderer, big);
   SDL_FreeSurface(big);
+  return uploaded;
+}
+
+bool Opaque(const SDL_Surface* surface) {
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = static_cast<const Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+    // RGBA32: alpha is every fourth byte.
+    for (int x = 0; x < surface->w; ++x)
+      if (row[x * 4 + 3] != 255) return false;
+  }
+  return true;
+}
+
+SDL_Texture* UploadOriented(SDL_Renderer* renderer, SDL_Surface* surface, QuadOrientation orientation, int& scale) {
+  if (orientation.IsIdentity()) return Upload(renderer, surface, scale);
+  SDL_Surface* oriented = orientation.Apply(surface);
+  if (!oriented) return nullptr;
+  SDL_Texture* uploaded = Upload(renderer, oriented, scale);
+  SDL_FreeSurface(oriented);
   return uploaded;
 }
 }  // namespace
 
 TextureUploads::~TextureUploads() {
   for (auto& [id, entry] : m_entries)
-    if (entry.uploaded) SDL_DestroyTexture(entry.uploaded);
+    if (entry.upload.texture) SDL_DestroyTexture(entry.upload.texture);
 }
 
-SDL_Texture* TextureUploads::Get(const std::shared_ptr<const Texture>& texture) {
-  if (!texture) return nullptr;
-  auto it = m_entries.find(texture->Id());
-  if (it != m_entries.end()) return it->second.uploaded;
-  SDL_Texture* uploaded = Upload(m_renderer, texture->Surface());
-  if (uploaded) {
-    SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
+TextureUploads::Upload TextureUploads::Get(const std::shared_ptr<const Texture>& texture, QuadOrientation orientation) {
+  if (!texture) return {};
+  // Eight keys a texture, one per orientation.
+  const std::uint64_t key = texture->Id() * 8 + static_cast<std::uint64_t>(orientation.Index());
+  auto it = m_entries.find(key);
+  if (it != m_entries.end()) return it->second.upload;
+  Upload upload;
+  upload.texture = UploadOriented(m_renderer, texture->Surface(), orientation, upload.scale);
+  if (upload.texture) {
+    SDL_SetTextureBlendMode(upload.texture, SDL_BLENDMODE_BLEND);
+    upload.opaque = Opaque(texture->Surface());
   } else {
     Log::Error(fmt::format("Texture \"{}\" could not be uploaded: {}", texture->Name(), SDL_GetError()));
   }
-  m_entries.emplace(texture->Id(), Entry{texture, uploaded});
-  return uploaded;
+  m_entries.emplace(key, Entry{texture, upload});
+  return upload;
 }
 
 void TextureUploads::Prune() {
   std::erase_if(m_entries, [](auto& pair) {
     if (!pair.second.source.expired()) return false;
-    if (pair.second.uploaded) SDL_DestroyTexture(pair.second.uploaded);
+    if (pair.second.upload.texture) SDL_DestroyTexture(pair.second.upload.texture);
     return true;
   });
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -186,6 +187,116 @@ TEST_F(HeadlessDrawing, FlipMirrorsAboutThePivot) {
   }
 }
 
+TEST_F(HeadlessDrawing, TurnedScaledTintedSpritesShowEachQuarterWhereItTurnsTo) {
+  struct Case {
+    float degrees;
+    bool flipX, flipY;
+  };
+  // Quarter turns and mirrorings are copied as rectangles; 30 and -45 degrees go through triangles.
+  const Case cases[] = {{0, false, false}, {90, false, false}, {180, true, false}, {270, false, true},
+                        {90, true, true},  {-90, true, false}, {30, false, false}, {-45, true, true}};
+  const Color tint{1.0f, 0.5f, 0.25f, 1.0f};
+  // The quarters tinted: red, blue on top; green, white below.
+  const Rgba topLeft = kRed, topRight{0, 0, 64, 255}, bottomLeft{0, 128, 0, 255}, bottomRight{255, 128, 64, 255};
+  auto& sprite = SpriteAt("Quarters", Quarters(), {0.5f, -0.25f, 0.0f}, tint);
+  sprite.GetTransform().SetLocalScale({2.0f, 3.0f, 1.0f});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.degrees << " degrees, flipX " << c.flipX << " flipY " << c.flipY);
+    sprite.GetTransform().SetRotation(c.degrees);
+    sprite.SetFlipX(c.flipX);
+    sprite.SetFlipY(c.flipY);
+    const PngImage image = Shot();
+    // A point of the unscaled, unturned 2 x 2 sprite, as it lands in the world.
+    const float radians = c.degrees * 3.14159265f / 180.0f;
+    auto world = [&](float x, float y) {
+      const float sx = 2.0f * x, sy = 3.0f * y;
+      return std::pair{0.5f + sx * std::cos(radians) - sy * std::sin(radians),
+                       -0.25f + sx * std::sin(radians) + sy * std::cos(radians)};
+    };
+    for (const float x : {-0.9f, -0.5f, 0.5f, 0.9f})
+      for (const float y : {-0.9f, -0.5f, 0.5f, 0.9f}) {
+        const bool left = (x < 0) != c.flipX, top = (y > 0) != c.flipY;
+        const auto [wx, wy] = world(x, y);
+        Shows(image, wx, wy, top ? (left ? topLeft : topRight) : (left ? bottomLeft : bottomRight));
+      }
+    for (const auto& [x, y] : {std::pair{-1.15f, 0.5f}, {1.15f, -0.5f}, {0.5f, 1.15f}, {-0.5f, -1.15f}}) {
+      const auto [wx, wy] = world(x, y);
+      Shows(image, wx, wy, kBackground);
+    }
+  }
+}
+
+TEST_F(HeadlessDrawing, UprightSpritesShowEveryPixelOfTheirRegionInsideTheOutlineOfTheirQuad) {
+  // Six by four pixels, each its own colour; the sprite shows the four by three from (1, 0).
+  auto texel = [](int x, int y) {
+    return Rgba{static_cast<std::uint8_t>(40 * x + 20), static_cast<std::uint8_t>(60 * y + 30),
+                static_cast<std::uint8_t>((x + y) % 2 ? 255 : 0), 255};
+  };
+  auto pattern = Texture::Blank(6, 4, "pattern");
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 6; ++x) {
+      const Rgba c = texel(x, y);
+      pattern->SetPixel(x, y, c.r, c.g, c.b, c.a);
+    }
+  constexpr float kPixelsPerUnit = 2.0f, kScaleX = 1.7f, kScaleY = 2.3f, kAlpha = 0.7f;
+  const Vec2 pivot{0.3f, 0.6f}, position{0.37f, -0.21f};
+  const Color tint{0.9f, 0.6f, 1.0f, kAlpha};
+  const Sprite whole(std::move(pattern), kPixelsPerUnit, pivot);
+  auto& sprite = SpriteAt("Pattern", whole.Cut({1.0f, 0.0f, 4.0f, 3.0f}), {position.x, position.y, 0.0f}, tint);
+  sprite.GetTransform().SetLocalScale({kScaleX, kScaleY, 1.0f});
+  // The tinted texel over the background, blended by the tint's alpha.
+  auto shown = [&](int x, int y) {
+    const Rgba t = texel(x, y);
+    auto mix = [&](std::uint8_t c, float mod, std::uint8_t under) {
+      return static_cast<std::uint8_t>(std::lround(c * mod * kAlpha + under * (1.0f - kAlpha)));
+    };
+    return Rgba{mix(t.r, tint.r, kBackground.r), mix(t.g, tint.g, kBackground.g), mix(t.b, tint.b, kBackground.b), 255};
+  };
+  // Whether the pixel shows something other than the background.
+  auto covered = [](const PngImage& image, int x, int y) { return !image.Near(x, y, kBackground, 2); };
+  // Pixels drawn in one picture and not within a pixel of a drawn one in the other.
+  auto outlineMisses = [&](const PngImage& a, const PngImage& b) {
+    int misses = 0;
+    for (int y = 0; y < a.Height(); ++y)
+      for (int x = 0; x < a.Width(); ++x) {
+        if (!covered(a, x, y)) continue;
+        bool near = false;
+        for (int dy = -1; dy <= 1 && !near; ++dy)
+          for (int dx = -1; dx <= 1 && !near; ++dx) near = covered(b, x + dx, y + dy);
+        misses += near ? 0 : 1;
+      }
+    return misses;
+  };
+  for (const int quarter : {0, 1, 2, 3})
+    for (const int flips : {0, 1, 2, 3}) {
+      const float degrees = 90.0f * static_cast<float>(quarter);
+      const bool flipX = flips & 1, flipY = flips & 2;
+      SCOPED_TRACE(::testing::Message() << degrees << " degrees, flipX " << flipX << " flipY " << flipY);
+      sprite.SetFlipX(flipX);
+      sprite.SetFlipY(flipY);
+      sprite.GetTransform().SetRotation(degrees);
+      const PngImage upright = Shot();
+      // Where the centre of region pixel (x, y) lands, y counted from the region's top row.
+      const float c = std::cos(degrees * 3.14159265f / 180.0f), s = std::sin(degrees * 3.14159265f / 180.0f);
+      auto world = [&](float x, float y) {
+        const float lx = (x / 4.0f - pivot.x) * 4.0f / kPixelsPerUnit * (flipX ? -1.0f : 1.0f) * kScaleX;
+        const float ly = ((3.0f - y) / 3.0f - pivot.y) * 3.0f / kPixelsPerUnit * (flipY ? -1.0f : 1.0f) * kScaleY;
+        return std::pair{position.x + lx * c - ly * s, position.y + lx * s + ly * c};
+      };
+      for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x) {
+          const auto [wx, wy] = world(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+          Shows(upright, wx, wy, shown(x + 1, y));
+        }
+      // Tilted by a quarter of a degree, half a pixel at its corners, the quad has the same
+      // outline within a pixel.
+      sprite.GetTransform().SetRotation(degrees + 0.25f);
+      const PngImage tilted = Shot();
+      EXPECT_EQ(outlineMisses(upright, tilted), 0);
+      EXPECT_EQ(outlineMisses(tilted, upright), 0);
+    }
+}
+
 TEST_F(HeadlessDrawing, StretchedAndTiledDrawSizes) {
   auto strip = Texture::Blank(2, 1, "strip");
   strip->SetPixel(0, 0, 255, 0, 0, 255);
@@ -208,6 +319,24 @@ TEST_F(HeadlessDrawing, StretchedAndTiledDrawSizes) {
   const float xs[] = {-2.0f, -1.0f, 0.0f, 1.0f, 2.0f, 2.7f};
   const Rgba expected[] = {kRed, kBlue, kRed, kBlue, kRed, kBackground};
   for (int i = 0; i < 6; ++i) Shows(image, xs[i], -2.0f, expected[i]);
+}
+
+TEST_F(HeadlessDrawing, SpritesLargerThanTheViewCoverIt) {
+  // Two halves of the view: the red and the blue half of a strip 48 units wide.
+  auto strip = Texture::Blank(2, 1, "strip");
+  strip->SetPixel(0, 0, 255, 0, 0, 255);
+  strip->SetPixel(1, 0, 0, 0, 255, 255);
+  auto& wide = SpriteAt("Wide", Sprite(std::move(strip), 1.0f), {0.0f, 0.0f, 0.0f});
+  for (const bool flip : {false, true}) {
+    SCOPED_TRACE(::testing::Message() << "flipX " << flip);
+    wide.SetFlipX(flip);
+    wide.GetTransform().SetLocalScale({24.0f, 30.0f, 1.0f});
+    const PngImage image = Shot();
+    for (const float y : {-4.9f, 0.0f, 4.9f}) {
+      Shows(image, -8.0f, y, flip ? kBlue : kRed);
+      Shows(image, 8.0f, y, flip ? kRed : kBlue);
+    }
+  }
 }
 
 TEST_F(HeadlessDrawing, CamerasDrawInDepthOrderIntoTheirViewportsAndLayers) {
