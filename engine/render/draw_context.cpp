@@ -80,9 +80,26 @@ bool DrawContext::Copy(const std::shared_ptr<const Texture>& texture, Rect regio
   const float span = kCopyLimit * std::max(m_width, m_height);
   if (!(right - left <= span && bottom - top <= span && std::fabs(left) <= span && std::fabs(top) <= span))
     return false;
+  const Rect source = orientation.Apply(region, static_cast<float>(texture->Width()), static_cast<float>(texture->Height()));
+  // The pixels whose centres the quad covers, as the triangles fill them.
+  const auto x0 = static_cast<int>(std::lround(left)), x1 = static_cast<int>(std::lround(right));
+  const auto y0 = static_cast<int>(std::lround(top)), y1 = static_cast<int>(std::lround(bottom));
+  const SDL_Rect to{x0, y0, x1 - x0, y1 - y0};
+  SDL_Rect whole{};
+  const bool wholePixels = WholePixels(source.x, whole.x) && WholePixels(source.y, whole.y) &&
+                           WholePixels(source.width, whole.w) && WholePixels(source.height, whole.h);
+  // Untinted copies drawn scaled frame after frame are copied one to one from a scaled upload;
+  // a tint makes SDL's unscaled copy no faster than its scaled one.
+  const bool plain = colour.r == 255 && colour.g == 255 && colour.b == 255 && colour.a == 255;
+  if (wholePixels && plain && to.w > 0 && to.h > 0 && (whole.w != to.w || whole.h != to.h)) {
+    const TextureUploads::Upload scaled = m_uploads.GetScaled(texture, orientation, whole, to.w, to.h);
+    if (scaled.texture) {
+      CopyRect(scaled, nullptr, to, colour);
+      return true;
+    }
+  }
   const TextureUploads::Upload upload = m_uploads.Get(texture, orientation);
   if (!upload.texture) return false;
-  const Rect source = orientation.Apply(region, static_cast<float>(texture->Width()), static_cast<float>(texture->Height()));
   // Copies take whole texture pixels; a region cut inside a pixel (the last of a row of tiles)
   // goes through the triangles, which sample it exactly.
   const auto scale = static_cast<float>(upload.scale);
@@ -90,17 +107,17 @@ bool DrawContext::Copy(const std::shared_ptr<const Texture>& texture, Rect regio
   if (!WholePixels(source.x * scale, from.x) || !WholePixels(source.y * scale, from.y) ||
       !WholePixels(source.width * scale, from.w) || !WholePixels(source.height * scale, from.h))
     return false;
-  // The pixels whose centres the quad covers, as the triangles fill them.
-  const auto x0 = static_cast<int>(std::lround(left)), x1 = static_cast<int>(std::lround(right));
-  const auto y0 = static_cast<int>(std::lround(top)), y1 = static_cast<int>(std::lround(bottom));
-  if (x1 <= x0 || y1 <= y0) return true;
-  const SDL_Rect to{x0, y0, x1 - x0, y1 - y0};
+  if (to.w > 0 && to.h > 0) CopyRect(upload, &from, to, colour);
+  return true;
+}
+
+void DrawContext::CopyRect(const TextureUploads::Upload& upload, const SDL_Rect* from, const SDL_Rect& to,
+                           SDL_Color colour) const {
   SDL_SetTextureColorMod(upload.texture, colour.r, colour.g, colour.b);
   SDL_SetTextureAlphaMod(upload.texture, colour.a);
   // Blending an opaque picture changes nothing but the time it takes.
   SDL_SetTextureBlendMode(upload.texture, upload.opaque && colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_RenderCopy(m_renderer, upload.texture, &from, &to);
-  return true;
+  SDL_RenderCopy(m_renderer, upload.texture, from, &to);
 }
 
 void DrawContext::DrawTriangles(const std::vector<Vec3>& points, const std::vector<Color>& colors,

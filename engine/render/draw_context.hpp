@@ -7,8 +7,10 @@
 #include "engine/math/rect.hpp"
 #include "engine/math/vec.hpp"
 #include "engine/render/quad_orientation.hpp"
+#include "engine/render/texture_uploads.hpp"
 
 struct SDL_Color;
+struct SDL_Rect;
 struct SDL_Renderer;
 
 namespace engine {
@@ -16,7 +18,6 @@ namespace engine {
 class Camera;
 class FontCache;
 class Texture;
-class TextureUploads;
 
 /// One pass of drawing: either through a camera into its viewport (points are world
 /// positions) or the screen pass over the whole output (points are screen pixels from the
@@ -49,6 +50,8 @@ class DrawContext {
   // The rectangle copy of an upright quad; false when it has to be drawn as triangles.
   bool Copy(const std::shared_ptr<const Texture>& texture, Rect region, const std::array<Vec2, 4>& pixels,
             QuadOrientation orientation, SDL_Color colour) const;
+  // `from` of the upload (all of it when null) into `to`, tinted and blended by `colour`.
+  void CopyRect(const TextureUploads::Upload& upload, const SDL_Rect* from, const SDL_Rect& to, SDL_Color colour) const;
 
   SDL_Renderer* m_renderer;
   TextureUploads& m_uploads;

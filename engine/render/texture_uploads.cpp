@@ -28,14 +28,28 @@ SDL_Surface* Enlarged(SDL_Surface* source) {
   return big;
 }
 
+// Uploads in the renderer's first texture format: SDL's software copies between surfaces of
+// one format take its fastest paths.
+SDL_Texture* InPreferredFormat(SDL_Renderer* renderer, SDL_Surface* surface) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || info.num_texture_formats == 0 ||
+      info.texture_formats[0] == surface->format->format)
+    return SDL_CreateTextureFromSurface(renderer, surface);
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, info.texture_formats[0], 0);
+  if (!converted) return SDL_CreateTextureFromSurface(renderer, surface);
+  SDL_Texture* uploaded = SDL_CreateTextureFromSurface(renderer, converted);
+  SDL_FreeSurface(converted);
+  return uploaded;
+}
+
 // Uploads the surface (enlarged when tiny); the enlargement goes to `scale`.
 SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Surface* surface, int& scale) {
   scale = 1;
-  if (surface->w >= kSmallestUpload && surface->h >= kSmallestUpload) return SDL_CreateTextureFromSurface(renderer, surface);
+  if (surface->w >= kSmallestUpload && surface->h >= kSmallestUpload) return InPreferredFormat(renderer, surface);
   SDL_Surface* big = Enlarged(surface);
   if (!big) return nullptr;
   scale = big->w / surface->w;
-  SDL_Texture* uploaded = SDL_CreateTextureFromSurface(renderer, big);
+  SDL_Texture* uploaded = InPreferredFormat(renderer, big);
   SDL_FreeSurface(big);
   return uploaded;
 }
@@ -58,10 +72,36 @@ SDL_Texture* UploadOriented(SDL_Renderer* renderer, SDL_Surface* surface, QuadOr
   SDL_FreeSurface(oriented);
   return uploaded;
 }
+
+// `source` of the reoriented surface scaled to width x height as SDL scales a copy, uploaded.
+SDL_Texture* UploadScaled(SDL_Renderer* renderer, SDL_Surface* surface, QuadOrientation orientation, SDL_Rect source,
+                          int width, int height) {
+  // A view of the texture's pixels, so that its own blending setting stays as it is.
+  SDL_Surface* from = orientation.IsIdentity()
+                          ? SDL_CreateRGBSurfaceWithFormatFrom(surface->pixels, surface->w, surface->h, 32, surface->pitch,
+                                                               SDL_PIXELFORMAT_RGBA32)
+                          : orientation.Apply(surface);
+  SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Texture* uploaded = nullptr;
+  if (from && scaled && SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE) == 0 &&
+      SDL_BlitScaled(from, &source, scaled, nullptr) == 0)
+    uploaded = InPreferredFormat(renderer, scaled);
+  SDL_FreeSurface(scaled);
+  SDL_FreeSurface(from);
+  return uploaded;
+}
 }  // namespace
+
+std::size_t TextureUploads::ScaledKeyHash::operator()(const ScaledKey& k) const {
+  std::size_t h = std::hash<std::uint64_t>{}(k.id * 8 + static_cast<std::uint64_t>(k.orientation));
+  for (const int v : {k.x, k.y, k.w, k.h, k.width, k.height}) h = h * 1000003u ^ std::hash<int>{}(v);
+  return h;
+}
 
 TextureUploads::~TextureUploads() {
   for (auto& [id, entry] : m_entries)
+    if (entry.upload.texture) SDL_DestroyTexture(entry.upload.texture);
+  for (auto& [key, entry] : m_scaled)
     if (entry.upload.texture) SDL_DestroyTexture(entry.upload.texture);
 }
 
@@ -83,12 +123,36 @@ TextureUploads::Upload TextureUploads::Get(const std::shared_ptr<const Texture>&
   return upload;
 }
 
+TextureUploads::Upload TextureUploads::GetScaled(const std::shared_ptr<const Texture>& texture,
+                                                 QuadOrientation orientation, const SDL_Rect& source, int width,
+                                                 int height) {
+  if (!texture || width <= 0 || height <= 0 || static_cast<std::int64_t>(width) * height > kLargestScaled) return {};
+  const ScaledKey key{texture->Id(), orientation.Index(), source.x, source.y, source.w, source.h, width, height};
+  ScaledEntry& entry = m_scaled.try_emplace(key, ScaledEntry{texture, {}, m_frame, m_frame}).first->second;
+  entry.lastUsed = m_frame;
+  // Asked for in an earlier frame and still wanted (a size that changes every frame, as in
+  // a zoom, would only pay for copies drawn once).
+  if (!entry.upload.texture && !entry.failed && entry.firstWanted < m_frame) {
+    entry.upload.texture = UploadScaled(m_renderer, texture->Surface(), orientation, source, width, height);
+    entry.upload.opaque = Opaque(texture->Surface());
+    entry.failed = !entry.upload.texture;
+  }
+  return entry.upload;
+}
+
 void TextureUploads::Prune() {
   std::erase_if(m_entries, [](auto& pair) {
     if (!pair.second.source.expired()) return false;
     if (pair.second.upload.texture) SDL_DestroyTexture(pair.second.upload.texture);
     return true;
   });
+  // Scaled copies live while they are drawn, frame after frame.
+  std::erase_if(m_scaled, [this](auto& pair) {
+    if (pair.second.lastUsed == m_frame && !pair.second.source.expired()) return false;
+    if (pair.second.upload.texture) SDL_DestroyTexture(pair.second.upload.texture);
+    return true;
+  });
+  ++m_frame;
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/render/quad_orientation.hpp"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -15,7 +16,8 @@ class Texture;
 
 /// The renderer-side copies of textures: each texture is uploaded once, on first use, and
 /// its copy is dropped once the texture itself is gone. A texture drawn mirrored or turned
-/// gets one more copy per orientation, made the first time it is drawn so. Owned by the
+/// gets one more copy per orientation, made the first time it is drawn so; one drawn at the
+/// same scaled size frame after frame gets a copy at that size while it is. Owned by the
 /// backend, because the copies die with its renderer.
 class TextureUploads {
  public:
@@ -36,17 +38,46 @@ class TextureUploads {
   SDL_Texture* Get(const std::shared_ptr<const Texture>& texture) { return Get(texture, {}).texture; }
   /// The copy of the texture reoriented as given; no texture (logged once) when it fails.
   Upload Get(const std::shared_ptr<const Texture>& texture, QuadOrientation orientation);
-  /// Drops the copies of textures that no longer exist.
+  /// `source` (pixels of the reoriented texture) scaled to width x height, to be copied one
+  /// to one: SDL's software renderer blends a scaled copy several times slower than an
+  /// unscaled one. No texture the first frame it is asked for, and for copies larger than
+  /// four million pixels.
+  Upload GetScaled(const std::shared_ptr<const Texture>& texture, QuadOrientation orientation, const SDL_Rect& source,
+                   int width, int height);
+  /// Called once a frame, after drawing: drops the copies of textures that no longer exist and
+  /// the scaled copies not asked for in this frame.
   void Prune();
   std::size_t Count() const { return m_entries.size(); }
+  std::size_t ScaledCount() const { return m_scaled.size(); }
 
  private:
+  static constexpr std::int64_t kLargestScaled = 4 << 20;
+  struct ScaledKey {
+    std::uint64_t id;
+    int orientation;
+    int x, y, w, h;
+    int width, height;
+    bool operator==(const ScaledKey&) const = default;
+  };
+  struct ScaledKeyHash {
+    std::size_t operator()(const ScaledKey& k) const;
+  };
+  struct ScaledEntry {
+    std::weak_ptr<const Texture> source;
+    Upload upload;
+    std::uint64_t firstWanted = 0;
+    std::uint64_t lastUsed = 0;
+    bool failed = false;
+  };
+
   struct Entry {
     std::weak_ptr<const Texture> source;
     Upload upload;
   };
   SDL_Renderer* m_renderer;
   std::unordered_map<std::uint64_t, Entry> m_entries;
+  std::unordered_map<ScaledKey, ScaledEntry, ScaledKeyHash> m_scaled;
+  std::uint64_t m_frame = 0;
 };
 
 }  // namespace engine

@@ -238,17 +238,16 @@ TEST_F(HeadlessDrawing, UprightSpritesShowEveryPixelOfTheirRegionInsideTheOutlin
       const Rgba c = texel(x, y);
       pattern->SetPixel(x, y, c.r, c.g, c.b, c.a);
     }
-  constexpr float kPixelsPerUnit = 2.0f, kScaleX = 1.7f, kScaleY = 2.3f, kAlpha = 0.7f;
+  constexpr float kPixelsPerUnit = 2.0f, kScaleX = 1.7f, kScaleY = 2.3f;
   const Vec2 pivot{0.3f, 0.6f}, position{0.37f, -0.21f};
-  const Color tint{0.9f, 0.6f, 1.0f, kAlpha};
   const Sprite whole(std::move(pattern), kPixelsPerUnit, pivot);
-  auto& sprite = SpriteAt("Pattern", whole.Cut({1.0f, 0.0f, 4.0f, 3.0f}), {position.x, position.y, 0.0f}, tint);
+  auto& sprite = SpriteAt("Pattern", whole.Cut({1.0f, 0.0f, 4.0f, 3.0f}), {position.x, position.y, 0.0f});
   sprite.GetTransform().SetLocalScale({kScaleX, kScaleY, 1.0f});
   // The tinted texel over the background, blended by the tint's alpha.
-  auto shown = [&](int x, int y) {
+  auto shown = [&](int x, int y, Color tint) {
     const Rgba t = texel(x, y);
     auto mix = [&](std::uint8_t c, float mod, std::uint8_t under) {
-      return static_cast<std::uint8_t>(std::lround(c * mod * kAlpha + under * (1.0f - kAlpha)));
+      return static_cast<std::uint8_t>(std::lround(c * mod * tint.a + under * (1.0f - tint.a)));
     };
     return Rgba{mix(t.r, tint.r, kBackground.r), mix(t.g, tint.g, kBackground.g), mix(t.b, tint.b, kBackground.b), 255};
   };
@@ -267,34 +266,46 @@ TEST_F(HeadlessDrawing, UprightSpritesShowEveryPixelOfTheirRegionInsideTheOutlin
       }
     return misses;
   };
-  for (const int quarter : {0, 1, 2, 3})
-    for (const int flips : {0, 1, 2, 3}) {
-      const float degrees = 90.0f * static_cast<float>(quarter);
-      const bool flipX = flips & 1, flipY = flips & 2;
-      SCOPED_TRACE(::testing::Message() << degrees << " degrees, flipX " << flipX << " flipY " << flipY);
-      sprite.SetFlipX(flipX);
-      sprite.SetFlipY(flipY);
-      sprite.GetTransform().SetRotation(degrees);
-      const PngImage upright = Shot();
-      // Where the centre of region pixel (x, y) lands, y counted from the region's top row.
-      const float c = std::cos(degrees * 3.14159265f / 180.0f), s = std::sin(degrees * 3.14159265f / 180.0f);
-      auto world = [&](float x, float y) {
-        const float lx = (x / 4.0f - pivot.x) * 4.0f / kPixelsPerUnit * (flipX ? -1.0f : 1.0f) * kScaleX;
-        const float ly = ((3.0f - y) / 3.0f - pivot.y) * 3.0f / kPixelsPerUnit * (flipY ? -1.0f : 1.0f) * kScaleY;
-        return std::pair{position.x + lx * c - ly * s, position.y + lx * s + ly * c};
-      };
-      for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 4; ++x) {
-          const auto [wx, wy] = world(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-          Shows(upright, wx, wy, shown(x + 1, y));
-        }
-      // Tilted by a quarter of a degree, half a pixel at its corners, the quad has the same
-      // outline within a pixel.
-      sprite.GetTransform().SetRotation(degrees + 0.25f);
-      const PngImage tilted = Shot();
-      EXPECT_EQ(outlineMisses(upright, tilted), 0);
-      EXPECT_EQ(outlineMisses(tilted, upright), 0);
-    }
+  const TextureUploads& uploads = render->Backend().Uploads();
+  // Untinted, a sprite drawn at one size in two frames running is drawn from a copy scaled
+  // once; tinted and see-through, it is scaled as it is drawn.
+  for (const Color tint : {Color::White(), Color{0.9f, 0.6f, 1.0f, 0.7f}})
+    for (const int quarter : {0, 1, 2, 3})
+      for (const int flips : {0, 1, 2, 3}) {
+        const float degrees = 90.0f * static_cast<float>(quarter);
+        const bool flipX = flips & 1, flipY = flips & 2;
+        SCOPED_TRACE(::testing::Message() << degrees << " degrees, flipX " << flipX << " flipY " << flipY << " alpha "
+                                          << tint.a);
+        sprite.SetColor(tint);
+        sprite.SetFlipX(flipX);
+        sprite.SetFlipY(flipY);
+        sprite.GetTransform().SetRotation(degrees);
+        const PngImage upright = Shot(), again = Shot();
+        EXPECT_EQ(uploads.ScaledCount(), tint.a == 1.0f ? 1u : 0u);
+        // Where the centre of region pixel (x, y) lands, y counted from the region's top row.
+        const float c = std::cos(degrees * 3.14159265f / 180.0f), s = std::sin(degrees * 3.14159265f / 180.0f);
+        auto world = [&](float x, float y) {
+          const float lx = (x / 4.0f - pivot.x) * 4.0f / kPixelsPerUnit * (flipX ? -1.0f : 1.0f) * kScaleX;
+          const float ly = ((3.0f - y) / 3.0f - pivot.y) * 3.0f / kPixelsPerUnit * (flipY ? -1.0f : 1.0f) * kScaleY;
+          return std::pair{position.x + lx * c - ly * s, position.y + lx * s + ly * c};
+        };
+        for (int y = 0; y < 3; ++y)
+          for (int x = 0; x < 4; ++x) {
+            const auto [wx, wy] = world(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+            Shows(upright, wx, wy, shown(x + 1, y, tint));
+            Shows(again, wx, wy, shown(x + 1, y, tint));
+          }
+        // Tilted by a quarter of a degree, half a pixel at its corners, the quad has the same
+        // outline within a pixel.
+        sprite.GetTransform().SetRotation(degrees + 0.25f);
+        const PngImage tilted = Shot();
+        EXPECT_EQ(outlineMisses(upright, tilted), 0);
+        EXPECT_EQ(outlineMisses(tilted, upright), 0);
+        EXPECT_EQ(outlineMisses(again, upright), 0);
+        EXPECT_EQ(outlineMisses(upright, again), 0);
+      }
+  // A scaled copy goes with the last frame that drew it.
+  EXPECT_EQ(uploads.ScaledCount(), 0u);
 }
 
 TEST_F(HeadlessDrawing, StretchedAndTiledDrawSizes) {
