@@ -92,6 +92,11 @@ SDL_Texture* UploadScaled(SDL_Renderer* renderer, SDL_Surface* surface, QuadOrie
 }
 }  // namespace
 
+TextureUploads::TextureUploads(SDL_Renderer* renderer) : m_renderer(renderer), m_software(false) {
+  SDL_RendererInfo info{};
+  m_software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 std::size_t TextureUploads::ScaledKeyHash::operator()(const ScaledKey& k) const {
   std::size_t h = std::hash<std::uint64_t>{}(k.id * 8 + static_cast<std::uint64_t>(k.orientation));
   for (const int v : {k.x, k.y, k.w, k.h, k.width, k.height}) h = h * 1000003u ^ std::hash<int>{}(v);
@@ -126,7 +131,9 @@ TextureUploads::Upload TextureUploads::Get(const std::shared_ptr<const Texture>&
 TextureUploads::Upload TextureUploads::GetScaled(const std::shared_ptr<const Texture>& texture,
                                                  QuadOrientation orientation, const SDL_Rect& source, int width,
                                                  int height) {
-  if (!texture || width <= 0 || height <= 0 || static_cast<std::int64_t>(width) * height > kLargestScaled) return {};
+  if (!m_software || !texture || width <= 0 || height <= 0 ||
+      static_cast<std::int64_t>(width) * height > kLargestScaled)
+    return {};
   const ScaledKey key{texture->Id(), orientation.Index(), source.x, source.y, source.w, source.h, width, height};
   ScaledEntry& entry = m_scaled.try_emplace(key, ScaledEntry{texture, {}, m_frame, m_frame}).first->second;
   entry.lastUsed = m_frame;

@@ -29,7 +29,7 @@ class TextureUploads {
     bool opaque = false;
   };
 
-  explicit TextureUploads(SDL_Renderer* renderer) : m_renderer(renderer) {}
+  explicit TextureUploads(SDL_Renderer* renderer);
   ~TextureUploads();
   TextureUploads(const TextureUploads&) = delete;
   TextureUploads& operator=(const TextureUploads&) = delete;
@@ -40,8 +40,9 @@ class TextureUploads {
   Upload Get(const std::shared_ptr<const Texture>& texture, QuadOrientation orientation);
   /// `source` (pixels of the reoriented texture) scaled to width x height, to be copied one
   /// to one: SDL's software renderer blends a scaled copy several times slower than an
-  /// unscaled one. No texture the first frame it is asked for, and for copies larger than
-  /// four million pixels.
+  /// unscaled one. No texture the first frame it is asked for, for copies larger than four
+  /// million pixels, and where the renderer is not SDL's software one (graphics hardware
+  /// scales for free).
   Upload GetScaled(const std::shared_ptr<const Texture>& texture, QuadOrientation orientation, const SDL_Rect& source,
                    int width, int height);
   /// Called once a frame, after drawing: drops the copies of textures that no longer exist and
@@ -75,6 +76,7 @@ class TextureUploads {
     Upload upload;
   };
   SDL_Renderer* m_renderer;
+  bool m_software;
   std::unordered_map<std::uint64_t, Entry> m_entries;
   std::unordered_map<ScaledKey, ScaledEntry, ScaledKeyHash> m_scaled;
   std::uint64_t m_frame = 0;
