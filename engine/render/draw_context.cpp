@@ -7,6 +7,7 @@
 
 #include "engine/render/camera.hpp"
 #include "engine/render/sdl_color.hpp"
+#include "engine/render/solid_fill.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/render/texture_uploads.hpp"
 
@@ -85,13 +86,23 @@ bool DrawContext::Copy(const std::shared_ptr<const Texture>& texture, Rect regio
   const auto x0 = static_cast<int>(std::lround(left)), x1 = static_cast<int>(std::lround(right));
   const auto y0 = static_cast<int>(std::lround(top)), y1 = static_cast<int>(std::lround(bottom));
   const SDL_Rect to{x0, y0, x1 - x0, y1 - y0};
+  if (to.w <= 0 || to.h <= 0) return true;
+  if (const auto solid = m_uploads.Get(texture, QuadOrientation{}).solid) {
+    // A texture of one colour is that colour tinted, wherever it is cut and however it is turned.
+    auto mix = [](std::uint8_t texel, std::uint8_t tint) {
+      return static_cast<std::uint8_t>((texel * tint + 127) / 255);
+    };
+    const auto& c = *solid;
+    FillSolid(m_renderer, &to, SDL_Color{mix(c[0], colour.r), mix(c[1], colour.g), mix(c[2], colour.b), mix(c[3], colour.a)});
+    return true;
+  }
   SDL_Rect whole{};
   const bool wholePixels = WholePixels(source.x, whole.x) && WholePixels(source.y, whole.y) &&
                            WholePixels(source.width, whole.w) && WholePixels(source.height, whole.h);
   // Untinted copies drawn scaled frame after frame are copied one to one from a scaled upload;
   // a tint makes SDL's unscaled copy no faster than its scaled one.
   const bool plain = colour.r == 255 && colour.g == 255 && colour.b == 255 && colour.a == 255;
-  if (wholePixels && plain && to.w > 0 && to.h > 0 && (whole.w != to.w || whole.h != to.h)) {
+  if (wholePixels && plain && (whole.w != to.w || whole.h != to.h)) {
     const TextureUploads::Upload scaled = m_uploads.GetScaled(texture, orientation, whole, to.w, to.h);
     if (scaled.texture) {
       CopyRect(scaled, nullptr, to, colour);
@@ -107,7 +118,7 @@ bool DrawContext::Copy(const std::shared_ptr<const Texture>& texture, Rect regio
   if (!WholePixels(source.x * scale, from.x) || !WholePixels(source.y * scale, from.y) ||
       !WholePixels(source.width * scale, from.w) || !WholePixels(source.height * scale, from.h))
     return false;
-  if (to.w > 0 && to.h > 0) CopyRect(upload, &from, to, colour);
+  CopyRect(upload, &from, to, colour);
   return true;
 }
 

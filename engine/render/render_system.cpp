@@ -12,6 +12,7 @@
 #include "engine/render/draw_context.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/sdl_color.hpp"
+#include "engine/render/solid_fill.hpp"
 
 namespace engine {
 
@@ -21,14 +22,6 @@ void SetDrawColor(SDL_Renderer* renderer, Color c) {
   SDL_SetRenderDrawColor(renderer, sdl.r, sdl.g, sdl.b, sdl.a);
 }
 
-// An opaque colour is written without blending: the same pixels, without a blend of each.
-void FillViewport(SDL_Renderer* renderer, Color c) {
-  SetDrawColor(renderer, c);
-  const bool opaque = ToSdlColor(c).a == 255;
-  if (opaque) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-  SDL_RenderFillRect(renderer, nullptr);
-  if (opaque) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-}
 }  // namespace
 
 RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) : m_backend(std::move(backend)) {
@@ -84,7 +77,7 @@ void RenderSystem::DrawFrame() {
     SDL_RenderSetViewport(sdl, &viewport);
     const SDL_Rect clip{0, 0, viewport.w, viewport.h};
     SDL_RenderSetClipRect(sdl, &clip);
-    if (camera->ClearFlags() == CameraClearFlags::SolidColor) FillViewport(sdl, camera->BackgroundColor());
+    if (camera->ClearFlags() == CameraClearFlags::SolidColor) FillSolid(sdl, nullptr, ToSdlColor(camera->BackgroundColor()));
     const DrawContext context(sdl, m_backend->Uploads(), m_fonts, camera, viewport.w, viewport.h);
     for (const Entry& e : entries) {
       if (e.renderer->InScreenSpace() || !camera->Shows(e.renderer->GetGameObject().Layer())) continue;

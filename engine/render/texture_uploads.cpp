@@ -64,6 +64,17 @@ bool Opaque(const SDL_Surface* surface) {
   return true;
 }
 
+// The colour of every pixel, when they all have the same one.
+std::optional<std::array<std::uint8_t, 4>> Solid(const SDL_Surface* surface) {
+  const auto* first = static_cast<const Uint8*>(surface->pixels);
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = first + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+    for (int x = 0; x < surface->w; ++x)
+      if (!std::equal(row + x * 4, row + x * 4 + 4, first)) return std::nullopt;
+  }
+  return std::array<std::uint8_t, 4>{first[0], first[1], first[2], first[3]};
+}
+
 SDL_Texture* UploadOriented(SDL_Renderer* renderer, SDL_Surface* surface, QuadOrientation orientation, int& scale) {
   if (orientation.IsIdentity()) return Upload(renderer, surface, scale);
   SDL_Surface* oriented = orientation.Apply(surface);
@@ -121,6 +132,7 @@ TextureUploads::Upload TextureUploads::Get(const std::shared_ptr<const Texture>&
   if (upload.texture) {
     SDL_SetTextureBlendMode(upload.texture, SDL_BLENDMODE_BLEND);
     upload.opaque = Opaque(texture->Surface());
+    upload.solid = Solid(texture->Surface());
   } else {
     Log::Error(fmt::format("Texture \"{}\" could not be uploaded: {}", texture->Name(), SDL_GetError()));
   }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/render/quad_orientation.hpp"
@@ -27,6 +29,9 @@ class TextureUploads {
     int scale = 1;
     /// No pixel of the texture is see-through: drawn untinted, it may overwrite without blending.
     bool opaque = false;
+    /// Every pixel of the texture has this colour (R, G, B, A), so any part of it drawn
+    /// anywhere is a filled rectangle.
+    std::optional<std::array<std::uint8_t, 4>> solid;
   };
 
   explicit TextureUploads(SDL_Renderer* renderer);

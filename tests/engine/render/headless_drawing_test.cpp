@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <tuple>
 #include <string>
 
 #include <SDL2/SDL.h>
@@ -306,6 +307,45 @@ TEST_F(HeadlessDrawing, UprightSpritesShowEveryPixelOfTheirRegionInsideTheOutlin
       }
   // A scaled copy goes with the last frame that drew it.
   EXPECT_EQ(uploads.ScaledCount(), 0u);
+}
+
+TEST_F(HeadlessDrawing, SpritesOfOneColourShowItTintedAndBlendedOverWhatIsBelow) {
+  struct Case {
+    Rgba texel;
+    Color tint;
+    float degrees;
+  };
+  const Case cases[] = {
+      {{0, 0, 255, 255}, Color::White(), 0.0f},       {{0, 0, 255, 255}, {1.0f, 0.5f, 0.5f, 1.0f}, 90.0f},
+      {{0, 255, 0, 128}, Color::White(), 180.0f},     {{0, 255, 0, 128}, {1.0f, 1.0f, 0.2f, 0.5f}, 0.0f},
+      {{200, 100, 50, 255}, {0.5f, 1.0f, 1.0f, 0.25f}, 30.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << int(c.texel.r) << "," << int(c.texel.g) << "," << int(c.texel.b) << ","
+                                      << int(c.texel.a) << " at " << c.degrees << " degrees");
+    auto texture = Texture::Blank(8, 4, "solid");
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 8; ++x) texture->SetPixel(x, y, c.texel.r, c.texel.g, c.texel.b, c.texel.a);
+    // Four by two units, turned about its centre at (1, 0.5).
+    auto& sprite = SpriteAt("Solid", Sprite(std::move(texture), 2.0f), {1.0f, 0.5f, 0.0f}, c.tint);
+    sprite.SetFlipX(true);
+    sprite.GetTransform().SetRotation(c.degrees);
+    const float alpha = c.texel.a / 255.0f * c.tint.a;
+    auto over = [&](std::uint8_t texel, float tint, std::uint8_t under) {
+      return static_cast<std::uint8_t>(std::lround(texel * tint * alpha + under * (1.0f - alpha)));
+    };
+    const Rgba expected{over(c.texel.r, c.tint.r, kBackground.r), over(c.texel.g, c.tint.g, kBackground.g),
+                        over(c.texel.b, c.tint.b, kBackground.b), 255};
+    const float radians = c.degrees * 3.14159265f / 180.0f;
+    const PngImage image = Shot();
+    for (const auto& [x, y, inside] : {std::tuple{0.0f, 0.0f, true}, {1.8f, 0.8f, true}, {-1.8f, -0.8f, true},
+                                       {2.3f, 0.0f, false}, {0.0f, 1.3f, false}}) {
+      Shows(image, 1.0f + x * std::cos(radians) - y * std::sin(radians), 0.5f + x * std::sin(radians) + y * std::cos(radians),
+            inside ? expected : kBackground);
+    }
+    world.Destroy(&sprite.GetGameObject());
+    world.Step(1.0 / 60.0);
+  }
 }
 
 TEST_F(HeadlessDrawing, StretchedAndTiledDrawSizes) {
