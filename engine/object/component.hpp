@@ -25,8 +25,9 @@ struct Collision2D;
 /// non-virtual driver that does the bookkeeping, so no override has to call its base.
 ///
 /// Per-frame work is opt-in: `Update`, `FixedUpdate` and `LateUpdate` are called only on
-/// components that override them (the base versions take the component off the list).
-/// @warning An override must not call `Component::Update` (or the other two) itself.
+/// components that override them (the base versions take the component off the list), and
+/// so are the contact hooks (the base versions mark the component as not wanting them).
+/// @warning An override must not call `Component::Update` (or the other hooks) itself.
 class Component : public Object {
  public:
   virtual std::string_view TypeName() const { return "Component"; }
@@ -65,12 +66,12 @@ class Component : public Object {
   virtual void OnApplicationFocus(bool /*focused*/) {}
   virtual void OnApplicationQuit() {}
 
-  virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
-  virtual void OnCollisionStay2D(const Collision2D& /*collision*/) {}
-  virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
-  virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
-  virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
-  virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+  virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) { m_wants &= ~kWantsCollisionEnter; }
+  virtual void OnCollisionStay2D(const Collision2D& /*collision*/) { m_wants &= ~kWantsCollisionStay; }
+  virtual void OnCollisionExit2D(const Collision2D& /*collision*/) { m_wants &= ~kWantsCollisionExit; }
+  virtual void OnTriggerEnter2D(Collider2D& /*other*/) { m_wants &= ~kWantsTriggerEnter; }
+  virtual void OnTriggerStay2D(Collider2D& /*other*/) { m_wants &= ~kWantsTriggerStay; }
+  virtual void OnTriggerExit2D(Collider2D& /*other*/) { m_wants &= ~kWantsTriggerExit; }
 
  private:
   friend class World;
@@ -80,6 +81,12 @@ class Component : public Object {
   static constexpr unsigned kWantsUpdate = 1;
   static constexpr unsigned kWantsFixedUpdate = 2;
   static constexpr unsigned kWantsLateUpdate = 4;
+  static constexpr unsigned kWantsCollisionEnter = 8;
+  static constexpr unsigned kWantsCollisionStay = 16;
+  static constexpr unsigned kWantsCollisionExit = 32;
+  static constexpr unsigned kWantsTriggerEnter = 64;
+  static constexpr unsigned kWantsTriggerStay = 128;
+  static constexpr unsigned kWantsTriggerExit = 256;
 
   GameObject* m_gameObject = nullptr;
   bool m_enabled = true;
@@ -88,7 +95,7 @@ class Component : public Object {
   bool m_started = false;
   bool m_startQueued = false;
   bool m_inLists = false;
-  unsigned m_wants = kWantsUpdate | kWantsFixedUpdate | kWantsLateUpdate;
+  unsigned m_wants = ~0u;
 };
 
 }  // namespace engine

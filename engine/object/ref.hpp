@@ -20,7 +20,13 @@ class Ref {
     if (m_id == 0) return nullptr;
     Object* found = FindObjectById(m_id);
     if (!found || found->IsPendingDestroy()) return nullptr;
-    return dynamic_cast<T*>(found);
+    // A handle is made only from a T, and an id is never given to another object: the object
+    // found is that T. Only a T reached from `Object` through a virtual base (or not at all)
+    // needs the run-time cast.
+    if constexpr (requires(Object* o) { static_cast<T*>(o); })
+      return static_cast<T*>(found);
+    else
+      return dynamic_cast<T*>(found);
   }
   T* operator->() const { return Get(); }
   T& operator*() const { return *Get(); }

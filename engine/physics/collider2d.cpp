@@ -19,6 +19,7 @@ void Collider2D::SetIsTrigger(bool isTrigger) {
   if (isTrigger == m_isTrigger) return;
   m_isTrigger = isTrigger;
   for (b2Fixture* f : m_fixtures) f->SetSensor(isTrigger);
+  if (m_physics) m_physics->MarkFixturesChanged();
 }
 
 void Collider2D::ShapeChanged() {

@@ -103,11 +103,15 @@ void ContactDispatch::DeliverTo(Collider2D& own, Collider2D& other, const Pair& 
 
 void ContactDispatch::CallHooks(GameObject& object, const Collision2D* collision, Collider2D& other, bool trigger,
                                 Phase phase) {
+  static constexpr unsigned kWants[2][3] = {
+      {Component::kWantsCollisionEnter, Component::kWantsCollisionStay, Component::kWantsCollisionExit},
+      {Component::kWantsTriggerEnter, Component::kWantsTriggerStay, Component::kWantsTriggerExit}};
+  const unsigned wants = kWants[trigger ? 1 : 0][static_cast<int>(phase)];
   // A snapshot: a handler may add components to the object.
   m_receivers.clear();
   for (const auto& c : object.Components()) m_receivers.push_back(c.get());
   for (Component* c : m_receivers) {
-    if (!c->m_live || c->IsPendingDestroy()) continue;
+    if (!(c->m_wants & wants) || !c->m_live || c->IsPendingDestroy()) continue;
     if (trigger) {
       switch (phase) {
         case Phase::Enter: GuardedCall(*c, "OnTriggerEnter2D", [&] { c->OnTriggerEnter2D(other); }); break;

@@ -84,11 +84,12 @@ bool Accepts(const ContactFilter2D& filter, const b2Fixture& fixture) {
   return filter.Accepts(fixture.IsSensor(), ColliderOf(&fixture)->GetGameObject().Layer());
 }
 
-// Keeps `results` sorted by distance with one entry per collider, the nearest ones.
-void InsertHit(std::span<RaycastHit2D> results, int& count, const RaycastHit2D& hit) {
+// Keeps `results` sorted by distance with one entry per collider, the nearest ones. False
+// when the outcome hangs on the order hits come in: a tie in distance, or a full buffer.
+bool InsertHit(std::span<RaycastHit2D> results, int& count, const RaycastHit2D& hit) {
   for (int i = 0; i < count; ++i) {
     if (results[i].collider != hit.collider) continue;
-    if (results[i].distance <= hit.distance) return;
+    if (results[i].distance <= hit.distance) return results[i].distance != hit.distance;
     std::copy(results.begin() + i + 1, results.begin() + count, results.begin() + i);
     --count;
     break;
@@ -96,11 +97,13 @@ void InsertHit(std::span<RaycastHit2D> results, int& count, const RaycastHit2D& 
   int at = count;
   while (at > 0 && results[at - 1].distance > hit.distance) --at;
   const int capacity = static_cast<int>(results.size());
-  if (at >= capacity) return;
+  const bool orderFree = count < capacity && (at == 0 || results[at - 1].distance != hit.distance);
+  if (at >= capacity) return false;
   const int last = std::min(count, capacity - 1);
   std::copy_backward(results.begin() + at, results.begin() + last, results.begin() + last + 1);
   results[at] = hit;
   count = std::min(count + 1, capacity);
+  return orderFree;
 }
 
 void InsertCollider(std::span<Collider2D*> results, int& count, Collider2D* collider) {
@@ -170,6 +173,7 @@ PhysicsWorld::PhysicsWorld()
   m_bodies.reserve(kReservedBodies);
   m_colliders.reserve(kReservedBodies);
   m_pendingAttach.reserve(kReservedBodies);
+  m_castList.reserve(kReservedBodies);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -275,6 +279,7 @@ void PhysicsWorld::ApplyPendingChanges() {
 }
 
 void PhysicsWorld::Detach(Collider2D& c) {
+  if (!c.m_fixtures.empty()) MarkFixturesChanged();
   if (c.m_body) {
     for (b2Fixture* f : c.m_fixtures) c.m_body->DestroyFixture(f);
     if (c.m_ownsBody)
@@ -324,6 +329,7 @@ void PhysicsWorld::BuildFixtures(Collider2D& c) {
   auto add = [&](const b2Shape& shape) {
     def.shape = &shape;
     c.m_fixtures.push_back(c.m_body->CreateFixture(&def));
+    MarkFixturesChanged();
   };
   auto degenerate = [&] {
     Log::Warning(fmt::format("{} has a degenerate shape and takes no part in physics", c.Describe()));
@@ -557,9 +563,35 @@ int PhysicsWorld::Cast(const Collider2D& collider, Vec2 direction, float distanc
   const Vec2 dir = direction.Normalized();
   if (results.empty() || !own || !own->IsEnabled() || dir == Vec2{}) return 0;
   distance = std::max(distance, 0.0f);
-  const b2Vec2 d = ToB2(dir);
-  const b2Vec2 travel = distance * d;
+  // Walking the list of fixtures costs far less than Box2D's tree, whose boxes are padded and
+  // whose nodes span much of the level. The tree's own order decides between hits at exactly
+  // the same distance, though, so where that happens the tree is asked after all.
+  if (m_castListStale) ListCastFixtures();
   int count = 0;
+  if (CastFrom(false, collider, ToB2(dir), distance, filter, results, count)) return count;
+  count = 0;
+  CastFrom(true, collider, ToB2(dir), distance, filter, results, count);
+  return count;
+}
+
+void PhysicsWorld::ListCastFixtures() {
+  m_castList.clear();
+  for (const bool sensors : {false, true}) {
+    for (const Collider2D* c : m_colliders) {
+      if (!c->m_body || !c->m_body->IsEnabled()) continue;
+      for (b2Fixture* f : c->m_fixtures)
+        if (f->IsSensor() == sensors) m_castList.push_back({&f->GetAABB(0), f});
+    }
+    if (!sensors) m_castSolids = m_castList.size();
+  }
+  m_castListStale = false;
+}
+
+bool PhysicsWorld::CastFrom(bool tree, const Collider2D& collider, b2Vec2 direction, float distance,
+                            const ContactFilter2D& filter, std::span<RaycastHit2D> results, int& count) {
+  const b2Body* own = collider.m_body;
+  const b2Vec2 travel = distance * direction;
+  bool orderFree = true;
   for (const b2Fixture* mine : collider.m_fixtures) {
     const shape_query::Placed moving{mine->GetShape(), 0, own->GetTransform()};
     b2AABB start;
@@ -568,23 +600,36 @@ int PhysicsWorld::Cast(const Collider2D& collider, Vec2 direction, float distanc
     query.lowerBound -= b2Vec2(kQueryMargin, kQueryMargin);
     query.upperBound += b2Vec2(kQueryMargin, kQueryMargin);
     const b2AABB outline = shape_query::Swept(shape_query::WithoutSkin(start, *mine->GetShape()), travel);
-    Query(*m_world, query, [&](b2Fixture& f) {
+    // `bounds`: Box2D's padded bounds of the fixture where it is (around its whole step when it
+    // moved in one), so they hold its outline.
+    auto consider = [&](b2Fixture& f, const b2AABB& bounds) {
       if (f.GetBody() == own) return;
-      // Box2D keeps each fixture's padded bounds where it is (around its whole step when it moved
-      // in one), so they hold its outline.
       const shape_query::Placed target{f.GetShape(), 0, f.GetBody()->GetTransform()};
-      if (!shape_query::MayReach(outline, moving, target, shape_query::WithoutSkin(f.GetAABB(0), *f.GetShape())))
-        return;
+      if (!shape_query::MayReach(outline, moving, target, shape_query::WithoutSkin(bounds, *f.GetShape()))) return;
       if (!Accepts(filter, f)) return;
       shape_query::Sweep sweep;
-      if (!shape_query::Cast(target, moving, d, distance, sweep)) return;
+      if (!shape_query::Cast(target, moving, direction, distance, sweep)) return;
       const float fraction = distance > 0.0f ? sweep.distance / distance : 0.0f;
-      InsertHit(results, count,
-                {ColliderOf(&f), FromB2(sweep.point), FromB2(sweep.normal), sweep.distance, fraction,
-                 FromB2(own->GetPosition() + sweep.distance * d)});
-    });
+      orderFree &= InsertHit(results, count,
+                             {ColliderOf(&f), FromB2(sweep.point), FromB2(sweep.normal), sweep.distance, fraction,
+                              FromB2(own->GetPosition() + sweep.distance * direction)});
+    };
+    if (tree) {
+      Query(*m_world, query, [&](b2Fixture& f) { consider(f, f.GetAABB(0)); });
+    } else {
+      // The tree would hand over every fixture whose bounds, padded further, meet the box.
+      // Triggers come last, and only a filter that takes them looks at them.
+      const std::span<const CastFixture> listed(m_castList.data(), filter.useTriggers ? m_castList.size() : m_castSolids);
+      for (const CastFixture& c : listed) {
+        const b2AABB& b = *c.bounds;
+        if (b.lowerBound.x > query.upperBound.x || b.upperBound.x < query.lowerBound.x ||
+            b.lowerBound.y > query.upperBound.y || b.upperBound.y < query.lowerBound.y)
+          continue;
+        consider(*c.fixture, b);
+      }
+    }
   }
-  return count;
+  return orderFree;
 }
 
 }  // namespace engine

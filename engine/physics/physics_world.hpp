@@ -9,9 +9,12 @@
 #include "engine/physics/layer_collision_matrix.hpp"
 #include "engine/physics/raycast_hit.hpp"
 
+class b2Fixture;
 class b2Shape;
 class b2World;
+struct b2AABB;
 struct b2Transform;
+struct b2Vec2;
 
 namespace engine {
 
@@ -59,6 +62,9 @@ class PhysicsWorld {
   void AddCollider(Collider2D& collider);
   void RemoveCollider(Collider2D& collider);
   void MarkShapeChanged(Collider2D& collider);
+  /// Fixtures made, destroyed or turned into triggers or back, bodies switched on or off: the
+  /// collider cast's list of fixtures is made again before the next cast.
+  void MarkFixturesChanged() { m_castListStale = true; }
   /// Brings new and reshaped colliders into the world (before a query).
   void ApplyPendingChanges();
   b2World& Box2D() { return *m_world; }
@@ -77,6 +83,17 @@ class PhysicsWorld {
   void FinishStep(float dt);
   int OverlapShape(const b2Shape& shape, const b2Transform& xf, const ContactFilter2D& filter,
                    std::span<Collider2D*> results);
+  void ListCastFixtures();
+  /// The hits of `Cast`, the candidates taken from Box2D's tree or from the cast list. False
+  /// when, from the list, the outcome hangs on the order they came in.
+  bool CastFrom(bool tree, const Collider2D& collider, b2Vec2 direction, float distance, const ContactFilter2D& filter,
+                std::span<RaycastHit2D> results, int& count);
+
+  /// A fixture of an enabled body, and the padded bounds Box2D keeps up to date for it.
+  struct CastFixture {
+    const b2AABB* bounds;
+    b2Fixture* fixture;
+  };
 
   LayerCollisionMatrix m_layers;
   std::unique_ptr<Filter> m_filter;
@@ -86,6 +103,9 @@ class PhysicsWorld {
   std::vector<Rigidbody2D*> m_bodies;
   std::vector<Collider2D*> m_colliders;
   std::vector<Collider2D*> m_pendingAttach;
+  std::vector<CastFixture> m_castList;  // the solid ones first
+  std::size_t m_castSolids = 0;
+  bool m_castListStale = true;
 };
 
 }  // namespace engine

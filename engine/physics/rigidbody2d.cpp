@@ -54,7 +54,9 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
 
 void Rigidbody2D::SetSimulated(bool simulated) {
   m_simulated = simulated;
-  if (m_body) m_body->SetEnabled(simulated);
+  if (!m_body) return;
+  m_body->SetEnabled(simulated);
+  m_physics->MarkFixturesChanged();
 }
 
 // A transform that other code moved since the last sync is where the body will be: the next

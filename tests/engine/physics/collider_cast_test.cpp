@@ -126,6 +126,96 @@ INSTANTIATE_TEST_SUITE_P(
                       LedgeCase{"right_far_along_touching", {1.0f, 0.0f}, {3000.0f, 100.0f}, 0.0f, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+using yolkrise::testing::PhysicsBody;
+
+// Casts made one after another keep what they know of the world's fixtures; every change
+// between two casts must reach the second one, also when a cast came in between.
+struct ChangeCase {
+  const char* name;
+  void (*change)(World& world, PhysicsBody& block, const PhysicsBody& mover);
+  int hits;       // with the default filter
+  int hitsOfAll;  // with triggers too
+};
+
+// A cast of everything in between, after a collider far away came in; the change after it
+// must still be seen.
+void CastBetween(World& world, const PhysicsBody& mover) {
+  MakeStaticBox(world, {50.0f, 0.0f}, {1.0f, 1.0f}, "FarAway");
+  std::array<RaycastHit2D, 4> between{};
+  mover.collider->Cast({0.0f, -1.0f}, ContactFilter2D::NoFilter(), between, 2.0f);
+}
+
+class ChangeTable : public ColliderCast, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(ChangeTable, TheNextCastSeesTheBlockAsItIsNow) {
+  const ChangeCase c = GetParam();
+  auto block = MakeBoxBody(world, {0.0f, -0.5f}, {2.0f, 1.0f}, RigidbodyType2D::Kinematic, "Block");
+  auto body = MakeBoxBody(world, {0.0f, 1.0f}, {1.0f, 1.0f}, RigidbodyType2D::Kinematic);
+  ASSERT_EQ(body.collider->Cast({0.0f, -1.0f}, ContactFilter2D{}, hits, 2.0f), 1);
+
+  c.change(world, block, body);
+
+  EXPECT_EQ(body.collider->Cast({0.0f, -1.0f}, ContactFilter2D{}, hits, 2.0f), c.hits);
+  EXPECT_EQ(body.collider->Cast({0.0f, -1.0f}, ContactFilter2D::NoFilter(), hits, 2.0f), c.hitsOfAll);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ChangeTable,
+    ::testing::Values(
+        ChangeCase{"made_a_trigger", [](World&, PhysicsBody& b, const PhysicsBody&) { b.collider->SetIsTrigger(true); },
+                   0, 1},
+        ChangeCase{"made_a_trigger_and_back",
+                   [](World& w, PhysicsBody& b, const PhysicsBody& mover) {
+                     b.collider->SetIsTrigger(true);
+                     CastBetween(w, mover);
+                     b.collider->SetIsTrigger(false);
+                   },
+                   1, 1},
+        ChangeCase{"switched_off", [](World&, PhysicsBody& b, const PhysicsBody&) { b.body->SetSimulated(false); }, 0,
+                   0},
+        ChangeCase{"switched_off_and_on",
+                   [](World& w, PhysicsBody& b, const PhysicsBody& mover) {
+                     b.body->SetSimulated(false);
+                     CastBetween(w, mover);
+                     b.body->SetSimulated(true);
+                   },
+                   1, 1},
+        ChangeCase{"collider_disabled",
+                   [](World&, PhysicsBody& b, const PhysicsBody&) { b.collider->SetEnabled(false); }, 0, 0},
+        ChangeCase{"collider_disabled_and_enabled",
+                   [](World& w, PhysicsBody& b, const PhysicsBody& mover) {
+                     b.collider->SetEnabled(false);
+                     CastBetween(w, mover);
+                     b.collider->SetEnabled(true);
+                   },
+                   1, 1},
+        ChangeCase{"moved_away",
+                   [](World&, PhysicsBody& b, const PhysicsBody&) { b.body->SetPosition({0.0f, -5.0f}); }, 0, 0},
+        ChangeCase{"destroyed",
+                   [](World& w, PhysicsBody& b, const PhysicsBody&) {
+                     w.Destroy(b.object);
+                     w.Step(0.0);
+                   },
+                   0, 0},
+        ChangeCase{"second_block_made",
+                   [](World& w, PhysicsBody&, const PhysicsBody&) {
+                     MakeStaticBox(w, {0.0f, 0.2f}, {0.5f, 0.2f}, "Second");
+                   },
+                   2, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Two blocks side by side under the box, their tops flush: both are met at the same distance.
+TEST_F(ColliderCast, BlocksMetAtTheSameDistanceAreBothReported) {
+  MakeStaticBox(world, {-0.5f, -0.5f}, {1.0f, 1.0f}, "Left");
+  MakeStaticBox(world, {0.5f, -0.5f}, {1.0f, 1.0f}, "Right");
+  auto body = MakeBoxBody(world, {0.0f, 0.75f}, {1.0f, 1.0f}, RigidbodyType2D::Kinematic);
+
+  ASSERT_EQ(body.collider->Cast({0.0f, -1.0f}, ContactFilter2D{}, hits, 1.0f), 2);
+  EXPECT_EQ(hits[0].distance, hits[1].distance);
+  EXPECT_NEAR(hits[0].distance, 0.25f, kExact);
+  EXPECT_NE(hits[0].collider, hits[1].collider);
+}
+
 // Far along a level, world coordinates are large; the gaps must stay as exact as at the origin.
 TEST_F(ColliderCast, GapsFarFromTheOriginStayExact) {
   MakeStaticBox(world, {3000.0f, 99.5f}, {10.0f, 1.0f}, "Ground");  // top at y = 100
