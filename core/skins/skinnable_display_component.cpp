@@ -7,11 +7,16 @@
 namespace vantrel::runtime {
 
 engine::Routine SkinnableDisplayComponent::LoadDisplayAsync(const SkinnableObject* skin, bool flag) {
-  return LoadDisplayAsync(skin ? skin->DisplayAsset : engine::AssetReference(), flag);
+  static const engine::AssetReference none;
+  return LoadDisplayAsync(skin ? skin->DisplayAsset : none, flag);
 }
 
-engine::Routine SkinnableDisplayComponent::LoadDisplayAsync(engine::AssetReference asset, bool /*flag*/) {
-  if (!asset || asset == m_shownAsset) co_return;
+engine::Routine SkinnableDisplayComponent::LoadDisplayAsync(const engine::AssetReference& asset, bool /*flag*/) {
+  if (!asset || asset == m_shownAsset) return {};
+  return LoadDisplay(asset);
+}
+
+engine::Routine SkinnableDisplayComponent::LoadDisplay(engine::AssetReference asset) {
   SceneObjectUtility::ReleaseInstance(m_display.Get(), true);
   m_display.Reset();
   m_shownAsset = {};

@@ -29,9 +29,13 @@ class SkinnableDisplayComponent : public VantrelBehaviour {
   /// When the asset is given and differs from the one shown: gives the shown display back,
   /// loads the asset and shows it. With the asset already shown, or none, it ends at once.
   /// The flag is the maker's and changes nothing here.
-  engine::Routine LoadDisplayAsync(engine::AssetReference asset, bool flag);
+  engine::Routine LoadDisplayAsync(const engine::AssetReference& asset, bool flag);
 
  private:
+  // The load itself; the asset is copied only when there is something to load (an egg laid
+  // again with the look it has makes no routine at all).
+  engine::Routine LoadDisplay(engine::AssetReference asset);
+
   engine::AssetReference m_shownAsset;
   engine::Ref<engine::GameObject> m_display;
   std::uint64_t m_loadingSerial = 0;  // 0: no load under way

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/log/log.hpp"
+#include "engine/loop/spare_buffer.hpp"
 #include "engine/object/guarded_call.hpp"
 
 namespace engine {
@@ -16,6 +17,10 @@ World* g_current = nullptr;
 World::World() : m_routines(m_time) {
   assert(!g_current && "one world at a time");
   g_current = this;
+  // Room for the subtrees a game switches on and off (a level piece with its blocks), so
+  // that walking them allocates nothing during play.
+  m_childSnapshots.reserve(256);
+  m_componentSnapshots.reserve(256);
   m_scenes.push_back(SceneInfo{kKeptScene, "DontDestroyOnLoad", {}});
   m_activeScene = CreateScene("Untitled");
 }
@@ -231,19 +236,40 @@ void World::DeactivateComponent(Component& c) {
   GuardedCall(c, "OnDisable", [&] { c.OnDisable(); });
 }
 
+template <class T, class Fn>
+void World::ForEachSnapshot(std::vector<T*>& stack, std::size_t base, Fn fn) {
+  struct Pop {
+    std::vector<T*>& stack;
+    std::size_t base;
+    ~Pop() { stack.resize(base); }
+  } pop{stack, base};
+  // By index: a nested walk pushes above this one and may move the stack.
+  const std::size_t end = stack.size();
+  for (std::size_t i = base; i < end; ++i) fn(*stack[i]);
+}
+
+template <class Fn>
+void World::ForEachChild(GameObject& object, Fn fn) {
+  const std::size_t base = m_childSnapshots.size();
+  const std::vector<Transform*>& children = object.GetTransform().Children();
+  m_childSnapshots.insert(m_childSnapshots.end(), children.begin(), children.end());
+  ForEachSnapshot(m_childSnapshots, base, [&](Transform& child) { fn(child.GetGameObject()); });
+}
+
 void World::ActivateSubtree(GameObject& object) {
   if (!object.ActiveInHierarchy() || object.IsPendingDestroy()) return;
-  const auto components = object.GetComponents<Component>();
-  for (Component* c : components) ActivateComponent(*c);
-  const auto children = object.GetTransform().Children();
-  for (Transform* child : children) ActivateSubtree(child->GetGameObject());
+  // Hooks may add components and children: the ones there now are woken.
+  const std::size_t base = m_componentSnapshots.size();
+  for (const auto& c : object.m_components)
+    if (!c->IsPendingDestroy()) m_componentSnapshots.push_back(c.get());
+  ForEachSnapshot(m_componentSnapshots, base, [&](Component& c) { ActivateComponent(c); });
+  ForEachChild(object, [&](GameObject& child) { ActivateSubtree(child); });
 }
 
 void World::DeactivateSubtree(GameObject& object) {
-  const auto children = object.GetTransform().Children();
-  for (Transform* child : children) {
-    if (child->GetGameObject().ActiveSelf()) DeactivateSubtree(child->GetGameObject());
-  }
+  ForEachChild(object, [&](GameObject& child) {
+    if (child.ActiveSelf()) DeactivateSubtree(child);
+  });
   for (auto& c : object.m_components) {
     m_routines.StopAllOf(c->GetInstanceId());
     DeactivateComponent(*c);
@@ -339,8 +365,7 @@ void World::DestroyAllNow() {
 void World::TearDownObject(GameObject& object, std::vector<GameObject*>& freed) {
   // A child destroyed on its own earlier in the same flush is not torn down twice.
   if (std::find(freed.begin(), freed.end(), &object) != freed.end()) return;
-  for (Transform* child : std::vector<Transform*>(object.GetTransform().Children()))
-    TearDownObject(child->GetGameObject(), freed);
+  ForEachChild(object, [&](GameObject& child) { TearDownObject(child, freed); });
   for (auto& c : object.m_components) {
     m_routines.StopAllOf(c->GetInstanceId());
     DeactivateComponent(*c);
@@ -352,10 +377,20 @@ void World::TearDownObject(GameObject& object, std::vector<GameObject*>& freed) 
 }
 
 void World::FlushDestroys() {
-  std::vector<GameObject*> freedObjects;
-  std::vector<Component*> freedComponents;
+  // The buffers of earlier flushes: destroying (a pool's egg, a coin) allocates nothing.
+  std::vector<GameObject*> freedObjects = TakeSpare(m_spareFreedObjects);
+  std::vector<Component*> freedComponents = TakeSpare(m_spareFreedComponents);
+  struct KeepBuffers {
+    World& world;
+    std::vector<GameObject*>& objects;
+    std::vector<Component*>& components;
+    ~KeepBuffers() {
+      GiveBack(world.m_spareFreedObjects, objects);
+      GiveBack(world.m_spareFreedComponents, components);
+    }
+  } keep{*this, freedObjects, freedComponents};
   while (!m_destroyQueue.empty()) {
-    std::vector<InstanceId> batch;
+    std::vector<InstanceId> batch = TakeSpare(m_spareDestroyBatch);
     batch.swap(m_destroyQueue);
     for (InstanceId id : batch) {
       Object* object = FindObject(id);
@@ -371,6 +406,7 @@ void World::FlushDestroys() {
         freedComponents.push_back(c);
       }
     }
+    GiveBack(m_spareDestroyBatch, batch);
   }
   if (freedObjects.empty() && freedComponents.empty()) return;
 

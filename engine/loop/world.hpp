@@ -147,6 +147,13 @@ class World {
   void RunList(std::vector<Component*>& list, unsigned flag, void (Component::*hook)());
   void FlushDestroys();
   void TearDownObject(GameObject& object, std::vector<GameObject*>& freed);
+  // Walks the children an object has now, or the items pushed on a snapshot stack from
+  // `base` on; hooks may change the lists meanwhile. Nested walks share the stacks, so that
+  // (de)activating or tearing down a subtree allocates nothing once they have grown.
+  template <class Fn>
+  void ForEachChild(GameObject& object, Fn fn);
+  template <class T, class Fn>
+  static void ForEachSnapshot(std::vector<T*>& stack, std::size_t base, Fn fn);
   void DestroyAllNow();
   void MarkPending(GameObject& object);
 
@@ -158,6 +165,11 @@ class World {
   int m_nextSceneHandle = 1;
   int m_activeScene = 0;
   std::vector<InstanceId> m_destroyQueue;
+  std::vector<InstanceId> m_spareDestroyBatch;
+  std::vector<GameObject*> m_spareFreedObjects;
+  std::vector<Component*> m_spareFreedComponents;
+  std::vector<Transform*> m_childSnapshots;
+  std::vector<Component*> m_componentSnapshots;
   std::vector<InstanceId> m_pendingStart;
   std::vector<Component*> m_updateList;
   std::vector<Component*> m_fixedList;

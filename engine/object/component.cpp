@@ -27,7 +27,7 @@ void Component::SetEnabled(bool enabled) {
 
 RoutineHandle Component::StartRoutine(Routine routine) {
   if (IsPendingDestroy() || !m_gameObject->ActiveInHierarchy()) return {};
-  return m_gameObject->GetWorld().Routines().Start(std::move(routine), GetInstanceId(), Describe());
+  return m_gameObject->GetWorld().Routines().Start(std::move(routine), *this);
 }
 
 void Component::StopRoutine(RoutineHandle& handle) {

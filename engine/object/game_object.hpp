@@ -59,9 +59,7 @@ class GameObject final : public Object {
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
-    for (const auto& c : m_components)
-      if (!c->IsPendingDestroy())
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    AppendComponents<T>(out);
     return out;
   }
   /// Depth first in hierarchy order, this object first; inactive objects only when asked.
@@ -79,6 +77,13 @@ class GameObject final : public Object {
     CollectInChildren<T>(out, includeInactive);
     return out;
   }
+  /// The same into a caller's list (cleared first), so that a list kept for the purpose
+  /// is filled again without allocating.
+  template <class T>
+  void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    out.clear();
+    CollectInChildren<T>(out, includeInactive);
+  }
   template <class T>
   T* GetComponentInParent() const {
     for (const Transform* t = &m_transform; t; t = t->Parent())
@@ -93,9 +98,15 @@ class GameObject final : public Object {
   friend class Transform;
 
   template <class T>
+  void AppendComponents(std::vector<T*>& out) const {
+    for (const auto& c : m_components)
+      if (!c->IsPendingDestroy())
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+  }
+  template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !ActiveInHierarchy()) return;
-    for (T* t : GetComponents<T>()) out.push_back(t);
+    AppendComponents<T>(out);
     for (const Transform* child : m_transform.Children())
       child->GetGameObject().CollectInChildren<T>(out, includeInactive);
   }

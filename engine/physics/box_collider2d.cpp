@@ -8,9 +8,10 @@ void BoxCollider2D::SetSize(Vec2 size) {
   ShapeChanged();
 }
 
-ColliderGeometry BoxCollider2D::Geometry() const {
+void BoxCollider2D::Geometry(ColliderGeometry& out) const {
   const Vec2 h = m_size * 0.5f;
-  return OffsetGeometry(ColliderGeometry::Kind::Polygon, {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}});
+  const Vec2 corners[] = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
+  OffsetGeometry(out, ColliderGeometry::Kind::Polygon, corners);
 }
 
 }  // namespace engine

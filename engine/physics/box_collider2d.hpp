@@ -10,7 +10,7 @@ class BoxCollider2D final : public Collider2D {
  public:
   Vec2 Size() const { return m_size; }
   void SetSize(Vec2 size);
-  ColliderGeometry Geometry() const override;
+  void Geometry(ColliderGeometry& out) const override;
 
   template <class V>
   friend void Fields(V& v, BoxCollider2D& c) {

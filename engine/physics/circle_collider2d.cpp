@@ -8,8 +8,9 @@ void CircleCollider2D::SetRadius(float radius) {
   ShapeChanged();
 }
 
-ColliderGeometry CircleCollider2D::Geometry() const {
-  return OffsetGeometry(ColliderGeometry::Kind::Circle, {{0.0f, 0.0f}}, m_radius);
+void CircleCollider2D::Geometry(ColliderGeometry& out) const {
+  const Vec2 centre[] = {{0.0f, 0.0f}};
+  OffsetGeometry(out, ColliderGeometry::Kind::Circle, centre, m_radius);
 }
 
 }  // namespace engine

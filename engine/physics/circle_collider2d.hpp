@@ -10,7 +10,7 @@ class CircleCollider2D final : public Collider2D {
  public:
   float Radius() const { return m_radius; }
   void SetRadius(float radius);
-  ColliderGeometry Geometry() const override;
+  void Geometry(ColliderGeometry& out) const override;
 
   template <class V>
   friend void Fields(V& v, CircleCollider2D& c) {

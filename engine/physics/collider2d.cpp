@@ -26,9 +26,12 @@ void Collider2D::ShapeChanged() {
   if (m_physics) m_physics->MarkShapeChanged(*this);
 }
 
-ColliderGeometry Collider2D::OffsetGeometry(ColliderGeometry::Kind kind, std::vector<Vec2> points, float radius) const {
-  for (Vec2& p : points) p += m_offset;
-  return {kind, std::move(points), radius};
+void Collider2D::OffsetGeometry(ColliderGeometry& out, ColliderGeometry::Kind kind, std::span<const Vec2> points,
+                                float radius) const {
+  out.kind = kind;
+  out.points.assign(points.begin(), points.end());
+  for (Vec2& p : out.points) p += m_offset;
+  out.radius = radius;
 }
 
 void Collider2D::OnEnable() {

@@ -52,7 +52,9 @@ class Collider2D : public Component {
   /// already touching or overlapping counts at distance 0 when the move goes into it.
   int Cast(Vec2 direction, const ContactFilter2D& filter, std::span<RaycastHit2D> results, float distance) const;
 
-  virtual ColliderGeometry Geometry() const = 0;
+  /// Writes the outline into `out`, reusing its storage: a collider attached again (a pooled
+  /// egg, a level piece coming back) allocates nothing.
+  virtual void Geometry(ColliderGeometry& out) const = 0;
 
  protected:
   Collider2D() = default;
@@ -66,7 +68,8 @@ class Collider2D : public Component {
     v("IsTrigger", m_isTrigger);
   }
   /// Geometry from points around the object's origin, shifted by the offset.
-  ColliderGeometry OffsetGeometry(ColliderGeometry::Kind kind, std::vector<Vec2> points, float radius = 0.0f) const;
+  void OffsetGeometry(ColliderGeometry& out, ColliderGeometry::Kind kind, std::span<const Vec2> points,
+                      float radius = 0.0f) const;
 
   void OnEnable() override;
   void OnDisable() override;

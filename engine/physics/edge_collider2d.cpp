@@ -7,6 +7,6 @@ void EdgeCollider2D::SetPoints(std::vector<Vec2> points) {
   ShapeChanged();
 }
 
-ColliderGeometry EdgeCollider2D::Geometry() const { return OffsetGeometry(ColliderGeometry::Kind::Edges, m_points); }
+void EdgeCollider2D::Geometry(ColliderGeometry& out) const { OffsetGeometry(out, ColliderGeometry::Kind::Edges, m_points); }
 
 }  // namespace engine

@@ -13,7 +13,7 @@ class EdgeCollider2D final : public Collider2D {
  public:
   const std::vector<Vec2>& Points() const { return m_points; }
   void SetPoints(std::vector<Vec2> points);
-  ColliderGeometry Geometry() const override;
+  void Geometry(ColliderGeometry& out) const override;
 
   template <class V>
   friend void Fields(V& v, EdgeCollider2D& c) {

@@ -53,16 +53,23 @@ b2Vec2 MapToBody(const std::array<Vec2, 3>& frame, Vec2 p) {
   return ToB2(o + (frame[1] - o) * p.x + (frame[2] - o) * p.y);
 }
 
-// Counter-clockwise hull without repeated or collinear points (Box2D asserts on those).
-std::vector<b2Vec2> ConvexHull(std::vector<b2Vec2> points) {
+// Counter-clockwise hull without repeated or collinear points (Box2D asserts on those) into
+// `hull`, empty for a degenerate outline. `points` is used up; both keep their storage.
+void ConvexHull(std::vector<b2Vec2>& points, std::vector<b2Vec2>& hull) {
   constexpr float kWeld = 0.5f * b2_linearSlop;
-  std::vector<b2Vec2> unique;
-  for (const b2Vec2& p : points)
-    if (std::none_of(unique.begin(), unique.end(), [&](const b2Vec2& q) { return b2DistanceSquared(p, q) < kWeld * kWeld; }))
-      unique.push_back(p);
-  std::sort(unique.begin(), unique.end(), [](const b2Vec2& a, const b2Vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-  if (unique.size() < 3) return {};
-  std::vector<b2Vec2> hull(2 * unique.size());
+  hull.clear();
+  // Welds each point to an earlier one it is too close to, in place.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const b2Vec2 p = points[i];
+    const auto weldedTo = [&](const b2Vec2& q) { return b2DistanceSquared(p, q) < kWeld * kWeld; };
+    if (std::none_of(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(kept), weldedTo)) points[kept++] = p;
+  }
+  points.resize(kept);
+  std::sort(points.begin(), points.end(), [](const b2Vec2& a, const b2Vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  const std::vector<b2Vec2>& unique = points;
+  if (unique.size() < 3) return;
+  hull.resize(2 * unique.size());
   std::size_t k = 0;
   auto cross = [](const b2Vec2& o, const b2Vec2& a, const b2Vec2& b) { return b2Cross(a - o, b - o); };
   for (const b2Vec2& p : unique) {
@@ -76,8 +83,7 @@ std::vector<b2Vec2> ConvexHull(std::vector<b2Vec2> points) {
   hull.resize(k - 1);
   float area = 0.0f;
   for (std::size_t i = 0; i < hull.size(); ++i) area += b2Cross(hull[i], hull[(i + 1) % hull.size()]);
-  if (hull.size() < 3 || area * 0.5f <= 1e-6f) return {};
-  return hull;
+  if (hull.size() < 3 || area * 0.5f <= 1e-6f) hull.clear();
 }
 
 bool Accepts(const ContactFilter2D& filter, const b2Fixture& fixture) {
@@ -320,7 +326,8 @@ void PhysicsWorld::Attach(Collider2D& c) {
 }
 
 void PhysicsWorld::BuildFixtures(Collider2D& c) {
-  const ColliderGeometry g = c.Geometry();
+  c.Geometry(m_geometry);
+  const ColliderGeometry& g = m_geometry;
   b2FixtureDef def;
   def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
   def.isSensor = c.m_isTrigger;
@@ -347,9 +354,10 @@ void PhysicsWorld::BuildFixtures(Collider2D& c) {
       break;
     }
     case ColliderGeometry::Kind::Polygon: {
-      std::vector<b2Vec2> points;
-      for (Vec2 p : g.points) points.push_back(MapToBody(c.m_frame, p));
-      const std::vector<b2Vec2> hull = ConvexHull(std::move(points));
+      m_hullPoints.clear();
+      for (Vec2 p : g.points) m_hullPoints.push_back(MapToBody(c.m_frame, p));
+      ConvexHull(m_hullPoints, m_hull);
+      const std::vector<b2Vec2>& hull = m_hull;
       if (hull.empty()) return degenerate();
       // Box2D polygons have at most 8 vertices: larger hulls become a fan of pieces.
       const std::size_t n = hull.size();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/math/vec.hpp"
+#include "engine/physics/collider2d.hpp"
 #include "engine/physics/contact_filter.hpp"
 #include "engine/physics/layer_collision_matrix.hpp"
 #include "engine/physics/raycast_hit.hpp"
@@ -106,6 +107,11 @@ class PhysicsWorld {
   std::vector<CastFixture> m_castList;  // the solid ones first
   std::size_t m_castSolids = 0;
   bool m_castListStale = true;
+  // Scratch of `BuildFixtures`, kept with its storage: colliders attached again (pooled eggs,
+  // pieces coming back) allocate nothing.
+  ColliderGeometry m_geometry;
+  std::vector<b2Vec2> m_hullPoints;
+  std::vector<b2Vec2> m_hull;
 };
 
 }  // namespace engine

@@ -7,6 +7,8 @@ void PolygonCollider2D::SetPoints(std::vector<Vec2> points) {
   ShapeChanged();
 }
 
-ColliderGeometry PolygonCollider2D::Geometry() const { return OffsetGeometry(ColliderGeometry::Kind::Polygon, m_points); }
+void PolygonCollider2D::Geometry(ColliderGeometry& out) const {
+  OffsetGeometry(out, ColliderGeometry::Kind::Polygon, m_points);
+}
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include <functional>
 #include <utility>
 
+#include "engine/routine/routine_frame_store.hpp"
+
 namespace engine {
 
 /// Identity of a started routine; 0 means none. Never reused within a run.
@@ -24,6 +26,11 @@ class [[nodiscard]] Routine {
   struct promise_type {
     std::coroutine_handle<> continuation;  // the routine that awaits this one, if nested
     RoutineId root = 0;                    // the started routine this frame belongs to
+
+    // Frames come from the recycled store: starting a routine does not reach the heap once
+    // a frame of its size has been freed before.
+    static void* operator new(std::size_t size) { return RoutineFrameStore::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { RoutineFrameStore::Release(frame, size); }
 
     Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
     std::suspend_always initial_suspend() noexcept { return {}; }

@@ -3,28 +3,18 @@
 #include <fmt/format.h>
 
 #include "engine/log/log.hpp"
+#include "engine/loop/spare_buffer.hpp"
 #include "engine/loop/time.hpp"
+#include "engine/object/component.hpp"
 
 namespace engine {
 
 namespace {
 
-// The spare buffer, empty, with the capacity of earlier passes. A pass that runs inside
-// another finds none and starts from nothing, which stays correct.
-template <class T>
-std::vector<T> TakeSpare(std::vector<T>& spare) {
-  std::vector<T> buffer = std::move(spare);
-  spare.clear();
-  buffer.clear();
-  return buffer;
-}
-
-// Keeps the larger of the two buffers for the next pass.
-template <class T>
-void GiveBack(std::vector<T>& spare, std::vector<T>& used) {
-  used.clear();
-  if (used.capacity() > spare.capacity()) spare = std::move(used);
-}
+constexpr int kSlotBits = 32;
+constexpr RoutineId kSlotMask = (RoutineId{1} << kSlotBits) - 1;
+std::size_t SlotOf(RoutineId id) { return static_cast<std::size_t>(id & kSlotMask); }
+RoutineId StartCountOf(RoutineId id) { return id >> kSlotBits; }
 
 // The scheduler whose routine is being resumed; awaitables report to it. One world
 // runs on one thread, so this is per thread.
@@ -67,76 +57,103 @@ RoutineScheduler* RoutineScheduler::Current() { return t_current; }
 
 RoutineScheduler::~RoutineScheduler() { StopAll(); }
 
-RoutineHandle RoutineScheduler::Start(Routine routine, InstanceId owner, std::string ownerName) {
+RoutineScheduler::Entry* RoutineScheduler::Find(RoutineId id) {
+  const std::size_t slot = SlotOf(id);
+  return id != 0 && slot < m_slots.size() && m_slots[slot].id == id ? &m_slots[slot] : nullptr;
+}
+
+const RoutineScheduler::Entry* RoutineScheduler::Find(RoutineId id) const {
+  return const_cast<RoutineScheduler*>(this)->Find(id);
+}
+
+RoutineHandle RoutineScheduler::Start(Routine routine, const Component& owner) {
   if (!routine.Valid()) return {};
-  const RoutineId id = m_nextId++;
+  std::size_t slot = m_slots.size();
+  if (!m_freeSlots.empty()) {
+    slot = m_freeSlots.back();
+    m_freeSlots.pop_back();
+  } else {
+    m_slots.emplace_back();
+  }
+  const RoutineId id = (++m_starts << kSlotBits) | static_cast<RoutineId>(slot);
   RoutineCoroutine top = routine.Release();
   top.promise().root = id;
-  m_routines.emplace(id, Entry{top, owner, std::move(ownerName)});
+  m_slots[slot] = Entry{id, top, owner.GetInstanceId(), &owner};
+  ++m_running;
   Resume(Waiter{id, top});
-  return m_routines.count(id) ? RoutineHandle{id} : RoutineHandle{};
+  return Find(id) ? RoutineHandle{id} : RoutineHandle{};
 }
 
 void RoutineScheduler::Resume(const Waiter& w) {
-  auto it = m_routines.find(w.root);
-  if (it == m_routines.end() || it->second.finished) return;
+  Entry* e = Find(w.root);
+  if (!e || e->finished) return;
   {
     CurrentScope scope(this);
-    ++it->second.resuming;
+    ++e->resuming;
     w.leaf.resume();
   }
-  // The entry may have been rehashed while the routine ran; look it up again.
-  it = m_routines.find(w.root);
-  if (it == m_routines.end()) return;
-  --it->second.resuming;
-  if (it->second.finished && it->second.resuming == 0) Destroy(w.root);
+  // The slots may have moved while the routine ran (it started others); look it up again.
+  e = Find(w.root);
+  if (!e) return;
+  --e->resuming;
+  if (e->finished && e->resuming == 0) Destroy(w.root);
 }
 
 void RoutineScheduler::Destroy(RoutineId id) {
-  auto it = m_routines.find(id);
-  if (it == m_routines.end()) return;
-  RoutineCoroutine top = it->second.top;
-  m_routines.erase(it);
+  Entry* e = Find(id);
+  if (!e) return;
+  RoutineCoroutine top = e->top;
+  *e = Entry{};
+  m_freeSlots.push_back(static_cast<std::uint32_t>(SlotOf(id)));
+  --m_running;
   // Destroying the top frame destroys the nested routines it is awaiting.
   top.destroy();
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
-  auto it = m_routines.find(handle.id);
-  if (it == m_routines.end()) return;
-  if (it->second.resuming > 0) {
+  Entry* e = Find(handle.id);
+  if (!e) return;
+  if (e->resuming > 0) {
     // Stopped from inside itself: the frame is running, so it is destroyed once it yields.
-    it->second.finished = true;
+    e->finished = true;
     return;
   }
   Destroy(handle.id);
 }
 
+template <class Pick>
+void RoutineScheduler::StopStartedBefore(Pick stops) {
+  // Routines started while these stop (from the destructors of their frames) are left
+  // running. Slots are read by index each time, since stopping may add slots.
+  const RoutineId startsSoFar = m_starts;
+  for (std::size_t slot = 0; slot < m_slots.size(); ++slot) {
+    const Entry& e = m_slots[slot];
+    if (e.id == 0 || StartCountOf(e.id) > startsSoFar || !stops(e)) continue;
+    const RoutineId id = e.id;
+    Stop(RoutineHandle{id});
+    // One still running goes on past its owner's end: it must not name the owner later.
+    if (Entry* running = Find(id)) running->owner = nullptr;
+  }
+}
+
 void RoutineScheduler::StopAllOf(InstanceId owner) {
-  std::vector<RoutineId> ids;
-  for (const auto& [id, e] : m_routines)
-    if (e.owner == owner) ids.push_back(id);
-  for (RoutineId id : ids) Stop(RoutineHandle{id});
+  StopStartedBefore([owner](const Entry& e) { return e.ownerId == owner; });
 }
 
 void RoutineScheduler::StopAll() {
-  std::vector<RoutineId> ids;
-  for (const auto& [id, _] : m_routines) ids.push_back(id);
-  for (RoutineId id : ids) Stop(RoutineHandle{id});
+  StopStartedBefore([](const Entry&) { return true; });
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-  auto it = m_routines.find(handle.id);
-  return it != m_routines.end() && !it->second.finished;
+  const Entry* e = Find(handle.id);
+  return e && !e->finished;
 }
 
 void RoutineScheduler::OnFinished(RoutineId root) {
-  auto it = m_routines.find(root);
-  if (it != m_routines.end()) it->second.finished = true;
+  if (Entry* e = Find(root)) e->finished = true;
 }
 
 void RoutineScheduler::OnFailed(RoutineId root, std::exception_ptr error) {
-  auto it = m_routines.find(root);
   std::string what = "unknown exception";
   try {
     std::rethrow_exception(error);
@@ -144,9 +161,10 @@ void RoutineScheduler::OnFailed(RoutineId root, std::exception_ptr error) {
     what = e.what();
   } catch (...) {
   }
-  const std::string owner = it != m_routines.end() ? it->second.ownerName : std::string("?");
+  Entry* e = Find(root);
+  const std::string owner = e && e->owner ? e->owner->Describe() : std::string("?");
   Log::Write(LogLevel::Exception, fmt::format("Routine of {} ended by an exception: {}", owner, what));
-  if (it != m_routines.end()) it->second.finished = true;
+  if (e) e->finished = true;
 }
 
 void RoutineScheduler::WaitFrames(RoutineCoroutine h, int frames) {
@@ -197,7 +215,7 @@ void RoutineScheduler::ResumeFrameWaiters(std::uint64_t frame) {
   std::vector<PredicateWaiter> predicates = TakeSpare(m_sparePredicateWaiters);
   predicates.swap(m_predicateWaiters);
   for (auto& pw : predicates) {
-    if (!m_routines.count(pw.waiter.root)) continue;
+    if (!Find(pw.waiter.root)) continue;
     bool ready = false;
     try {
       ready = pw.predicate();

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <queue>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/object/object.hpp"
@@ -10,6 +9,7 @@
 
 namespace engine {
 
+class Component;
 class Time;
 
 /// Runs the started routines of a world: keeps each one's coroutine frames, resumes them
@@ -22,14 +22,15 @@ class RoutineScheduler {
   RoutineScheduler(const RoutineScheduler&) = delete;
   RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
-  /// Starts a routine for an owner (an object or component id; 0 for none) and runs it
-  /// to its first wait. Returns an empty handle when it ended there already.
-  RoutineHandle Start(Routine routine, InstanceId owner, std::string ownerName);
+  /// Starts a routine for its owning component and runs it to its first wait. Returns an
+  /// empty handle when it ended there already.
+  /// @warning The owner must stop its routines (`StopAllOf`) before it is freed.
+  RoutineHandle Start(Routine routine, const Component& owner);
   void Stop(RoutineHandle handle);
   void StopAllOf(InstanceId owner);
   void StopAll();
   bool IsRunning(RoutineHandle handle) const;
-  std::size_t RunningCount() const { return m_routines.size(); }
+  std::size_t RunningCount() const { return m_running; }
 
   // Phases of the frame loop.
   void ResumeFrameWaiters(std::uint64_t frame);
@@ -47,10 +48,15 @@ class RoutineScheduler {
   void OnFailed(RoutineId root, std::exception_ptr error);
 
  private:
+  // A started routine in its slot; slots are reused, ids never are (the slot is the id's
+  // low half, a count of starts the high half), so starting allocates nothing once the
+  // slots of earlier routines are free again.
   struct Entry {
+    RoutineId id = 0;  // 0: a free slot
     RoutineCoroutine top;
-    InstanceId owner = 0;
-    std::string ownerName;
+    InstanceId ownerId = 0;
+    // Only named when a routine fails; null once the owner stopped it while it ran.
+    const Component* owner = nullptr;
     bool finished = false;
     int resuming = 0;
   };
@@ -76,13 +82,20 @@ class RoutineScheduler {
   };
   using TimedQueue = std::priority_queue<TimedWaiter, std::vector<TimedWaiter>, std::greater<>>;
 
+  Entry* Find(RoutineId id);
+  const Entry* Find(RoutineId id) const;
+  // Stops the routines started before this call that `stops` picks.
+  template <class Pick>
+  void StopStartedBefore(Pick stops);
   void Resume(const Waiter& w);
   void Destroy(RoutineId id);
   void ResumeTimed(TimedQueue& queue, double now);
 
   const Time& m_time;
-  std::unordered_map<RoutineId, Entry> m_routines;
-  RoutineId m_nextId = 1;
+  std::vector<Entry> m_slots;
+  std::vector<std::uint32_t> m_freeSlots;
+  std::size_t m_running = 0;
+  RoutineId m_starts = 0;
   std::uint64_t m_sequence = 0;
   std::vector<FrameWaiter> m_frameWaiters;
   std::vector<PredicateWaiter> m_predicateWaiters;

@@ -28,8 +28,8 @@ bool IsFile(const std::filesystem::path& path) {
 
 std::filesystem::path Resources::Root() { return Paths::StreamingAssetsPath(); }
 
-std::map<Resources::Key, std::shared_ptr<void>>& Resources::Cache() {
-  static std::map<Key, std::shared_ptr<void>> cache;
+Resources::CacheMap& Resources::Cache() {
+  static CacheMap cache;
   return cache;
 }
 

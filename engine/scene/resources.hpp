@@ -36,7 +36,7 @@ class Resources {
   /// The resource at `path`, or none (with a log line) when it is missing or unreadable.
   template <class T>
   static std::shared_ptr<T> Load(std::string_view path) {
-    const Key key{std::string(path), std::type_index(typeid(T))};
+    const KeyView key{path, std::type_index(typeid(T))};
     if (auto it = Cache().find(key); it != Cache().end()) return std::static_pointer_cast<T>(it->second);
     std::optional<serialization::Json> json = ReadJson(path);
     if (!json) return nullptr;
@@ -52,7 +52,7 @@ class Resources {
       made = std::make_shared<T>();
       for (const std::string& error : serialization::OverwriteFromJson(*json, *made)) ReportProblem(path, error);
     }
-    Cache().emplace(key, made);
+    Cache().emplace(Key{std::string(path), key.second}, made);
     return made;
   }
 
@@ -69,7 +69,18 @@ class Resources {
 
  private:
   using Key = std::pair<std::string, std::type_index>;
-  static std::map<Key, std::shared_ptr<void>>& Cache();
+  using KeyView = std::pair<std::string_view, std::type_index>;
+  // Looks a loaded resource up by a view of its path: a load of one already loaded (every
+  // egg laid reads its speed) builds no key.
+  struct KeyLess {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return KeyView(a.first, a.second) < KeyView(b.first, b.second);
+    }
+  };
+  using CacheMap = std::map<Key, std::shared_ptr<void>, KeyLess>;
+  static CacheMap& Cache();
 };
 
 }  // namespace engine

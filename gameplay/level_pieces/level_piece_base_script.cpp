@@ -9,12 +9,32 @@
 
 namespace yolkrise {
 
+namespace {
+// Calls `reset` on each T under the piece, gathered first into a list the piece keeps (and
+// empties again), so that a piece going back to its pool allocates nothing.
+template <class T, class Reset>
+void ResetEach(const engine::GameObject& piece, std::vector<T*>& found, Reset reset) {
+  piece.GetComponentsInChildren<T>(found, true);
+  for (T* item : found) reset(*item);
+  found.clear();
+}
+}  // namespace
+
+void LevelPieceBaseScript::Awake() {
+  // Gathers once while the piece is made, so that the lists have their room.
+  auto none = [](auto&) {};
+  const engine::GameObject& piece = GetGameObject();
+  ResetEach(piece, m_foundBlocks, none);
+  ResetEach(piece, m_foundEnemies, none);
+  ResetEach(piece, m_foundMovers, none);
+}
+
 void LevelPieceBaseScript::ResetLevelPiece() {
   // Blocks, enemies and moving blocks of the piece come back as they were laid out.
   const engine::GameObject& piece = GetGameObject();
-  for (auto* block : piece.GetComponentsInChildren<TerrainController>(true)) block->ResetTerrain();
-  for (auto* enemy : piece.GetComponentsInChildren<BaseEnemyController>(true)) enemy->ResetEnemy();
-  for (auto* mover : piece.GetComponentsInChildren<MovingTerrainController>(true)) mover->ResetTerrain();
+  ResetEach(piece, m_foundBlocks, [](TerrainController& block) { block.ResetTerrain(); });
+  ResetEach(piece, m_foundEnemies, [](BaseEnemyController& enemy) { enemy.ResetEnemy(); });
+  ResetEach(piece, m_foundMovers, [](MovingTerrainController& mover) { mover.ResetTerrain(); });
   if (CheckpointTrigger* checkpoint = m_checkpointTrigger.Get()) checkpoint->ResetCheckpoint();
   IsUnloading = false;
   SetupComplete = true;

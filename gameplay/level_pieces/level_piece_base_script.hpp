@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/runtime/event.hpp"
 #include "core/runtime/vantrel_behaviour.hpp"
@@ -13,7 +14,10 @@
 
 namespace yolkrise {
 
+class BaseEnemyController;
 class LevelPieceBaseScript;
+class MovingTerrainController;
+class TerrainController;
 using WillUnloadPieceHandler = vantrel::runtime::Event<LevelPieceBaseScript&>;
 
 /// The root of a level piece: how wide it is, its unload trigger, and the checkpoint and
@@ -71,6 +75,9 @@ class LevelPieceBaseScript : public vantrel::runtime::VantrelBehaviour {
     v("PieceID", c.PieceID);
   }
 
+ protected:
+  void Awake() override;
+
  private:
   engine::Routine UnloadAfterDelay();
 
@@ -78,6 +85,10 @@ class LevelPieceBaseScript : public vantrel::runtime::VantrelBehaviour {
   engine::Ref<CheckpointTrigger> m_checkpointTrigger;
   /// The revive point of the piece.
   engine::Ref<engine::GameObject> m_checkpoint;
+  // Lists for a reset to gather into, sized when the piece is made; empty between resets.
+  std::vector<TerrainController*> m_foundBlocks;
+  std::vector<BaseEnemyController*> m_foundEnemies;
+  std::vector<MovingTerrainController*> m_foundMovers;
 };
 
 }  // namespace yolkrise

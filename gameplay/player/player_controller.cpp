@@ -1,8 +1,11 @@
 #include "gameplay/player/player_controller.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <iterator>
 #include <span>
-#include <string>
+#include <string_view>
 
 #include "core/config/shared_app_config.hpp"
 #include "core/effects/particles_component.hpp"
@@ -149,7 +152,10 @@ engine::Routine PlayerController::SpawnEggImpl() {
 }
 
 void PlayerController::PlayEggSpawnSound() {
-  std::string key = "SFX_InGame_EggSpawn" + std::to_string(m_eggSoundIndex);
+  // The key is made on the stack: a sound per egg laid allocates nothing.
+  fmt::memory_buffer numbered;
+  fmt::format_to(std::back_inserter(numbered), "SFX_InGame_EggSpawn{}", m_eggSoundIndex);
+  std::string_view key(numbered.data(), numbered.size());
   if (SoundService::ContainsKey(key)) {
     ++m_eggSoundIndex;
   } else {
