@@ -1,11 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/loop/system.hpp"
@@ -112,14 +114,27 @@ class World {
   T& AddSystem(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *owned;
-    m_systemsByType[std::type_index(typeid(T))] = owned.get();
+    const std::type_info& type = typeid(T);
+    auto it = std::find_if(m_systemsByType.begin(), m_systemsByType.end(),
+                           [&](const auto& entry) { return *entry.first == type; });
+    if (it == m_systemsByType.end())
+      m_systemsByType.emplace_back(&type, owned.get());
+    else
+      it->second = owned.get();  // the newest system of a type answers for it
     m_systems.push_back(std::move(owned));
     return ref;
   }
+  /// Looked up many times per frame (every physics query asks for its system): a short list
+  /// is searched faster than a hash of the type's name is made. Within one binary a type has
+  /// one type_info, so its address is compared first and the names only when that fails.
   template <class T>
   T* GetSystem() const {
-    auto it = m_systemsByType.find(std::type_index(typeid(T)));
-    return it == m_systemsByType.end() ? nullptr : static_cast<T*>(it->second);
+    const std::type_info& type = typeid(T);
+    for (const auto& [t, system] : m_systemsByType)
+      if (t == &type) return static_cast<T*>(system);
+    for (const auto& [t, system] : m_systemsByType)
+      if (*t == type) return static_cast<T*>(system);
+    return nullptr;
   }
 
   // ---- used by GameObject and Component
@@ -178,7 +193,7 @@ class World {
   std::vector<InstanceId> m_constructed;
   std::vector<std::function<void()>> m_endOfFrameActions;
   std::vector<std::unique_ptr<System>> m_systems;
-  std::unordered_map<std::type_index, System*> m_systemsByType;
+  std::vector<std::pair<const std::type_info*, System*>> m_systemsByType;
   bool m_quitting = false;
   bool m_tornDown = false;
 

@@ -65,4 +65,9 @@ int Collider2D::Cast(Vec2 direction, const ContactFilter2D& filter, std::span<Ra
   return m_physics ? m_physics->Cast(*this, direction, distance, filter, results) : 0;
 }
 
+int Collider2D::CastFrom(Vec2 bodyPosition, Vec2 direction, const ContactFilter2D& filter,
+                         std::span<RaycastHit2D> results, float distance) const {
+  return m_physics ? m_physics->CastFrom(*this, bodyPosition, direction, distance, filter, results) : 0;
+}
+
 }  // namespace engine

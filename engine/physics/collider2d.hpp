@@ -51,6 +51,10 @@ class Collider2D : public Component {
   /// skipped. Returns the number written (the nearest ones when there are more). A collider
   /// already touching or overlapping counts at distance 0 when the move goes into it.
   int Cast(Vec2 direction, const ContactFilter2D& filter, std::span<RaycastHit2D> results, float distance) const;
+  /// `Cast` as if this collider's body stood at `bodyPosition` (its rotation kept), where a
+  /// script that moves the body in several legs has not put it yet.
+  int CastFrom(Vec2 bodyPosition, Vec2 direction, const ContactFilter2D& filter, std::span<RaycastHit2D> results,
+               float distance) const;
 
   /// Writes the outline into `out`, reusing its storage: a collider attached again (a pooled
   /// egg, a level piece coming back) allocates nothing.

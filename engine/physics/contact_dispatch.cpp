@@ -107,9 +107,14 @@ void ContactDispatch::CallHooks(GameObject& object, const Collision2D* collision
       {Component::kWantsCollisionEnter, Component::kWantsCollisionStay, Component::kWantsCollisionExit},
       {Component::kWantsTriggerEnter, Component::kWantsTriggerStay, Component::kWantsTriggerExit}};
   const unsigned wants = kWants[trigger ? 1 : 0][static_cast<int>(phase)];
+  // Most pairs touch objects with no hook for what happened (eggs resting on eggs): those are
+  // passed over before any snapshot is taken.
+  const auto& components = object.Components();
+  if (std::none_of(components.begin(), components.end(), [&](const auto& c) { return (c->m_wants & wants) != 0; }))
+    return;
   // A snapshot: a handler may add components to the object.
   m_receivers.clear();
-  for (const auto& c : object.Components()) m_receivers.push_back(c.get());
+  for (const auto& c : components) m_receivers.push_back(c.get());
   for (Component* c : m_receivers) {
     if (!(c->m_wants & wants) || !c->m_live || c->IsPendingDestroy()) continue;
     if (trigger) {

@@ -21,6 +21,12 @@ constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 // Room around a swept box so that shapes just touching it are still found.
 constexpr float kQueryMargin = 0.01f;
+// Allowance for the rounding of bounds worked out again where a body was moved; far more than
+// it can be at the heights of a level.
+constexpr float kCastSortSlack = 0.01f;
+// Once bodies were moved up or down this far in all since the cast list was sorted, sorting it
+// again costs less than the casts looking at the fixtures the allowance takes in.
+constexpr float kCastResortDrift = 0.5f;
 constexpr std::size_t kReservedBodies = 256;
 
 Vec2 LocalToParent(const Transform& t, Vec2 p) {
@@ -403,6 +409,7 @@ void PhysicsWorld::SyncTransforms() {
     rb->m_syncedRotation = r;
   }
   for (std::size_t i = 0; i < m_colliders.size(); ++i) SyncCollider(*m_colliders[i]);
+  m_castOrderStale = true;
 }
 
 void PhysicsWorld::SyncCollider(Collider2D& c) {
@@ -476,6 +483,7 @@ void PhysicsWorld::Step(float dt) {
   PrepareStep();
   m_world->Step(dt, kVelocityIterations, kPositionIterations);
   FinishStep(dt);
+  m_castOrderStale = true;  // the step moved and turned bodies and widened their bounds
   m_dispatch->Collect(*m_world);
   m_dispatch->Dispatch();
 }
@@ -568,17 +576,27 @@ int PhysicsWorld::Cast(const Collider2D& collider, Vec2 direction, float distanc
                        std::span<RaycastHit2D> results) {
   ApplyPendingChanges();
   const b2Body* own = collider.m_body;
+  return own ? CastFrom(collider, FromB2(own->GetPosition()), direction, distance, filter, results) : 0;
+}
+
+int PhysicsWorld::CastFrom(const Collider2D& collider, Vec2 bodyPosition, Vec2 direction, float distance,
+                           const ContactFilter2D& filter, std::span<RaycastHit2D> results) {
+  ApplyPendingChanges();
+  const b2Body* own = collider.m_body;
   const Vec2 dir = direction.Normalized();
   if (results.empty() || !own || !own->IsEnabled() || dir == Vec2{}) return 0;
   distance = std::max(distance, 0.0f);
+  b2Transform from = own->GetTransform();
+  from.p = ToB2(bodyPosition);
   // Walking the list of fixtures costs far less than Box2D's tree, whose boxes are padded and
   // whose nodes span much of the level. The tree's own order decides between hits at exactly
   // the same distance, though, so where that happens the tree is asked after all.
   if (m_castListStale) ListCastFixtures();
+  if (m_castOrderStale || m_castDrift > kCastResortDrift) SortCastFixtures();
   int count = 0;
-  if (CastFrom(false, collider, ToB2(dir), distance, filter, results, count)) return count;
+  if (CollectHits(false, collider, from, ToB2(dir), distance, filter, results, count)) return count;
   count = 0;
-  CastFrom(true, collider, ToB2(dir), distance, filter, results, count);
+  CollectHits(true, collider, from, ToB2(dir), distance, filter, results, count);
   return count;
 }
 
@@ -593,17 +611,38 @@ void PhysicsWorld::ListCastFixtures() {
     if (!sensors) m_castSolids = m_castList.size();
   }
   m_castListStale = false;
+  m_castOrderStale = true;
 }
 
-bool PhysicsWorld::CastFrom(bool tree, const Collider2D& collider, b2Vec2 direction, float distance,
-                            const ContactFilter2D& filter, std::span<RaycastHit2D> results, int& count) {
+void PhysicsWorld::SortCastFixtures() {
+  auto bottom = [](const CastFixture& c) { return c.bounds->lowerBound.y; };
+  const std::size_t parts[3] = {0, m_castSolids, m_castList.size()};
+  m_castBottoms.resize(m_castList.size());
+  for (int part = 0; part < 2; ++part) {
+    const auto begin = m_castList.begin() + static_cast<std::ptrdiff_t>(parts[part]);
+    const auto end = m_castList.begin() + static_cast<std::ptrdiff_t>(parts[part + 1]);
+    std::sort(begin, end, [&](const CastFixture& a, const CastFixture& b) { return bottom(a) < bottom(b); });
+    float tallest = 0.0f;
+    for (auto it = begin; it != end; ++it) {
+      tallest = std::max(tallest, it->bounds->upperBound.y - it->bounds->lowerBound.y);
+      m_castBottoms[static_cast<std::size_t>(it - m_castList.begin())] = bottom(*it);
+    }
+    m_castTallest[part] = tallest;
+  }
+  m_castDrift = 0.0f;
+  m_castOrderStale = false;
+}
+
+bool PhysicsWorld::CollectHits(bool tree, const Collider2D& collider, const b2Transform& from, b2Vec2 direction,
+                               float distance, const ContactFilter2D& filter, std::span<RaycastHit2D> results,
+                               int& count) {
   const b2Body* own = collider.m_body;
   const b2Vec2 travel = distance * direction;
   bool orderFree = true;
   for (const b2Fixture* mine : collider.m_fixtures) {
-    const shape_query::Placed moving{mine->GetShape(), 0, own->GetTransform()};
+    const shape_query::Placed moving{mine->GetShape(), 0, from};
     b2AABB start;
-    mine->GetShape()->ComputeAABB(&start, own->GetTransform(), 0);
+    mine->GetShape()->ComputeAABB(&start, from, 0);
     b2AABB query = shape_query::Swept(start, travel);
     query.lowerBound -= b2Vec2(kQueryMargin, kQueryMargin);
     query.upperBound += b2Vec2(kQueryMargin, kQueryMargin);
@@ -620,21 +659,32 @@ bool PhysicsWorld::CastFrom(bool tree, const Collider2D& collider, b2Vec2 direct
       const float fraction = distance > 0.0f ? sweep.distance / distance : 0.0f;
       orderFree &= InsertHit(results, count,
                              {ColliderOf(&f), FromB2(sweep.point), FromB2(sweep.normal), sweep.distance, fraction,
-                              FromB2(own->GetPosition() + sweep.distance * direction)});
+                              FromB2(from.p + sweep.distance * direction)});
     };
     if (tree) {
       Query(*m_world, query, [&](b2Fixture& f) { consider(f, f.GetAABB(0)); });
     } else {
       // The tree would hand over every fixture whose bounds, padded further, meet the box.
-      // Triggers come last, and only a filter that takes them looks at them.
-      const std::span<const CastFixture> listed(m_castList.data(), filter.useTriggers ? m_castList.size() : m_castSolids);
-      for (const CastFixture& c : listed) {
-        const b2AABB& b = *c.bounds;
-        if (b.lowerBound.x > query.upperBound.x || b.upperBound.x < query.lowerBound.x ||
-            b.lowerBound.y > query.upperBound.y || b.upperBound.y < query.lowerBound.y)
-          continue;
-        consider(*c.fixture, b);
-      }
+      // Triggers come last, and only a filter that takes them looks at them. Within a part
+      // only the fixtures whose bottom, when sorted, lies where their bounds could meet the
+      // box now are looked at.
+      auto walk = [&](std::size_t begin, std::size_t end, float tallest) {
+        const float slack = m_castDrift + kCastSortSlack;
+        const auto bottoms = m_castBottoms.begin();
+        std::size_t i = static_cast<std::size_t>(
+            std::lower_bound(bottoms + static_cast<std::ptrdiff_t>(begin), bottoms + static_cast<std::ptrdiff_t>(end),
+                             query.lowerBound.y - tallest - slack) -
+            bottoms);
+        for (const float highest = query.upperBound.y + slack; i < end && m_castBottoms[i] <= highest; ++i) {
+          const b2AABB& b = *m_castList[i].bounds;
+          if (b.lowerBound.x > query.upperBound.x || b.upperBound.x < query.lowerBound.x ||
+              b.lowerBound.y > query.upperBound.y || b.upperBound.y < query.lowerBound.y)
+            continue;
+          consider(*m_castList[i].fixture, b);
+        }
+      };
+      walk(0, m_castSolids, m_castTallest[0]);
+      if (filter.useTriggers) walk(m_castSolids, m_castList.size(), m_castTallest[1]);
     }
   }
   return orderFree;

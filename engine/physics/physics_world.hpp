@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <memory>
 #include <span>
 #include <vector>
@@ -56,6 +57,9 @@ class PhysicsWorld {
                  std::span<Collider2D*> results);
   int Cast(const Collider2D& collider, Vec2 direction, float distance, const ContactFilter2D& filter,
            std::span<RaycastHit2D> results);
+  /// `Cast` with the collider's body at `bodyPosition` instead of where it is.
+  int CastFrom(const Collider2D& collider, Vec2 bodyPosition, Vec2 direction, float distance,
+               const ContactFilter2D& filter, std::span<RaycastHit2D> results);
 
   // ---- used by the components
   void AddBody(Rigidbody2D& body);
@@ -66,6 +70,11 @@ class PhysicsWorld {
   /// Fixtures made, destroyed or turned into triggers or back, bodies switched on or off: the
   /// collider cast's list of fixtures is made again before the next cast.
   void MarkFixturesChanged() { m_castListStale = true; }
+  /// A body was moved up or down by `dy` outside the step: the cast list's order by height
+  /// allows for it until it is sorted again.
+  void NoteBodyMovedVertically(float dy) { m_castDrift += std::fabs(dy); }
+  /// A body was turned: its bounds may have changed in any way.
+  void MarkCastOrderStale() { m_castOrderStale = true; }
   /// Brings new and reshaped colliders into the world (before a query).
   void ApplyPendingChanges();
   b2World& Box2D() { return *m_world; }
@@ -85,10 +94,11 @@ class PhysicsWorld {
   int OverlapShape(const b2Shape& shape, const b2Transform& xf, const ContactFilter2D& filter,
                    std::span<Collider2D*> results);
   void ListCastFixtures();
+  void SortCastFixtures();
   /// The hits of `Cast`, the candidates taken from Box2D's tree or from the cast list. False
   /// when, from the list, the outcome hangs on the order they came in.
-  bool CastFrom(bool tree, const Collider2D& collider, b2Vec2 direction, float distance, const ContactFilter2D& filter,
-                std::span<RaycastHit2D> results, int& count);
+  bool CollectHits(bool tree, const Collider2D& collider, const b2Transform& from, b2Vec2 direction, float distance,
+                   const ContactFilter2D& filter, std::span<RaycastHit2D> results, int& count);
 
   /// A fixture of an enabled body, and the padded bounds Box2D keeps up to date for it.
   struct CastFixture {
@@ -104,9 +114,17 @@ class PhysicsWorld {
   std::vector<Rigidbody2D*> m_bodies;
   std::vector<Collider2D*> m_colliders;
   std::vector<Collider2D*> m_pendingAttach;
-  std::vector<CastFixture> m_castList;  // the solid ones first
+  // The solid ones first, then the triggers; each part by the bottom of its bounds as they
+  // were when sorted, so that a cast looks only at fixtures near its own height.
+  std::vector<CastFixture> m_castList;
+  std::vector<float> m_castBottoms;  // those bottoms, beside the list
   std::size_t m_castSolids = 0;
+  float m_castTallest[2] = {0.0f, 0.0f};  // the tallest bounds of each part when sorted
+  // How far bodies were moved up or down, together, since the sort: no bounds have moved
+  // further than that from where they were sorted.
+  float m_castDrift = 0.0f;
   bool m_castListStale = true;
+  bool m_castOrderStale = true;
   // Scratch of `BuildFixtures`, kept with its storage: colliders attached again (pooled eggs,
   // pieces coming back) allocate nothing.
   ColliderGeometry m_geometry;

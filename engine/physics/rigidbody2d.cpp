@@ -70,6 +70,7 @@ void Rigidbody2D::SetPosition(Vec2 position) {
   Transform& t = GetTransform();
   t.SetPosition(Vec3(position, t.Position().z));
   if (!m_body) return;
+  m_physics->NoteBodyMovedVertically(position.y - m_body->GetPosition().y);
   m_body->SetTransform(ToB2(position), m_body->GetAngle());
   m_syncedPosition = t.Position().XY();
 }
@@ -83,6 +84,7 @@ void Rigidbody2D::SetRotation(float degrees) {
   Transform& t = GetTransform();
   t.SetRotation(degrees);
   if (!m_body) return;
+  m_physics->MarkCastOrderStale();
   m_body->SetTransform(ToB2(Position()), degrees * math::kDegToRad);
   m_syncedRotation = t.Rotation();
 }

@@ -49,9 +49,14 @@ void YolkyPhysicsScript::FixedUpdate() {
   // Looked up once for both moves: neither move can remove them.
   if (engine::Rigidbody2D* body = m_rigidbody.Get()) {
     const engine::Collider2D* collider = m_collider.Get();
+    // The vertical leg starts where the horizontal one ends, but the body is moved once, at
+    // the end: each move of a body makes Box2D check, and often redo, its place in the broad
+    // phase.
+    Vec2 position = body->Position();
     // The ground normal's components swapped, signs kept: (1, 0) on flat ground.
-    ApplyMovement(*body, collider, Vec2{m_groundNormal.y, m_groundNormal.x} * d.x, false);
-    ApplyMovement(*body, collider, Vec2{0.0f, 1.0f} * d.y, true);
+    bool moved = ApplyMovement(collider, position, Vec2{m_groundNormal.y, m_groundNormal.x} * d.x, false);
+    moved |= ApplyMovement(collider, position, Vec2{0.0f, 1.0f} * d.y, true);
+    if (moved) body->SetPosition(position);
   }
   m_debugVelocityX = m_velocity.x;
   m_debugVelocityY = m_velocity.y;
@@ -59,11 +64,10 @@ void YolkyPhysicsScript::FixedUpdate() {
   m_debugNormalY = m_groundNormal.y;
 }
 
-void YolkyPhysicsScript::ApplyMovement(engine::Rigidbody2D& body, const engine::Collider2D* collider, Vec2 move,
-                                       bool vertical) {
+bool YolkyPhysicsScript::ApplyMovement(const engine::Collider2D* collider, Vec2& position, Vec2 move, bool vertical) {
   float distance = move.Length();
   if (collider && !collider->IsTrigger() && distance >= MinMoveDistance && !m_unobstructable) {
-    const int count = collider->Cast(move, m_contactFilter, m_hitBuffer, distance + ShellRadius);
+    const int count = collider->CastFrom(position, move, m_contactFilter, m_hitBuffer, distance + ShellRadius);
     float carried = 0.0f;
     bool groundFound = false;
     for (int i = 0; i < count; ++i) {
@@ -92,7 +96,9 @@ void YolkyPhysicsScript::ApplyMovement(engine::Rigidbody2D& body, const engine::
     }
     if (vertical && groundFound) m_velocity += Vec2{0.0f, carried};
   }
-  if (distance >= MinMoveDistance) body.SetPosition(body.Position() + move.Normalized() * distance);
+  if (distance < MinMoveDistance) return false;
+  position += move.Normalized() * distance;
+  return true;
 }
 
 }  // namespace yolkrise

@@ -27,7 +27,8 @@ class YolkyPhysicsScript : public vantrel::runtime::VantrelBehaviour {
   static constexpr float MaxVerticalSpeed = 20.0f;
   static constexpr std::size_t kHitBufferSize = 16;
 
-  /// Scene data: the body whose position the script sets and the collider it casts.
+  /// Scene data: the body whose position the script sets and the collider it casts, one of
+  /// that body's (the cast is made from where the script is taking the body).
   void SetRigidbody(engine::Rigidbody2D* body) { m_rigidbody = body; }
   void SetCollider(engine::Collider2D* collider) { m_collider = collider; }
   engine::Collider2D* Collider() const { return m_collider.Get(); }
@@ -85,7 +86,8 @@ class YolkyPhysicsScript : public vantrel::runtime::VantrelBehaviour {
   void OnDestroy() override;
 
  private:
-  void ApplyMovement(engine::Rigidbody2D& body, const engine::Collider2D* collider, engine::Vec2 move, bool vertical);
+  /// One leg of the step's move from `position`, which it advances; true when it moved.
+  bool ApplyMovement(const engine::Collider2D* collider, engine::Vec2& position, engine::Vec2 move, bool vertical);
 
   bool m_isEnabled = true;
   bool m_gravityEnabled = true;

@@ -294,6 +294,77 @@ TEST_F(ColliderCast, OwnBodyIsSkippedAndTheFilterDecidesTriggersAndLayers) {
   EXPECT_EQ(names(body.collider->Cast({0, -1}, layers, hits, 5.0f)), "Ground ");
 }
 
+// Casts pick their candidates by the heights fixtures had when last sorted, allowing for the
+// moves since: each move or turn below must be seen by the very next cast, whether it was
+// small, large, or one of several small ones that add up.
+struct MoveCase {
+  const char* what;
+  void (*change)(PhysicsBody& plank);
+  float distance;  // to the plank's top, or < 0: out of reach
+};
+
+TEST_F(ColliderCast, BlocksMovedOrTurnedBetweenCastsAreMetWhereTheyAreNow) {
+  // Scenery at many heights beside the path, so that the sorted list has something to skip.
+  for (int i = 0; i < 12; ++i)
+    MakeStaticBox(world, {20.0f, -20.0f + 3.0f * static_cast<float>(i)}, {1.0f, 1.0f}, "Scenery");
+  auto plank = MakeBoxBody(world, {0.0f, -3.0f}, {4.0f, 0.2f}, RigidbodyType2D::Kinematic, "Plank");
+  auto body = MakeBoxBody(world, {0.0f, 1.0f}, {1.0f, 1.0f}, RigidbodyType2D::Kinematic);  // bottom at 0.5
+  world.Step(0.02);
+
+  const MoveCase moves[] = {
+      {"lying low", [](PhysicsBody&) {}, -1.0f},
+      {"turned upright", [](PhysicsBody& p) { p.body->SetRotation(90.0f); }, 1.5f},
+      {"laid down again", [](PhysicsBody& p) { p.body->SetRotation(0.0f); }, -1.0f},
+      {"lifted in one go", [](PhysicsBody& p) { p.body->SetPosition({0.0f, -1.2f}); }, 1.6f},
+      {"dropped far", [](PhysicsBody& p) { p.body->SetPosition({0.0f, -30.0f}); }, -1.0f},
+      {"brought back below reach", [](PhysicsBody& p) { p.body->SetPosition({0.0f, -2.4f}); }, -1.0f},
+      {"lifted a little", [](PhysicsBody& p) { p.body->SetPosition({0.0f, -2.1f}); }, -1.0f},
+      {"lifted a little more", [](PhysicsBody& p) { p.body->SetPosition({0.0f, -1.8f}); }, -1.0f},
+      {"lifted into reach", [](PhysicsBody& p) { p.body->SetPosition({0.0f, -1.5f}); }, 1.9f},
+      {"lowered out of reach", [](PhysicsBody& p) { p.body->SetPosition({0.0f, -1.7f}); }, -1.0f},
+  };
+  for (const MoveCase& m : moves) {
+    m.change(plank);
+    const int n = body.collider->Cast({0.0f, -1.0f}, ContactFilter2D{}, hits, 2.0f);
+    if (m.distance < 0.0f) {
+      EXPECT_EQ(n, 0) << m.what;
+    } else {
+      ASSERT_EQ(n, 1) << m.what;
+      EXPECT_NEAR(hits[0].distance, m.distance, 1e-4f) << m.what;
+    }
+  }
+}
+
+// A script moving a body in two legs casts the second from where the first ends, before the
+// body is put there: that cast must be the very one it would make from there.
+TEST_F(ColliderCast, CastFromAPositionIsTheCastOfTheBodyPutThere) {
+  MakeStaticBox(world, {0.0f, -0.5f}, {10.0f, 1.0f}, "Ground");
+  MakeStaticBox(world, {3.0f, 1.0f}, {1.0f, 2.0f}, "Wall");
+  auto body = MakeBoxBody(world, {-2.0f, 3.0f}, {1.0f, 1.0f}, RigidbodyType2D::Kinematic);
+  struct From {
+    Vec2 position;
+    Vec2 direction;
+  };
+  const From casts[] = {{{0.3f, 0.52f}, {0.0f, -1.0f}},  // just above the ground
+                        {{1.9f, 0.51f}, {1.0f, 0.0f}},   // the wall ahead
+                        {{2.2f, 0.6f}, {0.6f, -0.8f}},   // into the wall's corner and the ground
+                        {{-1.0f, 6.0f}, {0.0f, 1.0f}}};  // nothing above
+  for (const From& c : casts) {
+    std::array<RaycastHit2D, 16> from{};
+    const int n = body.collider->CastFrom(c.position, c.direction, ContactFilter2D{}, from, 1.0f);
+    body.body->SetPosition(c.position);
+    ASSERT_EQ(body.collider->Cast(c.direction, ContactFilter2D{}, hits, 1.0f), n);
+    for (int i = 0; i < n; ++i) {
+      EXPECT_EQ(from[i].collider, hits[i].collider);
+      EXPECT_EQ(from[i].distance, hits[i].distance);
+      EXPECT_EQ(from[i].normal, hits[i].normal);
+      EXPECT_EQ(from[i].point, hits[i].point);
+      EXPECT_EQ(from[i].centroid, hits[i].centroid);
+    }
+    body.body->SetPosition({-2.0f, 3.0f});
+  }
+}
+
 TEST_F(ColliderCast, ChildColliderOfABodyFollowsTheBody) {
   MakeStaticBox(world, {0.0f, -0.5f}, {10.0f, 1.0f}, "Ground");
   auto body = MakeBoxBody(world, {0.0f, 4.0f}, {1.0f, 1.0f}, RigidbodyType2D::Kinematic);
