@@ -1,5 +1,7 @@
 #include "bench/bare_box2d_copy.hpp"
 
+#include <algorithm>
+
 #include "engine/object/game_object.hpp"
 #include "engine/physics/collider2d.hpp"
 #include "engine/physics/physics_world.hpp"
@@ -34,6 +36,14 @@ class BareBox2DCopy::Rules final : public b2ContactFilter, public b2ContactListe
   engine::LayerCollisionMatrix m_layers;
 };
 
+BareBox2DCopy::Poses BareBox2DCopy::PosesOf(engine::PhysicsWorld& world) {
+  Poses poses;
+  for (b2Body* body = world.Box2D().GetBodyList(); body; body = body->GetNext())
+    if (const auto* rigidbody = reinterpret_cast<const engine::Rigidbody2D*>(body->GetUserData().pointer))
+      poses.emplace_back(rigidbody->GetInstanceId(), body->GetPosition());
+  return poses;
+}
+
 BareBox2DCopy::BareBox2DCopy(engine::PhysicsWorld& source)
     : m_rules(std::make_unique<Rules>(source.Layers())), m_world(source.Box2D().GetGravity()) {
   m_world.SetContactFilter(m_rules.get());
@@ -54,6 +64,7 @@ BareBox2DCopy::BareBox2DCopy(engine::PhysicsWorld& source)
     const auto* rigidbody = reinterpret_cast<const engine::Rigidbody2D*>(body->GetUserData().pointer);
     def.userData.pointer = rigidbody && rigidbody->BodyType() == engine::RigidbodyType2D::Dynamic ? kResponds : 0;
     b2Body* copy = m_world.CreateBody(&def);
+    m_copies.emplace_back(copy, rigidbody ? rigidbody->GetInstanceId() : engine::InstanceId{0});
     for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
       b2FixtureDef fixtureDef;
       fixtureDef.shape = fixture->GetShape();  // cloned by Box2D
@@ -71,6 +82,21 @@ BareBox2DCopy::BareBox2DCopy(engine::PhysicsWorld& source)
 
 BareBox2DCopy::~BareBox2DCopy() = default;
 
-void BareBox2DCopy::Step(float dt) { m_world.Step(dt, kVelocityIterations, kPositionIterations); }
+void BareBox2DCopy::KeepMoving(const Poses& start, int steps) {
+  m_moves.clear();
+  if (steps <= 0) return;
+  for (const auto& [copy, id] : m_copies) {
+    if (id == 0) continue;
+    const auto was = std::find_if(start.begin(), start.end(), [&](const auto& pose) { return pose.first == id; });
+    if (was == start.end()) continue;
+    const b2Vec2 perStep = (1.0f / static_cast<float>(steps)) * (copy->GetPosition() - was->second);
+    if (perStep.x != 0.0f || perStep.y != 0.0f) m_moves.push_back({copy, perStep});
+  }
+}
+
+void BareBox2DCopy::Step(float dt) {
+  for (const Move& m : m_moves) m.body->SetTransform(m.body->GetPosition() + m.perStep, m.body->GetAngle());
+  m_world.Step(dt, kVelocityIterations, kPositionIterations);
+}
 
 }  // namespace yolkrise::bench

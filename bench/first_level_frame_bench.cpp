@@ -24,10 +24,12 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using yolkrise::bench::BareBox2DCopy;
 using yolkrise::testing::BirdStrip;
 
 constexpr std::size_t kEggs = 40;
 constexpr double kFrame = 1.0 / 60.0;
+constexpr double kFixedStep = 0.02;  // the game's fixed step
 constexpr double kFrameBudgetMicros = 1.0e6 / 60.0;
 constexpr float kCameraLead = 4.0f;
 constexpr float kViewHalfHeight = 24.0f;
@@ -72,6 +74,14 @@ class FirstLevelWithStack {
   BirdStrip m_strip;
 };
 
+// Calls `step` for each fixed step the game makes in as many frames.
+template <class Step>
+void ForEachFixedStep(long frames, Step step) {
+  double accumulator = 0.0;
+  for (long frame = 0; frame < frames; ++frame)
+    for (accumulator += kFrame; accumulator >= kFixedStep; accumulator -= kFixedStep) step();
+}
+
 void FirstLevelFrameOnFortyEggs(benchmark::State& state) {
   engine::Log::SetConsoleEnabled(false);
   {
@@ -82,6 +92,7 @@ void FirstLevelFrameOnFortyEggs(benchmark::State& state) {
     }
     for (int i = 0; i < 30; ++i) level.Frame();  // settle: pools, contacts, caches
 
+    const auto startPoses = BareBox2DCopy::PosesOf(level.Physics());
     const long long allocationsBefore = yolkrise::bench::AllocationCount();
     const auto start = Clock::now();
     for (auto _ : state) level.Frame();
@@ -90,22 +101,28 @@ void FirstLevelFrameOnFortyEggs(benchmark::State& state) {
     const long long allocations = yolkrise::bench::AllocationCount() - allocationsBefore;
     if (level.Dead() || level.Eggs() < kEggs) state.SkipWithError("the bird lost its stack while measured");
 
-    // The same bodies, as they are now, stepped by Box2D alone over as many frames.
-    yolkrise::bench::BareBox2DCopy bare(level.Physics());
+    // The same bodies, as they are now, stepped by Box2D alone over as many frames: moved on
+    // as they moved in play, and held still.
     const auto frames = static_cast<long>(state.iterations());
-    const auto bareStart = Clock::now();
-    double accumulator = 0.0;
-    for (long frame = 0; frame < frames; ++frame) {
-      for (accumulator += kFrame; accumulator >= 0.02; accumulator -= 0.02) bare.Step(0.02f);
-    }
-    const double bareMicros =
-        std::chrono::duration<double, std::micro>(Clock::now() - bareStart).count() / static_cast<double>(frames);
+    auto bareMicros = [&](bool moving) {
+      BareBox2DCopy bare(level.Physics());
+      int steps = 0;
+      ForEachFixedStep(frames, [&] { ++steps; });
+      if (moving) bare.KeepMoving(startPoses, steps);
+      const auto bareStart = Clock::now();
+      ForEachFixedStep(frames, [&] { bare.Step(static_cast<float>(kFixedStep)); });
+      return std::chrono::duration<double, std::micro>(Clock::now() - bareStart).count() / static_cast<double>(frames);
+    };
+    const double bareMoving = bareMicros(true);
+    const double bareStill = bareMicros(false);
 
-    state.counters["bodies"] = bare.BodyCount();
+    state.counters["bodies"] = BareBox2DCopy(level.Physics()).BodyCount();
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
     state.counters["frame_share_pct"] = 100.0 * engineMicros / kFrameBudgetMicros;
-    state.counters["bare_box2d_us"] = bareMicros;
-    state.counters["over_bare"] = engineMicros / bareMicros;
+    state.counters["bare_box2d_us"] = bareMoving;
+    state.counters["over_bare"] = engineMicros / bareMoving;
+    state.counters["bare_still_us"] = bareStill;
+    state.counters["over_bare_still"] = engineMicros / bareStill;
   }
   engine::Log::SetConsoleEnabled(true);
 }
