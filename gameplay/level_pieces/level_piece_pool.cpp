@@ -9,27 +9,34 @@
 #include "engine/scene/instantiate.hpp"
 #include "gameplay/level_pieces/level_piece_pool_service.hpp"
 #include "gameplay/level_pieces/level_piece_resource_object.hpp"
+#include "gameplay/level_pieces/level_piece_series_generator.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
 
 namespace yolkrise {
+
+namespace {
+// No more copies of one piece are alive, and so parked, at once than a level keeps alive.
+constexpr std::size_t kParkedPiecesPerId = LevelPieceSeriesGenerator::LivePieceCount;
+}  // namespace
 
 void LevelPiecePool::Awake() { LevelPiecePoolService::RegisterLevelPiecePoolComponent(this); }
 
 void LevelPiecePool::OnDestroy() { LevelPiecePoolService::UnregisterLevelPiecePoolComponent(this); }
 
 void LevelPiecePool::PoolLevelPiece(LevelPieceBaseScript& piece) {
-  auto& parked = m_pooledPieces[piece.PoolingID];
+  ParkedPieces& parked = ParkedFor(piece.PoolingID);
+  const engine::Ref<LevelPieceBaseScript> handle(piece);
   // Parked twice, it would be handed out twice at once.
-  if (std::find(parked.begin(), parked.end(), engine::Ref<LevelPieceBaseScript>(piece)) != parked.end()) return;
+  if (std::find(parked.begin(), parked.end(), handle) != parked.end()) return;
   piece.GetTransform().SetPosition(kParkingPosition);
   piece.ResetLevelPiece();
   piece.GetGameObject().SetActive(false);
-  parked.emplace_back(piece);
+  parked.push_back(handle);
 }
 
 LevelPieceBaseScript* LevelPiecePool::UnpoolLevelPiece(std::string_view pieceId) {
   if (vantrel::runtime::StringUtility::IsBlank(pieceId)) return nullptr;
-  auto& parked = m_pooledPieces[std::string(pieceId)];
+  ParkedPieces& parked = ParkedFor(pieceId);
   while (!parked.empty()) {
     LevelPieceBaseScript* piece = parked.front().Get();
     parked.pop_front();
@@ -38,6 +45,17 @@ LevelPieceBaseScript* LevelPiecePool::UnpoolLevelPiece(std::string_view pieceId)
     return piece;
   }
   return MakePiece(std::string(pieceId));
+}
+
+LevelPiecePool::ParkedPieces& LevelPiecePool::ParkedFor(std::string_view pieceId) {
+  // Looked up by the view, so a piece ID seen before costs no key copy.
+  const auto place = m_pooledPieces.lower_bound(pieceId);
+  if (place != m_pooledPieces.end() && place->first == pieceId) return place->second;
+  ParkedPieces& parked = m_pooledPieces.emplace_hint(place, std::string(pieceId), ParkedPieces{})->second;
+  // Room made now, so that parking the ID's first copy, often in the middle of play,
+  // allocates nothing.
+  parked.reserve(kParkedPiecesPerId);
+  return parked;
 }
 
 LevelPieceBaseScript* LevelPiecePool::MakePiece(const std::string& pieceId) {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <deque>
 #include <map>
 #include <string>
 #include <string_view>
 
 #include "core/runtime/vantrel_behaviour.hpp"
+#include "engine/containers/ring_queue.hpp"
 #include "engine/object/ref.hpp"
 #include "gameplay/level_pieces/level_piece_base_script.hpp"
 
@@ -33,9 +33,13 @@ class LevelPiecePool : public vantrel::runtime::VantrelBehaviour {
   void OnDestroy() override;
 
  private:
-  LevelPieceBaseScript* MakePiece(const std::string& pieceId);
+  using ParkedPieces = engine::RingQueue<engine::Ref<LevelPieceBaseScript>>;
 
-  std::map<std::string, std::deque<engine::Ref<LevelPieceBaseScript>>, std::less<>> m_pooledPieces;
+  LevelPieceBaseScript* MakePiece(const std::string& pieceId);
+  /// The parked pieces of the ID; its queue is made the first time the ID is seen.
+  ParkedPieces& ParkedFor(std::string_view pieceId);
+
+  std::map<std::string, ParkedPieces, std::less<>> m_pooledPieces;
 };
 
 }  // namespace yolkrise

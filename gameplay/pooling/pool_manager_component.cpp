@@ -54,7 +54,7 @@ void PoolManagerComponent::ReturnToPool(PoolableObject* object, bool isNew) {
     return;
   }
   if (isNew) m_allObjects.emplace_back(object);
-  m_inactive.emplace_back(object);
+  m_inactive.push_back(engine::Ref<PoolableObject>(object));
 }
 
 PoolableObject* PoolManagerComponent::TakeOldest() {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <vector>
 
 #include "core/runtime/vantrel_behaviour.hpp"
+#include "engine/containers/ring_queue.hpp"
 #include "engine/object/ref.hpp"
 #include "engine/routine/routine.hpp"
 #include "gameplay/pooling/pool_data.hpp"
@@ -69,7 +69,7 @@ class PoolManagerComponent : public vantrel::runtime::VantrelBehaviour {
 
   std::int32_t m_activeObjectCount = 0;
   bool m_autoGenerationRunning = false;
-  std::deque<engine::Ref<PoolableObject>> m_inactive;
+  engine::RingQueue<engine::Ref<PoolableObject>> m_inactive;
   std::vector<engine::Ref<PoolableObject>> m_allObjects;
   engine::RoutineHandle m_autoGeneration;
   engine::WaitForSeconds m_cachedWait;
