@@ -124,19 +124,12 @@ template <>
 struct JsonValue<AnimatorController::Transition> {
   using Transition = AnimatorController::Transition;
   static bool Read(const Json& j, Transition& t, const std::string& path, std::vector<std::string>& errors) {
-    if (!j.is_object()) return ReportType(path, "an object", errors);
     const std::size_t before = errors.size();
-    JsonReader reader(j, path, errors);
-    Fields(reader, t);
+    if (!ReadRecord(j, t, path, errors)) return false;
     t.unreadable = errors.size() > before;
     return true;
   }
-  static Json Write(const Transition& t) {
-    Json out = Json::object();
-    JsonWriter writer(out);
-    Fields(writer, const_cast<Transition&>(t));
-    return out;
-  }
+  static Json Write(const Transition& t) { return WriteRecord(t); }
 };
 
 }  // namespace engine::serialization

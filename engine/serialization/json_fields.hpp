@@ -269,21 +269,30 @@ struct JsonValue<std::map<std::string, T>> {
   }
 };
 
+/// A record overwritten field by field from an object; false (and logged) for anything else.
+template <class T>
+bool ReadRecord(const Json& j, T& v, const std::string& path, std::vector<std::string>& errors) {
+  if (!j.is_object()) return ReportType(path, "an object", errors);
+  JsonReader reader(j, path, errors);
+  Fields(reader, v);
+  return true;
+}
+
+template <class T>
+Json WriteRecord(const T& v) {
+  Json out = Json::object();
+  JsonWriter writer(out);
+  Fields(writer, const_cast<T&>(v));
+  return out;
+}
+
 /// Nested records are overwritten field by field, like the outer one.
 template <class T>
 struct JsonValue<T, std::enable_if_t<Record<T>>> {
   static bool Read(const Json& j, T& v, const std::string& path, std::vector<std::string>& errors) {
-    if (!j.is_object()) return ReportType(path, "an object", errors);
-    JsonReader reader(j, path, errors);
-    Fields(reader, v);
-    return true;
+    return ReadRecord(j, v, path, errors);
   }
-  static Json Write(const T& v) {
-    Json out = Json::object();
-    JsonWriter writer(out);
-    Fields(writer, const_cast<T&>(v));
-    return out;
-  }
+  static Json Write(const T& v) { return WriteRecord(v); }
 };
 
 template <>
