@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -615,7 +616,12 @@ void PhysicsWorld::ListCastFixtures() {
 }
 
 void PhysicsWorld::SortCastFixtures() {
-  auto bottom = [](const CastFixture& c) { return c.bounds->lowerBound.y; };
+  // A body put at a position that is not a number must not break the sort's order: it goes
+  // last, where no cast looks (no cast could have met it before either).
+  auto bottom = [](const CastFixture& c) {
+    const float y = c.bounds->lowerBound.y;
+    return std::isnan(y) ? std::numeric_limits<float>::infinity() : y;
+  };
   const std::size_t parts[3] = {0, m_castSolids, m_castList.size()};
   m_castBottoms.resize(m_castList.size());
   for (int part = 0; part < 2; ++part) {

@@ -72,7 +72,12 @@ class PhysicsWorld {
   void MarkFixturesChanged() { m_castListStale = true; }
   /// A body was moved up or down by `dy` outside the step: the cast list's order by height
   /// allows for it until it is sorted again.
-  void NoteBodyMovedVertically(float dy) { m_castDrift += std::fabs(dy); }
+  void NoteBodyMovedVertically(float dy) {
+    if (std::isfinite(dy))
+      m_castDrift += std::fabs(dy);
+    else
+      m_castOrderStale = true;  // from or to a position that is not a number
+  }
   /// A body was turned: its bounds may have changed in any way.
   void MarkCastOrderStale() { m_castOrderStale = true; }
   /// Brings new and reshaped colliders into the world (before a query).

@@ -316,6 +316,8 @@ TEST_F(ColliderCast, BlocksMovedOrTurnedBetweenCastsAreMetWhereTheyAreNow) {
       {"turned upright", [](PhysicsBody& p) { p.body->SetRotation(90.0f); }, 1.5f},
       {"laid down again", [](PhysicsBody& p) { p.body->SetRotation(0.0f); }, -1.0f},
       {"lifted in one go", [](PhysicsBody& p) { p.body->SetPosition({0.0f, -1.2f}); }, 1.6f},
+      {"put at no number", [](PhysicsBody& p) { p.body->SetPosition({0.0f, std::nanf("")}); }, -1.0f},
+      {"lifted from there", [](PhysicsBody& p) { p.body->SetPosition({0.0f, -1.2f}); }, 1.6f},
       {"dropped far", [](PhysicsBody& p) { p.body->SetPosition({0.0f, -30.0f}); }, -1.0f},
       {"brought back below reach", [](PhysicsBody& p) { p.body->SetPosition({0.0f, -2.4f}); }, -1.0f},
       {"lifted a little", [](PhysicsBody& p) { p.body->SetPosition({0.0f, -2.1f}); }, -1.0f},
