@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "core/logging/log_utility.hpp"
+
 namespace yolkrise {
 
 namespace {
@@ -14,7 +16,13 @@ std::optional<std::int64_t> WholeNumber(const std::map<std::string, std::string>
   const std::string_view text = it->second;
   std::int64_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if (error != std::errc() || end != text.data() + text.size()) {
+    // The data comes from outside the game: only its start is worth a log line.
+    constexpr std::size_t kShown = 32;
+    vantrel::runtime::LogUtility::Warning("Notification data: \"{0}\" is not a whole number: \"{1}\"{2}; it counts as 0.",
+                                          key, text.substr(0, kShown), text.size() > kShown ? "..." : "");
+    return std::nullopt;
+  }
   return value;
 }
 

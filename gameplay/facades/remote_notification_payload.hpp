@@ -11,7 +11,7 @@ namespace yolkrise {
 /// The content of a tapped remote notification, read from its data.
 struct RemoteNotificationPayload {
   NotificationDestination OpenDestination = NotificationDestination::Unset;
-  /// Coins the notification grants; 0 when absent or not a whole number.
+  /// Coins the notification offers; 0 when absent or not a whole number (logged).
   std::int64_t CoinReward = 0;
   bool DidForcePlayLiveEvent = false;
 

@@ -237,6 +237,9 @@ class GameFlowManager {
   static void HandleAddCoinsAnimation(std::int32_t amount, float delaySeconds);
   /// A tapped remote notification: its destination, its coins, its live-event offer.
   static void HandleNotificationData(const RemoteNotificationPayload& payload);
+  /// The coins a notification's amount grants: none for less than 1 or above
+  /// `AbsurdNotificationCoins`, at most `MaxNotificationCoins`; a refused or cut amount is logged.
+  static std::int32_t NotificationCoinsGranted(std::int64_t amount);
   static void ToggleLoadingUI(bool shown);
 
   /// Back to the state at launch: nothing registered, every field at its initial value.

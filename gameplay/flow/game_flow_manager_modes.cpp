@@ -219,17 +219,21 @@ void GameFlowManager::HandleNotificationData(const RemoteNotificationPayload& pa
   HandleNotificationLiveEvent(payload.DidForcePlayLiveEvent);
 }
 
-void GameFlowManager::GrantNotificationCoins(std::int64_t amount) {
-  if (amount > AbsurdNotificationCoins) {
+std::int32_t GameFlowManager::NotificationCoinsGranted(std::int64_t amount) {
+  if (amount < 0 || amount > AbsurdNotificationCoins) {
     vantrel::runtime::LogUtility::Warning("Notification coins: {0} is no sane reward; none are granted.", amount);
-    amount = 0;
-  } else if (amount > MaxNotificationCoins) {
+    return 0;
+  }
+  if (amount > MaxNotificationCoins) {
     vantrel::runtime::LogUtility::Warning("Notification coins: {0} is more than {1}; {1} are granted.", amount,
                                           MaxNotificationCoins);
-    amount = MaxNotificationCoins;
+    return static_cast<std::int32_t>(MaxNotificationCoins);
   }
-  if (amount > 0) {
-    const auto coins = static_cast<std::int32_t>(amount);
+  return static_cast<std::int32_t>(amount);
+}
+
+void GameFlowManager::GrantNotificationCoins(std::int64_t amount) {
+  if (const std::int32_t coins = NotificationCoinsGranted(amount); coins > 0) {
     AddCoins(coins);
     AnimatedCoinManager::AddCacheAnimation(coins / kCoinsPerAnimatedCoin);
     HandleAddCoinsAnimation(coins, 0.0f);

@@ -8,10 +8,12 @@
 #include "core/facades/animated_coin_manager.hpp"
 #include "core/facades/coin_utility.hpp"
 #include "core/facades/popup_service.hpp"
+#include "core/logging/log_utility.hpp"
 #include "core/persistence/persistence_service.hpp"
 #include "core/persistence/save_file_accessor.hpp"
 #include "core/save/save_file.hpp"
 #include "core/settings/settings_store_utility.hpp"
+#include "engine/log/log.hpp"
 #include "engine/render/camera.hpp"
 #include "gameplay/camera/render_camera_component.hpp"
 #include "gameplay/facades/live_event_service.hpp"
@@ -85,16 +87,28 @@ class FlowModes : public ::testing::Test {
 
 TEST_F(FlowModes, NotificationCoinsAreGrantedOnlyInSaneAmounts) {
   ASSERT_TRUE(started);
+  vantrel::runtime::LogUtility::SetLogEnabled(true);  // as in a development build
   struct Case {
     const char* reward;  // the payload's "CoinReward", null for none
     std::int32_t granted;
     int animated;  // coins queued for the coin flight, -1 for untouched
+    bool logged;   // a warning says what was refused or cut
   };
   const std::vector<Case> cases = {
-      {"50", 50, 10},          {nullptr, 0, -1},      {"0", 0, -1},          {"-20", 0, -1},
-      {"lots", 0, -1},         {"25000", 10000, 2000}, {"5000000000", 0, -1}, {"99999999999999999999999", 0, -1},
+      {"50", 50, 10, false},
+      {nullptr, 0, -1, false},
+      {"0", 0, -1, false},
+      {"-20", 0, -1, true},
+      {"lots", 0, -1, true},
+      {"12 coins", 0, -1, true},
+      {"25000", 10000, 2000, true},
+      {"1000000", 10000, 2000, true},
+      {"1000001", 0, -1, true},
+      {"5000000000", 0, -1, true},
+      {"99999999999999999999999", 0, -1, true},
   };
   for (const Case& c : cases) {
+    engine::LogCapture log;
     wallet.coins = 0;
     wallet.animationQueue = -1;
     std::map<std::string, std::string> data;
@@ -103,6 +117,7 @@ TEST_F(FlowModes, NotificationCoinsAreGrantedOnlyInSaneAmounts) {
     GameFlowManager::HandleNotificationData(yolkrise::RemoteNotificationPayload::FromData(data));
     EXPECT_EQ(wallet.coins, c.granted) << (c.reward ? c.reward : "none");
     EXPECT_EQ(wallet.animationQueue, c.animated) << (c.reward ? c.reward : "none");
+    EXPECT_EQ(log.CountAtLeast(engine::LogLevel::Warning) > 0, c.logged) << (c.reward ? c.reward : "none");
     // Pending save changes are written in every case.
     EXPECT_EQ(Saved().LevelProgressionData.CurrentLevelCheckpointIndex, 1);
     yolkrise::SaveFileAccessor::SetCurrentLevelCheckpointIndex(0);
