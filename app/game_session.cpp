@@ -1,17 +1,12 @@
 #include "app/game_session.hpp"
 
 #include "app/first_game_start.hpp"
+#include "app/game_registration.hpp"
 #include "app/local_configuration.hpp"
-#include "core/facades/game_flow_registration.hpp"
-#include "core/facades/mini_game_launch.hpp"
 #include "core/logging/build_info.hpp"
 #include "core/logging/log_utility.hpp"
-#include "core/models/type_resolver.hpp"
-#include "core/register_components.hpp"
 #include "core/runtime/game_manager_component.hpp"
 #include "core/runtime/game_manager_facade.hpp"
-#include "core/skins/player_skin_database_service.hpp"
-#include "core/startup/yolkrise_game_manager_component.hpp"
 #include "engine/camera/follow_camera_system.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/log/log.hpp"
@@ -20,16 +15,11 @@
 #include "engine/net/web_request_system.hpp"
 #include "engine/physics/physics_system.hpp"
 #include "engine/platform/event_pump.hpp"
-#include "engine/register_components.hpp"
 #include "engine/render/headless_backend.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/render/window_backend.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/tween/tween_system.hpp"
-#include "gameplay/flow/game_flow_manager.hpp"
-#include "gameplay/mini_games/mini_game_service.hpp"
-#include "gameplay/register_components.hpp"
-#include "ui/register_components.hpp"
 
 namespace yolkrise::app {
 
@@ -53,14 +43,7 @@ void PrintStartUpLog(engine::SceneManager& scenes) {
 
 GameSession::GameSession(const LaunchOptions& options, bool demoEggs) : m_storage(options.dataDir) {
   if (options.seed) engine::Random::InitState(*options.seed);
-  engine::RegisterComponents(m_registry);
-  yolkrise::core::RegisterComponents(m_registry);
-  yolkrise::gameplay::RegisterComponents(m_registry);
-  yolkrise::ui::RegisterComponents(m_registry);
-  vantrel::models::RegisterModelTypes();
-  GameFlowRegistration::Install([](YolkriseGameManagerComponent& manager) { GameFlowManager::Register(manager); });
-  MiniGameLaunch::Install([] { return MiniGameService::IsMinigameInitialSceneOnNextLaunch(); });
-  PlayerSkinDatabaseService::Register(&m_skins);
+  RegisterGame(m_registry, m_skins);
 
   m_world = std::make_unique<engine::World>();
   auto& scenes = m_world->AddSystem<engine::SceneManager>(*m_world, m_registry);
@@ -92,9 +75,7 @@ GameSession::GameSession(const LaunchOptions& options, bool demoEggs) : m_storag
 GameSession::~GameSession() {
   m_world->Quit();
   m_world.reset();
-  PlayerSkinDatabaseService::Register(nullptr);
-  GameFlowRegistration::Install(nullptr);
-  MiniGameLaunch::Install({});
+  UnregisterGame();
 }
 
 }  // namespace yolkrise::app

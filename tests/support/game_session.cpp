@@ -1,29 +1,19 @@
 #include "tests/support/game_session.hpp"
 
+#include "app/game_registration.hpp"
 #include "app/game_session.hpp"
 #include "app/local_configuration.hpp"
 #include "core/config/app_config_holder.hpp"
 #include "core/facades/app_info.hpp"
-#include "core/facades/game_flow_registration.hpp"
-#include "core/facades/mini_game_launch.hpp"
 #include "core/logging/log_utility.hpp"
-#include "core/models/type_resolver.hpp"
-#include "core/register_components.hpp"
 #include "core/runtime/game_manager_facade.hpp"
-#include "core/skins/player_skin_database_service.hpp"
-#include "core/startup/yolkrise_game_manager_component.hpp"
 #include "core/threading/global_dispatcher.hpp"
 #include "engine/camera/follow_camera_system.hpp"
 #include "engine/math/random.hpp"
 #include "engine/physics/physics_system.hpp"
-#include "engine/register_components.hpp"
 #include "engine/tween/tween_system.hpp"
-#include "gameplay/flow/game_flow_manager.hpp"
-#include "gameplay/mini_games/mini_game_service.hpp"
 #include "gameplay/levels/level_info_service.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
-#include "gameplay/register_components.hpp"
-#include "ui/register_components.hpp"
 #include "tests/support/gameplay_statics.hpp"
 
 namespace yolkrise::testing {
@@ -34,14 +24,7 @@ GameSession::GameSession(std::function<void()> atStartUp)
   // plays the same game each time.
   engine::Random::InitState(kRandomSeed);
   ResetGameplayStatics();
-  engine::RegisterComponents(m_registry);
-  core::RegisterComponents(m_registry);
-  gameplay::RegisterComponents(m_registry);
-  ui::RegisterComponents(m_registry);  // the game scene's stand-in screens
-  vantrel::models::RegisterModelTypes();
-  GameFlowRegistration::Install([](YolkriseGameManagerComponent& manager) { GameFlowManager::Register(manager); });
-  MiniGameLaunch::Install([] { return MiniGameService::IsMinigameInitialSceneOnNextLaunch(); });
-  PlayerSkinDatabaseService::Register(&m_skins);
+  app::RegisterGame(m_registry, m_skins);
   m_world = std::make_unique<engine::World>();
   auto& scenes = m_world->AddSystem<engine::SceneManager>(*m_world, m_registry);
   m_input = &m_world->AddSystem<engine::InputSystem>();
@@ -67,9 +50,7 @@ GameSession::~GameSession() {
   ResetGameplayStatics();
   LevelProgressionService::Register(nullptr);
   LevelInfoService::Register(nullptr);
-  GameFlowRegistration::Install(nullptr);
-  MiniGameLaunch::Install({});
-  PlayerSkinDatabaseService::Register(nullptr);
+  app::UnregisterGame();
   vantrel::AppConfigHolder::SetConfig(nullptr);
   vantrel::AppInfo::SetVersion("");
 }

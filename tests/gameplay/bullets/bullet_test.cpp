@@ -15,6 +15,7 @@
 #include "gameplay/pooling/poolable_object.hpp"
 #include "tests/support/physics_builders.hpp"
 #include "tests/support/set_field.hpp"
+#include "tests/support/test_wallet.hpp"
 
 namespace {
 
@@ -27,19 +28,10 @@ using yolkrise::testing::SetField;
 
 constexpr double kFrame = 1.0 / 60.0;
 
-struct Wallet : yolkrise::ICoinManager {
-  std::int32_t coins = 0;
-  std::int32_t CurrentCoinCount() const override { return coins; }
-  void AddCoins(std::int32_t amount) override { coins += amount; }
-  void SubtractCoins(std::int32_t amount) override { coins -= amount; }
-  void SetCoins(std::int32_t count) override { coins = count; }
-};
-
 class BulletTest : public ::testing::Test {
  protected:
   BulletTest() {
     engine::Screen::SetSize(1280, 720);
-    yolkrise::CoinUtility::Register(&wallet);
     yolkrise::GameStateUtility::State = yolkrise::GameState::InGame;
     world.AddSystem<engine::PhysicsSystem>();
     engine::GameObject& camera = world.CreateGameObject("Main Camera");
@@ -79,7 +71,7 @@ class BulletTest : public ::testing::Test {
     for (int i = 0; i < frames; ++i) world.Step(kFrame);
   }
 
-  Wallet wallet;
+  yolkrise::testing::TestWallet wallet;
   int removals = 0;
   engine::World world;
   BulletController* bullet = nullptr;

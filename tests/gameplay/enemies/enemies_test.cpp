@@ -21,6 +21,7 @@
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/level_pieces/level_piece_base_script.hpp"
 #include "gameplay/terrain/terrain_controller.hpp"
+#include "tests/support/coin_flight_wallet.hpp"
 #include "tests/support/physics_builders.hpp"
 #include "tests/support/set_field.hpp"
 
@@ -36,21 +37,6 @@ using yolkrise::testing::SetField;
 
 constexpr double kFrame = 1.0 / 60.0;
 
-// The wallet and the coin flights, each coin noted with the clock's time.
-struct Wallet : yolkrise::ICoinManager, yolkrise::IAnimatedCoinAnimator {
-  std::int32_t coins = 0;
-  std::vector<double> paidAt;
-  std::int32_t CurrentCoinCount() const override { return coins; }
-  void AddCoins(std::int32_t amount) override {
-    coins += amount;
-    paidAt.push_back(engine::World::Current().GetTime().TimeSinceStart());
-  }
-  void SubtractCoins(std::int32_t amount) override { coins -= amount; }
-  void SetCoins(std::int32_t count) override { coins = count; }
-  void AnimateCoin(engine::Vec3) override {}
-  void AnimateCoin() override {}
-};
-
 class EnemiesTest : public ::testing::Test {
  protected:
   EnemiesTest() {
@@ -58,8 +44,6 @@ class EnemiesTest : public ::testing::Test {
     config->GameConfig.MiniGameEnemyKillCoinReward = 5;
     config->GameConfig.EnemyRewardedKillCoinAmount = 3;
     vantrel::AppConfigHolder::SetConfig(std::move(config));
-    yolkrise::CoinUtility::Register(&wallet);
-    yolkrise::AnimatedCoinManager::Register(&wallet);
     world.AddSystem<engine::PhysicsSystem>();
     auto& context = world.CreateGameObject("GameContext").AddComponent<yolkrise::GameContext>();
     context.SetPlayerSettings(std::make_shared<vantrel::features::PlayerSettingsData>());
@@ -99,7 +83,7 @@ class EnemiesTest : public ::testing::Test {
     world.Step(kFrame);
   }
 
-  Wallet wallet;
+  yolkrise::testing::CoinFlightWallet wallet;
   engine::World world;
 };
 

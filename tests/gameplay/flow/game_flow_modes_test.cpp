@@ -21,24 +21,13 @@
 #include "gameplay/facades/skin_store_item.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/flow/i_game_ui.hpp"
+#include "tests/support/coin_flight_wallet.hpp"
 #include "tests/support/game_session.hpp"
 
 namespace {
 
 using yolkrise::GameFlowManager;
 using yolkrise::testing::GameSession;
-
-struct Wallet : yolkrise::ICoinManager, yolkrise::IAnimatedCoinAnimator {
-  std::int32_t CurrentCoinCount() const override { return coins; }
-  void AddCoins(std::int32_t amount) override { coins += amount; }
-  void SubtractCoins(std::int32_t amount) override { coins -= amount; }
-  void SetCoins(std::int32_t count) override { coins = count; }
-  void AnimateCoin(engine::Vec3) override {}
-  void AnimateCoin() override {}
-  void AddCacheAnimation(int queued) override { animationQueue = queued; }
-  std::int32_t coins = 0;
-  int animationQueue = -1;
-};
 
 struct Popups : yolkrise::IPopupManager {
   void Init() override {}
@@ -62,8 +51,6 @@ struct RunningEvent : yolkrise::ILiveEventManager {
 class FlowModes : public ::testing::Test {
  protected:
   FlowModes() {
-    yolkrise::CoinUtility::Register(&wallet);
-    yolkrise::AnimatedCoinManager::Register(&wallet);
     yolkrise::PopupService::Register(&popups);
     started = game.StepUntilScene("GameScene", 10.0);
   }
@@ -79,7 +66,7 @@ class FlowModes : public ::testing::Test {
     return yolkrise::PersistenceService::Load<yolkrise::SaveFile>("YOLKRISE_SAVE_FILE");
   }
 
-  Wallet wallet;
+  yolkrise::testing::CoinFlightWallet wallet;
   Popups popups;
   GameSession game;
   bool started = false;

@@ -31,6 +31,7 @@
 #include "gameplay/terrain/terrain_destruction_pool_manager_component.hpp"
 #include "gameplay/terrain/terrain_destruction_pool_utility.hpp"
 #include "tests/gameplay/level_pieces/piece_test_world.hpp"
+#include "tests/support/coin_flight_wallet.hpp"
 
 namespace {
 
@@ -39,21 +40,6 @@ using yolkrise::GameFlowManager;
 using yolkrise::GameType;
 using yolkrise::ObjectTag;
 using yolkrise::testing::kFrame;
-
-// The wallet and the coin flights, each payment noted with the clock's time.
-struct Wallet : yolkrise::ICoinManager, yolkrise::IAnimatedCoinAnimator {
-  std::int32_t coins = 0;
-  std::vector<double> paidAt;
-  std::int32_t CurrentCoinCount() const override { return coins; }
-  void AddCoins(std::int32_t amount) override {
-    coins += amount;
-    paidAt.push_back(engine::World::Current().GetTime().TimeSinceStart());
-  }
-  void SubtractCoins(std::int32_t amount) override { coins -= amount; }
-  void SetCoins(std::int32_t count) override { coins = count; }
-  void AnimateCoin(engine::Vec3) override {}
-  void AnimateCoin() override {}
-};
 
 constexpr int kFinishedLevels = 6;  // the shown level is 7
 constexpr int kEnemyKillCoins = 3;
@@ -72,8 +58,6 @@ class PieceContentScenario : public ::testing::Test {
     config->GameConfig.EnemyRewardedKillCoinAmount = kEnemyKillCoins;
     config->GameConfig.MiniGameEnemyKillCoinReward = kMiniGameKillCoins;
     vantrel::AppConfigHolder::SetConfig(config);
-    yolkrise::CoinUtility::Register(&wallet);
-    yolkrise::AnimatedCoinManager::Register(&wallet);
     yolkrise::GameStateUtility::State = yolkrise::GameState::InGame;
     GameFlowManager::SetGameType(GameType::Normal);
 
@@ -138,7 +122,7 @@ class PieceContentScenario : public ::testing::Test {
   int Points() const { return GameFlowManager::AnalyticsGameData().PointsEarnedInLevel; }
 
   // Declared before the world: its teardown reaches the wallet and the configuration.
-  Wallet wallet;
+  yolkrise::testing::CoinFlightWallet wallet;
   std::shared_ptr<yolkrise::SharedAppConfig> config = std::make_shared<yolkrise::SharedAppConfig>();
   yolkrise::testing::PieceTestWorld t{true};
   yolkrise::LevelProgressionManagerComponent* progression = nullptr;

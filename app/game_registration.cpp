@@ -1,0 +1,35 @@
+#include "app/game_registration.hpp"
+
+#include "core/facades/game_flow_registration.hpp"
+#include "core/facades/mini_game_launch.hpp"
+#include "core/models/type_resolver.hpp"
+#include "core/register_components.hpp"
+#include "core/skins/player_skin_database_service.hpp"
+#include "core/startup/yolkrise_game_manager_component.hpp"
+#include "engine/register_components.hpp"
+#include "engine/scene/component_registry.hpp"
+#include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/mini_games/mini_game_service.hpp"
+#include "gameplay/register_components.hpp"
+#include "ui/register_components.hpp"
+
+namespace yolkrise::app {
+
+void RegisterGame(engine::ComponentRegistry& registry, const IPlayerSkinDatabase& skins) {
+  engine::RegisterComponents(registry);
+  core::RegisterComponents(registry);
+  gameplay::RegisterComponents(registry);
+  ui::RegisterComponents(registry);
+  vantrel::models::RegisterModelTypes();
+  GameFlowRegistration::Install([](YolkriseGameManagerComponent& manager) { GameFlowManager::Register(manager); });
+  MiniGameLaunch::Install([] { return MiniGameService::IsMinigameInitialSceneOnNextLaunch(); });
+  PlayerSkinDatabaseService::Register(&skins);
+}
+
+void UnregisterGame() {
+  PlayerSkinDatabaseService::Register(nullptr);
+  GameFlowRegistration::Install(nullptr);
+  MiniGameLaunch::Install({});
+}
+
+}  // namespace yolkrise::app
