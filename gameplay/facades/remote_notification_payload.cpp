@@ -17,10 +17,9 @@ std::optional<std::int64_t> WholeNumber(const std::map<std::string, std::string>
   std::int64_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) {
-    // The data comes from outside the game: only its start is worth a log line.
-    constexpr std::size_t kShown = 32;
-    vantrel::runtime::LogUtility::Warning("Notification data: \"{0}\" is not a whole number: \"{1}\"{2}; it counts as 0.",
-                                          key, text.substr(0, kShown), text.size() > kShown ? "..." : "");
+    // The text itself comes from outside the game and is not repeated into the log.
+    vantrel::runtime::LogUtility::Warning("Notification data: \"{0}\" is not a whole number ({1} characters); it counts as 0.",
+                                          key, text.size());
     return std::nullopt;
   }
   return value;
