@@ -16,14 +16,16 @@ namespace {
 
 using namespace engine;
 
-// Needs a display; run it by hand with `xvfb-run -a build/release/tests/engine_tests
-// --gtest_filter='WindowBackend.*'`.
+// A real window where there is a display; elsewhere (CI) SDL's offscreen video driver, which
+// opens windows and renderers without one, unless SDL_VIDEODRIVER names another.
 TEST(WindowBackend, DrawsTheSameFrameAsHeadlessAndTakesScreenshots) {
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
   yolkrise::testing::TempDir dir;
   SpriteCache sprites(dir.Path());
   World world;
   auto backend = WindowBackend::Create("Yolkrise test", 320, 180);
+  if (!backend && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+    GTEST_SKIP() << "no display, and SDL's offscreen video driver opens no window";
   ASSERT_TRUE(backend);
   auto& render = world.AddSystem<RenderSystem>(std::move(backend));
   GameObject& eye = world.CreateGameObject("Main Camera");
