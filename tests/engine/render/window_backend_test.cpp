@@ -17,9 +17,15 @@ namespace {
 using namespace engine;
 
 // A real window where there is a display; elsewhere (CI) SDL's offscreen video driver, which
-// opens windows and renderers without one, unless SDL_VIDEODRIVER names another.
+// opens windows without one, unless the SDL variables already say otherwise. There the window
+// draws with SDL's software renderer (the backend's fallback): the graphics libraries an
+// accelerated offscreen renderer loads keep memory of their own that the leak checker reports.
 TEST(WindowBackend, DrawsTheSameFrameAsHeadlessAndTakesScreenshots) {
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    ::setenv("SDL_RENDER_DRIVER", "software", 0);
+    ::setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
+  }
   yolkrise::testing::TempDir dir;
   SpriteCache sprites(dir.Path());
   World world;
