@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "core/settings/prefs_wrapper.hpp"
+#include "engine/text/split.hpp"
 
 namespace vantrel {
 
@@ -98,16 +99,9 @@ void SettingsStoreUtility::SaveStringList(const std::vector<std::string>& list, 
 
 std::vector<std::string> SettingsStoreUtility::LoadListFromString(std::string_view key) {
   const std::string text = PrefsWrapper::GetString(key, "");
-  std::vector<std::string> items;
-  if (text.empty()) return items;
-  std::size_t start = 0;
-  for (;;) {
-    const auto comma = text.find(',', start);
-    items.push_back(text.substr(start, comma - start));
-    if (comma == std::string::npos) break;
-    start = comma + 1;
-  }
-  return items;
+  if (text.empty()) return {};
+  const auto items = engine::Split(text, ',');
+  return {items.begin(), items.end()};
 }
 
 std::string SettingsStoreUtility::FormatDate(DateTime value) {

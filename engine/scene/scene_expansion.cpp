@@ -4,6 +4,7 @@
 
 #include "engine/scene/field_binder.hpp"
 #include "engine/scene/resources.hpp"
+#include "engine/text/split.hpp"
 
 namespace engine {
 
@@ -53,12 +54,8 @@ void Merge(Json& target, const Json& changes, int scope) {
 // The object at a path of names below `root` ("." or "" is the root itself).
 Json* FindNode(Json& root, const std::string& path) {
   Json* current = &root;
-  std::size_t start = 0;
-  while (start <= path.size()) {
-    const std::size_t slash = std::min(path.find('/', start), path.size());
-    const std::string name = path.substr(start, slash - start);
-    start = slash + 1;
-    if (name.empty() || name == ".") continue;
+  for (const std::string_view name : Split(path, '/', EmptyParts::Drop)) {
+    if (name == ".") continue;
     Json* next = nullptr;
     if (auto children = current->find("children"); children != current->end() && children->is_array()) {
       for (Json& child : *children)

@@ -6,8 +6,9 @@
 
 #include "core/config/shared_app_config.hpp"
 #include "core/facades/haptics_utility.hpp"
-#include "engine/log/log.hpp"
+#include "core/logging/log_utility.hpp"
 #include "engine/loop/world.hpp"
+#include "engine/text/split.hpp"
 #include "gameplay/fever/fever_mode_utility.hpp"
 
 namespace yolkrise {
@@ -30,12 +31,12 @@ engine::Routine FeverModeManagerComponent::InitialiseComponent() {
 }
 
 void FeverModeManagerComponent::ApplySettings(const GameConfig* config) {
-  if (!config) engine::Log::Error("Fever mode: no configuration; the default fever settings apply.");
+  if (!config) vantrel::runtime::LogUtility::Error("Fever mode: no configuration; the default fever settings apply.");
   std::int32_t triggerCount = config ? config->ShootyModeTriggerCount : kDefaultTriggerCount;
   const float duration = config ? config->ShootyModeDuration : kDefaultDuration;
   if (triggerCount <= 0) {
-    engine::Log::Error("Fever mode: trigger count " + std::to_string(triggerCount) + " would start fever on every landing; using " +
-                       std::to_string(kDefaultTriggerCount) + ".");
+    vantrel::runtime::LogUtility::Error("Fever mode: trigger count {0} would start fever on every landing; using {1}.",
+                                        triggerCount, kDefaultTriggerCount);
     triggerCount = kDefaultTriggerCount;
   }
   m_settings.emplace(triggerCount, duration);
@@ -43,8 +44,8 @@ void FeverModeManagerComponent::ApplySettings(const GameConfig* config) {
   m_tiers.clear();
   ParseTierMultipliers(config ? std::string_view(config->TieredShootyModeMultiplier) : kDefaultTierMultipliers);
   if (static_cast<int>(m_tiers.size()) < kTierCount) {
-    engine::Log::Error("Fever mode: " + std::to_string(m_tiers.size()) + " tier multipliers configured, " +
-                       std::to_string(kTierCount) + " needed; using \"" + std::string(kDefaultTierMultipliers) + "\".");
+    vantrel::runtime::LogUtility::Error("Fever mode: {0} tier multipliers configured, {1} needed; using \"{2}\".",
+                                        m_tiers.size(), kTierCount, kDefaultTierMultipliers);
     m_tiers.clear();
     ParseTierMultipliers(kDefaultTierMultipliers);
   }
@@ -54,15 +55,13 @@ void FeverModeManagerComponent::ApplySettings(const GameConfig* config) {
 }
 
 void FeverModeManagerComponent::ParseTierMultipliers(std::string_view text) {
-  for (std::size_t start = 0; start <= text.size();) {
-    const std::size_t slash = std::min(text.find('/', start), text.size());
+  for (const std::string_view part : engine::Split(text, '/')) {
     std::int32_t multiplier = 0;
-    if (!ParseInt32(text.substr(start, slash - start), multiplier)) {
-      engine::Log::Error("-=-=-=-=-=-=->> ERROR PARSING FEVER MODE TIER SCORE MULTIPLIERS");
+    if (!ParseInt32(part, multiplier)) {
+      vantrel::runtime::LogUtility::Error("-=-=-=-=-=-=->> ERROR PARSING FEVER MODE TIER SCORE MULTIPLIERS");
       return;
     }
     m_tiers.push_back({static_cast<std::int32_t>(m_tiers.size()) + 1, multiplier});
-    start = slash + 1;
   }
 }
 

@@ -2,21 +2,16 @@
 
 #include "core/config/shared_app_config.hpp"
 #include "core/logging/log_utility.hpp"
+#include "engine/text/split.hpp"
 
 namespace yolkrise {
 
 namespace {
 
 std::vector<std::string> Split(std::string_view text, bool keepEmpty) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t end = text.find(LevelPieceSeries::LevelPiecesSeparator, start);
-    const std::string_view part = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-    if (keepEmpty || !part.empty()) parts.emplace_back(part);
-    if (end == std::string_view::npos) return parts;
-    start = end + 1;
-  }
+  const auto parts =
+      engine::Split(text, LevelPieceSeries::LevelPiecesSeparator, keepEmpty ? engine::EmptyParts::Keep : engine::EmptyParts::Drop);
+  return {parts.begin(), parts.end()};
 }
 
 }  // namespace

@@ -9,21 +9,16 @@
 #include "core/facades/popup_service.hpp"
 #include "core/settings/prefs_wrapper.hpp"
 #include "core/settings/settings_store_utility.hpp"
+#include "engine/text/split.hpp"
 
 namespace yolkrise {
 
 namespace {
 
+// An empty version has no parts at all, so any version is higher than it.
 std::vector<std::string_view> SplitOnDots(std::string_view text) {
-  std::vector<std::string_view> parts;
-  if (text.empty()) return parts;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t dot = text.find('.', start);
-    parts.push_back(text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
-    if (dot == std::string_view::npos) return parts;
-    start = dot + 1;
-  }
+  if (text.empty()) return {};
+  return engine::Split(text, '.');
 }
 
 std::optional<std::int64_t> ParseWholeNumber(std::string_view part) {
