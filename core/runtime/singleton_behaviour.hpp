@@ -1,12 +1,13 @@
 #pragma once
 
-#include <mutex>
+#include <cassert>
 
 #include "core/runtime/type_name.hpp"
 #include "core/runtime/vantrel_behaviour.hpp"
 #include "engine/loop/world.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/object/ref.hpp"
+#include "engine/threading/main_thread.hpp"
 
 namespace vantrel::runtime {
 
@@ -21,9 +22,10 @@ template <class T>
 class SingletonBehaviour : public VantrelBehaviour {
  public:
   /// The registered instance; otherwise the first active T in the loaded scenes; otherwise
-  /// a new object "SGL+_<full type name>" with a T on it. Main thread.
+  /// a new object "SGL+_<full type name>" with a T on it. Main thread only, so nothing is
+  /// locked: the new T wakes inside this call and may itself reach `Instance()`.
   static T* Instance() {
-    std::lock_guard lock(s_lock);
+    assert(engine::IsMainThread() && "SingletonBehaviour::Instance is main-thread only");
     if (T* registered = s_instance.Get()) return registered;
     engine::World& world = engine::World::Current();
     if (T* found = world.FindObjectOfType<T>()) {
@@ -59,7 +61,6 @@ class SingletonBehaviour : public VantrelBehaviour {
   bool m_keepAcrossScenes = true;  // "_KeepAcrossScenes"
 
   static inline engine::Ref<T> s_instance;
-  static inline std::mutex s_lock;
 };
 
 }  // namespace vantrel::runtime

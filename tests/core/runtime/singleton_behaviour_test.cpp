@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "core/runtime/singleton_behaviour.hpp"
 #include "engine/loop/world.hpp"
 
@@ -12,6 +14,17 @@ class AudioHub : public vantrel::runtime::SingletonBehaviour<AudioHub> {
 
  protected:
   void OnInstanceAwake() override { ++awakenings; }
+};
+
+// A manager that reaches its own instance while it wakes, as one that registers itself
+// with a service reading `Instance()` would.
+class SelfReachingHub : public vantrel::runtime::SingletonBehaviour<SelfReachingHub> {
+  ENGINE_COMPONENT("SelfReachingHub")
+ public:
+  SelfReachingHub* seenWhileWaking = nullptr;
+
+ protected:
+  void OnInstanceAwake() override { seenWhileWaking = Instance(); }
 };
 
 TEST(SingletonBehaviour, InstanceCreatesANamedObjectOnFirstUseAndKeepsIt) {
@@ -48,5 +61,25 @@ TEST(SingletonBehaviour, AnExistingObjectIsFoundBeforeAnyIsCreated) {
   EXPECT_EQ(world.LiveObjectCount(), 1u);
   EXPECT_NE(placed.GetGameObject().SceneHandle(), engine::World::kKeptScene);
 }
+
+TEST(SingletonBehaviour, AnInstanceThatReachesItselfWhileWakingGetsItself) {
+  engine::World world;
+  SelfReachingHub* hub = SelfReachingHub::Instance();
+  ASSERT_NE(hub, nullptr);
+  EXPECT_EQ(hub->seenWhileWaking, hub);
+  EXPECT_EQ(world.LiveObjectCount(), 1u);
+}
+
+#ifndef NDEBUG
+TEST(SingletonBehaviourDeathTest, InstanceFromAWorkerThreadIsCaught) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(
+      {
+        engine::World world;
+        std::thread([] { AudioHub::Instance(); }).join();
+      },
+      "main-thread only");
+}
+#endif
 
 }  // namespace singleton_test
