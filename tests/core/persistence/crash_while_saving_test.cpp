@@ -39,9 +39,9 @@ TEST_F(CrashWhileSavingTest, EveryStartAfterAKillLoadsTheLastCompletedSaveOrTheO
   SetHashCheck(true);  // a crash between a write and its digest must not look like an edit
   std::mt19937 random(20240601u);
   int completed = 0;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(12);
-  int kills = 0;
-  for (; kills < 60 && std::chrono::steady_clock::now() < deadline; ++kills) {
+  // A fixed number of kills, however slow the disk: the kill points vary, the count does not.
+  constexpr int kKills = 60;
+  for (int kills = 0; kills < kKills; ++kills) {
     int pipeFds[2];
     ASSERT_EQ(pipe(pipeFds), 0);
     const pid_t child = fork();
@@ -80,7 +80,6 @@ TEST_F(CrashWhileSavingTest, EveryStartAfterAKillLoadsTheLastCompletedSaveOrTheO
     ASSERT_LE(loaded, completed + 1) << "kill " << kills;
     completed = loaded;
   }
-  EXPECT_GE(kills, 20);
   EXPECT_GT(completed, 0);
 }
 

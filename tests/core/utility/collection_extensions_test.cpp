@@ -80,6 +80,7 @@ TEST(CollectionExtensions, ShuffleCopiesAPermutationAndLeavesTheInputAlone) {
 
 // Shuffles made one right after another (the same millisecond) must not all share one order.
 TEST(CollectionExtensions, ShufflesInARowGiveDifferentOrders) {
+  engine::Random::InitState(13);
   const std::vector<int> input{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
   std::set<std::vector<int>> orders;
   for (int i = 0; i < 20; ++i) orders.insert(CollectionExtensions::Shuffle(input));

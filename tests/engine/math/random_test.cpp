@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <vector>
 
@@ -29,6 +30,16 @@ TEST(Random, ValueStaysInTheClosedUnitRange) {
     ASSERT_GE(v, 0.0f);
     ASSERT_LE(v, 1.0f);
   }
+}
+
+// 1 is one of 2^24 + 1 equally likely values, so the check replays a seed known to reach it
+// within its first draws rather than drawing millions of times.
+TEST(Random, ValueReachesItsUpperBound) {
+  constexpr std::uint32_t kSeedReachingOne = 3406;
+  constexpr int kDrawsBeforeOne = 1485;
+  Random::InitState(kSeedReachingOne);
+  for (int i = 0; i < kDrawsBeforeOne; ++i) ASSERT_LT(Random::Value(), 1.0f);
+  EXPECT_EQ(Random::Value(), 1.0f);
 }
 
 TEST(Random, ASeedRepeatsItsSequence) {
