@@ -5,13 +5,12 @@
 #include <cstdio>
 #include <string>
 
-#include <SDL2/SDL_timer.h>
-
 #include "app/autoplay_run.hpp"
 #include "engine/log/log.hpp"
 #include "engine/loop/world.hpp"
 #include "engine/platform/event_pump.hpp"
 #include "engine/render/render_system.hpp"
+#include "engine/time/frame_pacing.hpp"
 
 namespace yolkrise::app {
 
@@ -50,12 +49,7 @@ long RunWindow(engine::World& world, engine::EventPump& events, std::optional<lo
     world.Step(delta);
     ++ran;
     if (afterFrame && !afterFrame()) break;
-    const int target = world.GetTime().TargetFrameRate();
-    if (target > 0) {
-      const double spent = std::chrono::duration<double>(Clock::now() - now).count();
-      const double wait = 1.0 / target - spent;
-      if (wait > 0.0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
-    }
+    engine::WaitForRestOfFrame(world.GetTime().TargetFrameRate(), now);
   }
   return ran;
 }

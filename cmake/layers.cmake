@@ -1,0 +1,30 @@
+# Reads the layer table (cmake/layers.txt) into
+#   YOLKRISE_LAYERS                      the layers' libraries, lowest first
+#   YOLKRISE_LAYER_FOLDER_<library>      the folder of a layer
+#   YOLKRISE_LAYER_BELOW_<library>       the libraries of the layers directly below it
+# Room and header lines are the include test's; the build only needs the layers.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/cmake/layers.txt")
+file(STRINGS "${CMAKE_SOURCE_DIR}/cmake/layers.txt" yolkrise_layer_lines REGEX "^layer[ \t]")
+set(YOLKRISE_LAYERS "")
+foreach(line IN LISTS yolkrise_layer_lines)
+  string(REGEX REPLACE "#.*$" "" line "${line}")
+  string(REGEX REPLACE "[ \t]+" ";" words "${line}")
+  list(FILTER words EXCLUDE REGEX "^$")
+  list(POP_FRONT words keyword folder library)
+  set(below "")
+  foreach(lower IN LISTS words)
+    set(found "")
+    foreach(known IN LISTS YOLKRISE_LAYERS)
+      if(YOLKRISE_LAYER_FOLDER_${known} STREQUAL lower)
+        set(found ${known})
+      endif()
+    endforeach()
+    if(NOT found)
+      message(FATAL_ERROR "cmake/layers.txt: layer ${folder} names ${lower}, which is not a layer listed before it")
+    endif()
+    list(APPEND below ${found})
+  endforeach()
+  list(APPEND YOLKRISE_LAYERS ${library})
+  set(YOLKRISE_LAYER_FOLDER_${library} ${folder})
+  set(YOLKRISE_LAYER_BELOW_${library} ${below})
+endforeach()
