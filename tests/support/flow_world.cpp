@@ -2,18 +2,12 @@
 
 #include <stdexcept>
 
-#include "core/facades/ads_manager.hpp"
 #include "core/runtime/game_manager_facade.hpp"
 #include "engine/platform/paths.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
-#include "gameplay/flow/post_game_chain_steps.hpp"
 #include "gameplay/input/input_manager_component.hpp"
 #include "gameplay/input/input_utility.hpp"
-#include "gameplay/levels/current_level_utility.hpp"
 #include "gameplay/levels/level_base_script.hpp"
-#include "gameplay/levels/level_info_service.hpp"
-#include "gameplay/levels/level_number_migration.hpp"
-#include "gameplay/levels/level_progression_service.hpp"
 #include "gameplay/player/player_controller.hpp"
 #include "gameplay/scenes/base_scene_manager.hpp"
 #include "tests/support/gameplay_statics.hpp"
@@ -66,14 +60,6 @@ class FlowTestLevel final : public BaseSceneManager {
 
 void ResetStatics() {
   ResetGameplayStatics();
-  PostGameChainSteps::Reset();
-  LevelProgressionService::Register(nullptr);
-  LevelProgressionService::SetShouldPatchSaveDataAfterMinigame(false);
-  LevelInfoService::Register(nullptr);
-  LevelNumberMigration::Reset();
-  CurrentLevelUtility::SetReplayLevel(0);
-  CurrentLevelUtility::SetPlayingLevel(0);
-  vantrel::ads::AdsManager::RegisterOffers(nullptr);
   FlowTestLevel::s_loads = 0;
 }
 

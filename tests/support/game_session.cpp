@@ -3,17 +3,13 @@
 #include "app/game_registration.hpp"
 #include "app/game_session.hpp"
 #include "app/local_configuration.hpp"
-#include "core/config/app_config_holder.hpp"
 #include "core/facades/app_info.hpp"
 #include "core/logging/log_utility.hpp"
 #include "core/runtime/game_manager_facade.hpp"
-#include "core/threading/global_dispatcher.hpp"
 #include "engine/camera/follow_camera_system.hpp"
 #include "engine/math/random.hpp"
 #include "engine/physics/physics_system.hpp"
 #include "engine/tween/tween_system.hpp"
-#include "gameplay/levels/level_info_service.hpp"
-#include "gameplay/levels/level_progression_service.hpp"
 #include "tests/support/gameplay_statics.hpp"
 
 namespace yolkrise::testing {
@@ -46,12 +42,8 @@ GameSession::~GameSession() {
   m_world->Quit();
   m_world.reset();
   vantrel::runtime::LogUtility::SetLogEnabled(m_logWasEnabled);  // start-up set it to the build's flag
-  vantrel::threading::GlobalDispatcher::Reset();
   ResetGameplayStatics();
-  LevelProgressionService::Register(nullptr);
-  LevelInfoService::Register(nullptr);
   app::UnregisterGame();
-  vantrel::AppConfigHolder::SetConfig(nullptr);
   vantrel::AppInfo::SetVersion("");
 }
 

@@ -18,10 +18,10 @@ using TagLog = vantrel::LogUtility;
 using vantrel::runtime::BuildInfo;
 using vantrel::runtime::Toast;
 
-// The switches are process-wide; every test leaves them as start-up found them.
+// The switches are process-wide: each test starts from both switched on, whatever ran before.
 class Loggers : public ::testing::Test {
  protected:
-  void TearDown() override {
+  Loggers() {
     RuntimeLog::SetLogEnabled(true);
     Toast::SetEnabled(true);
   }

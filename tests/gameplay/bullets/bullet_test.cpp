@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "core/facades/coin_utility.hpp"
 #include "engine/loop/world.hpp"
 #include "engine/physics/physics_system.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "gameplay/bullets/bullet_collision_handler.hpp"
 #include "gameplay/bullets/bullet_controller.hpp"
-#include "gameplay/camera/render_camera_component.hpp"
 #include "gameplay/collision/tagged_object.hpp"
 #include "gameplay/facades/analytics_game_data_service.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
@@ -51,13 +49,6 @@ class BulletTest : public ::testing::Test {
     SetField(*bullet, "_Rigidbody2D", engine::Ref<engine::Rigidbody2D>(shot.body));
     auto& handler = shot.object->AddComponent<yolkrise::BulletCollisionHandler>();
     SetField(handler, "_BulletController", engine::Ref<BulletController>(bullet));
-  }
-  ~BulletTest() override {
-    GameFlowManager::Reset();
-    yolkrise::AnalyticsGameDataService::Reset();
-    yolkrise::CoinUtility::Register(nullptr);
-    yolkrise::RenderCameraComponent::Reset();
-    engine::Screen::Reset();
   }
 
   engine::GameObject& Thing(Vec2 centre, ObjectTag tag, const char* name) {

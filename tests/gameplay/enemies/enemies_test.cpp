@@ -5,11 +5,8 @@
 
 #include "core/config/app_config_holder.hpp"
 #include "core/config/shared_app_config.hpp"
-#include "core/facades/animated_coin_manager.hpp"
-#include "core/facades/coin_utility.hpp"
 #include "core/features/player_settings_data.hpp"
 #include "core/startup/game_context.hpp"
-#include "core/threading/global_dispatcher.hpp"
 #include "engine/loop/world.hpp"
 #include "engine/physics/physics_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -47,14 +44,6 @@ class EnemiesTest : public ::testing::Test {
     world.AddSystem<engine::PhysicsSystem>();
     auto& context = world.CreateGameObject("GameContext").AddComponent<yolkrise::GameContext>();
     context.SetPlayerSettings(std::make_shared<vantrel::features::PlayerSettingsData>());
-  }
-  ~EnemiesTest() override {
-    GameFlowManager::Reset();
-    yolkrise::AnalyticsGameDataService::Reset();
-    yolkrise::CoinUtility::Register(nullptr);
-    yolkrise::AnimatedCoinManager::Register(nullptr);
-    vantrel::AppConfigHolder::SetConfig(nullptr);
-    vantrel::threading::GlobalDispatcher::Reset();
   }
 
   // A ground enemy whose trigger collider carries the collision handler.

@@ -12,7 +12,6 @@
 #include "engine/loop/world.hpp"
 #include "gameplay/fever/fever_mode_manager_component.hpp"
 #include "gameplay/fever/fever_mode_utility.hpp"
-#include "gameplay/flow/game_flow_manager.hpp"
 
 namespace {
 
@@ -43,12 +42,6 @@ class FeverModeTest : public ::testing::Test {
     FeverModeUtility::FeverModeActivity().Add([this](bool active, FeverModeTierData tier) {
       activity.push_back({active, tier});
     });
-  }
-  void TearDown() override {
-    FeverModeUtility::Reset();
-    yolkrise::HapticsUtility::Register(nullptr);
-    yolkrise::GameFlowManager::Reset();
-    vantrel::AppConfigHolder::SetConfig(nullptr);
   }
 
   // The manager on its own object, initialised as start-up would.

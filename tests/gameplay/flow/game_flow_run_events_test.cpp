@@ -55,16 +55,6 @@ class GameFlowRunEventsTest : public ::testing::Test {
     auto& manager = world.CreateGameObject("FeverMode").AddComponent<yolkrise::FeverModeManagerComponent>();
     manager.StartRoutine(manager.InitialiseComponent());
   }
-  void TearDown() override {
-    FeverModeUtility::Reset();
-    GameFlowManager::Reset();
-    AnalyticsGameDataService::Reset();
-    yolkrise::SoundService::Register(nullptr);
-    yolkrise::SkinUnlockProgressTracker::Register(nullptr);
-    yolkrise::LiveEventMissionService::Register(nullptr);
-    yolkrise::CoinUtility::Register(nullptr);
-    vantrel::AppConfigHolder::SetConfig(nullptr);
-  }
 
   Recorder recorder;
   engine::World world;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "gameplay/facades/analytics_game_data_service.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
 
 namespace {
@@ -12,14 +11,7 @@ struct RunPoints {
   int granted;
 };
 
-class DailyChallengePointsForRV : public ::testing::TestWithParam<RunPoints> {
- protected:
-  DailyChallengePointsForRV() { GameFlowManager::Reset(); }
-  ~DailyChallengePointsForRV() override {
-    GameFlowManager::Reset();
-    yolkrise::AnalyticsGameDataService::Reset();
-  }
-};
+class DailyChallengePointsForRV : public ::testing::TestWithParam<RunPoints> {};
 
 TEST_P(DailyChallengePointsForRV, GrantTheRunsPointsButAtLeastFiveHundred) {
   GameFlowManager::SetGameType(yolkrise::GameType::DailyChallenge);

@@ -21,15 +21,6 @@ using yolkrise::testing::PieceTestWorld;
 
 class LevelTriggersTest : public ::testing::Test {
  protected:
-  LevelTriggersTest() {
-    yolkrise::GameFlowManager::Reset();
-    yolkrise::AnalyticsGameDataService::Reset();
-  }
-  ~LevelTriggersTest() override {
-    yolkrise::GameFlowManager::Reset();
-    yolkrise::AnalyticsGameDataService::Reset();
-    yolkrise::PersistenceService::Reset();
-  }
   // Moves a stand-in through a trigger standing at x = 5 and out again.
   void PassThrough(engine::GameObject& runner) {
     runner.GetTransform().SetPosition({5.0f, 1.0f, 0.0f});

@@ -6,11 +6,8 @@
 
 #include "core/config/app_config_holder.hpp"
 #include "core/config/shared_app_config.hpp"
-#include "core/facades/animated_coin_manager.hpp"
-#include "core/facades/coin_utility.hpp"
 #include "core/features/player_settings_data.hpp"
 #include "core/startup/game_context.hpp"
-#include "core/threading/global_dispatcher.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "gameplay/bullets/bullet_pool_manager_component.hpp"
@@ -23,13 +20,11 @@
 #include "gameplay/flow/game_state_utility.hpp"
 #include "gameplay/levels/level_progression_manager_component.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
-#include "gameplay/physics/physics_script_registry.hpp"
 #include "gameplay/score/score_manager_component.hpp"
 #include "gameplay/score/score_utility.hpp"
 #include "gameplay/terrain/moving_terrain_controller.hpp"
 #include "gameplay/terrain/terrain_controller.hpp"
 #include "gameplay/terrain/terrain_destruction_pool_manager_component.hpp"
-#include "gameplay/terrain/terrain_destruction_pool_utility.hpp"
 #include "tests/gameplay/level_pieces/piece_test_world.hpp"
 #include "tests/support/coin_flight_wallet.hpp"
 
@@ -72,21 +67,6 @@ class PieceContentScenario : public ::testing::Test {
     bullets = &Pool<yolkrise::BulletPoolManagerComponent>(manager, "BulletPool", "Prefabs/Bullet");
     bursts = &Pool<yolkrise::TerrainDestructionPoolManagerComponent>(manager, "TerrainDestructionPool", "Prefabs/TerrainBurst");
     t.Step();
-  }
-  ~PieceContentScenario() override {
-    yolkrise::BulletPoolUtility::Register(nullptr);
-    yolkrise::TerrainDestructionPoolUtility::Register(nullptr);
-    yolkrise::LevelProgressionService::Register(nullptr);
-    yolkrise::ScoreUtility::Reset();
-    yolkrise::FeverModeUtility::Reset();
-    GameFlowManager::Reset();
-    yolkrise::AnalyticsGameDataService::Reset();
-    yolkrise::GameStateUtility::State = yolkrise::GameState::Idle;
-    yolkrise::CoinUtility::Register(nullptr);
-    yolkrise::AnimatedCoinManager::Register(nullptr);
-    yolkrise::PhysicsScriptRegistry::Clear();
-    vantrel::AppConfigHolder::SetConfig(nullptr);
-    vantrel::threading::GlobalDispatcher::Reset();
   }
 
   template <class T>

@@ -156,8 +156,6 @@ class SceneScreens : public ::testing::Test {
   }
   ~SceneScreens() override {
     world.Quit();
-    GameFlowManager::Reset();
-    yolkrise::AnalyticsGameDataService::Reset();
   }
   bool Active(yolkrise::BaseUIController* screen) { return screen->GetGameObject().ActiveSelf(); }
 

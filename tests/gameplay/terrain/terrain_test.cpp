@@ -10,11 +10,11 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "gameplay/facades/analytics_game_data_service.hpp"
 #include "gameplay/register_components.hpp"
 #include "gameplay/terrain/terrain_destruction_pool_manager_component.hpp"
 #include "gameplay/terrain/terrain_destruction_pool_utility.hpp"
 #include "gameplay/collision/tagged_object.hpp"
-#include "gameplay/facades/analytics_game_data_service.hpp"
 #include "gameplay/fever/fever_mode_manager_component.hpp"
 #include "gameplay/fever/fever_mode_utility.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
@@ -53,13 +53,6 @@ class TerrainTest : public ::testing::Test {
     config->GameConfig.TieredShootyModeMultiplier = "3/4/5";
     vantrel::AppConfigHolder::SetConfig(std::move(config));
     world.AddSystem<engine::PhysicsSystem>();
-  }
-  ~TerrainTest() override {
-    FeverModeUtility::Reset();
-    GameFlowManager::Reset();
-    yolkrise::AnalyticsGameDataService::Reset();
-    yolkrise::ResetManagerFacade::Register(nullptr);
-    vantrel::AppConfigHolder::SetConfig(nullptr);
   }
 
   // A block as the level pieces have it: a trigger collider with the handler and its tag,

@@ -25,10 +25,6 @@ class ScreenlessScene final : public yolkrise::BaseSceneManager {
 
 class StandInScreens : public ::testing::Test {
  protected:
-  ~StandInScreens() override { GameFlowManager::Reset(); }
-
-  // Before the scene registers itself.
-  const bool cleared = (GameFlowManager::Reset(), true);
   engine::World world;
   ScreenlessScene& scene = world.CreateGameObject("Scene").AddComponent<ScreenlessScene>();
   StandInGameUI& screens = world.CreateGameObject("StandInUI").AddComponent<StandInGameUI>();

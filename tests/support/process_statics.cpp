@@ -1,0 +1,142 @@
+#include "tests/support/process_statics.hpp"
+
+#include "core/config/app_config_holder.hpp"
+#include "core/facades/ads_manager.hpp"
+#include "core/facades/animated_coin_manager.hpp"
+#include "core/facades/app_info.hpp"
+#include "core/facades/coin_utility.hpp"
+#include "core/facades/debug_coin_cheat.hpp"
+#include "core/facades/error_logger.hpp"
+#include "core/facades/forbidden_words_utility.hpp"
+#include "core/facades/fps_tracker_utility.hpp"
+#include "core/facades/game_flow_registration.hpp"
+#include "core/facades/haptics_utility.hpp"
+#include "core/facades/leaderboard_service.hpp"
+#include "core/facades/limited_rv_skins_utility.hpp"
+#include "core/facades/live_event_mission_service.hpp"
+#include "core/facades/log_manager.hpp"
+#include "core/facades/mini_game_launch.hpp"
+#include "core/facades/passive_narrative_service.hpp"
+#include "core/facades/popup_service.hpp"
+#include "core/facades/quality_service.hpp"
+#include "core/facades/rate_me_service.hpp"
+#include "core/facades/skin_progression_service.hpp"
+#include "core/facades/skin_unlock_progress_tracker.hpp"
+#include "core/facades/slot_machine_utility.hpp"
+#include "core/facades/sound_service.hpp"
+#include "core/features/global_context.hpp"
+#include "core/logging/log_utility.hpp"
+#include "core/logging/toast.hpp"
+#include "core/models/type_resolver.hpp"
+#include "core/runtime/game_manager_facade.hpp"
+#include "core/skins/player_skin_database_service.hpp"
+#include "core/threading/global_dispatcher.hpp"
+#include "core/utility/guard.hpp"
+#include "engine/log/log.hpp"
+#include "engine/platform/disk_space.hpp"
+#include "engine/platform/network_reachability.hpp"
+#include "engine/platform/paths.hpp"
+#include "engine/platform/screen.hpp"
+#include "engine/platform/system_info.hpp"
+#include "engine/profile/profiler.hpp"
+#include "engine/render/sprite_library.hpp"
+#include "engine/scene/resources.hpp"
+#include "engine/settings/settings_store.hpp"
+#include "engine/time/wall_clock.hpp"
+#include "gameplay/bullets/bullet_pool_utility.hpp"
+#include "gameplay/endless/buddy_rescue_level_end_cage.hpp"
+#include "gameplay/facades/daily_challenge_utility.hpp"
+#include "gameplay/facades/live_event_service.hpp"
+#include "gameplay/ghosts/player_ghost_utility.hpp"
+#include "gameplay/mini_games/mini_game_service.hpp"
+#include "gameplay/parallax/parallax_utility.hpp"
+#include "gameplay/reset/reset_manager_facade.hpp"
+#include "gameplay/terrain/terrain_destruction_pool_utility.hpp"
+#include "gameplay/themes/level_theme_update_service.hpp"
+#include "gameplay/themes/level_themes_database_utility.hpp"
+#include "tests/support/gameplay_statics.hpp"
+
+namespace yolkrise::testing {
+
+namespace {
+
+// The facades of the core that the subsystems above register their managers with.
+void ResetCoreFacades() {
+  vantrel::ads::AdsManager::Register(nullptr);
+  vantrel::analytics::ErrorLogger::Register(nullptr);
+  AnimatedCoinManager::Register(nullptr);
+  CoinUtility::Register(nullptr);
+  ForbiddenWordsUtility::Register(nullptr);
+  FPSTrackerUtility::Register(nullptr);
+  HapticsUtility::Register(nullptr);
+  LeaderboardService::Register(nullptr);
+  LimitedRVSkinsUtility::Register(nullptr);
+  LiveEventMissionService::Register(nullptr);
+  LogManager::Register(nullptr);
+  PassiveNarrativeService::Register(nullptr);
+  PopupService::Register(nullptr);
+  QualityService::Register(nullptr);
+  RateMeService::Register(nullptr);
+  SkinProgressionService::Register(nullptr);
+  SkinUnlockProgressTracker::Register(nullptr);
+  SlotMachineUtility::Register(nullptr);
+  SoundService::Register(nullptr);
+  DebugCoinCheat::SetEnabled(false);
+  vantrel::AppInfo::Register(nullptr);
+  vantrel::AppInfo::SetVersion("");
+  GameFlowRegistration::Install(nullptr);
+  MiniGameLaunch::Install({});
+  PlayerSkinDatabaseService::Register(nullptr);
+  vantrel::runtime::GameManagerFacade::Register(nullptr);
+  vantrel::AppConfigHolder::SetConfig(nullptr);
+  vantrel::threading::GlobalDispatcher::Reset();
+  vantrel::features::GlobalContext::Set(nullptr);
+  vantrel::models::TypeResolver::Reset();
+  vantrel::runtime::LogUtility::SetLogEnabled(true);
+  vantrel::runtime::Toast::SetEnabled(true);
+  vantrel::runtime::Guard::SetEnabled(true);
+}
+
+// The gameplay's facades that its managers and pools register with.
+void ResetGameplayFacades() {
+  DailyChallengeUtility::Register(nullptr);
+  LiveEventService::Register(nullptr);
+  MiniGameService::Register(nullptr);
+  BulletPoolUtility::Register(nullptr);
+  TerrainDestructionPoolUtility::Register(nullptr);
+  LevelThemeUpdateService::Register(nullptr);
+  LevelThemesDatabaseUtility::Register(nullptr);
+  ParallaxUtility::Register(nullptr);
+  PlayerGhostUtility::Register(nullptr);
+  ResetManagerFacade::Register(nullptr);
+  BuddyRescueLevelEndCage::IsKeyRequirement = false;
+  BuddyRescueLevelEndCage::CurrentSkinKey.clear();
+  BuddyRescueLevelEndCage::CurrentKeyRequirement = 0;
+}
+
+// The platform's stand-ins that tests set, and the engine's caches.
+void ResetEngineStatics() {
+  engine::Screen::Reset();
+  engine::Paths::Reset();
+  engine::SettingsStore::Install(nullptr);
+  engine::WallClock::SetOverride(std::nullopt);
+  engine::SystemInfo::SetOverride(std::nullopt);
+  engine::DiskSpace::SetOverride(std::nullopt);
+  engine::NetworkReachability::SetOverride(std::nullopt);
+  engine::Profiler::ResetTotals();
+  engine::Resources::Clear();
+  engine::SpriteLibrary::Clear();
+  engine::Log::SetConsoleEnabled(true);
+  engine::Log::SetConsoleLevel(engine::LogLevel::Info);
+}
+
+}  // namespace
+
+void ResetProcessStatics() {
+  ResetGameplayStatics();
+  ResetGameplayFacades();
+  ResetCoreFacades();
+  ResetEngineStatics();
+}
+
+}  // namespace yolkrise::testing
