@@ -9,6 +9,7 @@
 #include "core/models/xml_serialization_utility.hpp"
 #include "engine/io/file_io.hpp"
 #include "engine/log/log.hpp"
+#include "engine/serialization/xml_document.hpp"
 #include "engine/loop/world.hpp"
 
 namespace vantrel::models {
@@ -85,24 +86,24 @@ bool Manifest::Save(const std::string& directory, const std::vector<std::shared_
 }
 
 std::string Manifest::ToXml() const {
-  pugi::xml_document document;
-  pugi::xml_node entries = document.append_child("Manifest").append_child("Entries");
+  engine::XmlDocument document;
+  engine::XmlNode entries = document.AppendChild("Manifest").AppendChild("Entries");
   for (const ModelEntry& entry : Entries) {
-    pugi::xml_node node = entries.append_child("ModelEntry");
-    node.append_child("Id").text().set(entry.Id.c_str());
-    node.append_child("Type").text().set(entry.Type.c_str());
+    engine::XmlNode node = entries.AppendChild("ModelEntry");
+    node.AppendChild("Id").SetText(entry.Id);
+    node.AppendChild("Type").SetText(entry.Type);
   }
-  return XmlSerializationUtility::DocumentText(document);
+  return document.Text();
 }
 
 std::optional<Manifest> Manifest::FromXml(std::string_view text) {
-  pugi::xml_document document;
-  if (!XmlSerializationUtility::Parse(text, document)) return std::nullopt;
-  const pugi::xml_node root = document.child("Manifest");
+  engine::XmlDocument document;
+  if (!document.Parse(text)) return std::nullopt;
+  const engine::XmlNode root = document.Child("Manifest");
   if (!root) return std::nullopt;
   Manifest manifest;
-  for (pugi::xml_node node : root.child("Entries").children("ModelEntry"))
-    manifest.Entries.emplace_back(node.child("Id").text().as_string(), node.child("Type").text().as_string());
+  for (const engine::XmlNode node : root.Child("Entries").Children("ModelEntry"))
+    manifest.Entries.emplace_back(node.Child("Id").Text(), node.Child("Type").Text());
   return manifest;
 }
 

@@ -55,11 +55,11 @@ class ModelRef final : public ModelReferenceMember {
     SetModel(std::dynamic_pointer_cast<T>(Model::Find(m_id)));
   }
 
-  void WriteXml(pugi::xml_node element) const override {
-    if (m_model) element.append_child("Id").text().set(m_model->Id().c_str());
+  void WriteXml(engine::XmlNode element) const override {
+    if (m_model) element.AppendChild("Id").SetText(m_model->Id());
   }
-  void ReadXml(pugi::xml_node element) override {
-    if (element.first_child()) m_id = element.child("Id").text().as_string();
+  void ReadXml(engine::XmlNode element) override {
+    if (element.HasContent()) m_id = element.Child("Id").Text();
   }
 
  private:

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <pugixml.hpp>
-
 #include "core/models/model_reference_base.hpp"
+#include "engine/serialization/xml_document.hpp"
 
 namespace vantrel::models {
 
@@ -17,9 +16,9 @@ class ModelReferenceMember : public ModelReferenceBase {
   ModelReferenceMember& operator=(const ModelReferenceMember&) = delete;
 
   /// Adds the `Id` children of the held models to the member's element.
-  virtual void WriteXml(pugi::xml_node element) const = 0;
+  virtual void WriteXml(engine::XmlNode element) const = 0;
   /// Reads the identifiers from the member's element; `CollectReferences` resolves them.
-  virtual void ReadXml(pugi::xml_node element) = 0;
+  virtual void ReadXml(engine::XmlNode element) = 0;
 };
 
 }  // namespace vantrel::models

@@ -94,13 +94,12 @@ class ModelRefs final : public ModelReferenceMember {
     }
   }
 
-  void WriteXml(pugi::xml_node element) const override {
-    for (const auto& model : m_models) element.append_child("Id").text().set(model->Id().c_str());
+  void WriteXml(engine::XmlNode element) const override {
+    for (const auto& model : m_models) element.AppendChild("Id").SetText(model->Id());
   }
-  void ReadXml(pugi::xml_node element) override {
+  void ReadXml(engine::XmlNode element) override {
     m_ids.emplace();
-    for (pugi::xml_node child : element.children())
-      if (child.type() == pugi::node_element) m_ids->push_back(child.text().as_string());
+    for (const engine::XmlNode child : element.Children()) m_ids->push_back(child.Text());
   }
 
   /// Walks the items by index while the index is below the current count, so the list may

@@ -1,8 +1,9 @@
 #include "core/models/xml_serialization_utility.hpp"
 
 #include <charconv>
-#include <sstream>
 #include <type_traits>
+
+#include "engine/serialization/xml_document.hpp"
 
 namespace vantrel::models {
 
@@ -50,75 +51,61 @@ bool ReadPlain(std::string_view text, const PlainMember& member) {
 
 class XmlWriter final : public ModelMembers {
  public:
-  explicit XmlWriter(pugi::xml_node root) : m_root(root) {}
+  explicit XmlWriter(engine::XmlNode root) : m_root(root) {}
 
  protected:
-  void OnPlain(std::string_view name, PlainMember member) override {
-    m_root.append_child(std::string(name).c_str()).text().set(PlainText(member).c_str());
-  }
+  void OnPlain(std::string_view name, PlainMember member) override { m_root.AppendChild(name).SetText(PlainText(member)); }
   void OnReference(std::string_view name, ModelReferenceMember& member) override {
-    member.WriteXml(m_root.append_child(std::string(name).c_str()));
+    member.WriteXml(m_root.AppendChild(name));
   }
 
  private:
-  pugi::xml_node m_root;
+  engine::XmlNode m_root;
 };
 
 // Members missing from the text keep the values of a new model, as other fields do when
 // a record is read.
 class XmlReader final : public ModelMembers {
  public:
-  explicit XmlReader(pugi::xml_node root) : m_root(root) {}
+  explicit XmlReader(engine::XmlNode root) : m_root(root) {}
   bool Failed() const { return m_failed; }
 
  protected:
   void OnPlain(std::string_view name, PlainMember member) override {
-    const pugi::xml_node element = m_root.child(std::string(name).c_str());
-    if (element && !ReadPlain(element.text().as_string(), member)) m_failed = true;
+    const engine::XmlNode element = m_root.Child(name);
+    if (element && !ReadPlain(element.Text(), member)) m_failed = true;
   }
   void OnReference(std::string_view name, ModelReferenceMember& member) override {
-    if (const pugi::xml_node element = m_root.child(std::string(name).c_str())) member.ReadXml(element);
+    if (const engine::XmlNode element = m_root.Child(name)) member.ReadXml(element);
   }
 
  private:
-  pugi::xml_node m_root;
+  engine::XmlNode m_root;
   bool m_failed = false;
 };
 
 }  // namespace
 
-std::string XmlSerializationUtility::DocumentText(const pugi::xml_document& document) {
-  std::ostringstream out;
-  document.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
-  return out.str();
-}
-
-bool XmlSerializationUtility::Parse(std::string_view text, pugi::xml_document& document) {
-  if (document.load_buffer(text.data(), text.size())) return true;
-  document.reset();
-  return false;
-}
-
 std::string XmlSerializationUtility::XmlSerializeToString(Model& model) {
-  pugi::xml_document document;
-  pugi::xml_node root = document.append_child(std::string(model.ElementName()).c_str());
-  root.append_child("Id").text().set(model.Id().c_str());
+  engine::XmlDocument document;
+  engine::XmlNode root = document.AppendChild(model.ElementName());
+  root.AppendChild("Id").SetText(model.Id());
   XmlWriter writer(root);
   model.Fields(writer);
-  return DocumentText(document);
+  return document.Text();
 }
 
 std::shared_ptr<Model> XmlSerializationUtility::XmlDeserializeFromString(std::string_view text,
                                                                          const ModelType& type) {
-  pugi::xml_document document;
-  if (!Parse(text, document)) return nullptr;
+  engine::XmlDocument document;
+  if (!document.Parse(text)) return nullptr;
   std::shared_ptr<Model> model = type.make();
-  const pugi::xml_node root = document.document_element();
-  if (root.name() != model->ElementName()) {
+  const engine::XmlNode root = document.Root();
+  if (root.Name() != model->ElementName()) {
     model->Delete();
     return nullptr;
   }
-  if (const pugi::xml_node id = root.child("Id")) model->SetId(id.text().as_string());
+  if (const engine::XmlNode id = root.Child("Id")) model->SetId(id.Text());
   XmlReader reader(root);
   model->Fields(reader);
   if (reader.Failed()) {

@@ -4,8 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include <pugixml.hpp>
-
 #include "core/models/model.hpp"
 #include "core/models/type_resolver.hpp"
 
@@ -20,11 +18,6 @@ class XmlSerializationUtility {
   /// Makes a model of the given class from its XML text (it registers under the saved
   /// identifier); none when anything fails, and then no model is left registered.
   static std::shared_ptr<Model> XmlDeserializeFromString(std::string_view text, const ModelType& type);
-
-  /// The text of an XML document with its declaration, as the store writes every file.
-  static std::string DocumentText(const pugi::xml_document& document);
-  /// Parses a whole text; false (with the document empty) when it is not well-formed XML.
-  static bool Parse(std::string_view text, pugi::xml_document& document);
 };
 
 }  // namespace vantrel::models
