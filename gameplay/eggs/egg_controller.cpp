@@ -11,7 +11,7 @@
 #include "gameplay/eggs/egg_pool_base.hpp"
 #include "gameplay/fever/fever_mode_utility.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
-#include "gameplay/flow/game_state_utility.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/physics/stack_weights.hpp"
 #include "gameplay/reset/reset_manager_facade.hpp"
 

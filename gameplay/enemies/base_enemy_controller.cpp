@@ -34,7 +34,7 @@ void BaseEnemyController::HandleEnemyDeath() {
   SetAlive(false);
   PlayDestructionEffect();
   const engine::Vec3 position = GetTransform().Position();
-  if (GameFlowManager::CurrentGameType() != GameType::MiniGame) {
+  if (CurrentGameType() != GameType::MiniGame) {
     if (m_isRewardedEnemy) GameFlowManager::HandleRewardedEnemyKill(position);
     GameFlowManager::HandlePlayerScored();
   } else {

@@ -16,7 +16,7 @@
 #include "gameplay/camera/virtual_camera_controller.hpp"
 #include "gameplay/facades/analytics_game_data_service.hpp"
 #include "gameplay/fever/fever_mode_utility.hpp"
-#include "gameplay/flow/game_state_utility.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/ghosts/player_ghost_utility.hpp"
 #include "gameplay/input/input_manager_component.hpp"
 #include "gameplay/input/input_utility.hpp"
@@ -41,7 +41,7 @@ void GameFlowManager::Register(YolkriseGameManagerComponent& manager) { s_gameMa
 YolkriseGameManagerComponent* GameFlowManager::GameManager() { return s_gameManager.Get(); }
 
 void GameFlowManager::SetGameType(GameType type) {
-  s_gameType = type;
+  GameStateUtility::Type = type;
   AnalyticsGameDataService::SetGameType(type);
 }
 
@@ -49,9 +49,9 @@ LevelRunStats& GameFlowManager::AnalyticsGameData() { return AnalyticsGameDataSe
 
 void GameFlowManager::HandleStartButtonPressed(bool resetInputOnStart) {
   if (!InputUtility::IsInputEnabled()) return;
-  if (s_gameType == GameType::Unset) SetGameType(GameType::Normal);
+  if (CurrentGameType() == GameType::Unset) SetGameType(GameType::Normal);
   PlayerController* player = Player();
-  if (s_gameType == GameType::MiniGame) {
+  if (CurrentGameType() == GameType::MiniGame) {
     s_miniGameStartCoinCount = CoinUtility::CurrentCoinCount();
     player->ForceShootBullets = false;
   }
@@ -83,7 +83,7 @@ void GameFlowManager::HandleStartButtonPressed(bool resetInputOnStart) {
 
 void GameFlowManager::ApplyBoostedRevive() {
   const SharedAppConfig* config = SharedAppConfig::LocalConfig();
-  if (s_gameType == GameType::Normal && config && config->EnableFeatures.BoostedRevive)
+  if (CurrentGameType() == GameType::Normal && config && config->EnableFeatures.BoostedRevive)
     FeverModeUtility::ActivateFeverModeDirectly();
 }
 
@@ -108,8 +108,8 @@ void GameFlowManager::HandleLevelLoaded(LevelBaseScript& level) {
 }
 
 void GameFlowManager::UpdatePlayerGhosts() {
-  PlayerGhostUtility::EnablePlayerGhosts(s_gameType != GameType::DailyChallenge &&
-                                         s_gameType != GameType::LiveEventChallenge && s_gameType != GameType::MiniGame);
+  PlayerGhostUtility::EnablePlayerGhosts(CurrentGameType() != GameType::DailyChallenge &&
+                                         CurrentGameType() != GameType::LiveEventChallenge && CurrentGameType() != GameType::MiniGame);
 }
 
 namespace {
@@ -142,7 +142,7 @@ void GameFlowManager::HandlePlayerFeverIncrement() {
 void GameFlowManager::HandlePerfectLanding() {
   ++AnalyticsGameData().PerfectLandings;
   SkinUnlockProgressTracker::PerfectLanding();
-  if (s_gameType == GameType::LiveEventChallenge) LiveEventMissionService::OnPlayerPerfectLanding();
+  if (CurrentGameType() == GameType::LiveEventChallenge) LiveEventMissionService::OnPlayerPerfectLanding();
 }
 
 void GameFlowManager::HandleFeverModeActivated() { SkinUnlockProgressTracker::FeverModeActivated(); }
@@ -153,7 +153,7 @@ void GameFlowManager::IncrementCoins() {
 }
 
 void GameFlowManager::Reset() {
-  s_gameType = GameType::Unset;
+  GameStateUtility::Type = GameType::Unset;
   s_gameScene.Reset();
   s_gameUI.Reset();
   s_player.Reset();

@@ -10,9 +10,9 @@
 #include "engine/object/game_object.hpp"
 #include "engine/object/ref.hpp"
 #include "engine/routine/routine.hpp"
-#include "gameplay/flow/game_state.hpp"
-#include "gameplay/flow/game_type.hpp"
-#include "gameplay/flow/ui_type.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
+#include "gameplay/game_state/game_type.hpp"
+#include "gameplay/game_state/ui_type.hpp"
 #include "gameplay/flow/i_game_scene.hpp"
 #include "gameplay/flow/i_game_ui.hpp"
 
@@ -52,7 +52,7 @@ class GameFlowManager {
   static YolkriseGameManagerComponent* GameManager();
 
   // ---- state
-  static GameType CurrentGameType() { return s_gameType; }
+  static GameType CurrentGameType() { return GameStateUtility::Type; }
   /// Writes the game type and the analytics' copy of it together.
   static void SetGameType(GameType type);
   static GameType PreviousGameType() { return s_previousGameType; }
@@ -296,7 +296,6 @@ class GameFlowManager {
   static void ShowRateMeThenRestart();
   static void SkipLevel();
 
-  static inline GameType s_gameType = GameType::Unset;
   static inline engine::Ref<engine::Component> s_gameScene;
   static inline engine::Ref<engine::Component> s_gameUI;
   static inline engine::Ref<PlayerController> s_player;

@@ -20,7 +20,7 @@
 #include "gameplay/camera/virtual_camera_controller.hpp"
 #include "gameplay/fever/fever_mode_utility.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
-#include "gameplay/flow/game_state_utility.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/ghosts/player_ghost_utility.hpp"
 #include "gameplay/ghosts/player_revive_position_handler.hpp"
 #include "gameplay/level_pieces/checkpoint_trigger.hpp"
@@ -82,11 +82,11 @@ void GameFlowManager::HandlePlayerDeath() {
   ++s_skipLevelInterval;
   SoundService::PlaySFX("SFX_InGame_Death", 1.0f);
   GameStateUtility::State = GameState::Death;
-  if (s_gameType != GameType::MiniGame) {
+  if (CurrentGameType() != GameType::MiniGame) {
     s_scoreAtDeath = ScoreUtility::CurrentScore();
     ScoreUtility::ResetCurrentScore();
     RecordScore(s_scoreAtDeath);
-    if (s_gameType == GameType::LiveEventChallenge && !s_didReviveInCurrentGame) {
+    if (CurrentGameType() == GameType::LiveEventChallenge && !s_didReviveInCurrentGame) {
       LiveEventMissionService::OnPlayerFinishedEventGame();
       SkinUnlockProgressTracker::PlayedLiveEvent();
     }
@@ -102,7 +102,7 @@ void GameFlowManager::HandlePlayerDeath() {
   HapticsUtility::VibrateOnDeath();
   ParallaxUtility::EnableParallax(false);
   StopSpeedParticles();
-  if (s_gameType != GameType::MiniGame) SaveFileAccessor::SaveChanges();
+  if (CurrentGameType() != GameType::MiniGame) SaveFileAccessor::SaveChanges();
   // A scene without a camera controller has no shake to wait for: the game over follows at
   // once rather than never.
   if (!CameraController()) HandleCameraShakeStopped();
@@ -111,14 +111,14 @@ void GameFlowManager::HandlePlayerDeath() {
 void GameFlowManager::RecordScore(std::int32_t score) {
   s_hasNewHighScore = ScoreUtility::HighScore() < score;
   if (s_hasNewHighScore) ScoreUtility::SetHighScore(score);
-  if (s_gameType == GameType::Normal) LeaderboardService::AddScoreToLeaderboard(score);
+  if (CurrentGameType() == GameType::Normal) LeaderboardService::AddScoreToLeaderboard(score);
   ScoreUtility::SaveScoreData();
 }
 
 void GameFlowManager::HandleCameraShakeStopped() {
   // The shake that ends may be a stale one (the game was revived or left meanwhile).
   if (!GameStateUtility::IsInDeathState()) return;
-  if (s_gameType == GameType::LiveEventChallenge || s_gameType == GameType::DailyChallenge) {
+  if (CurrentGameType() == GameType::LiveEventChallenge || CurrentGameType() == GameType::DailyChallenge) {
     if (IGameScene* scene = GameScene()) scene->HandlePlayerDeath();
     return;
   }
@@ -131,11 +131,11 @@ void GameFlowManager::ResetAndSaveScore() {
 }
 
 void GameFlowManager::HandleRestartButtonPressed() {
-  if (s_gameType == GameType::Normal || s_gameType == GameType::MiniGame) s_canShowDeathAds = true;
-  LogManager::HandleGameEnd(GameTypeNumber(s_gameType));
+  if (CurrentGameType() == GameType::Normal || CurrentGameType() == GameType::MiniGame) s_canShowDeathAds = true;
+  LogManager::HandleGameEnd(GameTypeNumber(CurrentGameType()));
   if (IGameUI* ui = GameUI()) ui->HideUI(UIType::GameOver);
   ResetAndSaveScore();
-  if (s_gameType == GameType::MiniGame) {
+  if (CurrentGameType() == GameType::MiniGame) {
     CoinUtility::SetCoins(s_miniGameStartCoinCount);  // the coins of the failed run go back
     ResetMiniGameEnemyCounter();
     ResetEncounteredEnemyCounter();
@@ -218,7 +218,7 @@ void GameFlowManager::OnReviveAdCompleted() {
 
 void GameFlowManager::OnReviveAdFailed() {
   if (!CanApplyReward(GameState::Death, kRevivePlacement)) return;
-  LogManager::HandleGameEnd(GameTypeNumber(s_gameType));
+  LogManager::HandleGameEnd(GameTypeNumber(CurrentGameType()));
   ResetAndSaveScore();
   RestartLevel();
 }
@@ -243,7 +243,7 @@ void GameFlowManager::RevivePlayer() {
   ParallaxUtility::ResetParallax();
   ParallaxUtility::EnableParallax(false);
   UpdatePlayerGhosts();
-  if (s_gameType == GameType::MiniGame) SetupPlayerForMinigame();
+  if (CurrentGameType() == GameType::MiniGame) SetupPlayerForMinigame();
 }
 
 std::int32_t GameFlowManager::DailyChallengePointsForRV() {
@@ -251,7 +251,7 @@ std::int32_t GameFlowManager::DailyChallengePointsForRV() {
 }
 
 void GameFlowManager::HandleRVPointsButtonPressed() {
-  LogManager::HandleGameEnd(GameTypeNumber(s_gameType));
+  LogManager::HandleGameEnd(GameTypeNumber(CurrentGameType()));
   if (WaivesAdverts()) {
     GrantRVPoints();
     return;

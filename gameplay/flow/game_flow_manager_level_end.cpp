@@ -25,7 +25,7 @@
 #include "core/startup/yolkrise_game_manager_component.hpp"
 #include "gameplay/camera/virtual_camera_controller.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
-#include "gameplay/flow/game_state_utility.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/flow/post_game_chain_steps.hpp"
 #include "gameplay/ghosts/player_ghost_utility.hpp"
 #include "gameplay/level_pieces/checkpoint_trigger.hpp"
@@ -73,7 +73,7 @@ void GameFlowManager::HandlePlayerCrossedLevelEnd() {
     camera->ShouldUpdateScreenX = true;
     camera->ScreenXRuntimeValue = kWinScreenX;
   }
-  CompleteLevel(s_gameType);
+  CompleteLevel(CurrentGameType());
   if (PlayerController* player = Player()) {
     // The bird is kept across levels: without this every win after the first would skip
     // the wait for the eggs to break.
@@ -98,7 +98,7 @@ void GameFlowManager::CompleteLevel(GameType type) {
 }
 
 void GameFlowManager::AdvanceLevel() {
-  if (s_gameType == GameType::Normal) {
+  if (CurrentGameType() == GameType::Normal) {
     CheckpointTrigger::SetCurrentCheckpointIndex(0);
     SaveFileAccessor::SetCurrentLevelCheckpointIndex(0);
   }
@@ -110,7 +110,7 @@ void GameFlowManager::AdvanceLevel() {
   else
     LevelProgressionService::UpdateWorldPack(true);
   s_skipLevelInterval = 0;
-  if (s_gameType == GameType::MiniGame) LevelProgressionService::PatchSaveDataAfterMinigameIfNeeded();
+  if (CurrentGameType() == GameType::MiniGame) LevelProgressionService::PatchSaveDataAfterMinigameIfNeeded();
 }
 
 void GameFlowManager::FinishMiniGame() {
@@ -132,18 +132,18 @@ engine::Routine GameFlowManager::WinRoutine(UIType target) {
   }
   co_await engine::WaitForSeconds{kWinLevelEndWait};
   ShowLevelEndUI(UIType::Gameplay);
-  const bool narrativeGame = s_gameType == GameType::Normal || s_gameType == GameType::MiniGame;
+  const bool narrativeGame = CurrentGameType() == GameType::Normal || CurrentGameType() == GameType::MiniGame;
   if (narrativeGame && PassiveNarrativeService::CanShowAvailableNarrative(SaveFileAccessor::CurrentPlayerSkinKey()))
     if (IGameUI* ui = GameUI()) ui->SwapUI(UIType::Gameplay, target);
 }
 
 void GameFlowManager::ShowLevelEndUI(UIType from) {
-  if (IGameUI* ui = GameUI()) ui->SwapUI(from, s_gameType == GameType::MiniGame ? UIType::LevelEndMini : UIType::LevelEnd);
+  if (IGameUI* ui = GameUI()) ui->SwapUI(from, CurrentGameType() == GameType::MiniGame ? UIType::LevelEndMini : UIType::LevelEnd);
 }
 
 void GameFlowManager::EndGameForNextLevel() {
   s_isCurrentLevelNew = true;
-  LogManager::HandleGameEnd(GameTypeNumber(s_gameType));
+  LogManager::HandleGameEnd(GameTypeNumber(CurrentGameType()));
   CurrentLevelUtility::HandlePlayerWillMoveToNextLevel();
   PlayerGhostUtility::ClearPlayerGhosts();
 }
@@ -161,7 +161,7 @@ void GameFlowManager::HandleRewardedNextLevelButtonPressed() {
   s_isRewardedNextLevelPending = true;
   // The game ends for the next level before the advert is asked for: an advert layer that
   // answers at once must find it ended, and only the advert's answer goes on from here.
-  if (s_gameType != GameType::DailyChallenge) EndGameForNextLevel();
+  if (CurrentGameType() != GameType::DailyChallenge) EndGameForNextLevel();
   ShowRewardedOffer(kGameCompletePlacement, [] { RewardCoinsAndContinue(kWatchAdCoinReward); }, &GameFlowManager::ContinueAfterLevelEnd);
 }
 
@@ -253,7 +253,7 @@ void GameFlowManager::HandleSkipLevelButtonPressed(const std::function<void()>& 
     s_pendingCoinRewardAnimation = true;
   }, [] {
     if (!CanApplyReward(GameState::Death, kSkipLevelPlacement)) return;
-    LogManager::HandleGameEnd(GameTypeNumber(s_gameType));
+    LogManager::HandleGameEnd(GameTypeNumber(CurrentGameType()));
     RestartLevel();
   });
   PlayerGhostUtility::ClearPlayerGhosts();
@@ -262,8 +262,8 @@ void GameFlowManager::HandleSkipLevelButtonPressed(const std::function<void()>& 
 void GameFlowManager::SkipLevel() {
   s_isCurrentLevelNew = true;
   AnalyticsGameData().DidClearLevel = true;
-  LogManager::HandleGameEnd(GameTypeNumber(s_gameType));
-  if (s_gameType == GameType::MiniGame) FinishMiniGame();
+  LogManager::HandleGameEnd(GameTypeNumber(CurrentGameType()));
+  if (CurrentGameType() == GameType::MiniGame) FinishMiniGame();
   AdvanceLevel();
   ScoreUtility::SetCurrentScore(s_scoreAtDeath);  // a skip keeps the score of the failed run
   CurrentLevelUtility::HandlePlayerWillMoveToNextLevel();
@@ -271,8 +271,8 @@ void GameFlowManager::SkipLevel() {
 }
 
 void GameFlowManager::RunPostGameChain() {
-  if (s_gameType == GameType::DailyChallenge || s_gameType == GameType::LiveEventChallenge ||
-      s_gameType == GameType::MiniGame)
+  if (CurrentGameType() == GameType::DailyChallenge || CurrentGameType() == GameType::LiveEventChallenge ||
+      CurrentGameType() == GameType::MiniGame)
     return;
   YolkriseGameManagerComponent* manager = GameManager();
   if (!manager) return;

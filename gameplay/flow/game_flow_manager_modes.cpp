@@ -25,7 +25,7 @@
 #include "gameplay/facades/remote_notification_payload.hpp"
 #include "gameplay/facades/skin_store_item.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
-#include "gameplay/flow/game_state_utility.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/flow/player_skin_equipped_message.hpp"
 #include "gameplay/ghosts/player_ghost_utility.hpp"
 #include "gameplay/player/player_controller.hpp"

@@ -9,7 +9,7 @@
 #include "engine/scene/scene_manager.hpp"
 #include "gameplay/camera/virtual_camera_controller.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
-#include "gameplay/flow/game_state_utility.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/ghosts/player_ghost_utility.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
 #include "gameplay/parallax/parallax_utility.hpp"

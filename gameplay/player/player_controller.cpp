@@ -24,7 +24,7 @@
 #include "gameplay/eggs/egg_pool_utility.hpp"
 #include "gameplay/fever/fever_mode_utility.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
-#include "gameplay/flow/game_state_utility.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/ghosts/player_ghost_utility.hpp"
 #include "gameplay/input/input_manager_component.hpp"
 #include "gameplay/input/input_utility.hpp"

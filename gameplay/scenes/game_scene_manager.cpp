@@ -6,7 +6,7 @@
 #include "gameplay/facades/daily_challenge_utility.hpp"
 #include "gameplay/facades/live_event_service.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
-#include "gameplay/flow/game_state_utility.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/ghosts/revive_point_registry.hpp"
 #include "gameplay/level_pieces/checkpoint_trigger.hpp"
 #include "gameplay/level_pieces/level_piece_series_loader.hpp"

@@ -8,7 +8,7 @@
 namespace yolkrise {
 
 void ScoreTriggerController::OnTriggerEnter2D(engine::Collider2D& other) {
-  if (GameFlowManager::CurrentGameType() == GameType::MiniGame) return;
+  if (CurrentGameType() == GameType::MiniGame) return;
   const TaggedObject* tagged = other.GetGameObject().GetComponent<TaggedObject>();
   if (tagged && tagged->HasTag(ObjectTag::PlayerHead)) GameFlowManager::HandlePlayerScored();
 }

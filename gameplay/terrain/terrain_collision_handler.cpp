@@ -16,7 +16,7 @@ bool TerrainCollisionHandler::OwnTagHas(ObjectTag tag) const {
 }
 
 void TerrainCollisionHandler::OnTriggerEnter2D(engine::Collider2D& other) {
-  if (GameFlowManager::CurrentGameType() == GameType::MiniGame) return;
+  if (CurrentGameType() == GameType::MiniGame) return;
   const auto* tagged = other.GetGameObject().GetComponent<TaggedObject>();
   if (tagged == nullptr) return;
   if (OwnTagHas(ObjectTag::TerrainIndestructible)) return;

@@ -6,7 +6,7 @@
 #include "gameplay/eggs/egg_controller.hpp"
 #include "gameplay/facades/analytics_game_data_service.hpp"
 #include "gameplay/eggs/ordered_egg_pool_manager_component.hpp"
-#include "gameplay/flow/game_state_utility.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/player/player_controller.hpp"
 #include "tests/support/bird_strip.hpp"
 

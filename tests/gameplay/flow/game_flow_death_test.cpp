@@ -8,7 +8,7 @@
 #include "core/persistence/save_file_accessor.hpp"
 #include "engine/math/vec.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
-#include "gameplay/flow/game_state_utility.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/ghosts/player_revive_position_handler.hpp"
 #include "gameplay/level_pieces/checkpoint_trigger.hpp"
 #include "gameplay/levels/level_progression_service.hpp"

@@ -4,7 +4,7 @@
 #include "gameplay/facades/analytics_game_data_service.hpp"
 #include "gameplay/fever/fever_mode_utility.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
-#include "gameplay/flow/game_state_utility.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/input/input_manager_component.hpp"
 #include "gameplay/input/input_utility.hpp"
 #include "gameplay/levels/current_level_utility.hpp"

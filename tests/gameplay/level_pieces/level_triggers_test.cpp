@@ -4,7 +4,7 @@
 #include "core/persistence/persistence_service.hpp"
 #include "gameplay/facades/analytics_game_data_service.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
-#include "gameplay/flow/game_state_utility.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/level_pieces/checkpoint_reached_message.hpp"
 #include "gameplay/level_pieces/checkpoint_trigger.hpp"
 #include "gameplay/level_pieces/level_end_trigger_controller.hpp"

@@ -9,7 +9,7 @@
 #include "core/persistence/save_file_accessor.hpp"
 #include "engine/scene/resources.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
-#include "gameplay/flow/game_state_utility.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/level_pieces/level_piece_library.hpp"
 #include "gameplay/levels/level_info_service.hpp"
 #include "gameplay/levels/level_progression_service.hpp"

@@ -18,7 +18,7 @@
 #include "engine/serialization/json_codec.hpp"
 #include "gameplay/facades/analytics_game_data_service.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
-#include "gameplay/flow/game_state_utility.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/input/input_manager_component.hpp"
 #include "gameplay/input/input_utility.hpp"
 #include "gameplay/level_pieces/checkpoint_trigger.hpp"
