@@ -26,6 +26,9 @@
 #include "gameplay/player/player_controller.hpp"
 #include "gameplay/score/score_utility.hpp"
 #include "gameplay/tutorial/basics_tutorial_manager.hpp"
+#include "gameplay/flow/title_screen.hpp"
+#include "gameplay/scenes/base_ui_controller.hpp"
+#include "gameplay/scenes/title_ui_controller.hpp"
 
 namespace yolkrise {
 
@@ -52,17 +55,17 @@ void GameFlowManager::HandleStartButtonPressed(bool resetInputOnStart) {
   if (CurrentGameType() == GameType::Unset) SetGameType(GameType::Normal);
   PlayerController* player = Player();
   if (CurrentGameType() == GameType::MiniGame) {
-    s_miniGameStartCoinCount = CoinUtility::CurrentCoinCount();
+    s_run.miniGameStartCoinCount = CoinUtility::CurrentCoinCount();
     player->ForceShootBullets = false;
   }
   if (BasicsTutorialManager* tutorial = BasicsTutorialManager::Manager()) tutorial->HideTutorial();
   GameStateUtility::State = GameState::InGame;
-  s_didPlayedLevelInCurrentSession = true;
+  s_run.didPlayedLevelInCurrentSession = true;
   player->ResetInputOnStart = resetInputOnStart;
   player->StartGame();
   CurrentLevelUtility::SetPlayingLevel(CurrentLevelUtility::CurrentLevel());
-  s_dailyChallengeRunPoints = 0;
-  if (s_didReviveInCurrentGame) {
+  s_run.dailyChallengeRunPoints = 0;
+  if (s_run.didReviveInCurrentGame) {
     FPSTrackerUtility::ContinueTracking();
     ApplyBoostedRevive();
   } else {
@@ -103,8 +106,8 @@ void GameFlowManager::HandleLevelLoaded(LevelBaseScript& level) {
     tutorial->ShowTutorial(player, BasicsTutorialManager::kLevelStartPosition);
   UpdatePlayerGhosts();
   RunPostGameChain();
-  s_pendingCoinRewardAnimation = false;
-  s_canShowDeathAds = false;
+  s_run.pendingCoinRewardAnimation = false;
+  s_run.canShowDeathAds = false;
 }
 
 void GameFlowManager::UpdatePlayerGhosts() {
@@ -152,31 +155,36 @@ void GameFlowManager::IncrementCoins() {
   ++AnalyticsGameData().CoinsEarnedInLevel;
 }
 
+void GameFlowManager::HandleAddCoinsAnimation(std::int32_t amount, float delaySeconds) {
+  if (TitleUIController* title = TitleScreen()) title->AddCoinsWithAnimation(amount, delaySeconds);
+}
+
+void GameFlowManager::FadeInCurrentUIGraphicElements() {
+  const IGameScene* scene = GameFlowManager::GameScene();
+  if (BaseUIController* current = scene ? scene->CurrentUIController() : nullptr) current->ShowGraphicUIElements();
+}
+
+void GameFlowManager::FadeOutCurrentUIGraphicElements() {
+  const IGameScene* scene = GameFlowManager::GameScene();
+  if (BaseUIController* current = scene ? scene->CurrentUIController() : nullptr) current->HideGraphicUIElements();
+}
+
+void GameFlowManager::ToggleLoadingUI(bool shown) {
+  const IGameScene* scene = GameFlowManager::GameScene();
+  if (engine::GameObject* loading = scene ? scene->LoadingUI() : nullptr) loading->SetActive(shown);
+}
+
 void GameFlowManager::Reset() {
   GameStateUtility::Type = GameType::Unset;
   s_gameScene.Reset();
   s_gameUI.Reset();
   s_player.Reset();
   s_cameraController.Reset();
-  s_levelEnd.Reset();
   s_gameManager.Reset();
-  s_didReviveInCurrentGame = false;
-  s_isCurrentLevelNew = true;
-  s_didPlayedLevelInCurrentSession = false;
-  s_canShowDeathAds = false;
-  s_previousGameType = GameType::Unset;
-  s_skipLevelInterval = 0;
-  s_scoreAtDeath = 0;
-  s_miniGameStartCoinCount = 0;
-  s_dailyChallengeRunPoints = 0;
-  s_hasNewHighScore = false;
-  s_pendingCoinRewardAnimation = false;
-  s_pendingPlayerSkinReload = false;
-  s_encounteredEnemyCount = 0;
-  s_miniGameDefeatedEnemyCount = 0;
+  s_run = {};
   s_isReloadingScene = false;
-  s_isContinuingAfterLevelEnd = false;
-  s_isRewardedNextLevelPending = false;
+  PlayerDeathFlow::Reset();
+  LevelEndFlow::Reset();
   GameStateUtility::State = GameState::Idle;
   AnalyticsGameDataService::SetGameType(GameType::Unset);
 }

@@ -40,7 +40,7 @@ void GameFlowManager::HandlePlayerScored() {
   ScoreUtility::AddToCurrentScore(points);
   AnalyticsGameData().PointsEarnedInLevel += points;
   SkinUnlockProgressTracker::PlayerScored();
-  if (CurrentGameType() == GameType::DailyChallenge) s_dailyChallengeRunPoints += points;
+  if (CurrentGameType() == GameType::DailyChallenge) s_run.dailyChallengeRunPoints += points;
 }
 
 void GameFlowManager::AddCoins(std::int32_t amount) {
@@ -59,7 +59,7 @@ void GameFlowManager::HandleRewardedEnemyKill(engine::Vec3 position) {
 
 void GameFlowManager::HandleEnemyDeathForMiniGameIfNeeded(engine::Vec3 position) {
   if (CurrentGameType() != GameType::MiniGame) return;
-  ++s_miniGameDefeatedEnemyCount;
+  ++s_run.miniGameDefeatedEnemyCount;
   const GameConfig* tuning = Tuning();
   const std::int32_t amount = tuning != nullptr ? tuning->MiniGameEnemyKillCoinReward : 0;
   GameContext::StaticStartRoutine(CoinRewardRoutine(amount, position));

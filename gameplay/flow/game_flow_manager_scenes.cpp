@@ -63,8 +63,7 @@ engine::Routine GameFlowManager::ReloadSceneRoutine(std::string sceneName) {
   ResetManagerFacade::ResetComponentsBeforeSceneReload();
   ParallaxUtility::EnableParallax(false);
   SetGameType(GameType::Unset);
-  s_isContinuingAfterLevelEnd = false;
-  s_isRewardedNextLevelPending = false;
+  LevelEndFlow::ClearContinuation();
   co_await LoadSceneRoutine(std::move(sceneName));
   s_isReloadingScene = false;
   if (VirtualCameraController* camera = CameraController()) {

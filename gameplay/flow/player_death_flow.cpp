@@ -1,5 +1,3 @@
-// The game flow's end of a lost run: the death, the game over after the camera shake, the
-// revive, the restart and the points for an advert, all leaving through `RestartLevel`.
 #include <string>
 
 #include "core/config/shared_app_config.hpp"
@@ -20,6 +18,8 @@
 #include "gameplay/camera/virtual_camera_controller.hpp"
 #include "gameplay/fever/fever_mode_utility.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/player_death_flow.hpp"
+#include "gameplay/flow/rewarded_offer.hpp"
 #include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/ghosts/player_ghost_utility.hpp"
 #include "gameplay/ghosts/player_revive_position_handler.hpp"
@@ -46,111 +46,84 @@ PlayerRevivePositionHandler* ReviveHandler() {
   return player ? player->GetGameObject().GetComponent<PlayerRevivePositionHandler>() : nullptr;
 }
 
-const char* StateName(GameState state) {
-  switch (state) {
-    case GameState::Idle: return "Idle";
-    case GameState::InGame: return "InGame";
-    case GameState::Death: return "Death";
-    case GameState::Win: return "Win";
-  }
-  return "?";
-}
-
 }  // namespace
 
-bool GameFlowManager::WaivesAdverts() { return kRunsInDevelopmentEditor || SaveFileAccessor::DidPurchaseRemoveAds(); }
-
-void GameFlowManager::ShowRewardedOffer(std::string_view placement, std::function<void()> reward,
-                                        std::function<void()> failure, std::string_view extra) {
-  if (vantrel::ads::AdsManager::IsRVAvailable())
-    vantrel::ads::AdsManager::ShowRV(placement, std::move(reward), std::move(failure), extra);
-  else
-    vantrel::ads::AdsManager::ShowInterstitialForRV(placement, std::move(reward), std::move(failure));
-}
-
-bool GameFlowManager::CanApplyReward(GameState expected, std::string_view reward) {
-  if (GameStateUtility::State == expected) return true;
-  vantrel::runtime::LogUtility::Warning("GameFlowManager: the {0} reward arrived in the state {1}, not {2}; its action is dropped",
-                                        reward, StateName(GameStateUtility::State), StateName(expected));
-  return false;
-}
-
-void GameFlowManager::HandlePlayerDeath() {
+void PlayerDeathFlow::HandlePlayerDeath() {
   vantrel::ads::AdsManager::DidPlayerDie();
   FPSTrackerUtility::StopTracking();
-  s_isCurrentLevelNew = false;
-  ++s_skipLevelInterval;
+  GameFlowManager::Run().isCurrentLevelNew = false;
+  ++GameFlowManager::Run().skipLevelInterval;
   SoundService::PlaySFX("SFX_InGame_Death", 1.0f);
   GameStateUtility::State = GameState::Death;
   if (CurrentGameType() != GameType::MiniGame) {
-    s_scoreAtDeath = ScoreUtility::CurrentScore();
+    s_state.scoreAtDeath = ScoreUtility::CurrentScore();
     ScoreUtility::ResetCurrentScore();
-    RecordScore(s_scoreAtDeath);
-    if (CurrentGameType() == GameType::LiveEventChallenge && !s_didReviveInCurrentGame) {
+    RecordScore(s_state.scoreAtDeath);
+    if (CurrentGameType() == GameType::LiveEventChallenge && !GameFlowManager::Run().didReviveInCurrentGame) {
       LiveEventMissionService::OnPlayerFinishedEventGame();
       SkinUnlockProgressTracker::PlayedLiveEvent();
     }
   }
-  if (VirtualCameraController* camera = CameraController()) {
+  if (VirtualCameraController* camera = GameFlowManager::CameraController()) {
     // Subscribed here rather than once at registration, so that the game over follows the
     // shake of whichever controller the loaded scene brought; removing first keeps it single.
-    const auto handler = ShakeStopped::Bind<&GameFlowManager::HandleCameraShakeStopped>();
+    const auto handler = ShakeStopped::Bind<&PlayerDeathFlow::HandleCameraShakeStopped>();
     camera->VirtualCameraDidStoppedShakingEventHandler.Remove(handler);
     camera->VirtualCameraDidStoppedShakingEventHandler.Add(handler);
     camera->StartShakingCameraOverTime();
   }
   HapticsUtility::VibrateOnDeath();
   ParallaxUtility::EnableParallax(false);
-  StopSpeedParticles();
+  GameFlowManager::StopSpeedParticles();
   if (CurrentGameType() != GameType::MiniGame) SaveFileAccessor::SaveChanges();
   // A scene without a camera controller has no shake to wait for: the game over follows at
   // once rather than never.
-  if (!CameraController()) HandleCameraShakeStopped();
+  if (!GameFlowManager::CameraController()) HandleCameraShakeStopped();
 }
 
-void GameFlowManager::RecordScore(std::int32_t score) {
-  s_hasNewHighScore = ScoreUtility::HighScore() < score;
-  if (s_hasNewHighScore) ScoreUtility::SetHighScore(score);
+void PlayerDeathFlow::RecordScore(std::int32_t score) {
+  s_state.hasNewHighScore = ScoreUtility::HighScore() < score;
+  if (s_state.hasNewHighScore) ScoreUtility::SetHighScore(score);
   if (CurrentGameType() == GameType::Normal) LeaderboardService::AddScoreToLeaderboard(score);
   ScoreUtility::SaveScoreData();
 }
 
-void GameFlowManager::HandleCameraShakeStopped() {
+void PlayerDeathFlow::HandleCameraShakeStopped() {
   // The shake that ends may be a stale one (the game was revived or left meanwhile).
   if (!GameStateUtility::IsInDeathState()) return;
   if (CurrentGameType() == GameType::LiveEventChallenge || CurrentGameType() == GameType::DailyChallenge) {
-    if (IGameScene* scene = GameScene()) scene->HandlePlayerDeath();
+    if (IGameScene* scene = GameFlowManager::GameScene()) scene->HandlePlayerDeath();
     return;
   }
-  if (IGameUI* ui = GameUI()) ui->SwapUI(UIType::Gameplay, UIType::GameOver);
+  if (IGameUI* ui = GameFlowManager::GameUI()) ui->SwapUI(UIType::Gameplay, UIType::GameOver);
 }
 
-void GameFlowManager::ResetAndSaveScore() {
+void PlayerDeathFlow::ResetAndSaveScore() {
   ScoreUtility::ResetCurrentScore();
   ScoreUtility::SaveScoreData();
 }
 
-void GameFlowManager::HandleRestartButtonPressed() {
-  if (CurrentGameType() == GameType::Normal || CurrentGameType() == GameType::MiniGame) s_canShowDeathAds = true;
+void PlayerDeathFlow::HandleRestartButtonPressed() {
+  if (CurrentGameType() == GameType::Normal || CurrentGameType() == GameType::MiniGame) GameFlowManager::Run().canShowDeathAds = true;
   LogManager::HandleGameEnd(GameTypeNumber(CurrentGameType()));
-  if (IGameUI* ui = GameUI()) ui->HideUI(UIType::GameOver);
+  if (IGameUI* ui = GameFlowManager::GameUI()) ui->HideUI(UIType::GameOver);
   ResetAndSaveScore();
   if (CurrentGameType() == GameType::MiniGame) {
-    CoinUtility::SetCoins(s_miniGameStartCoinCount);  // the coins of the failed run go back
-    ResetMiniGameEnemyCounter();
-    ResetEncounteredEnemyCounter();
+    CoinUtility::SetCoins(GameFlowManager::Run().miniGameStartCoinCount);  // the coins of the failed run go back
+    GameFlowManager::ResetMiniGameEnemyCounter();
+    GameFlowManager::ResetEncounteredEnemyCounter();
   }
   SaveFileAccessor::SaveChanges();
   ShowRateMeOnHighScoreThenRestart();
 }
 
-void GameFlowManager::ShowRateMeOnHighScoreThenRestart() {
-  SubscribeRateMePopupEvents();
+void PlayerDeathFlow::ShowRateMeOnHighScoreThenRestart() {
+  RestartWhenRateMeCloses();
   RateMeService::DisplayPreRateMePopupOnHighScore();
 }
 
-void GameFlowManager::SubscribeRateMePopupEvents() {
-  const auto closed = PopupClosed::Bind<&GameFlowManager::HandleRateMePopupClosed>();
+void PlayerDeathFlow::RestartWhenRateMeCloses() {
+  const auto closed = PopupClosed::Bind<&PlayerDeathFlow::HandleRateMePopupClosed>();
   // One subscription at most: a second restart request must not restart twice on one close.
   RateMeService::PopupDismissed().Remove(closed);
   RateMeService::PopupShowFailed().Remove(closed);
@@ -158,16 +131,16 @@ void GameFlowManager::SubscribeRateMePopupEvents() {
   RateMeService::PopupShowFailed().Add(closed);
 }
 
-void GameFlowManager::HandleRateMePopupClosed() {
-  const auto closed = PopupClosed::Bind<&GameFlowManager::HandleRateMePopupClosed>();
+void PlayerDeathFlow::HandleRateMePopupClosed() {
+  const auto closed = PopupClosed::Bind<&PlayerDeathFlow::HandleRateMePopupClosed>();
   RateMeService::PopupDismissed().Remove(closed);
   RateMeService::PopupShowFailed().Remove(closed);
   vantrel::ads::AdsManager::ToggleBannerAdsVisibility(true);
   RestartLevel();
 }
 
-void GameFlowManager::RestartLevel() {
-  s_didReviveInCurrentGame = false;
+void PlayerDeathFlow::RestartLevel() {
+  GameFlowManager::Run().didReviveInCurrentGame = false;
   if (LevelProgressionService::ShouldPatchSaveDataAfterMinigame()) {
     LevelProgressionService::SetShouldPatchSaveDataAfterMinigame(false);
     LevelProgressionService::UpdateWorldPack(true);
@@ -176,25 +149,25 @@ void GameFlowManager::RestartLevel() {
   CheckpointTrigger::SetCurrentCheckpointIndex(SaveFileAccessor::CurrentLevelCheckpointIndex());
   SkinUnlockProgressTracker::RestartGame();
   if (MiniGameService::IsNextLevelMinigame())
-    StartMinigame();
+    GameFlowManager::StartMinigame();
   else
-    GameContext::StaticStartRoutine(ReloadGameSceneRoutine());
+    GameContext::StaticStartRoutine(GameFlowManager::ReloadGameSceneRoutine());
   PopupService::ClearPopupDictionary();
   ResetSkipLevelIntervalIfDue();
 }
 
-void GameFlowManager::ResetSkipLevelIntervalIfDue() {
+void PlayerDeathFlow::ResetSkipLevelIntervalIfDue() {
   const SharedAppConfig* config = SharedAppConfig::LocalConfig();
-  if (config && s_skipLevelInterval >= config->GameConfig.SkipLevelInterval) s_skipLevelInterval = 0;
+  if (config && GameFlowManager::Run().skipLevelInterval >= config->GameConfig.SkipLevelInterval) GameFlowManager::Run().skipLevelInterval = 0;
 }
 
-void GameFlowManager::ReloadGameScene() {
+void PlayerDeathFlow::ReloadGameScene() {
   PlayerGhostUtility::ClearPlayerGhosts();
-  if (PlayerController* player = Player()) player->ToggleHorizontalMovement(false);
+  if (PlayerController* player = GameFlowManager::Player()) player->ToggleHorizontalMovement(false);
   RestartLevel();
 }
 
-void GameFlowManager::HandleReviveButtonPressed() {
+void PlayerDeathFlow::HandleReviveButtonPressed() {
   const PlayerRevivePositionHandler* revive = ReviveHandler();
   if (!revive || !revive->RevivePosition()) {
     // Nowhere to put the bird back: the level starts again instead.
@@ -202,67 +175,67 @@ void GameFlowManager::HandleReviveButtonPressed() {
     RestartLevel();
     return;
   }
-  if (kRunsInDevelopmentEditor || (SaveFileAccessor::DidPurchaseRemoveAds() && !s_didReviveInCurrentGame)) {
+  if (GameFlowManager::kRunsInDevelopmentEditor || (SaveFileAccessor::DidPurchaseRemoveAds() && !GameFlowManager::Run().didReviveInCurrentGame)) {
     RevivePlayer();
     return;
   }
-  ShowRewardedOffer(kRevivePlacement, &GameFlowManager::OnReviveAdCompleted, &GameFlowManager::OnReviveAdFailed,
-                    AnalyticsGameData().CurrentLevelPieceID);
+  RewardedOffer::Show(GameFlowManager::kRevivePlacement, &PlayerDeathFlow::OnReviveAdCompleted, &PlayerDeathFlow::OnReviveAdFailed,
+                    GameFlowManager::AnalyticsGameData().CurrentLevelPieceID);
 }
 
-void GameFlowManager::OnReviveAdCompleted() {
-  if (!CanApplyReward(GameState::Death, kRevivePlacement)) return;
+void PlayerDeathFlow::OnReviveAdCompleted() {
+  if (!RewardedOffer::CanApply(GameState::Death, GameFlowManager::kRevivePlacement)) return;
   RevivePlayer();
-  ++AnalyticsGameData().ReviveCountInLevel;
+  ++GameFlowManager::AnalyticsGameData().ReviveCountInLevel;
 }
 
-void GameFlowManager::OnReviveAdFailed() {
-  if (!CanApplyReward(GameState::Death, kRevivePlacement)) return;
+void PlayerDeathFlow::OnReviveAdFailed() {
+  if (!RewardedOffer::CanApply(GameState::Death, GameFlowManager::kRevivePlacement)) return;
   LogManager::HandleGameEnd(GameTypeNumber(CurrentGameType()));
   ResetAndSaveScore();
   RestartLevel();
 }
 
-void GameFlowManager::RevivePlayer() {
-  s_skipLevelInterval = 0;
-  s_didReviveInCurrentGame = true;
-  ScoreUtility::SetCurrentScore(s_scoreAtDeath);
-  RecordScore(s_scoreAtDeath);
-  s_scoreAtDeath = 0;
+void PlayerDeathFlow::RevivePlayer() {
+  GameFlowManager::Run().skipLevelInterval = 0;
+  GameFlowManager::Run().didReviveInCurrentGame = true;
+  ScoreUtility::SetCurrentScore(s_state.scoreAtDeath);
+  RecordScore(s_state.scoreAtDeath);
+  s_state.scoreAtDeath = 0;
   SkinUnlockProgressTracker::RevivePlayer();
   GameStateUtility::State = GameState::Idle;
   ResetManagerFacade::ResetComponentsAfterRevive();
   FeverModeUtility::ResetFeverModeTier();
-  if (PlayerController* player = Player()) player->HandlePlayerWillRevive();
+  if (PlayerController* player = GameFlowManager::Player()) player->HandlePlayerWillRevive();
   if (PlayerRevivePositionHandler* revive = ReviveHandler()) revive->MovePlayerToRevivePosition();
-  if (VirtualCameraController* camera = CameraController()) {
+  if (VirtualCameraController* camera = GameFlowManager::CameraController()) {
     camera->SetLookAheadTime(0.0f);
-    camera->SetScreenX(kPlayScreenX);
+    camera->SetScreenX(GameFlowManager::kPlayScreenX);
   }
-  if (IGameUI* ui = GameUI()) ui->SwapUI(UIType::GameOver, UIType::Title);
+  if (IGameUI* ui = GameFlowManager::GameUI()) ui->SwapUI(UIType::GameOver, UIType::Title);
   ParallaxUtility::ResetParallax();
   ParallaxUtility::EnableParallax(false);
-  UpdatePlayerGhosts();
-  if (CurrentGameType() == GameType::MiniGame) SetupPlayerForMinigame();
+  GameFlowManager::UpdatePlayerGhosts();
+  if (CurrentGameType() == GameType::MiniGame) GameFlowManager::SetupPlayerForMinigame();
 }
 
-std::int32_t GameFlowManager::DailyChallengePointsForRV() {
-  return s_dailyChallengeRunPoints > kMinimumRVPoints ? s_dailyChallengeRunPoints : kMinimumRVPoints;
+std::int32_t PlayerDeathFlow::DailyChallengePointsForRV() {
+  return GameFlowManager::Run().dailyChallengeRunPoints > GameFlowManager::kMinimumRVPoints ? GameFlowManager::Run().dailyChallengeRunPoints : GameFlowManager::kMinimumRVPoints;
 }
 
-void GameFlowManager::HandleRVPointsButtonPressed() {
+void PlayerDeathFlow::HandleRVPointsButtonPressed() {
   LogManager::HandleGameEnd(GameTypeNumber(CurrentGameType()));
-  if (WaivesAdverts()) {
+  if (RewardedOffer::WaivesAdverts()) {
     GrantRVPoints();
     return;
   }
-  ShowRewardedOffer(kRVPointsPlacement, &GameFlowManager::GrantRVPoints, [] {
-    if (CanApplyReward(GameState::Death, kRVPointsPlacement)) RestartLevel();
+  RewardedOffer::Show(GameFlowManager::kRVPointsPlacement, &PlayerDeathFlow::GrantRVPoints, [] {
+    if (RewardedOffer::CanApply(GameState::Death, GameFlowManager::kRVPointsPlacement)) RestartLevel();
   });
 }
 
-void GameFlowManager::GrantRVPoints() {
-  if (!CanApplyReward(GameState::Death, kRVPointsPlacement)) return;
+void PlayerDeathFlow::GrantRVPoints() {
+  if (!RewardedOffer::CanApply(GameState::Death, GameFlowManager::kRVPointsPlacement)) return;
   ScoreUtility::AddToCurrentScore(DailyChallengePointsForRV());
   ScoreUtility::SaveScoreData();
   RestartLevel();
