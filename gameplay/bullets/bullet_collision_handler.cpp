@@ -7,8 +7,8 @@
 #include "gameplay/bullets/bullet_controller.hpp"
 #include "gameplay/collision/tag_rules.hpp"
 #include "gameplay/collision/tagged_object.hpp"
-#include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/game_state/game_state_utility.hpp"
+#include "gameplay/game_state/run_reports.hpp"
 
 namespace yolkrise {
 
@@ -24,7 +24,7 @@ void BulletCollisionHandler::OnTriggerEnter2D(engine::Collider2D& other) {
   switch (ClassifyCollision(other.GetGameObject().GetComponent<TaggedObject>())) {
     case CollisionResult::CoinPick:
       engine::World::Current().Destroy(&other.GetGameObject());
-      GameFlowManager::IncrementCoins();
+      RunReports::CoinCollected.Raise();
       AnimatedCoinManager::AnimateCoin(other.GetTransform().Position());
       break;
     case CollisionResult::BulletHit:

@@ -17,6 +17,7 @@
 #include "gameplay/facades/analytics_game_data_service.hpp"
 #include "gameplay/fever/fever_mode_utility.hpp"
 #include "gameplay/game_state/game_state_utility.hpp"
+#include "gameplay/game_state/run_reports.hpp"
 #include "gameplay/ghosts/player_ghost_utility.hpp"
 #include "gameplay/input/input_manager_component.hpp"
 #include "gameplay/input/input_utility.hpp"
@@ -174,6 +175,37 @@ void GameFlowManager::ToggleLoadingUI(bool shown) {
   if (engine::GameObject* loading = scene ? scene->LoadingUI() : nullptr) loading->SetActive(shown);
 }
 
+namespace {
+
+template <auto Function, class... Args>
+void Subscribe(RunReports::Report<Args...>& report) {
+  const auto handler = RunReports::Report<Args...>::Handler::template Bind<Function>();
+  report.Remove(handler);
+  report.Add(handler);
+}
+
+}  // namespace
+
+bool GameFlowManager::SubscribeToRunReports() {
+  Subscribe<&GameFlowManager::IncrementCoins>(RunReports::CoinCollected);
+  Subscribe<&GameFlowManager::HandlePlayerScored>(RunReports::PlayerScored);
+  Subscribe<&GameFlowManager::HandlePlayerFeverIncrement>(RunReports::PlayerFeverIncrement);
+  Subscribe<&GameFlowManager::HandleFeverModeActivated>(RunReports::FeverModeActivated);
+  Subscribe<&GameFlowManager::SetPlayer>(RunReports::PlayerInitialised);
+  Subscribe<&GameFlowManager::HandlePlayerDeath>(RunReports::PlayerDied);
+  Subscribe<&GameFlowManager::SetCameraController>(RunReports::CameraControllerCreated);
+  Subscribe<&GameFlowManager::IncreaseEncounteredEnemyCount>(RunReports::EnemyEncountered);
+  Subscribe<&GameFlowManager::HandleRewardedEnemyKill>(RunReports::RewardedEnemyKilled);
+  Subscribe<&GameFlowManager::HandleEnemyDeathForMiniGameIfNeeded>(RunReports::EnemyDied);
+  Subscribe<&GameFlowManager::SetLevelEnd>(RunReports::LevelEndPlaced);
+  Subscribe<&GameFlowManager::HandlePlayerCrossedLevelEnd>(RunReports::PlayerCrossedLevelEnd);
+  return true;
+}
+
+// The objects that report may exist before anything else of the game runs, so the flow
+// listens from launch. The reports are constant-initialised, so they exist before this.
+const bool GameFlowManager::s_listensFromLaunch = GameFlowManager::SubscribeToRunReports();
+
 void GameFlowManager::Reset() {
   GameStateUtility::Type = GameType::Unset;
   s_gameScene.Reset();
@@ -187,6 +219,7 @@ void GameFlowManager::Reset() {
   LevelEndFlow::Reset();
   GameStateUtility::State = GameState::Idle;
   AnalyticsGameDataService::SetGameType(GameType::Unset);
+  SubscribeToRunReports();
 }
 
 }  // namespace yolkrise

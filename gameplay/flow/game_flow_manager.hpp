@@ -252,7 +252,8 @@ class GameFlowManager {
   }
   static void ToggleLoadingUI(bool shown);
 
-  /// Back to the state at launch: nothing registered, every field at its initial value.
+  /// Back to the state at launch: nothing registered, every field at its initial value, the
+  /// run's reports subscribed.
   static void Reset();
 
  private:
@@ -265,6 +266,9 @@ class GameFlowManager {
   static constexpr float kPlayScreenX = 0.275f;
 
   static GameFlowRun& Run() { return s_run; }
+  /// The flow takes the reports of the running game's objects (`RunReports`) from launch on;
+  /// subscribing again changes nothing.
+  static bool SubscribeToRunReports();
   static void ApplyBoostedRevive();
   /// Ghosts show in the classic games only.
   static void UpdatePlayerGhosts();
@@ -280,6 +284,7 @@ class GameFlowManager {
   static inline engine::Ref<YolkriseGameManagerComponent> s_gameManager;
   static inline GameFlowRun s_run;
   static inline bool s_isReloadingScene = false;
+  static const bool s_listensFromLaunch;
 };
 
 }  // namespace yolkrise

@@ -23,8 +23,8 @@
 #include "gameplay/eggs/egg_controller.hpp"
 #include "gameplay/eggs/egg_pool_utility.hpp"
 #include "gameplay/fever/fever_mode_utility.hpp"
-#include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/game_state/game_state_utility.hpp"
+#include "gameplay/game_state/run_reports.hpp"
 #include "gameplay/ghosts/player_ghost_utility.hpp"
 #include "gameplay/input/input_manager_component.hpp"
 #include "gameplay/input/input_utility.hpp"
@@ -43,7 +43,7 @@ float Now() { return static_cast<float>(engine::World::Current().GetTime().TimeS
 
 engine::Routine PlayerController::InitialiseComponent() {
   ResetManagerFacade::AddComponentToReset(&GetGameObject());
-  GameFlowManager::SetPlayer(this);
+  RunReports::PlayerInitialised.Raise(this);
   m_initialPosition = GetTransform().Position();
   if (YolkyPhysicsScript* physics = Physics.Get()) {
     physics->SetGravityModifier(FloatVariable::ValueOf(GravityModifier));
@@ -255,7 +255,7 @@ void PlayerController::UpdateHorizontalMovementAccel() {
 
 void PlayerController::HandleFeverTerrainActivate() {
   if (FeverModeUtility::IsFeverModeActive() || m_feverLandingCounted) return;
-  GameFlowManager::HandlePlayerFeverIncrement();
+  RunReports::PlayerFeverIncrement.Raise();
   m_feverLandingCounted = true;
   UpdateHorizontalMovementAccel();
   if (!m_perfectLandingRoutine) m_perfectLandingRoutine = StartRoutine(PerfectLandAnimate());
@@ -318,7 +318,7 @@ void PlayerController::HandlePlayerDeath() {
   PlayerGhostUtility::CreateGhost(GetTransform().Position());
   FeverModeUtility::StopFeverMode();
   CanSpawnEggs = false;
-  GameFlowManager::HandlePlayerDeath();
+  RunReports::PlayerDied.Raise();
   EggsMoveOnSpawn = true;
   m_eggSoundIndex = 1;
 }
