@@ -7,7 +7,7 @@
 #include "gameplay/input/input_manager_component.hpp"
 #include "gameplay/input/input_utility.hpp"
 #include "gameplay/player/player_controller.hpp"
-#include "gameplay/scenes/base_ui_controller.hpp"
+#include "gameplay/screens/base_ui_controller.hpp"
 
 namespace yolkrise::app {
 

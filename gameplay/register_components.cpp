@@ -59,7 +59,7 @@
 #include "gameplay/reset/reset_manager_component.hpp"
 #include "gameplay/reset/reset_trail_renderer.hpp"
 #include "gameplay/scenes/game_scene_manager.hpp"
-#include "gameplay/scenes/transition_ui_controller.hpp"
+#include "gameplay/screens/transition_ui_controller.hpp"
 #include "gameplay/score/score_manager_component.hpp"
 #include "gameplay/score/score_trigger_controller.hpp"
 #include "gameplay/skins/gameplay_manager_component.hpp"

@@ -28,8 +28,8 @@
 #include "gameplay/score/score_utility.hpp"
 #include "gameplay/tutorial/basics_tutorial_manager.hpp"
 #include "gameplay/flow/title_screen.hpp"
-#include "gameplay/scenes/base_ui_controller.hpp"
-#include "gameplay/scenes/title_ui_controller.hpp"
+#include "gameplay/screens/base_ui_controller.hpp"
+#include "gameplay/screens/title_ui_controller.hpp"
 
 namespace yolkrise {
 
@@ -199,6 +199,8 @@ bool GameFlowManager::SubscribeToRunReports() {
   Subscribe<&GameFlowManager::HandleEnemyDeathForMiniGameIfNeeded>(RunReports::EnemyDied);
   Subscribe<&GameFlowManager::SetLevelEnd>(RunReports::LevelEndPlaced);
   Subscribe<&GameFlowManager::HandlePlayerCrossedLevelEnd>(RunReports::PlayerCrossedLevelEnd);
+  Subscribe<&GameFlowManager::PauseSpeedParticles>(RunReports::TutorialShown);
+  Subscribe<&GameFlowManager::PlaySpeedParticles>(RunReports::TutorialHidden);
   return true;
 }
 

@@ -14,7 +14,7 @@
 #include "gameplay/levels/level_progression_service.hpp"
 #include "gameplay/parallax/parallax_utility.hpp"
 #include "gameplay/reset/reset_manager_facade.hpp"
-#include "gameplay/scenes/transition_ui_controller.hpp"
+#include "gameplay/screens/transition_ui_controller.hpp"
 #include "gameplay/skins/gameplay_manager_component.hpp"
 #include "gameplay/tutorial/basics_tutorial_manager.hpp"
 

@@ -31,9 +31,9 @@
 #include "gameplay/flow/player_skin_equipped_message.hpp"
 #include "gameplay/ghosts/player_ghost_utility.hpp"
 #include "gameplay/player/player_controller.hpp"
-#include "gameplay/scenes/base_ui_controller.hpp"
+#include "gameplay/screens/base_ui_controller.hpp"
 #include "gameplay/stats/level_run_stats.hpp"
-#include "gameplay/scenes/title_ui_controller.hpp"
+#include "gameplay/screens/title_ui_controller.hpp"
 #include "gameplay/skins/gameplay_manager_component.hpp"
 
 namespace yolkrise {

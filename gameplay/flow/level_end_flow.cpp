@@ -32,7 +32,7 @@
 #include "gameplay/levels/current_level_utility.hpp"
 #include "gameplay/levels/level_info_service.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
-#include "gameplay/mini_games/mini_game_service.hpp"
+#include "gameplay/facades/mini_game_service.hpp"
 #include "gameplay/parallax/parallax_utility.hpp"
 #include "gameplay/player/player_controller.hpp"
 #include "gameplay/score/score_utility.hpp"

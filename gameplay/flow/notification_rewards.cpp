@@ -9,7 +9,7 @@
 #include "gameplay/facades/remote_notification_payload.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/flow/title_screen.hpp"
-#include "gameplay/scenes/title_ui_controller.hpp"
+#include "gameplay/screens/title_ui_controller.hpp"
 
 namespace yolkrise {
 

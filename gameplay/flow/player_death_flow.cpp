@@ -25,7 +25,7 @@
 #include "gameplay/ghosts/player_revive_position_handler.hpp"
 #include "gameplay/level_pieces/checkpoint_trigger.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
-#include "gameplay/mini_games/mini_game_service.hpp"
+#include "gameplay/facades/mini_game_service.hpp"
 #include "gameplay/parallax/parallax_utility.hpp"
 #include "gameplay/player/player_controller.hpp"
 #include "gameplay/reset/reset_manager_facade.hpp"

@@ -10,7 +10,7 @@ class PlayerController;
 class VirtualCameraController;
 
 /// What the objects of a running game report: the bird, the eggs, the enemies, the terrain,
-/// the level pieces, the camera and fever mode raise these, and the game flow, which sits
+/// the level pieces, the camera, the tutorial and fever mode raise these, and the game flow, which sits
 /// above them all, subscribes. A raise reuses the handler lists, so reporting allocates nothing.
 class RunReports final {
  public:
@@ -41,6 +41,9 @@ class RunReports final {
   static constinit inline Report<engine::Vec3> EnemyDied;
   /// The level end was placed (or moved) by the level generator.
   static constinit inline Report<engine::GameObject&> LevelEndPlaced;
+  /// The basics tutorial's hint showed (the speed particles pause) or hid (they play on).
+  static constinit inline Report<> TutorialShown;
+  static constinit inline Report<> TutorialHidden;
   /// The bird's head crossed the level end.
   static constinit inline Report<> PlayerCrossedLevelEnd;
 };

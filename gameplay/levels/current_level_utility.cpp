@@ -9,7 +9,7 @@
 #include "gameplay/level_pieces/checkpoint_trigger.hpp"
 #include "gameplay/levels/level_info_service.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
-#include "gameplay/mini_games/mini_game_service.hpp"
+#include "gameplay/facades/mini_game_service.hpp"
 
 namespace yolkrise {
 

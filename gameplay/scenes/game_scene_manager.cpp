@@ -12,8 +12,8 @@
 #include "gameplay/level_pieces/level_piece_series_loader.hpp"
 #include "gameplay/levels/current_level_utility.hpp"
 #include "gameplay/levels/level_base_script.hpp"
-#include "gameplay/mini_games/mini_game_service.hpp"
-#include "gameplay/scenes/title_ui_controller.hpp"
+#include "gameplay/facades/mini_game_service.hpp"
+#include "gameplay/screens/title_ui_controller.hpp"
 #include "gameplay/themes/level_theme_service.hpp"
 #include "gameplay/themes/level_theme_update_service.hpp"
 

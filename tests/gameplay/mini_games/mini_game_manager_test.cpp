@@ -14,7 +14,7 @@
 #include "gameplay/levels/level_info_service.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
 #include "gameplay/mini_games/mini_game_scene_manager.hpp"
-#include "gameplay/mini_games/mini_game_service.hpp"
+#include "gameplay/facades/mini_game_service.hpp"
 #include "gameplay/mini_games/minigame_tutorial_helper.hpp"
 #include "gameplay/player/player_controller.hpp"
 #include "tests/support/game_session.hpp"

@@ -24,7 +24,7 @@
 #include "gameplay/level_pieces/checkpoint_trigger.hpp"
 #include "gameplay/level_pieces/level_piece_series_loader.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
-#include "gameplay/mini_games/mini_game_service.hpp"
+#include "gameplay/facades/mini_game_service.hpp"
 #include "gameplay/player/player_controller.hpp"
 #include "gameplay/register_components.hpp"
 #include "gameplay/scenes/game_scene_manager.hpp"

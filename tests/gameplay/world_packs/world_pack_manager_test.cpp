@@ -10,7 +10,7 @@
 #include "engine/loop/world.hpp"
 #include "gameplay/levels/level_info_database_manager_component.hpp"
 #include "gameplay/levels/level_info_service.hpp"
-#include "gameplay/mini_games/mini_game_service.hpp"
+#include "gameplay/facades/mini_game_service.hpp"
 #include "gameplay/world_packs/world_pack_manager_component.hpp"
 
 namespace {
