@@ -30,7 +30,7 @@
 #include "gameplay/ghosts/player_ghost_utility.hpp"
 #include "gameplay/level_pieces/checkpoint_trigger.hpp"
 #include "gameplay/levels/current_level_utility.hpp"
-#include "gameplay/levels/level_info_service.hpp"
+#include "gameplay/level_info/level_info_service.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
 #include "gameplay/facades/mini_game_service.hpp"
 #include "gameplay/parallax/parallax_utility.hpp"

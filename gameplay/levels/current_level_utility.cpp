@@ -6,10 +6,10 @@
 #include "core/logging/log_utility.hpp"
 #include "core/persistence/save_file_accessor.hpp"
 #include "engine/math/random.hpp"
-#include "gameplay/level_pieces/checkpoint_trigger.hpp"
-#include "gameplay/levels/level_info_service.hpp"
-#include "gameplay/levels/level_progression_service.hpp"
 #include "gameplay/facades/mini_game_service.hpp"
+#include "gameplay/level_info/level_info_service.hpp"
+#include "gameplay/levels/level_progression_service.hpp"
+#include "gameplay/levels/running_checkpoint_index.hpp"
 
 namespace yolkrise {
 
@@ -57,7 +57,7 @@ std::int32_t CurrentLevelUtility::PlayableReplayLevel(std::int32_t level) {
 bool CurrentLevelUtility::TryToSetCurrentLevel(std::int32_t level) {
   if (level <= 0 || level > LevelInfoService::TotalLevels()) return false;
   MiniGameService::HandleWillSkipLevel(level);
-  CheckpointTrigger::SetCurrentCheckpointIndex(0);
+  RunningCheckpointIndex::Set(0);
   SaveFileAccessor::SetCurrentLevelCheckpointIndex(0);
   LevelProgressionService::SetCurrentClassicLevel(level);
   LevelProgressionService::SetTotalLevelsFinished(level - 1);

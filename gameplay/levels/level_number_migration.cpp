@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "gameplay/levels/level_info_service.hpp"
+#include "gameplay/level_info/level_info_service.hpp"
 
 namespace yolkrise {
 

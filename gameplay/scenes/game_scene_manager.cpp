@@ -15,7 +15,7 @@
 #include "gameplay/facades/mini_game_service.hpp"
 #include "gameplay/screens/title_ui_controller.hpp"
 #include "gameplay/themes/level_theme_service.hpp"
-#include "gameplay/themes/level_theme_update_service.hpp"
+#include "gameplay/levels/level_theme_update_service.hpp"
 
 namespace yolkrise {
 

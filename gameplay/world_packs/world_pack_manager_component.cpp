@@ -5,7 +5,7 @@
 
 #include "core/config/shared_app_config.hpp"
 #include "core/logging/log_utility.hpp"
-#include "gameplay/levels/level_info_service.hpp"
+#include "gameplay/level_info/level_info_service.hpp"
 #include "gameplay/facades/mini_game_service.hpp"
 
 namespace yolkrise {

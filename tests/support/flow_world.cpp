@@ -11,7 +11,7 @@
 #include "gameplay/input/input_utility.hpp"
 #include "gameplay/levels/current_level_utility.hpp"
 #include "gameplay/levels/level_base_script.hpp"
-#include "gameplay/levels/level_info_service.hpp"
+#include "gameplay/level_info/level_info_service.hpp"
 #include "gameplay/levels/level_number_migration.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
 #include "gameplay/player/player_controller.hpp"

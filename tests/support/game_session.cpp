@@ -12,7 +12,7 @@
 #include "engine/math/random.hpp"
 #include "engine/physics/physics_system.hpp"
 #include "engine/tween/tween_system.hpp"
-#include "gameplay/levels/level_info_service.hpp"
+#include "gameplay/level_info/level_info_service.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
 #include "tests/support/gameplay_statics.hpp"
 

@@ -5,7 +5,7 @@
 #include "gameplay/facades/analytics_game_data_service.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/game_state/game_state_utility.hpp"
-#include "gameplay/level_pieces/checkpoint_reached_message.hpp"
+#include "gameplay/levels/checkpoint_reached_message.hpp"
 #include "gameplay/level_pieces/checkpoint_trigger.hpp"
 #include "gameplay/level_pieces/level_end_trigger_controller.hpp"
 #include "gameplay/level_pieces/level_piece_base_script.hpp"

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "engine/loop/world.hpp"
-#include "gameplay/levels/level_info_database_manager_component.hpp"
-#include "gameplay/levels/level_info_service.hpp"
+#include "gameplay/level_info/level_info_database_manager_component.hpp"
+#include "gameplay/level_info/level_info_service.hpp"
 #include "gameplay/levels/level_number_migration.hpp"
 
 namespace {

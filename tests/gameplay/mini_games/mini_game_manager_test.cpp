@@ -11,7 +11,7 @@
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/level_pieces/level_piece_library.hpp"
-#include "gameplay/levels/level_info_service.hpp"
+#include "gameplay/level_info/level_info_service.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
 #include "gameplay/mini_games/mini_game_scene_manager.hpp"
 #include "gameplay/facades/mini_game_service.hpp"
