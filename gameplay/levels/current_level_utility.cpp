@@ -9,13 +9,10 @@
 #include "gameplay/facades/mini_game_service.hpp"
 #include "gameplay/level_info/level_info_service.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
+#include "gameplay/levels/mini_game_level_rule.hpp"
 #include "gameplay/levels/running_checkpoint_index.hpp"
 
 namespace yolkrise {
-
-namespace {
-bool IsMiniGameLevel(std::int32_t level) { return level % 5 == 0; }
-}  // namespace
 
 std::int32_t CurrentLevelUtility::CurrentLevel() {
   if (!LevelProgressionService::AllLevelsFinished()) return LevelProgressionService::CurrentClassicLevel();

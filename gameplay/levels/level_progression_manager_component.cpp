@@ -9,6 +9,7 @@
 #include "gameplay/level_info/level_info_service.hpp"
 #include "gameplay/levels/level_number_migration.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
+#include "gameplay/levels/mini_game_level_rule.hpp"
 #include "gameplay/levels/running_checkpoint_index.hpp"
 
 namespace yolkrise {
@@ -37,7 +38,7 @@ engine::Routine LevelProgressionManagerComponent::InitialiseComponent() {
   if (!save) vantrel::runtime::LogUtility::Error("Level progression: no save file is loaded; a new player's progress is used.");
   LevelProgressionData* saved = save ? &save->LevelProgressionData : nullptr;
   if (saved && NeedsLevelNumberMigration(*saved)) {
-    if (saved->CurrentClassicLevel % 5 != 0)
+    if (!IsMiniGameLevel(saved->CurrentClassicLevel))
       MigrateLevelNumber(*saved);
     else
       LevelProgressionService::SetShouldPatchSaveDataAfterMinigame(true);
