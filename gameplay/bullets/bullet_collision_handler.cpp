@@ -23,7 +23,7 @@ void BulletCollisionHandler::OnTriggerEnter2D(engine::Collider2D& other) {
   if (!GameStateUtility::IsGameRunning()) return;
   switch (ClassifyCollision(other.GetGameObject().GetComponent<TaggedObject>())) {
     case CollisionResult::CoinPick:
-      engine::World::Current().Destroy(&other.GetGameObject());
+      GetGameObject().GetWorld().Destroy(&other.GetGameObject());
       RunReports::CoinCollected.Raise();
       AnimatedCoinManager::AnimateCoin(other.GetTransform().Position());
       break;

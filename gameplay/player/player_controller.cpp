@@ -37,8 +37,6 @@ namespace {
 
 const SharedAppConfig* Config() { return SharedAppConfig::LocalConfig(); }
 
-float Now() { return static_cast<float>(engine::World::Current().GetTime().TimeSinceStart()); }
-
 }  // namespace
 
 engine::Routine PlayerController::InitialiseComponent() {
@@ -123,7 +121,7 @@ engine::RoutineHandle PlayerController::SpawnEgg() {
   if (m_eggRoutine && IsRoutineRunning(m_eggRoutine)) return {};
   m_eggLaid.Raise();
   m_feverLandingCounted = false;
-  m_lastTimeEggWasLaid = Now();
+  m_lastTimeEggWasLaid = static_cast<float>(GetGameObject().GetWorld().GetTime().TimeSinceStart());
   m_eggRoutine = StartRoutine(SpawnEggImpl());
   return m_eggRoutine;
 }
