@@ -1,40 +1,25 @@
-// The game flow's modes beside a normal level: the mini-game set-up, the challenges, the
-// interior rooms and the menu screens.
-#include <algorithm>
+#include "gameplay/flow/game_mode_launcher.hpp"
+
 #include <string>
 
-#include "core/facades/animated_coin_manager.hpp"
-#include "core/facades/coin_utility.hpp"
-#include "core/facades/log_manager.hpp"
-#include "core/facades/popup_service.hpp"
+#include "core/facades/ads_manager.hpp"
 #include "core/facades/skin_progression_service.hpp"
 #include "core/facades/skin_unlock_progress_tracker.hpp"
-#include "core/logging/log_utility.hpp"
-#include "core/observing/observer_hub.hpp"
-#include "core/persistence/persistence_service.hpp"
 #include "core/persistence/save_file_accessor.hpp"
-#include "core/save/save_file.hpp"
-#include "core/settings/settings_store_utility.hpp"
 #include "core/startup/game_context.hpp"
-#include "core/facades/ads_manager.hpp"
 #include "engine/render/camera.hpp"
 #include "gameplay/camera/render_camera_component.hpp"
-#include "gameplay/eggs/egg_pool_utility.hpp"
 #include "gameplay/facades/daily_challenge_utility.hpp"
 #include "gameplay/facades/live_event_service.hpp"
-#include "gameplay/facades/remote_notification_payload.hpp"
-#include "gameplay/facades/skin_store_item.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
-#include "gameplay/flow/game_mode_launcher.hpp"
+#include "gameplay/flow/player_skin_flow.hpp"
 #include "gameplay/flow/title_screen.hpp"
 #include "gameplay/game_state/game_state_utility.hpp"
-#include "gameplay/flow/player_skin_equipped_message.hpp"
 #include "gameplay/ghosts/player_ghost_utility.hpp"
 #include "gameplay/player/player_controller.hpp"
-#include "gameplay/screens/base_ui_controller.hpp"
-#include "gameplay/stats/level_run_stats.hpp"
 #include "gameplay/screens/title_ui_controller.hpp"
 #include "gameplay/skins/gameplay_manager_component.hpp"
+#include "gameplay/stats/level_run_stats.hpp"
 
 namespace yolkrise {
 
