@@ -119,7 +119,7 @@ class GameFlowManager {
   /// In a mini-game only: counts the kill and pays the mini-game kill coins.
   static void HandleEnemyDeathForMiniGameIfNeeded(engine::Vec3 position);
 
-  // ---- death, revive, restart and game over (game_flow_manager_death.cpp)
+  // ---- death, revive, restart and game over (`PlayerDeathFlow`)
   /// The development editor's shortcuts (free revive, skip and points) exist in no build of
   /// the game: a device build never runs in the editor.
   static constexpr bool kRunsInDevelopmentEditor = false;
@@ -150,7 +150,7 @@ class GameFlowManager {
   static std::int32_t DailyChallengePointsForRV() { return PlayerDeathFlow::DailyChallengePointsForRV(); }
 
   // ---- level end, next level, skip level and the post-game chain
-  // (game_flow_manager_level_end.cpp)
+  // (`LevelEndFlow`)
   static constexpr std::string_view kGameCompletePlacement = "game_complete";
   static constexpr std::string_view kSlotMachinePlacement = "slot_machine";
   static constexpr std::string_view kSkipLevelPlacement = "skip_level";
@@ -258,9 +258,7 @@ class GameFlowManager {
 
  private:
   // The flow's parts keep the shared counters and flags of the run up to date.
-  friend class GameModeLauncher;
   friend class LevelEndFlow;
-  friend class NotificationRewards;
   friend class PlayerDeathFlow;
 
   static constexpr float kPlayScreenX = 0.275f;
