@@ -3,11 +3,11 @@
 #include "engine/input/input_system.hpp"
 #include "engine/loop/world.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
-#include "gameplay/flow/game_state_utility.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/input/input_manager_component.hpp"
 #include "gameplay/input/input_utility.hpp"
 #include "gameplay/player/player_controller.hpp"
-#include "gameplay/scenes/base_ui_controller.hpp"
+#include "gameplay/screens/base_ui_controller.hpp"
 
 namespace yolkrise::app {
 

@@ -9,7 +9,7 @@
 #include "engine/register_components.hpp"
 #include "engine/scene/component_registry.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
-#include "gameplay/mini_games/mini_game_service.hpp"
+#include "gameplay/facades/mini_game_service.hpp"
 #include "gameplay/register_components.hpp"
 #include "ui/register_components.hpp"
 

@@ -16,7 +16,7 @@
 #include "engine/log/log.hpp"
 #include "engine/physics/physics_system.hpp"
 #include "engine/render/camera.hpp"
-#include "gameplay/levels/level_info_service.hpp"
+#include "gameplay/level_info/level_info_service.hpp"
 #include "gameplay/player/player_controller.hpp"
 #include "tests/support/bird_strip.hpp"
 #include "tests/support/first_level.hpp"

@@ -11,7 +11,7 @@
 #include "gameplay/collision/tag_rules.hpp"
 #include "gameplay/collision/tagged_object.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
-#include "gameplay/flow/game_state_utility.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/player/player_controller.hpp"
 
 namespace yolkrise {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "gameplay/flow/game_flow_manager.hpp"
-#include "gameplay/flow/game_state_utility.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/levels/current_level_utility.hpp"
 #include "gameplay/player/player_controller.hpp"
 #include "gameplay/score/score_utility.hpp"

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "debug/autoplay/autoplay_report.hpp"
-#include "gameplay/flow/game_state.hpp"
+#include "gameplay/game_state/game_state.hpp"
 
 namespace yolkrise {
 

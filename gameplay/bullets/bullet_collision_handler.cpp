@@ -7,8 +7,8 @@
 #include "gameplay/bullets/bullet_controller.hpp"
 #include "gameplay/collision/tag_rules.hpp"
 #include "gameplay/collision/tagged_object.hpp"
-#include "gameplay/flow/game_flow_manager.hpp"
-#include "gameplay/flow/game_state_utility.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
+#include "gameplay/game_state/run_reports.hpp"
 
 namespace yolkrise {
 
@@ -23,8 +23,8 @@ void BulletCollisionHandler::OnTriggerEnter2D(engine::Collider2D& other) {
   if (!GameStateUtility::IsGameRunning()) return;
   switch (ClassifyCollision(other.GetGameObject().GetComponent<TaggedObject>())) {
     case CollisionResult::CoinPick:
-      engine::World::Current().Destroy(&other.GetGameObject());
-      GameFlowManager::IncrementCoins();
+      GetGameObject().GetWorld().Destroy(&other.GetGameObject());
+      RunReports::CoinCollected.Raise();
       AnimatedCoinManager::AnimateCoin(other.GetTransform().Position());
       break;
     case CollisionResult::BulletHit:

@@ -3,7 +3,7 @@
 #include "engine/loop/world.hpp"
 #include "engine/math/vec.hpp"
 #include "engine/object/game_object.hpp"
-#include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/game_state/run_reports.hpp"
 
 namespace yolkrise {
 
@@ -22,7 +22,7 @@ class RunningShake {
 };
 }  // namespace
 
-void VirtualCameraController::Awake() { GameFlowManager::SetCameraController(this); }
+void VirtualCameraController::Awake() { RunReports::CameraControllerCreated.Raise(this); }
 
 void VirtualCameraController::ZoomIn(bool in) {
   CameraManagerComponent* camera = m_virtualCamera.Get();

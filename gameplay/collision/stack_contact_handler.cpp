@@ -2,7 +2,7 @@
 
 #include "core/facades/animated_coin_manager.hpp"
 #include "engine/loop/world.hpp"
-#include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/game_state/run_reports.hpp"
 #include "gameplay/physics/stack_weights.hpp"
 
 namespace yolkrise {
@@ -25,7 +25,7 @@ void StackContactHandler::OnCollisionExit2D(const engine::Collision2D& collision
 
 void StackContactHandler::PickUpCoin(const engine::Collision2D& collision) {
   GetGameObject().GetWorld().Destroy(&collision.OtherGameObject());
-  GameFlowManager::IncrementCoins();
+  RunReports::CoinCollected.Raise();
   AnimatedCoinManager::AnimateCoin();
 }
 

@@ -1,7 +1,7 @@
 #include "gameplay/collision/tag_rules.hpp"
 
 #include "gameplay/collision/tagged_object.hpp"
-#include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
 
 namespace yolkrise {
 
@@ -16,7 +16,7 @@ bool TagRules::IsTerrain(const ITaggedObject* object) {
 
 bool TagRules::IsFatalToPlayer(const ITaggedObject* object) {
   if (!object) return false;
-  if (object->HasTag(ObjectTag::Enemy)) return GameFlowManager::CurrentGameType() != GameType::MiniGame;
+  if (object->HasTag(ObjectTag::Enemy)) return CurrentGameType() != GameType::MiniGame;
   return object->HasTag(ObjectTag::TerrainSpike);
 }
 

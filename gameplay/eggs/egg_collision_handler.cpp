@@ -8,8 +8,7 @@
 #include "gameplay/collision/tagged_object.hpp"
 #include "gameplay/eggs/egg_controller.hpp"
 #include "gameplay/fever/fever_mode_utility.hpp"
-#include "gameplay/flow/game_flow_manager.hpp"
-#include "gameplay/flow/game_state_utility.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
 
 namespace yolkrise {
 
@@ -21,11 +20,8 @@ CollisionResult EggCollisionHandler::ClassifyCollision(const engine::Collision2D
     if (collision.contactCount == 0) return CollisionResult::None;
     if (CollisionSideHelper::HasCollidedRight(collision)) return CollisionResult::EggStop;
     if (CollisionSideHelper::HasCollidedBottom(collision)) {
-      if (GameStateUtility::IsInWinState()) {
-        HapticsUtility::VibrateOnConvertEggToCoin();
+      if (GameStateUtility::IsInWinState() || FeverModeUtility::IsFeverModeActive())
         return CollisionResult::EggFeverExplode;
-      }
-      if (FeverModeUtility::IsFeverModeActive()) return CollisionResult::EggFeverExplode;
       if (!tagged->HasTag(ObjectTag::TerrainSpike)) return CollisionResult::AboveTerrain;
       if (tagged->HasTag(ObjectTag::PlayerBody)) return CollisionResult::None;
     }
@@ -53,6 +49,8 @@ void EggCollisionHandler::OnCollisionEnter2D(const engine::Collision2D& collisio
       egg->PlaySmokeTrail();
       break;
     case CollisionResult::EggFeverExplode:
+      // After a win every egg that lands turns into a coin, and the phone marks each one.
+      if (GameStateUtility::IsInWinState()) HapticsUtility::VibrateOnConvertEggToCoin();
       egg->HandleEggDestroy(true);
       AnimatedCoinManager::AnimateCoin(egg->GetTransform().Position());
       break;

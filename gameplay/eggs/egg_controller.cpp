@@ -10,8 +10,8 @@
 #include "gameplay/eggs/egg_display_controller.hpp"
 #include "gameplay/eggs/egg_pool_base.hpp"
 #include "gameplay/fever/fever_mode_utility.hpp"
-#include "gameplay/flow/game_flow_manager.hpp"
-#include "gameplay/flow/game_state_utility.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
+#include "gameplay/game_state/run_reports.hpp"
 #include "gameplay/physics/stack_weights.hpp"
 #include "gameplay/reset/reset_manager_facade.hpp"
 
@@ -153,7 +153,7 @@ void EggController::RemoveEgg() {
     return;
   }
   // Every egg that leaves in fever mode or after the level end turns into a coin.
-  if (FeverModeUtility::IsFeverModeActive() || GameStateUtility::IsInWinState()) GameFlowManager::IncrementCoins();
+  if (FeverModeUtility::IsFeverModeActive() || GameStateUtility::IsInWinState()) RunReports::CoinCollected.Raise();
   m_removed = true;
   m_movementLocked = false;
   // A break still waiting for the skin would otherwise strike the egg's next life.

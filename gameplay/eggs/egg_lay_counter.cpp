@@ -4,7 +4,7 @@
 #include "core/facades/skin_unlock_progress_tracker.hpp"
 #include "core/persistence/save_file_accessor.hpp"
 #include "gameplay/facades/analytics_game_data_service.hpp"
-#include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
 
 namespace yolkrise {
 
@@ -12,7 +12,7 @@ void EggLayCounter::Increment() {
   SaveFileAccessor::SetTotalLayedEggCount(SaveFileAccessor::TotalLayedEggCount() + 1);
   SkinUnlockProgressTracker::LayEgg();
   ++AnalyticsGameDataService::AnalyticsGameData().EggsLaid;
-  if (GameFlowManager::CurrentGameType() == GameType::LiveEventChallenge) LiveEventMissionService::OnPlayerLayEgg();
+  if (CurrentGameType() == GameType::LiveEventChallenge) LiveEventMissionService::OnPlayerLayEgg();
 }
 
 }  // namespace yolkrise

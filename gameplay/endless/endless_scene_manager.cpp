@@ -39,7 +39,7 @@ void EndlessSceneManager::OnDestroy() { LevelThemeService::UnloadParallax(); }
 
 void EndlessSceneManager::Start() {
   SkinProgressionService::CheckEquippedSkinExpiration();
-  if (GameFlowManager::CurrentGameType() == GameType::LiveEventChallenge) LiveEventMissionService::OnLiveEventGameStarted();
+  if (CurrentGameType() == GameType::LiveEventChallenge) LiveEventMissionService::OnLiveEventGameStarted();
   ApplyEventTheme();
   LevelBaseScript* level = m_level.Get();
   if (level && GameFlowManager::Player()) {
@@ -72,7 +72,7 @@ void EndlessSceneManager::ApplyEventTheme() {
 
 void EndlessSceneManager::ConfigureLevelEndCage() {
   BuddyRescueLevelEndCage::IsKeyRequirement = true;
-  if (GameFlowManager::CurrentGameType() == GameType::DailyChallenge) {
+  if (CurrentGameType() == GameType::DailyChallenge) {
     BuddyRescueLevelEndCage::CurrentSkinKey = DailyChallengeUtility::GetCurrentSkinKey();
     BuddyRescueLevelEndCage::CurrentKeyRequirement = SaveFileAccessor::NumberOfKeysRequired();
     return;

@@ -4,7 +4,8 @@
 #include "engine/object/game_object.hpp"
 #include "gameplay/camera/camera_bounds_helper.hpp"
 #include "gameplay/camera/render_camera_component.hpp"
-#include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
+#include "gameplay/game_state/run_reports.hpp"
 #include "gameplay/terrain/terrain_destruction_controller.hpp"
 #include "gameplay/terrain/terrain_destruction_pool_utility.hpp"
 
@@ -14,7 +15,7 @@ void BaseEnemyController::Awake() {
   if (auto* physics = m_physics.Get()) physics->SetGravityEnabled(false);
 }
 
-void BaseEnemyController::OnFirstFrame() { GameFlowManager::IncreaseEncounteredEnemyCount(); }
+void BaseEnemyController::OnFirstFrame() { RunReports::EnemyEncountered.Raise(); }
 
 void BaseEnemyController::StopFallBelowCamera() {
   YolkyPhysicsScript* physics = m_physics.Get();
@@ -34,11 +35,11 @@ void BaseEnemyController::HandleEnemyDeath() {
   SetAlive(false);
   PlayDestructionEffect();
   const engine::Vec3 position = GetTransform().Position();
-  if (GameFlowManager::CurrentGameType() != GameType::MiniGame) {
-    if (m_isRewardedEnemy) GameFlowManager::HandleRewardedEnemyKill(position);
-    GameFlowManager::HandlePlayerScored();
+  if (CurrentGameType() != GameType::MiniGame) {
+    if (m_isRewardedEnemy) RunReports::RewardedEnemyKilled.Raise(position);
+    RunReports::PlayerScored.Raise();
   } else {
-    GameFlowManager::HandleEnemyDeathForMiniGameIfNeeded(position);
+    RunReports::EnemyDied.Raise(position);
   }
 }
 

@@ -6,7 +6,7 @@
 #include "gameplay/collision/tagged_object.hpp"
 #include "gameplay/enemies/base_enemy_controller.hpp"
 #include "gameplay/fever/fever_mode_utility.hpp"
-#include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
 
 namespace yolkrise {
 
@@ -14,7 +14,7 @@ void EnemyCollisionHandler::OnTriggerEnter2D(engine::Collider2D& other) {
   const auto* tagged = other.GetGameObject().GetComponent<TaggedObject>();
   BaseEnemyController* enemy = m_enemyController.Get();
   if (tagged == nullptr || enemy == nullptr) return;
-  const bool miniGame = GameFlowManager::CurrentGameType() == GameType::MiniGame;
+  const bool miniGame = CurrentGameType() == GameType::MiniGame;
   const bool lethalHeadContact =
       tagged->HasTag(ObjectTag::PlayerHead) && (miniGame || FeverModeUtility::IsFeverModeActive());
   if (tagged->HasTag(ObjectTag::FeverBullet) || lethalHeadContact) enemy->HandleEnemyDeath();

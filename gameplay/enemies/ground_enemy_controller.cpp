@@ -38,7 +38,7 @@ engine::Routine GroundEnemyController::StartAnimatingEnemy() {
   const engine::Vec3 target{local.x, m_restHeight, local.z};
   const engine::Vec3 origin{local.x, m_hiddenHeight, local.z};
   while (m_animating) {
-    m_elapsed += static_cast<float>(engine::World::Current().GetTime().DeltaTime());
+    m_elapsed += static_cast<float>(GetGameObject().GetWorld().GetTime().DeltaTime());
     const float t = m_startAnimationDuration > 0.0f ? std::clamp(m_elapsed / m_startAnimationDuration, 0.0f, 1.0f) : 1.0f;
     transform.SetLocalPosition({origin.x, origin.y + (target.y - origin.y) * t, origin.z});
     if (m_elapsed >= m_startAnimationDuration) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gameplay/flow/game_type.hpp"
-#include "gameplay/flow/ui_type.hpp"
+#include "gameplay/game_state/game_type.hpp"
+#include "gameplay/game_state/ui_type.hpp"
 #include "gameplay/stats/level_run_stats.hpp"
 
 namespace yolkrise {

@@ -1,7 +1,7 @@
 #include "gameplay/fever/fever_mode_utility.hpp"
 
 #include "gameplay/fever/fever_mode_manager_component.hpp"
-#include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/game_state/run_reports.hpp"
 
 namespace yolkrise {
 
@@ -54,7 +54,7 @@ void FeverModeUtility::ResetFeverModeTier() {
 }
 
 void FeverModeUtility::HandleFeverModeActivated(FeverModeTierData tier) {
-  GameFlowManager::HandleFeverModeActivated();
+  RunReports::FeverModeActivated.Raise();
   s_feverModeActivity.Raise(true, tier);
 }
 

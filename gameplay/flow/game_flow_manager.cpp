@@ -16,7 +16,8 @@
 #include "gameplay/camera/virtual_camera_controller.hpp"
 #include "gameplay/facades/analytics_game_data_service.hpp"
 #include "gameplay/fever/fever_mode_utility.hpp"
-#include "gameplay/flow/game_state_utility.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
+#include "gameplay/game_state/run_reports.hpp"
 #include "gameplay/ghosts/player_ghost_utility.hpp"
 #include "gameplay/input/input_manager_component.hpp"
 #include "gameplay/input/input_utility.hpp"
@@ -26,6 +27,9 @@
 #include "gameplay/player/player_controller.hpp"
 #include "gameplay/score/score_utility.hpp"
 #include "gameplay/tutorial/basics_tutorial_manager.hpp"
+#include "gameplay/flow/title_screen.hpp"
+#include "gameplay/screens/base_ui_controller.hpp"
+#include "gameplay/screens/title_ui_controller.hpp"
 
 namespace yolkrise {
 
@@ -41,7 +45,7 @@ void GameFlowManager::Register(YolkriseGameManagerComponent& manager) { s_gameMa
 YolkriseGameManagerComponent* GameFlowManager::GameManager() { return s_gameManager.Get(); }
 
 void GameFlowManager::SetGameType(GameType type) {
-  s_gameType = type;
+  GameStateUtility::Type = type;
   AnalyticsGameDataService::SetGameType(type);
 }
 
@@ -49,20 +53,20 @@ LevelRunStats& GameFlowManager::AnalyticsGameData() { return AnalyticsGameDataSe
 
 void GameFlowManager::HandleStartButtonPressed(bool resetInputOnStart) {
   if (!InputUtility::IsInputEnabled()) return;
-  if (s_gameType == GameType::Unset) SetGameType(GameType::Normal);
+  if (CurrentGameType() == GameType::Unset) SetGameType(GameType::Normal);
   PlayerController* player = Player();
-  if (s_gameType == GameType::MiniGame) {
-    s_miniGameStartCoinCount = CoinUtility::CurrentCoinCount();
+  if (CurrentGameType() == GameType::MiniGame) {
+    s_run.miniGameStartCoinCount = CoinUtility::CurrentCoinCount();
     player->ForceShootBullets = false;
   }
   if (BasicsTutorialManager* tutorial = BasicsTutorialManager::Manager()) tutorial->HideTutorial();
   GameStateUtility::State = GameState::InGame;
-  s_didPlayedLevelInCurrentSession = true;
+  s_run.didPlayedLevelInCurrentSession = true;
   player->ResetInputOnStart = resetInputOnStart;
   player->StartGame();
   CurrentLevelUtility::SetPlayingLevel(CurrentLevelUtility::CurrentLevel());
-  s_dailyChallengeRunPoints = 0;
-  if (s_didReviveInCurrentGame) {
+  s_run.dailyChallengeRunPoints = 0;
+  if (s_run.didReviveInCurrentGame) {
     FPSTrackerUtility::ContinueTracking();
     ApplyBoostedRevive();
   } else {
@@ -83,7 +87,7 @@ void GameFlowManager::HandleStartButtonPressed(bool resetInputOnStart) {
 
 void GameFlowManager::ApplyBoostedRevive() {
   const SharedAppConfig* config = SharedAppConfig::LocalConfig();
-  if (s_gameType == GameType::Normal && config && config->EnableFeatures.BoostedRevive)
+  if (CurrentGameType() == GameType::Normal && config && config->EnableFeatures.BoostedRevive)
     FeverModeUtility::ActivateFeverModeDirectly();
 }
 
@@ -103,13 +107,13 @@ void GameFlowManager::HandleLevelLoaded(LevelBaseScript& level) {
     tutorial->ShowTutorial(player, BasicsTutorialManager::kLevelStartPosition);
   UpdatePlayerGhosts();
   RunPostGameChain();
-  s_pendingCoinRewardAnimation = false;
-  s_canShowDeathAds = false;
+  s_run.pendingCoinRewardAnimation = false;
+  s_run.canShowDeathAds = false;
 }
 
 void GameFlowManager::UpdatePlayerGhosts() {
-  PlayerGhostUtility::EnablePlayerGhosts(s_gameType != GameType::DailyChallenge &&
-                                         s_gameType != GameType::LiveEventChallenge && s_gameType != GameType::MiniGame);
+  PlayerGhostUtility::EnablePlayerGhosts(CurrentGameType() != GameType::DailyChallenge &&
+                                         CurrentGameType() != GameType::LiveEventChallenge && CurrentGameType() != GameType::MiniGame);
 }
 
 namespace {
@@ -142,7 +146,7 @@ void GameFlowManager::HandlePlayerFeverIncrement() {
 void GameFlowManager::HandlePerfectLanding() {
   ++AnalyticsGameData().PerfectLandings;
   SkinUnlockProgressTracker::PerfectLanding();
-  if (s_gameType == GameType::LiveEventChallenge) LiveEventMissionService::OnPlayerPerfectLanding();
+  if (CurrentGameType() == GameType::LiveEventChallenge) LiveEventMissionService::OnPlayerPerfectLanding();
 }
 
 void GameFlowManager::HandleFeverModeActivated() { SkinUnlockProgressTracker::FeverModeActivated(); }
@@ -152,33 +156,72 @@ void GameFlowManager::IncrementCoins() {
   ++AnalyticsGameData().CoinsEarnedInLevel;
 }
 
+void GameFlowManager::HandleAddCoinsAnimation(std::int32_t amount, float delaySeconds) {
+  if (TitleUIController* title = TitleScreen()) title->AddCoinsWithAnimation(amount, delaySeconds);
+}
+
+void GameFlowManager::FadeInCurrentUIGraphicElements() {
+  const IGameScene* scene = GameFlowManager::GameScene();
+  if (BaseUIController* current = scene ? scene->CurrentUIController() : nullptr) current->ShowGraphicUIElements();
+}
+
+void GameFlowManager::FadeOutCurrentUIGraphicElements() {
+  const IGameScene* scene = GameFlowManager::GameScene();
+  if (BaseUIController* current = scene ? scene->CurrentUIController() : nullptr) current->HideGraphicUIElements();
+}
+
+void GameFlowManager::ToggleLoadingUI(bool shown) {
+  const IGameScene* scene = GameFlowManager::GameScene();
+  if (engine::GameObject* loading = scene ? scene->LoadingUI() : nullptr) loading->SetActive(shown);
+}
+
+namespace {
+
+template <auto Function, class... Args>
+void Subscribe(RunReports::Report<Args...>& report) {
+  const auto handler = RunReports::Report<Args...>::Handler::template Bind<Function>();
+  report.Remove(handler);
+  report.Add(handler);
+}
+
+}  // namespace
+
+bool GameFlowManager::SubscribeToRunReports() {
+  Subscribe<&GameFlowManager::IncrementCoins>(RunReports::CoinCollected);
+  Subscribe<&GameFlowManager::HandlePlayerScored>(RunReports::PlayerScored);
+  Subscribe<&GameFlowManager::HandlePlayerFeverIncrement>(RunReports::PlayerFeverIncrement);
+  Subscribe<&GameFlowManager::HandleFeverModeActivated>(RunReports::FeverModeActivated);
+  Subscribe<&GameFlowManager::SetPlayer>(RunReports::PlayerInitialised);
+  Subscribe<&GameFlowManager::HandlePlayerDeath>(RunReports::PlayerDied);
+  Subscribe<&GameFlowManager::SetCameraController>(RunReports::CameraControllerCreated);
+  Subscribe<&GameFlowManager::IncreaseEncounteredEnemyCount>(RunReports::EnemyEncountered);
+  Subscribe<&GameFlowManager::HandleRewardedEnemyKill>(RunReports::RewardedEnemyKilled);
+  Subscribe<&GameFlowManager::HandleEnemyDeathForMiniGameIfNeeded>(RunReports::EnemyDied);
+  Subscribe<&GameFlowManager::SetLevelEnd>(RunReports::LevelEndPlaced);
+  Subscribe<&GameFlowManager::HandlePlayerCrossedLevelEnd>(RunReports::PlayerCrossedLevelEnd);
+  Subscribe<&GameFlowManager::PauseSpeedParticles>(RunReports::TutorialShown);
+  Subscribe<&GameFlowManager::PlaySpeedParticles>(RunReports::TutorialHidden);
+  return true;
+}
+
+// The objects that report may exist before anything else of the game runs, so the flow
+// listens from launch. The reports are constant-initialised, so they exist before this.
+const bool GameFlowManager::s_listensFromLaunch = GameFlowManager::SubscribeToRunReports();
+
 void GameFlowManager::Reset() {
-  s_gameType = GameType::Unset;
+  GameStateUtility::Type = GameType::Unset;
   s_gameScene.Reset();
   s_gameUI.Reset();
   s_player.Reset();
   s_cameraController.Reset();
-  s_levelEnd.Reset();
   s_gameManager.Reset();
-  s_didReviveInCurrentGame = false;
-  s_isCurrentLevelNew = true;
-  s_didPlayedLevelInCurrentSession = false;
-  s_canShowDeathAds = false;
-  s_previousGameType = GameType::Unset;
-  s_skipLevelInterval = 0;
-  s_scoreAtDeath = 0;
-  s_miniGameStartCoinCount = 0;
-  s_dailyChallengeRunPoints = 0;
-  s_hasNewHighScore = false;
-  s_pendingCoinRewardAnimation = false;
-  s_pendingPlayerSkinReload = false;
-  s_encounteredEnemyCount = 0;
-  s_miniGameDefeatedEnemyCount = 0;
+  s_run = {};
   s_isReloadingScene = false;
-  s_isContinuingAfterLevelEnd = false;
-  s_isRewardedNextLevelPending = false;
+  PlayerDeathFlow::Reset();
+  LevelEndFlow::Reset();
   GameStateUtility::State = GameState::Idle;
   AnalyticsGameDataService::SetGameType(GameType::Unset);
+  SubscribeToRunReports();
 }
 
 }  // namespace yolkrise

@@ -10,9 +10,15 @@
 #include "engine/object/game_object.hpp"
 #include "engine/object/ref.hpp"
 #include "engine/routine/routine.hpp"
-#include "gameplay/flow/game_state.hpp"
-#include "gameplay/flow/game_type.hpp"
-#include "gameplay/flow/ui_type.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
+#include "gameplay/game_state/game_type.hpp"
+#include "gameplay/flow/game_flow_run.hpp"
+#include "gameplay/flow/game_mode_launcher.hpp"
+#include "gameplay/flow/level_end_flow.hpp"
+#include "gameplay/flow/notification_rewards.hpp"
+#include "gameplay/flow/player_death_flow.hpp"
+#include "gameplay/flow/player_skin_flow.hpp"
+#include "gameplay/game_state/ui_type.hpp"
 #include "gameplay/flow/i_game_scene.hpp"
 #include "gameplay/flow/i_game_ui.hpp"
 
@@ -52,28 +58,24 @@ class GameFlowManager {
   static YolkriseGameManagerComponent* GameManager();
 
   // ---- state
-  static GameType CurrentGameType() { return s_gameType; }
+  static GameType CurrentGameType() { return GameStateUtility::Type; }
   /// Writes the game type and the analytics' copy of it together.
   static void SetGameType(GameType type);
-  static GameType PreviousGameType() { return s_previousGameType; }
-  static void SetPreviousGameType(GameType type) { s_previousGameType = type; }
-  static bool DidReviveInCurrentGame() { return s_didReviveInCurrentGame; }
-  static void SetDidReviveInCurrentGame(bool value) { s_didReviveInCurrentGame = value; }
-  static bool IsCurrentLevelNew() { return s_isCurrentLevelNew; }
-  static void SetIsCurrentLevelNew(bool value) { s_isCurrentLevelNew = value; }
-  static bool DidPlayedLevelInCurrentSession() { return s_didPlayedLevelInCurrentSession; }
-  static bool CanShowDeathAds() { return s_canShowDeathAds; }
-  static void SetCanShowDeathAds(bool value) { s_canShowDeathAds = value; }
-  static std::int32_t SkipLevelInterval() { return s_skipLevelInterval; }
-  static void SetSkipLevelInterval(std::int32_t value) { s_skipLevelInterval = value; }
-  static std::int32_t ScoreAtDeath() { return s_scoreAtDeath; }
-  static std::int32_t MiniGameStartCoinCount() { return s_miniGameStartCoinCount; }
-  static std::int32_t DailyChallengeRunPoints() { return s_dailyChallengeRunPoints; }
-  static bool HasNewHighScore() { return s_hasNewHighScore; }
-  static bool PendingCoinRewardAnimation() { return s_pendingCoinRewardAnimation; }
-  static void SetPendingCoinRewardAnimation(bool value) { s_pendingCoinRewardAnimation = value; }
-  static bool PendingPlayerSkinReload() { return s_pendingPlayerSkinReload; }
-  static void SetPendingPlayerSkinReload(bool value) { s_pendingPlayerSkinReload = value; }
+  static GameType PreviousGameType() { return s_run.previousGameType; }
+  static void SetPreviousGameType(GameType type) { s_run.previousGameType = type; }
+  static bool DidReviveInCurrentGame() { return s_run.didReviveInCurrentGame; }
+  static bool IsCurrentLevelNew() { return s_run.isCurrentLevelNew; }
+  static bool DidPlayedLevelInCurrentSession() { return s_run.didPlayedLevelInCurrentSession; }
+  static bool CanShowDeathAds() { return s_run.canShowDeathAds; }
+  static std::int32_t SkipLevelInterval() { return s_run.skipLevelInterval; }
+  static std::int32_t ScoreAtDeath() { return PlayerDeathFlow::ScoreAtDeath(); }
+  static std::int32_t MiniGameStartCoinCount() { return s_run.miniGameStartCoinCount; }
+  static std::int32_t DailyChallengeRunPoints() { return s_run.dailyChallengeRunPoints; }
+  static bool HasNewHighScore() { return PlayerDeathFlow::HasNewHighScore(); }
+  static bool PendingCoinRewardAnimation() { return s_run.pendingCoinRewardAnimation; }
+  static void SetPendingCoinRewardAnimation(bool value) { s_run.pendingCoinRewardAnimation = value; }
+  static bool PendingPlayerSkinReload() { return s_run.pendingPlayerSkinReload; }
+  static void SetPendingPlayerSkinReload(bool value) { s_run.pendingPlayerSkinReload = value; }
   /// The per-run statistics record (held by the analytics game data).
   static LevelRunStats& AnalyticsGameData();
 
@@ -105,19 +107,19 @@ class GameFlowManager {
   static std::int32_t PointsForScoreEvent();
 
   // ---- enemies of a running game
-  static std::int32_t EncounteredEnemyCount() { return s_encounteredEnemyCount; }
-  static std::int32_t MiniGameDefeatedEnemyCount() { return s_miniGameDefeatedEnemyCount; }
+  static std::int32_t EncounteredEnemyCount() { return s_run.encounteredEnemyCount; }
+  static std::int32_t MiniGameDefeatedEnemyCount() { return s_run.miniGameDefeatedEnemyCount; }
   /// Seconds between the coins of a reward.
   static constexpr float CoinAnimationInterval = 0.1f;
-  static void IncreaseEncounteredEnemyCount() { ++s_encounteredEnemyCount; }
-  static void ResetEncounteredEnemyCounter() { s_encounteredEnemyCount = 0; }
-  static void ResetMiniGameEnemyCounter() { s_miniGameDefeatedEnemyCount = 0; }
+  static void IncreaseEncounteredEnemyCount() { ++s_run.encounteredEnemyCount; }
+  static void ResetEncounteredEnemyCounter() { s_run.encounteredEnemyCount = 0; }
+  static void ResetMiniGameEnemyCounter() { s_run.miniGameDefeatedEnemyCount = 0; }
   /// A rewarded enemy was killed: its configured coins, one by one from its position.
   static void HandleRewardedEnemyKill(engine::Vec3 position);
   /// In a mini-game only: counts the kill and pays the mini-game kill coins.
   static void HandleEnemyDeathForMiniGameIfNeeded(engine::Vec3 position);
 
-  // ---- death, revive, restart and game over (game_flow_manager_death.cpp)
+  // ---- death, revive, restart and game over (`PlayerDeathFlow`)
   /// The development editor's shortcuts (free revive, skip and points) exist in no build of
   /// the game: a device build never runs in the editor.
   static constexpr bool kRunsInDevelopmentEditor = false;
@@ -128,27 +130,27 @@ class GameFlowManager {
   static constexpr std::int32_t kMinimumRVPoints = 500;
 
   /// The bird died: the score is recorded, the state becomes `Death` and the camera shakes.
-  static void HandlePlayerDeath();
+  static void HandlePlayerDeath() { PlayerDeathFlow::HandlePlayerDeath(); }
   /// The death shake ended: the game over shows (a challenge hands it to its scene).
-  static void HandleCameraShakeStopped();
+  static void HandleCameraShakeStopped() { PlayerDeathFlow::HandleCameraShakeStopped(); }
   /// The restart control of the game-over and level-end screens.
-  static void HandleRestartButtonPressed();
+  static void HandleRestartButtonPressed() { PlayerDeathFlow::HandleRestartButtonPressed(); }
   /// The revive control of the game-over screen.
-  static void HandleReviveButtonPressed();
+  static void HandleReviveButtonPressed() { PlayerDeathFlow::HandleReviveButtonPressed(); }
   /// The points-for-an-advert control of a daily challenge's game over.
-  static void HandleRVPointsButtonPressed();
+  static void HandleRVPointsButtonPressed() { PlayerDeathFlow::HandleRVPointsButtonPressed(); }
   /// Leaves the interior rooms or a redeemed reward: the bird stops, then the restart.
-  static void ReloadGameScene();
+  static void ReloadGameScene() { PlayerDeathFlow::ReloadGameScene(); }
   /// The one way out of a finished game that is not revived: the next scene is loaded.
-  static void RestartLevel();
+  static void RestartLevel() { PlayerDeathFlow::RestartLevel(); }
   /// Stores the score as the high score when it beats it, submits a normal game's score and
   /// saves the score data.
-  static void RecordScore(std::int32_t score);
+  static void RecordScore(std::int32_t score) { PlayerDeathFlow::RecordScore(score); }
   /// The points a daily-challenge points advert grants: the run's points, at least 500.
-  static std::int32_t DailyChallengePointsForRV();
+  static std::int32_t DailyChallengePointsForRV() { return PlayerDeathFlow::DailyChallengePointsForRV(); }
 
   // ---- level end, next level, skip level and the post-game chain
-  // (game_flow_manager_level_end.cpp)
+  // (`LevelEndFlow`)
   static constexpr std::string_view kGameCompletePlacement = "game_complete";
   static constexpr std::string_view kSlotMachinePlacement = "slot_machine";
   static constexpr std::string_view kSkipLevelPlacement = "skip_level";
@@ -159,30 +161,34 @@ class GameFlowManager {
 
   /// The level end of the loaded level; its trigger reports it when it starts and whenever
   /// it moves (the level generator places it).
-  static void SetLevelEnd(engine::GameObject& levelEnd);
-  static engine::GameObject* LevelEnd() { return s_levelEnd.Get(); }
+  static void SetLevelEnd(engine::GameObject& levelEnd) { LevelEndFlow::SetLevelEnd(levelEnd); }
+  static engine::GameObject* LevelEnd() { return LevelEndFlow::LevelEnd(); }
   /// The bird's head crossed the level end: a game in progress is won. Only a game in
   /// progress, so a second crossing in the same run changes nothing.
-  static void HandlePlayerCrossedLevelEnd();
+  static void HandlePlayerCrossedLevelEnd() { LevelEndFlow::HandlePlayerCrossedLevelEnd(); }
   /// The level-end screens' next-level control.
-  static void HandleNextLevelButtonPressed();
+  static void HandleNextLevelButtonPressed() { LevelEndFlow::HandleNextLevelButtonPressed(); }
   /// The level-end screen's advert control: coins for an advert, then the next level.
-  static void HandleRewardedNextLevelButtonPressed();
+  static void HandleRewardedNextLevelButtonPressed() { LevelEndFlow::HandleRewardedNextLevelButtonPressed(); }
   /// The mini-game level-end screen's advert control with the coins it offers.
-  static void HandleMiniGameRewardedNextLevelButtonPressed(std::int32_t amount);
+  static void HandleMiniGameRewardedNextLevelButtonPressed(std::int32_t amount) {
+    LevelEndFlow::HandleMiniGameRewardedNextLevelButtonPressed(amount);
+  }
   /// The slot machine's spin control when it has no rolls left: more rolls for an advert.
-  static void HandleSlotMachineRVRollsRefreshButtonPressed();
+  static void HandleSlotMachineRVRollsRefreshButtonPressed() { LevelEndFlow::HandleSlotMachineRVRollsRefreshButtonPressed(); }
   /// The slot machine closes; the level end goes on to the rate-me offer.
-  static void DismissSlotMachineGame();
+  static void DismissSlotMachineGame() { LevelEndFlow::DismissSlotMachineGame(); }
   /// The game-over screen's skip control; `startCooldown` starts the control's cooldown
   /// once the skip is granted.
-  static void HandleSkipLevelButtonPressed(const std::function<void()>& startCooldown);
+  static void HandleSkipLevelButtonPressed(const std::function<void()>& startCooldown) {
+    LevelEndFlow::HandleSkipLevelButtonPressed(startCooldown);
+  }
   /// The passive narrative's dialogue ended; nothing follows from it.
   static void HandleDialogueEnd() {}
   /// The post-game popup steps after a normal game, run by the level load.
-  static void RunPostGameChain();
+  static void RunPostGameChain() { LevelEndFlow::RunPostGameChain(); }
   /// Whether the level end has gone on towards the next level (one continuation per level end).
-  static bool IsContinuingAfterLevelEnd() { return s_isContinuingAfterLevelEnd; }
+  static bool IsContinuingAfterLevelEnd() { return LevelEndFlow::IsContinuingAfterLevelEnd(); }
 
   // ---- scene changes (game_flow_manager_scenes.cpp)
   static constexpr const char* kGameSceneName = "GameScene";
@@ -201,7 +207,7 @@ class GameFlowManager {
   /// The next level is a mini-game: its scene is loaded.
   static void StartMinigame();
   /// The bird of a mini-game shoots bullets.
-  static void SetupPlayerForMinigame();
+  static void SetupPlayerForMinigame() { GameModeLauncher::SetupPlayerForMinigame(); }
 
   // ---- modes: mini-games, challenges, interior rooms, menu screens, notifications
   /// Notification coins above this are cut down to it; above `AbsurdNotificationCoins` they
@@ -209,45 +215,58 @@ class GameFlowManager {
   static constexpr std::int64_t MaxNotificationCoins = 10000;
   static constexpr std::int64_t AbsurdNotificationCoins = 1000000;
   /// The first mini-game's tutorial comes first: the house display is forced off.
-  static void SetupForMinigameTutorial();
+  static void SetupForMinigameTutorial() { GameModeLauncher::SetupForMinigameTutorial(); }
   /// The daily challenge starts, after an advert when it needs one.
-  static void HandleDailyChallengeStart();
+  static void HandleDailyChallengeStart() { GameModeLauncher::HandleDailyChallengeStart(); }
   /// The live-event challenge starts, after an advert unless none is needed, the start is
   /// forced or a free game is owed.
-  static void HandleEventChallengeStart(bool force);
+  static void HandleEventChallengeStart(bool force) { GameModeLauncher::HandleEventChallengeStart(force); }
   /// The title takes touches again after the delay.
-  static void RestoreTitleAfterDelay(float seconds);
+  static void RestoreTitleAfterDelay(float seconds) { GameModeLauncher::RestoreTitleAfterDelay(seconds); }
   /// The interior scene hides the bird's head and house displays.
-  static void HideElementsForInteriorRoomsScene();
-  static void HandleLeaderboardButtonTapped();
-  static void HandlerLeaderboardBackButtonTapped();
-  static void HandleSkinButtonPressed();
-  static void HandleSkinUIClosed();
+  static void HideElementsForInteriorRoomsScene() { GameModeLauncher::HideElementsForInteriorRoomsScene(); }
+  static void HandleLeaderboardButtonTapped() { GameModeLauncher::HandleLeaderboardButtonTapped(); }
+  static void HandlerLeaderboardBackButtonTapped() { GameModeLauncher::HandlerLeaderboardBackButtonTapped(); }
+  static void HandleSkinButtonPressed() { GameModeLauncher::HandleSkinButtonPressed(); }
+  static void HandleSkinUIClosed() { GameModeLauncher::HandleSkinUIClosed(); }
   /// The current screen's graphics fade in (the last popup closed) or out.
   static void FadeInCurrentUIGraphicElements();
   static void FadeOutCurrentUIGraphicElements();
   /// Shows the skin on the bird and keeps it as the current skin (saved).
-  static void ChangePlayerSkinDisplay(const std::string& skinKey);
+  static void ChangePlayerSkinDisplay(const std::string& skinKey) { PlayerSkinFlow::ChangePlayerSkinDisplay(skinKey); }
   /// Makes the skin the player's: the eggs follow it and the change is saved.
-  static void EquipSkin(const std::string& skinKey);
-  static void EquipSkinStoreItem(const ISkinStoreItem& item);
+  static void EquipSkin(const std::string& skinKey) { PlayerSkinFlow::EquipSkin(skinKey); }
+  static void EquipSkinStoreItem(const ISkinStoreItem& item) { PlayerSkinFlow::EquipSkinStoreItem(item); }
   /// Buys the item when the coins suffice; false, and nothing changed, otherwise.
-  static bool TryPurchaseSkinWithCoins(ISkinStoreItem& item);
+  static bool TryPurchaseSkinWithCoins(ISkinStoreItem& item) { return PlayerSkinFlow::TryPurchaseSkinWithCoins(item); }
   /// The title screen counts its coins up by the amount after the delay.
   static void HandleAddCoinsAnimation(std::int32_t amount, float delaySeconds);
   /// A tapped remote notification: its destination, its coins, its live-event offer.
-  static void HandleNotificationData(const RemoteNotificationPayload& payload);
+  static void HandleNotificationData(const RemoteNotificationPayload& payload) {
+    NotificationRewards::HandleNotificationData(payload);
+  }
   /// The coins a notification's amount grants: none for less than 1 or above
   /// `AbsurdNotificationCoins`, at most `MaxNotificationCoins`; a refused or cut amount is logged.
-  static std::int32_t NotificationCoinsGranted(std::int64_t amount);
+  static std::int32_t NotificationCoinsGranted(std::int64_t amount) {
+    return NotificationRewards::NotificationCoinsGranted(amount);
+  }
   static void ToggleLoadingUI(bool shown);
 
-  /// Back to the state at launch: nothing registered, every field at its initial value.
+  /// Back to the state at launch: nothing registered, every field at its initial value, the
+  /// run's reports subscribed.
   static void Reset();
 
  private:
+  // The flow's parts keep the shared counters and flags of the run up to date.
+  friend class LevelEndFlow;
+  friend class PlayerDeathFlow;
+
   static constexpr float kPlayScreenX = 0.275f;
 
+  static GameFlowRun& Run() { return s_run; }
+  /// The flow takes the reports of the running game's objects (`RunReports`) from launch on;
+  /// subscribing again changes nothing.
+  static bool SubscribeToRunReports();
   static void ApplyBoostedRevive();
   /// Ghosts show in the classic games only.
   static void UpdatePlayerGhosts();
@@ -255,71 +274,15 @@ class GameFlowManager {
   /// Pays the coins one at a time, each flying from the position; runs on the application
   /// context so it outlives a scene change.
   static engine::Routine CoinRewardRoutine(std::int32_t amount, engine::Vec3 position);
-  static void GrantNotificationCoins(std::int64_t amount);
-  static void StartDailyChallenge();
-  static void StartEventChallenge();
-  /// The title waits while the advert shows; the reward starts the challenge from the title.
-  static void OfferChallengeAdvert(const char* placement, void (*start)());
-  static void HandleNotificationLiveEvent(bool forcePlay);
-  static void SwapUIWithMainCamera(UIType from, UIType to, bool mainCameraOn);
 
-  // death and revive
-  static void RevivePlayer();
-  static void OnReviveAdCompleted();
-  static void OnReviveAdFailed();
-  static void GrantRVPoints();
-  static void ResetAndSaveScore();
-  static void ShowRateMeOnHighScoreThenRestart();
-  static void SubscribeRateMePopupEvents();
-  static void HandleRateMePopupClosed();
-  static void ResetSkipLevelIntervalIfDue();
-  /// Whether an advert's reward may still act: it may arrive frames later, when the game has
-  /// moved on. A late reward is logged and its action dropped.
-  static bool CanApplyReward(GameState expected, std::string_view reward);
-  /// A rewarded video when one is ready, else an interstitial in its place.
-  static void ShowRewardedOffer(std::string_view placement, std::function<void()> reward,
-                                std::function<void()> failure, std::string_view extra = {});
-  static bool WaivesAdverts();
-
-  // level end
-  static void CompleteLevel(GameType type);
-  static void AdvanceLevel();
-  static void FinishMiniGame();
-  static engine::Routine WinRoutine(UIType target);
-  static void ShowLevelEndUI(UIType from);
-  static void EndGameForNextLevel();
-  static void ContinueAfterLevelEnd();
-  static bool IsSlotMachineDue();
-  static void RewardCoinsAndContinue(std::int32_t amount);
-  static void ShowLimitedRVSkinsPopup();
-  static void HandleLimitedRVSkinsPopupClosed();
-  static void ShowRateMeThenRestart();
-  static void SkipLevel();
-
-  static inline GameType s_gameType = GameType::Unset;
   static inline engine::Ref<engine::Component> s_gameScene;
   static inline engine::Ref<engine::Component> s_gameUI;
   static inline engine::Ref<PlayerController> s_player;
   static inline engine::Ref<VirtualCameraController> s_cameraController;
-  static inline engine::Ref<engine::GameObject> s_levelEnd;
   static inline engine::Ref<YolkriseGameManagerComponent> s_gameManager;
-  static inline bool s_didReviveInCurrentGame = false;
-  static inline bool s_isCurrentLevelNew = true;
-  static inline bool s_didPlayedLevelInCurrentSession = false;
-  static inline bool s_canShowDeathAds = false;
-  static inline GameType s_previousGameType = GameType::Unset;
-  static inline std::int32_t s_skipLevelInterval = 0;
-  static inline std::int32_t s_scoreAtDeath = 0;
-  static inline std::int32_t s_miniGameStartCoinCount = 0;
-  static inline std::int32_t s_dailyChallengeRunPoints = 0;
-  static inline bool s_hasNewHighScore = false;
-  static inline bool s_pendingCoinRewardAnimation = false;
-  static inline bool s_pendingPlayerSkinReload = false;
-  static inline std::int32_t s_encounteredEnemyCount = 0;
-  static inline std::int32_t s_miniGameDefeatedEnemyCount = 0;
+  static inline GameFlowRun s_run;
   static inline bool s_isReloadingScene = false;
-  static inline bool s_isContinuingAfterLevelEnd = false;
-  static inline bool s_isRewardedNextLevelPending = false;
+  static const bool s_listensFromLaunch;
 };
 
 }  // namespace yolkrise

@@ -24,7 +24,7 @@ const GameConfig* Tuning() {
 }  // namespace
 
 std::int32_t GameFlowManager::PointsForScoreEvent() {
-  if (s_gameType == GameType::DailyChallenge || s_gameType == GameType::LiveEventChallenge) {
+  if (CurrentGameType() == GameType::DailyChallenge || CurrentGameType() == GameType::LiveEventChallenge) {
     return kChallengeScoreEventPoints;
   }
   std::int32_t points = CurrentLevelUtility::CurrentLevelForUI();
@@ -40,7 +40,7 @@ void GameFlowManager::HandlePlayerScored() {
   ScoreUtility::AddToCurrentScore(points);
   AnalyticsGameData().PointsEarnedInLevel += points;
   SkinUnlockProgressTracker::PlayerScored();
-  if (s_gameType == GameType::DailyChallenge) s_dailyChallengeRunPoints += points;
+  if (CurrentGameType() == GameType::DailyChallenge) s_run.dailyChallengeRunPoints += points;
 }
 
 void GameFlowManager::AddCoins(std::int32_t amount) {
@@ -58,8 +58,8 @@ void GameFlowManager::HandleRewardedEnemyKill(engine::Vec3 position) {
 }
 
 void GameFlowManager::HandleEnemyDeathForMiniGameIfNeeded(engine::Vec3 position) {
-  if (s_gameType != GameType::MiniGame) return;
-  ++s_miniGameDefeatedEnemyCount;
+  if (CurrentGameType() != GameType::MiniGame) return;
+  ++s_run.miniGameDefeatedEnemyCount;
   const GameConfig* tuning = Tuning();
   const std::int32_t amount = tuning != nullptr ? tuning->MiniGameEnemyKillCoinReward : 0;
   GameContext::StaticStartRoutine(CoinRewardRoutine(amount, position));

@@ -9,12 +9,12 @@
 #include "engine/scene/scene_manager.hpp"
 #include "gameplay/camera/virtual_camera_controller.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
-#include "gameplay/flow/game_state_utility.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/ghosts/player_ghost_utility.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
 #include "gameplay/parallax/parallax_utility.hpp"
 #include "gameplay/reset/reset_manager_facade.hpp"
-#include "gameplay/scenes/transition_ui_controller.hpp"
+#include "gameplay/screens/transition_ui_controller.hpp"
 #include "gameplay/skins/gameplay_manager_component.hpp"
 #include "gameplay/tutorial/basics_tutorial_manager.hpp"
 
@@ -63,8 +63,7 @@ engine::Routine GameFlowManager::ReloadSceneRoutine(std::string sceneName) {
   ResetManagerFacade::ResetComponentsBeforeSceneReload();
   ParallaxUtility::EnableParallax(false);
   SetGameType(GameType::Unset);
-  s_isContinuingAfterLevelEnd = false;
-  s_isRewardedNextLevelPending = false;
+  LevelEndFlow::ClearContinuation();
   co_await LoadSceneRoutine(std::move(sceneName));
   s_isReloadingScene = false;
   if (VirtualCameraController* camera = CameraController()) {

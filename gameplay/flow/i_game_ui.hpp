@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/flow/ui_type.hpp"
+#include "gameplay/game_state/ui_type.hpp"
 
 namespace yolkrise {
 

@@ -1,6 +1,6 @@
 #include "gameplay/ghosts/player_ghost_utility.hpp"
 
-#include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/ghosts/player_ghost_handler_component.hpp"
 
 namespace yolkrise {
@@ -8,7 +8,7 @@ namespace yolkrise {
 void PlayerGhostUtility::Register(PlayerGhostHandlerComponent* handler) { s_handler = handler; }
 
 void PlayerGhostUtility::CreateGhost(engine::Vec3 deathPosition) {
-  const GameType type = GameFlowManager::CurrentGameType();
+  const GameType type = CurrentGameType();
   if (type == GameType::DailyChallenge || type == GameType::LiveEventChallenge) return;
   if (PlayerGhostHandlerComponent* handler = s_handler.Get()) handler->CreateGhost(deathPosition);
 }

@@ -7,11 +7,14 @@
 #include "gameplay/collision/tagged_object.hpp"
 #include "gameplay/facades/analytics_game_data_service.hpp"
 #include "gameplay/ghosts/player_ghost_utility.hpp"
-#include "gameplay/level_pieces/checkpoint_reached_message.hpp"
+#include "gameplay/levels/checkpoint_reached_message.hpp"
 
 namespace yolkrise {
 
-void CheckpointTrigger::Awake() { CheckpointIndex = ++s_currentCheckpointIndex; }
+void CheckpointTrigger::Awake() {
+  SetCurrentCheckpointIndex(CurrentCheckpointIndex() + 1);
+  CheckpointIndex = CurrentCheckpointIndex();
+}
 
 void CheckpointTrigger::ResetCheckpoint() {
   for (const auto& animator : {m_animator, m_fireworksAnimator})

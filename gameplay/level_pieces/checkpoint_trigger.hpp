@@ -6,6 +6,7 @@
 #include "engine/object/ref.hpp"
 #include "engine/render/sprite_renderer.hpp"  // before the animator, whose header needs it complete
 #include "engine/render/animator.hpp"
+#include "gameplay/levels/running_checkpoint_index.hpp"
 
 namespace yolkrise {
 
@@ -21,8 +22,8 @@ class CheckpointTrigger : public engine::Component {
 
   /// The running index: the level progression presets it to the saved checkpoint, and each
   /// checkpoint created counts on from it.
-  static std::int32_t CurrentCheckpointIndex() { return s_currentCheckpointIndex; }
-  static void SetCurrentCheckpointIndex(std::int32_t index) { s_currentCheckpointIndex = index; }
+  static std::int32_t CurrentCheckpointIndex() { return RunningCheckpointIndex::Get(); }
+  static void SetCurrentCheckpointIndex(std::int32_t index) { RunningCheckpointIndex::Set(index); }
 
   std::int32_t CheckpointIndex = 0;
   /// From the previous checkpoint's end (or the level start) to this checkpoint's end.
@@ -42,8 +43,6 @@ class CheckpointTrigger : public engine::Component {
   void OnTriggerEnter2D(engine::Collider2D& other) override;
 
  private:
-  static inline std::int32_t s_currentCheckpointIndex = 0;
-
   engine::Ref<engine::Animator> m_animator;
   engine::Ref<engine::Animator> m_fireworksAnimator;
   bool m_isReached = false;

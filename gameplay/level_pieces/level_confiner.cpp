@@ -5,7 +5,7 @@
 namespace yolkrise {
 
 void LevelConfiner::Awake() {
-  m_cameraConfiner = engine::World::Current().FindObjectOfType<engine::FollowCamera>();
+  m_cameraConfiner = GetGameObject().GetWorld().FindObjectOfType<engine::FollowCamera>();
   ApplyToCameraConfiner();
 }
 

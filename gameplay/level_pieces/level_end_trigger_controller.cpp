@@ -3,27 +3,27 @@
 #include "engine/object/game_object.hpp"
 #include "engine/physics/collider2d.hpp"
 #include "gameplay/collision/tagged_object.hpp"
-#include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/game_state/run_reports.hpp"
 
 namespace yolkrise {
 
 void LevelEndTriggerController::Start() {
   m_reportedPosition = GetTransform().Position();
-  GameFlowManager::SetLevelEnd(GetGameObject());
+  RunReports::LevelEndPlaced.Raise(GetGameObject());
 }
 
 void LevelEndTriggerController::Update() {
   const engine::Vec3 position = GetTransform().Position();
   if (position.x == m_reportedPosition.x && position.y == m_reportedPosition.y && position.z == m_reportedPosition.z) return;
   m_reportedPosition = position;
-  GameFlowManager::SetLevelEnd(GetGameObject());
+  RunReports::LevelEndPlaced.Raise(GetGameObject());
 }
 
 void LevelEndTriggerController::OnTriggerEnter2D(engine::Collider2D& other) {
   const ITaggedObject* tagged = other.GetGameObject().GetComponent<ITaggedObject>();
   if (m_isCrossed || !tagged || !tagged->HasTag(ObjectTag::PlayerHead)) return;
   m_isCrossed = true;
-  GameFlowManager::HandlePlayerCrossedLevelEnd();
+  RunReports::PlayerCrossedLevelEnd.Raise();
 }
 
 }  // namespace yolkrise

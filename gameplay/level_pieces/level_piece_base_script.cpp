@@ -54,7 +54,7 @@ engine::Routine LevelPieceBaseScript::UnloadAfterDelay() {
 void LevelPieceBaseScript::Unload() {
   WillUnloadPiece.Raise(*this);
   if (LevelPiecePoolService::PoolLevelPiece(*this)) return;
-  engine::World::Current().Destroy(&GetGameObject());
+  GetGameObject().GetWorld().Destroy(&GetGameObject());
   engine::Resources::UnloadUnusedAssets();
 }
 

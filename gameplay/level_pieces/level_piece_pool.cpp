@@ -71,7 +71,7 @@ LevelPieceBaseScript* LevelPiecePool::MakePiece(const std::string& pieceId) {
   LevelPieceBaseScript* piece = copy ? copy->GetComponent<LevelPieceBaseScript>() : nullptr;
   if (!piece) {
     vantrel::runtime::LogUtility::Error("Level piece {0}: its resource has no LevelPieceBaseScript on its root.", pieceId);
-    if (copy) engine::World::Current().Destroy(copy);
+    if (copy) copy->GetWorld().Destroy(copy);
     return nullptr;
   }
   piece->PoolingID = pieceId;

@@ -1,7 +1,7 @@
 #include "gameplay/level_pieces/level_piece_series_loader.hpp"
 
 #include "core/logging/log_utility.hpp"
-#include "gameplay/levels/level_info_service.hpp"
+#include "gameplay/level_info/level_info_service.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
 
 namespace yolkrise {

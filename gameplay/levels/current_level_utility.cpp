@@ -6,16 +6,13 @@
 #include "core/logging/log_utility.hpp"
 #include "core/persistence/save_file_accessor.hpp"
 #include "engine/math/random.hpp"
-#include "gameplay/level_pieces/checkpoint_trigger.hpp"
-#include "gameplay/levels/level_info_service.hpp"
+#include "gameplay/facades/mini_game_service.hpp"
+#include "gameplay/level_info/level_info_service.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
-#include "gameplay/mini_games/mini_game_service.hpp"
+#include "gameplay/levels/mini_game_level_rule.hpp"
+#include "gameplay/levels/running_checkpoint_index.hpp"
 
 namespace yolkrise {
-
-namespace {
-bool IsMiniGameLevel(std::int32_t level) { return level % 5 == 0; }
-}  // namespace
 
 std::int32_t CurrentLevelUtility::CurrentLevel() {
   if (!LevelProgressionService::AllLevelsFinished()) return LevelProgressionService::CurrentClassicLevel();
@@ -57,7 +54,7 @@ std::int32_t CurrentLevelUtility::PlayableReplayLevel(std::int32_t level) {
 bool CurrentLevelUtility::TryToSetCurrentLevel(std::int32_t level) {
   if (level <= 0 || level > LevelInfoService::TotalLevels()) return false;
   MiniGameService::HandleWillSkipLevel(level);
-  CheckpointTrigger::SetCurrentCheckpointIndex(0);
+  RunningCheckpointIndex::Set(0);
   SaveFileAccessor::SetCurrentLevelCheckpointIndex(0);
   LevelProgressionService::SetCurrentClassicLevel(level);
   LevelProgressionService::SetTotalLevelsFinished(level - 1);

@@ -3,7 +3,8 @@
 #include <array>
 #include <utility>
 
-#include "gameplay/levels/level_info_service.hpp"
+#include "gameplay/level_info/level_info_service.hpp"
+#include "gameplay/levels/mini_game_level_rule.hpp"
 
 namespace yolkrise {
 
@@ -12,8 +13,6 @@ namespace {
 // Old levels 6 to 14 that are not mini-game levels, two to a new level.
 constexpr std::array<std::pair<std::int32_t, std::int32_t>, 8> kMigrationTable{
     {{6, 6}, {7, 6}, {8, 7}, {9, 7}, {11, 8}, {12, 8}, {13, 9}, {14, 9}}};
-
-bool IsMiniGameLevel(std::int32_t level) { return level % 5 == 0; }
 
 }  // namespace
 

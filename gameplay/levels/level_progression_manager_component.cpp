@@ -6,10 +6,11 @@
 #include "core/persistence/save_file_accessor.hpp"
 #include "core/utility/string_utility.hpp"
 #include "core/version/app_version_utility.hpp"
-#include "gameplay/level_pieces/checkpoint_trigger.hpp"
-#include "gameplay/levels/level_info_service.hpp"
+#include "gameplay/level_info/level_info_service.hpp"
 #include "gameplay/levels/level_number_migration.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
+#include "gameplay/levels/mini_game_level_rule.hpp"
+#include "gameplay/levels/running_checkpoint_index.hpp"
 
 namespace yolkrise {
 
@@ -37,13 +38,13 @@ engine::Routine LevelProgressionManagerComponent::InitialiseComponent() {
   if (!save) vantrel::runtime::LogUtility::Error("Level progression: no save file is loaded; a new player's progress is used.");
   LevelProgressionData* saved = save ? &save->LevelProgressionData : nullptr;
   if (saved && NeedsLevelNumberMigration(*saved)) {
-    if (saved->CurrentClassicLevel % 5 != 0)
+    if (!IsMiniGameLevel(saved->CurrentClassicLevel))
       MigrateLevelNumber(*saved);
     else
       LevelProgressionService::SetShouldPatchSaveDataAfterMinigame(true);
   }
   m_levelProgressionData = WorkingCopyOf(saved ? *saved : LevelProgressionData{});
-  CheckpointTrigger::SetCurrentCheckpointIndex(m_levelProgressionData.CurrentLevelCheckpointIndex);
+  RunningCheckpointIndex::Set(m_levelProgressionData.CurrentLevelCheckpointIndex);
 
   m_levelProgressionData.AllLevelsFinished = LevelInfoService::TotalLevels() < m_levelProgressionData.CurrentClassicLevel;
   if (!m_levelProgressionData.AllLevelsFinished) UpdateWorldPack(false);

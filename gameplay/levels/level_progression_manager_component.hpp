@@ -8,7 +8,7 @@
 #include "core/runtime/vantrel_behaviour.hpp"
 #include "core/save/level_progression_data.hpp"
 #include "engine/object/ref.hpp"
-#include "gameplay/level_pieces/checkpoint_reached_message.hpp"
+#include "gameplay/levels/checkpoint_reached_message.hpp"
 #include "gameplay/world_packs/world_pack_manager_component.hpp"
 
 namespace yolkrise {

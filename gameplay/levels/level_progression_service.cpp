@@ -2,7 +2,7 @@
 
 #include "core/persistence/persistence_service.hpp"
 #include "core/settings/settings_store_utility.hpp"
-#include "gameplay/levels/level_info_service.hpp"
+#include "gameplay/level_info/level_info_service.hpp"
 #include "gameplay/themes/level_theme_service.hpp"
 
 namespace yolkrise {

@@ -2,7 +2,7 @@
 
 #include "core/logging/log_utility.hpp"
 #include "gameplay/level_pieces/level_piece_series.hpp"
-#include "gameplay/levels/level_info_service.hpp"
+#include "gameplay/level_info/level_info_service.hpp"
 
 namespace yolkrise {
 

@@ -1,7 +1,7 @@
 #include "gameplay/mini_games/mini_game_manager_component.hpp"
 
 #include "core/persistence/save_file_accessor.hpp"
-#include "gameplay/levels/level_info_service.hpp"
+#include "gameplay/level_info/level_info_service.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
 #include "gameplay/world_packs/world_pack_manager_component.hpp"
 

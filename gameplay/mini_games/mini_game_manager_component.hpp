@@ -5,7 +5,7 @@
 #include "core/runtime/game_component.hpp"
 #include "core/runtime/vantrel_behaviour.hpp"
 #include "engine/object/ref.hpp"
-#include "gameplay/mini_games/mini_game_service.hpp"
+#include "gameplay/facades/mini_game_service.hpp"
 
 namespace yolkrise {
 

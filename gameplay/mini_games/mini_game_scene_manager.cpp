@@ -10,7 +10,7 @@
 #include "gameplay/levels/level_base_script.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
 #include "gameplay/themes/level_theme_service.hpp"
-#include "gameplay/themes/level_theme_update_service.hpp"
+#include "gameplay/levels/level_theme_update_service.hpp"
 
 namespace yolkrise {
 

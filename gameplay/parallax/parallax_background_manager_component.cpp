@@ -4,7 +4,7 @@
 #include "core/utility/tween_animation_utility.hpp"
 #include "engine/object/game_object.hpp"
 #include "gameplay/parallax/parallax_utility.hpp"
-#include "gameplay/themes/theme_overlay_component.hpp"
+#include "gameplay/parallax/theme_overlay_component.hpp"
 
 namespace yolkrise {
 

@@ -7,7 +7,7 @@
 #include "engine/object/game_object.hpp"
 #include "engine/object/ref.hpp"
 #include "gameplay/parallax/parallax_background_component.hpp"
-#include "gameplay/themes/theme_overlay_component.hpp"
+#include "gameplay/parallax/theme_overlay_component.hpp"
 
 namespace yolkrise {
 

@@ -1,7 +1,7 @@
 #include "gameplay/physics/stack_weights.hpp"
 
 #include "core/config/shared_app_config.hpp"
-#include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
 
 namespace yolkrise {
 
@@ -13,7 +13,7 @@ const PhysicsConfig& Weights() {
   return config ? config->PhysicsConfig : kNone;
 }
 
-bool IsMiniGame() { return GameFlowManager::CurrentGameType() == GameType::MiniGame; }
+bool IsMiniGame() { return CurrentGameType() == GameType::MiniGame; }
 
 }  // namespace
 

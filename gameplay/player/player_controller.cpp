@@ -23,8 +23,8 @@
 #include "gameplay/eggs/egg_controller.hpp"
 #include "gameplay/eggs/egg_pool_utility.hpp"
 #include "gameplay/fever/fever_mode_utility.hpp"
-#include "gameplay/flow/game_flow_manager.hpp"
-#include "gameplay/flow/game_state_utility.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
+#include "gameplay/game_state/run_reports.hpp"
 #include "gameplay/ghosts/player_ghost_utility.hpp"
 #include "gameplay/input/input_manager_component.hpp"
 #include "gameplay/input/input_utility.hpp"
@@ -37,13 +37,11 @@ namespace {
 
 const SharedAppConfig* Config() { return SharedAppConfig::LocalConfig(); }
 
-float Now() { return static_cast<float>(engine::World::Current().GetTime().TimeSinceStart()); }
-
 }  // namespace
 
 engine::Routine PlayerController::InitialiseComponent() {
   ResetManagerFacade::AddComponentToReset(&GetGameObject());
-  GameFlowManager::SetPlayer(this);
+  RunReports::PlayerInitialised.Raise(this);
   m_initialPosition = GetTransform().Position();
   if (YolkyPhysicsScript* physics = Physics.Get()) {
     physics->SetGravityModifier(FloatVariable::ValueOf(GravityModifier));
@@ -123,7 +121,7 @@ engine::RoutineHandle PlayerController::SpawnEgg() {
   if (m_eggRoutine && IsRoutineRunning(m_eggRoutine)) return {};
   m_eggLaid.Raise();
   m_feverLandingCounted = false;
-  m_lastTimeEggWasLaid = Now();
+  m_lastTimeEggWasLaid = static_cast<float>(GetGameObject().GetWorld().GetTime().TimeSinceStart());
   m_eggRoutine = StartRoutine(SpawnEggImpl());
   return m_eggRoutine;
 }
@@ -255,7 +253,7 @@ void PlayerController::UpdateHorizontalMovementAccel() {
 
 void PlayerController::HandleFeverTerrainActivate() {
   if (FeverModeUtility::IsFeverModeActive() || m_feverLandingCounted) return;
-  GameFlowManager::HandlePlayerFeverIncrement();
+  RunReports::PlayerFeverIncrement.Raise();
   m_feverLandingCounted = true;
   UpdateHorizontalMovementAccel();
   if (!m_perfectLandingRoutine) m_perfectLandingRoutine = StartRoutine(PerfectLandAnimate());
@@ -318,7 +316,7 @@ void PlayerController::HandlePlayerDeath() {
   PlayerGhostUtility::CreateGhost(GetTransform().Position());
   FeverModeUtility::StopFeverMode();
   CanSpawnEggs = false;
-  GameFlowManager::HandlePlayerDeath();
+  RunReports::PlayerDied.Raise();
   EggsMoveOnSpawn = true;
   m_eggSoundIndex = 1;
 }

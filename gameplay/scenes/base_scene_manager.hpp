@@ -6,8 +6,8 @@
 #include "engine/object/ref.hpp"
 #include "gameplay/flow/i_game_scene.hpp"
 #include "gameplay/flow/i_game_ui.hpp"
-#include "gameplay/scenes/base_ui_controller.hpp"
-#include "gameplay/scenes/transition_ui_controller.hpp"
+#include "gameplay/screens/base_ui_controller.hpp"
+#include "gameplay/screens/transition_ui_controller.hpp"
 
 namespace yolkrise {
 

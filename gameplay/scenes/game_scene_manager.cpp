@@ -6,16 +6,16 @@
 #include "gameplay/facades/daily_challenge_utility.hpp"
 #include "gameplay/facades/live_event_service.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
-#include "gameplay/flow/game_state_utility.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/ghosts/revive_point_registry.hpp"
 #include "gameplay/level_pieces/checkpoint_trigger.hpp"
 #include "gameplay/level_pieces/level_piece_series_loader.hpp"
 #include "gameplay/levels/current_level_utility.hpp"
 #include "gameplay/levels/level_base_script.hpp"
-#include "gameplay/mini_games/mini_game_service.hpp"
-#include "gameplay/scenes/title_ui_controller.hpp"
+#include "gameplay/facades/mini_game_service.hpp"
+#include "gameplay/screens/title_ui_controller.hpp"
 #include "gameplay/themes/level_theme_service.hpp"
-#include "gameplay/themes/level_theme_update_service.hpp"
+#include "gameplay/levels/level_theme_update_service.hpp"
 
 namespace yolkrise {
 

@@ -3,14 +3,15 @@
 #include "engine/object/game_object.hpp"
 #include "engine/physics/collider2d.hpp"
 #include "gameplay/collision/tagged_object.hpp"
-#include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
+#include "gameplay/game_state/run_reports.hpp"
 
 namespace yolkrise {
 
 void ScoreTriggerController::OnTriggerEnter2D(engine::Collider2D& other) {
-  if (GameFlowManager::CurrentGameType() == GameType::MiniGame) return;
+  if (CurrentGameType() == GameType::MiniGame) return;
   const TaggedObject* tagged = other.GetGameObject().GetComponent<TaggedObject>();
-  if (tagged && tagged->HasTag(ObjectTag::PlayerHead)) GameFlowManager::HandlePlayerScored();
+  if (tagged && tagged->HasTag(ObjectTag::PlayerHead)) RunReports::PlayerScored.Raise();
 }
 
 }  // namespace yolkrise

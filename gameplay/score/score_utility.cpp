@@ -1,7 +1,7 @@
 #include "gameplay/score/score_utility.hpp"
 
 #include "core/persistence/save_file_accessor.hpp"
-#include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/score/score_manager_component.hpp"
 
 namespace yolkrise {
@@ -34,12 +34,12 @@ ScoreData* ScoreUtility::LiveEventScore() { return Manager() ? &Manager()->LiveE
 ScoreData* ScoreUtility::ActiveScoreData() {
   s_currentScore.reset();
   s_highScore.reset();
-  return RecordFor(GameFlowManager::CurrentGameType());
+  return RecordFor(CurrentGameType());
 }
 
 std::int32_t ScoreUtility::Read(std::optional<Cache>& cache, std::int32_t (ScoreData::*getter)() const) {
   // A cache filled under another game type holds that type's score: it counts as empty.
-  const GameType type = GameFlowManager::CurrentGameType();
+  const GameType type = CurrentGameType();
   if (!cache || cache->gameType != type) {
     const ScoreData* record = ActiveScoreData();
     if (!record) return 0;
@@ -62,15 +62,15 @@ void ScoreUtility::AddToCurrentScore(std::int32_t points) {
 }
 
 void ScoreUtility::ResetCurrentScore() {
-  const GameType type = GameFlowManager::CurrentGameType();
+  const GameType type = CurrentGameType();
   if (type == GameType::DailyChallenge || type == GameType::MiniGame) return;
   SetCurrentScore(0);
 }
 
 void ScoreUtility::SaveScoreData() {
-  const ScoreData* record = RecordFor(GameFlowManager::CurrentGameType());
+  const ScoreData* record = RecordFor(CurrentGameType());
   if (!record) return;
-  switch (GameFlowManager::CurrentGameType()) {
+  switch (CurrentGameType()) {
     case GameType::DailyChallenge:
       SaveFileAccessor::SetDailyChallengeScoreData(*record);
       break;

@@ -6,7 +6,7 @@
 #include "core/save/score_data.hpp"
 #include "core/security/masked_int.hpp"
 #include "engine/object/ref.hpp"
-#include "gameplay/flow/game_type.hpp"
+#include "gameplay/game_state/game_type.hpp"
 
 namespace yolkrise {
 

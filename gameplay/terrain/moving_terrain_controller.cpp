@@ -26,7 +26,7 @@ engine::Routine MovingTerrainController::MoveSmoothly() {
   float t = 0.0f;
   while (t < 1.0f) {
     // A zero duration makes t infinite: the block arrives on the first frame.
-    t += static_cast<float>(engine::World::Current().GetTime().DeltaTime()) / duration;
+    t += static_cast<float>(GetGameObject().GetWorld().GetTime().DeltaTime()) / duration;
     const float clamped = std::min(t, 1.0f);
     if (auto* terrain = m_terrainObject.Get()) {
       terrain->GetTransform().SetLocalPosition({travel.x * clamped, travel.y * clamped, 0.0f});

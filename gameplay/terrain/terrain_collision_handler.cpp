@@ -5,7 +5,8 @@
 #include "engine/physics/collision2d.hpp"
 #include "gameplay/collision/collision_side_helper.hpp"
 #include "gameplay/fever/fever_mode_utility.hpp"
-#include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
+#include "gameplay/game_state/run_reports.hpp"
 #include "gameplay/terrain/terrain_controller.hpp"
 
 namespace yolkrise {
@@ -16,7 +17,7 @@ bool TerrainCollisionHandler::OwnTagHas(ObjectTag tag) const {
 }
 
 void TerrainCollisionHandler::OnTriggerEnter2D(engine::Collider2D& other) {
-  if (GameFlowManager::CurrentGameType() == GameType::MiniGame) return;
+  if (CurrentGameType() == GameType::MiniGame) return;
   const auto* tagged = other.GetGameObject().GetComponent<TaggedObject>();
   if (tagged == nullptr) return;
   if (OwnTagHas(ObjectTag::TerrainIndestructible)) return;
@@ -38,7 +39,7 @@ void TerrainCollisionHandler::OnCollisionEnter2D(const engine::Collision2D& coll
 }
 
 void TerrainCollisionHandler::ScoreAndDestroy() {
-  GameFlowManager::HandlePlayerScored();
+  RunReports::PlayerScored.Raise();
   if (auto* terrain = m_terrainController.Get()) terrain->HandleTerrainDestruction();
 }
 

@@ -53,7 +53,7 @@ engine::Routine TerrainController::MoveSmoothlyFromTo(engine::Vec2 start, engine
   float t = 0.0f;
   while (t < 1.0f) {
     // A zero travel time makes t infinite: the block arrives on the first frame.
-    t += static_cast<float>(engine::World::Current().GetTime().DeltaTime()) / timeToTravel;
+    t += static_cast<float>(GetGameObject().GetWorld().GetTime().DeltaTime()) / timeToTravel;
     const float clamped = std::min(t, 1.0f);
     GetTransform().SetPosition({start.x + (end.x - start.x) * clamped, start.y + (end.y - start.y) * clamped, 0.0f});
     co_await engine::NextFrame();

@@ -1,7 +1,8 @@
 #include "gameplay/tutorial/basics_tutorial_manager.hpp"
 
 #include "core/settings/settings_store_utility.hpp"
-#include "gameplay/flow/game_flow_manager.hpp"
+#include "engine/loop/world.hpp"
+#include "gameplay/game_state/run_reports.hpp"
 #include "gameplay/parallax/parallax_utility.hpp"
 #include "gameplay/player/player_controller.hpp"
 
@@ -41,7 +42,7 @@ void BasicsTutorialManager::ForceShowTutorial(engine::Vec2 position) {
   hint->SetActive(true);
   SetPlayerRendererActive(false);
   ParallaxUtility::EnableParallax(false);
-  GameFlowManager::PauseSpeedParticles();
+  RunReports::TutorialShown.Raise();
 }
 
 void BasicsTutorialManager::HideTutorial() {
@@ -54,7 +55,7 @@ void BasicsTutorialManager::HideTutorial() {
   hint->SetActive(false);
   SetPlayerRendererActive(true);
   ParallaxUtility::EnableParallax(true);
-  GameFlowManager::PlaySpeedParticles();
+  RunReports::TutorialHidden.Raise();
 }
 
 void BasicsTutorialManager::CompleteTutorial() {
@@ -64,9 +65,10 @@ void BasicsTutorialManager::CompleteTutorial() {
 }
 
 void BasicsTutorialManager::SetPlayerRendererActive(bool active) {
-  // A level trigger can show the hint before any level-start show kept a bird: the game
-  // flow's bird is the one the hint stands in for then.
-  const PlayerController* player = m_player ? m_player.Get() : GameFlowManager::Player();
+  // A level trigger can show the hint before any level-start show kept a bird: the scene's
+  // one bird is the one the hint stands in for then.
+  const PlayerController* player =
+      m_player ? m_player.Get() : GetGameObject().GetWorld().FindObjectOfType<PlayerController>();
   if (engine::GameObject* renderer = player ? player->MainRenderer() : nullptr) renderer->SetActive(active);
 }
 

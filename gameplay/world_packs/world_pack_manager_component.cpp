@@ -5,8 +5,8 @@
 
 #include "core/config/shared_app_config.hpp"
 #include "core/logging/log_utility.hpp"
-#include "gameplay/levels/level_info_service.hpp"
-#include "gameplay/mini_games/mini_game_service.hpp"
+#include "gameplay/level_info/level_info_service.hpp"
+#include "gameplay/facades/mini_game_service.hpp"
 
 namespace yolkrise {
 

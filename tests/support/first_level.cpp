@@ -5,7 +5,7 @@
 #include "engine/serialization/json_codec.hpp"
 #include "gameplay/level_pieces/level_piece_series_generator.hpp"
 #include "gameplay/level_pieces/level_piece_series_loader.hpp"
-#include "gameplay/levels/level_info_database_manager_component.hpp"
+#include "gameplay/level_info/level_info_database_manager_component.hpp"
 #include "tests/support/bird_strip.hpp"
 
 namespace yolkrise::testing {

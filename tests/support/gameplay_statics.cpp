@@ -16,7 +16,7 @@
 #include "gameplay/level_pieces/checkpoint_trigger.hpp"
 #include "gameplay/level_pieces/level_piece_length_tracker.hpp"
 #include "gameplay/levels/current_level_utility.hpp"
-#include "gameplay/levels/level_info_service.hpp"
+#include "gameplay/level_info/level_info_service.hpp"
 #include "gameplay/levels/level_number_migration.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
 #include "gameplay/physics/physics_script_registry.hpp"

@@ -48,11 +48,11 @@
 #include "gameplay/facades/daily_challenge_utility.hpp"
 #include "gameplay/facades/live_event_service.hpp"
 #include "gameplay/ghosts/player_ghost_utility.hpp"
-#include "gameplay/mini_games/mini_game_service.hpp"
+#include "gameplay/facades/mini_game_service.hpp"
 #include "gameplay/parallax/parallax_utility.hpp"
 #include "gameplay/reset/reset_manager_facade.hpp"
 #include "gameplay/terrain/terrain_destruction_pool_utility.hpp"
-#include "gameplay/themes/level_theme_update_service.hpp"
+#include "gameplay/levels/level_theme_update_service.hpp"
 #include "gameplay/themes/level_themes_database_utility.hpp"
 #include "tests/support/gameplay_statics.hpp"
 

@@ -7,7 +7,7 @@
 #include "engine/object/game_object.hpp"
 #include "engine/render/text_renderer.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
-#include "gameplay/flow/game_state_utility.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/flow/i_game_scene.hpp"
 #include "gameplay/scenes/base_scene_manager.hpp"
 #include "gameplay/score/score_utility.hpp"

@@ -4,7 +4,7 @@
 
 #include "engine/object/component.hpp"
 #include "engine/object/ref.hpp"
-#include "gameplay/flow/ui_type.hpp"
+#include "gameplay/game_state/ui_type.hpp"
 
 namespace engine {
 class TextRenderer;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/scenes/title_ui_controller.hpp"
+#include "gameplay/screens/title_ui_controller.hpp"
 
 namespace yolkrise {
 

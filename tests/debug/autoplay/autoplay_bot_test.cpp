@@ -6,7 +6,7 @@
 #include "debug/autoplay/autoplay_bot.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/log/log.hpp"
-#include "gameplay/flow/game_state_utility.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
 #include "engine/physics/box_collider2d.hpp"
 #include "gameplay/mini_games/minigame_tutorial_helper.hpp"
 #include "gameplay/player/player_controller.hpp"

@@ -4,7 +4,7 @@
 
 #include "debug/autoplay/autoplay_tracker.hpp"
 #include "gameplay/facades/analytics_game_data_service.hpp"
-#include "gameplay/flow/game_state_utility.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/levels/current_level_utility.hpp"
 
 namespace {

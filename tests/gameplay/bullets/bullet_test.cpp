@@ -9,7 +9,7 @@
 #include "gameplay/collision/tagged_object.hpp"
 #include "gameplay/facades/analytics_game_data_service.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
-#include "gameplay/flow/game_state_utility.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/pooling/poolable_object.hpp"
 #include "tests/support/physics_builders.hpp"
 #include "tests/support/set_field.hpp"

@@ -8,7 +8,7 @@
 #include "core/config/game_float_variable.hpp"
 #include "engine/scene/resources.hpp"
 #include "gameplay/eggs/egg_controller.hpp"
-#include "gameplay/flow/game_state_utility.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/player/player_controller.hpp"
 #include "tests/support/bird_strip.hpp"
 

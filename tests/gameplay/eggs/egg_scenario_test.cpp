@@ -2,11 +2,15 @@
 
 #include <vector>
 
+#include "core/facades/haptics_utility.hpp"
+#include "engine/physics/collider2d.hpp"
+#include "engine/physics/collision2d.hpp"
 #include "engine/render/camera.hpp"
+#include "gameplay/eggs/egg_collision_handler.hpp"
 #include "gameplay/eggs/egg_controller.hpp"
 #include "gameplay/facades/analytics_game_data_service.hpp"
 #include "gameplay/eggs/ordered_egg_pool_manager_component.hpp"
-#include "gameplay/flow/game_state_utility.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/player/player_controller.hpp"
 #include "tests/support/bird_strip.hpp"
 
@@ -82,7 +86,13 @@ TEST(EggScenario, AnEggRunningIntoSpikesBreaksAndGoesBackWhenItsBreakHasPlayedAn
 
 namespace {
 
+struct RecordingHaptics : yolkrise::IHaptics {
+  int vibrations = 0;
+  void Vibrate(int) override { ++vibrations; }
+};
+
 TEST(EggScenario, AfterTheLevelIsWonTheStackFallsThroughTheGroundAndEveryEggTurnsIntoACoin) {
+  RecordingHaptics haptics;
   BirdStrip strip;
   strip.Ground(-10.0f, 100.0f);
   strip.StartUp({0.0f, 0.46f});
@@ -92,11 +102,39 @@ TEST(EggScenario, AfterTheLevelIsWonTheStackFallsThroughTheGroundAndEveryEggTurn
   const int coins = yolkrise::AnalyticsGameDataService::AnalyticsGameData().CoinsEarnedInLevel;
 
   yolkrise::GameStateUtility::State = yolkrise::GameState::Win;  // the level end's doing
+  yolkrise::HapticsUtility::Register(&haptics);
   strip.Player().HandleWinGame();
   EXPECT_FALSE(strip.Player().CanSpawnEggs);
   ASSERT_TRUE(strip.StepUntil([&] { return strip.Player().CurrentEggs().empty(); }, 3.0));
   for (const auto& egg : stack) EXPECT_TRUE(egg->IsRemoved());
   EXPECT_EQ(yolkrise::AnalyticsGameDataService::AnalyticsGameData().CoinsEarnedInLevel, coins + 3);
+  // The eggs that land on the ground vibrate as they turn into coins, in the collision hook.
+  EXPECT_GT(haptics.vibrations, 0);
+  yolkrise::HapticsUtility::Register(nullptr);
+}
+
+TEST(EggScenario, ClassifyingALandingAfterTheWinNamesTheCoinAndVibratesNothing) {
+  RecordingHaptics haptics;
+  BirdStrip strip;
+  engine::GameObject& ground = strip.Ground(-10.0f, 100.0f);
+  strip.StartUp({0.0f, 0.46f});
+  strip.StartGame();
+  const auto stack = LayStack(strip, 1);
+  ASSERT_EQ(stack.size(), 1u);
+  const auto* handler = stack.front()->GetGameObject().GetComponent<yolkrise::EggCollisionHandler>();
+  ASSERT_NE(handler, nullptr);
+  engine::Collision2D landing;
+  landing.otherCollider = ground.GetComponent<engine::Collider2D>();
+  ASSERT_NE(landing.otherCollider, nullptr);
+  landing.contactCount = 1;
+  landing.contacts[0].normal = {0.0f, 1.0f};  // the ground is below the egg
+
+  yolkrise::GameStateUtility::State = yolkrise::GameState::Win;
+  yolkrise::HapticsUtility::Register(&haptics);
+  EXPECT_EQ(handler->ClassifyCollision(landing), yolkrise::CollisionResult::EggFeverExplode);
+  EXPECT_EQ(handler->ClassifyCollision(landing), yolkrise::CollisionResult::EggFeverExplode);
+  EXPECT_EQ(haptics.vibrations, 0);
+  yolkrise::HapticsUtility::Register(nullptr);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "engine/scene/scene_manager.hpp"
 #include "gameplay/endless/endless_scene_manager.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
-#include "gameplay/flow/game_state_utility.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/player/player_controller.hpp"
 #include "tests/support/game_session.hpp"
 

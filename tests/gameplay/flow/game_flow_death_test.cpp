@@ -1,18 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "core/logging/log_utility.hpp"
 #include "core/facades/in_app_product_definition.hpp"
+#include "core/config/shared_app_config.hpp"
 #include "core/persistence/save_file_accessor.hpp"
 #include "engine/math/vec.hpp"
+#include "gameplay/facades/analytics_game_data_service.hpp"
+#include "gameplay/fever/fever_mode_utility.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
-#include "gameplay/flow/game_state_utility.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/ghosts/player_revive_position_handler.hpp"
 #include "gameplay/level_pieces/checkpoint_trigger.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
-#include "gameplay/mini_games/mini_game_service.hpp"
+#include "gameplay/facades/mini_game_service.hpp"
 #include "gameplay/player/player_controller.hpp"
 #include "gameplay/score/score_utility.hpp"
 #include "gameplay/stats/level_run_stats.hpp"
@@ -48,8 +52,10 @@ int Count(const std::vector<std::string>& scenes, const std::string& name) {
 
 class GameFlowDeath : public ::testing::Test {
  protected:
-  GameFlowDeath() : GameFlowDeath(Objects({level::kGround, level::kRevivePoint, level::kWall})) {}
-  explicit GameFlowDeath(std::string levelObjects) : flow(std::move(levelObjects)) {}
+  explicit GameFlowDeath(const std::function<void(yolkrise::SharedAppConfig&)>& tune = {})
+      : GameFlowDeath(Objects({level::kGround, level::kRevivePoint, level::kWall}), tune) {}
+  explicit GameFlowDeath(std::string levelObjects, const std::function<void(yolkrise::SharedAppConfig&)>& tune = {})
+      : flow(std::move(levelObjects), tune) {}
   void SetUp() override { flow.StartUp(); }
 
   // Taps start, scores 40 and runs into the wall; the game over shows once the death shake
@@ -207,6 +213,32 @@ TEST_F(GameFlowDeath, AfterTheRemoveAdsPurchaseOnlyTheFirstReviveOfAGameIsFree) 
   GameFlowManager::HandleReviveButtonPressed();
   EXPECT_EQ(ads.shown, (std::vector<std::string>{"rv:revive"}));
   EXPECT_EQ(GameStateUtility::State, GameState::Idle);
+}
+
+struct RevivedStarts : yolkrise::IAnalyticsGameData {
+  int gamesCounted = 0;
+  void CountGameStart() override { ++gamesCounted; }
+};
+
+class BoostedRevive : public GameFlowDeath {
+ protected:
+  BoostedRevive() : GameFlowDeath([](yolkrise::SharedAppConfig& c) { c.EnableFeatures.BoostedRevive = true; }) {}
+};
+
+TEST_F(BoostedRevive, AStartAfterARevivePlaysOnWithFeverModeAndCountsNoNewGame) {
+  RevivedStarts analytics;
+  yolkrise::AnalyticsGameDataService::Register(&analytics);
+  BuyRemoveAds();
+  PlayToGameOver();
+  ASSERT_EQ(analytics.gamesCounted, 1);
+  GameFlowManager::HandleReviveButtonPressed();  // free after the purchase
+  ASSERT_TRUE(GameFlowManager::DidReviveInCurrentGame());
+  flow.Step(2);
+  flow.Tap();
+  EXPECT_EQ(GameStateUtility::State, GameState::InGame);
+  EXPECT_EQ(analytics.gamesCounted, 1);
+  EXPECT_TRUE(yolkrise::FeverModeUtility::IsFeverModeActive());
+  yolkrise::AnalyticsGameDataService::Register(nullptr);
 }
 
 struct Skip {

@@ -11,7 +11,7 @@
 #include "core/runtime/chain_handler.hpp"
 #include "core/save/save_file.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
-#include "gameplay/flow/game_state_utility.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/flow/post_game_chain_steps.hpp"
 #include "gameplay/level_pieces/checkpoint_trigger.hpp"
 #include "gameplay/levels/current_level_utility.hpp"

@@ -15,6 +15,8 @@
 #include "gameplay/fever/fever_mode_manager_component.hpp"
 #include "gameplay/fever/fever_mode_utility.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
+#include "gameplay/game_state/run_reports.hpp"
 
 namespace {
 
@@ -22,6 +24,7 @@ using yolkrise::AnalyticsGameDataService;
 using yolkrise::FeverModeUtility;
 using yolkrise::GameFlowManager;
 using yolkrise::GameType;
+using yolkrise::RunReports;
 
 struct Recorder : yolkrise::ISoundManager, yolkrise::ISkinUnlockProgress, yolkrise::ILiveEventMissions, yolkrise::ICoinManager {
   std::vector<std::string> calls;
@@ -62,18 +65,18 @@ class GameFlowRunEventsTest : public ::testing::Test {
 
 TEST_F(GameFlowRunEventsTest, PerfectLandingsFillTheMeterUntilFeverModeThenCountNothing) {
   GameFlowManager::SetGameType(GameType::LiveEventChallenge);
-  GameFlowManager::HandlePlayerFeverIncrement();
+  RunReports::PlayerFeverIncrement.Raise();
   EXPECT_EQ(FeverModeUtility::CurrentFeverModeTriggerCount(), 1);
   EXPECT_EQ(recorder.calls, (std::vector<std::string>{"SFX_InGame_Perfect@0.75", "SkinPerfectLanding", "EventPerfectLanding"}));
 
   recorder.calls.clear();
-  GameFlowManager::HandlePlayerFeverIncrement();
+  RunReports::PlayerFeverIncrement.Raise();
   EXPECT_TRUE(FeverModeUtility::IsFeverModeActive());
   EXPECT_EQ(recorder.calls.front(), "SkinFeverModeActivated");
   EXPECT_EQ(AnalyticsGameDataService::AnalyticsGameData().PerfectLandings, 2);
 
   recorder.calls.clear();
-  GameFlowManager::HandlePlayerFeverIncrement();
+  RunReports::PlayerFeverIncrement.Raise();
   EXPECT_TRUE(recorder.calls.empty());
   EXPECT_EQ(AnalyticsGameDataService::AnalyticsGameData().PerfectLandings, 2);
 }
@@ -81,8 +84,9 @@ TEST_F(GameFlowRunEventsTest, PerfectLandingsFillTheMeterUntilFeverModeThenCount
 TEST_F(GameFlowRunEventsTest, TheGameTypeIsMirroredIntoTheAnalyticsAndCoinsAreCounted) {
   GameFlowManager::SetGameType(GameType::MiniGame);
   EXPECT_EQ(AnalyticsGameDataService::CurrentGameType(), GameType::MiniGame);
-  GameFlowManager::IncrementCoins();
-  GameFlowManager::IncrementCoins();
+  EXPECT_EQ(yolkrise::CurrentGameType(), GameType::MiniGame);
+  RunReports::CoinCollected.Raise();
+  RunReports::CoinCollected.Raise();
   EXPECT_EQ(recorder.coins, 2);
   EXPECT_EQ(GameFlowManager::AnalyticsGameData().CoinsEarnedInLevel, 2);
 
@@ -91,6 +95,29 @@ TEST_F(GameFlowRunEventsTest, TheGameTypeIsMirroredIntoTheAnalyticsAndCoinsAreCo
   AnalyticsGameDataService::GameDidStart();
   EXPECT_EQ(GameFlowManager::AnalyticsGameData().CoinsEarnedInLevel, 0);
   EXPECT_EQ(GameFlowManager::AnalyticsGameData().Checkpoint, 3);
+}
+
+TEST_F(GameFlowRunEventsTest, TheFlowTakesEachReportOnceHoweverOftenItIsReset) {
+  GameFlowManager::Reset();
+  GameFlowManager::Reset();
+  RunReports::EnemyEncountered.Raise();
+  RunReports::CoinCollected.Raise();
+  EXPECT_EQ(GameFlowManager::EncounteredEnemyCount(), 1);
+  EXPECT_EQ(recorder.coins, 1);
+
+  // Outside a mini-game an enemy's death counts no mini-game kill.
+  GameFlowManager::SetGameType(GameType::Normal);
+  RunReports::EnemyDied.Raise(engine::Vec3{});
+  EXPECT_EQ(GameFlowManager::MiniGameDefeatedEnemyCount(), 0);
+  GameFlowManager::SetGameType(GameType::MiniGame);
+  RunReports::EnemyDied.Raise(engine::Vec3{});
+  EXPECT_EQ(GameFlowManager::MiniGameDefeatedEnemyCount(), 1);
+
+  // A reset puts the run's counters back.
+  GameFlowManager::Reset();
+  EXPECT_EQ(GameFlowManager::EncounteredEnemyCount(), 0);
+  EXPECT_EQ(GameFlowManager::MiniGameDefeatedEnemyCount(), 0);
+  EXPECT_EQ(yolkrise::CurrentGameType(), GameType::Unset);
 }
 
 }  // namespace

@@ -2,9 +2,8 @@
 
 #include "core/facades/log_manager.hpp"
 #include "gameplay/facades/analytics_game_data_service.hpp"
-#include "gameplay/fever/fever_mode_utility.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
-#include "gameplay/flow/game_state_utility.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/input/input_manager_component.hpp"
 #include "gameplay/input/input_utility.hpp"
 #include "gameplay/levels/current_level_utility.hpp"
@@ -26,8 +25,6 @@ struct Analytics : yolkrise::IAnalyticsGameData, yolkrise::IGameEventLog {
 
 class GameStart : public ::testing::Test {
  protected:
-  explicit GameStart(bool boostedRevive = false)
-      : strip([boostedRevive](yolkrise::SharedAppConfig& c) { c.EnableFeatures.BoostedRevive = boostedRevive; }) {}
   void SetUp() override {
     strip.Ground(-10.0f, 100.0f);
     strip.StartUp({3.0f, 0.46f});
@@ -65,21 +62,6 @@ TEST_F(GameStart, TheLoadedLevelPlacesTheBirdAndTheStartControlStartsANormalGame
   strip.StepSeconds(0.5);
   EXPECT_TRUE(strip.Player().CanSpawnEggs);
   EXPECT_NEAR(strip.BirdPosition().x, 3.0f + 2.5f, 0.15f);
-}
-
-class BoostedRevive : public GameStart {
- protected:
-  BoostedRevive() : GameStart(true) {}
-};
-
-TEST_F(BoostedRevive, AStartAfterARevivePlaysOnWithFeverModeAndCountsNoNewGame) {
-  GameFlowManager::HandleStartButtonPressed(false);
-  ASSERT_EQ(analytics.gamesCounted, 1);
-  GameFlowManager::SetDidReviveInCurrentGame(true);
-  GameFlowManager::HandleStartButtonPressed(false);
-  EXPECT_EQ(analytics.gamesCounted, 1);
-  EXPECT_EQ(analytics.startsLogged, 1);
-  EXPECT_TRUE(yolkrise::FeverModeUtility::IsFeverModeActive());
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/headless_backend.hpp"
 #include "engine/render/render_system.hpp"
-#include "gameplay/levels/level_info_service.hpp"
+#include "gameplay/level_info/level_info_service.hpp"
 #include "gameplay/player/player_controller.hpp"
 #include "tests/support/bird_strip.hpp"
 #include "tests/support/first_level.hpp"

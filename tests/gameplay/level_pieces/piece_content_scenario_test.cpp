@@ -17,7 +17,7 @@
 #include "gameplay/fever/fever_mode_manager_component.hpp"
 #include "gameplay/fever/fever_mode_utility.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
-#include "gameplay/flow/game_state_utility.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/levels/level_progression_manager_component.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
 #include "gameplay/score/score_manager_component.hpp"

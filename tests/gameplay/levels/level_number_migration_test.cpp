@@ -3,13 +3,19 @@
 #include <utility>
 
 #include "engine/loop/world.hpp"
-#include "gameplay/levels/level_info_database_manager_component.hpp"
-#include "gameplay/levels/level_info_service.hpp"
+#include "gameplay/level_info/level_info_database_manager_component.hpp"
+#include "gameplay/level_info/level_info_service.hpp"
 #include "gameplay/levels/level_number_migration.hpp"
+#include "gameplay/levels/mini_game_level_rule.hpp"
 
 namespace {
 
 using yolkrise::LevelNumberMigration;
+
+TEST(MiniGameLevelRule, EveryFifthLevelIsAMiniGameLevel) {
+  const std::pair<int, bool> table[] = {{1, false}, {4, false}, {5, true}, {6, false}, {10, true}, {15, true}, {24, false}};
+  for (const auto& [level, miniGame] : table) EXPECT_EQ(yolkrise::IsMiniGameLevel(level), miniGame) << level;
+}
 
 TEST(LevelNumberMigrationTest, EveryThreeOldLevelsBecomeOneAndMiniGameLevelsKeepTheirNumber) {
   const std::pair<int, int> table[] = {

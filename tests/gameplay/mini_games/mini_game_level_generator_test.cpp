@@ -10,8 +10,8 @@
 #include "engine/loop/world.hpp"
 #include "engine/platform/paths.hpp"
 #include "engine/scene/resources.hpp"
-#include "gameplay/levels/level_info_database_manager_component.hpp"
-#include "gameplay/levels/level_info_service.hpp"
+#include "gameplay/level_info/level_info_database_manager_component.hpp"
+#include "gameplay/level_info/level_info_service.hpp"
 #include "gameplay/mini_games/mini_game_level_generator.hpp"
 #include "tests/support/temp_dir.hpp"
 

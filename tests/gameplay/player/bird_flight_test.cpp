@@ -4,7 +4,7 @@
 
 #include "engine/log/log.hpp"
 #include "gameplay/eggs/egg_controller.hpp"
-#include "gameplay/flow/game_state_utility.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/player/player_controller.hpp"
 #include "tests/support/bird_strip.hpp"
 

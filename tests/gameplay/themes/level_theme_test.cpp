@@ -15,7 +15,7 @@
 #include "gameplay/themes/level_themes_database_manager_component.hpp"
 #include "gameplay/themes/level_themes_database_utility.hpp"
 #include "gameplay/themes/theme_object_database.hpp"
-#include "gameplay/themes/theme_overlay_component.hpp"
+#include "gameplay/parallax/theme_overlay_component.hpp"
 #include "gameplay/themes/themed_sprite.hpp"
 #include "tests/support/presentation_world.hpp"
 

@@ -9,7 +9,7 @@
 #include "engine/render/headless_backend.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/scene/resources.hpp"
-#include "gameplay/levels/level_info_service.hpp"
+#include "gameplay/level_info/level_info_service.hpp"
 #include "gameplay/parallax/parallax_background_manager_component.hpp"
 #include "gameplay/player/player_controller.hpp"
 #include "gameplay/themes/level_theme_service.hpp"

@@ -8,9 +8,9 @@
 #include "core/config/shared_app_config.hpp"
 #include "engine/log/log.hpp"
 #include "engine/loop/world.hpp"
-#include "gameplay/levels/level_info_database_manager_component.hpp"
-#include "gameplay/levels/level_info_service.hpp"
-#include "gameplay/mini_games/mini_game_service.hpp"
+#include "gameplay/level_info/level_info_database_manager_component.hpp"
+#include "gameplay/level_info/level_info_service.hpp"
+#include "gameplay/facades/mini_game_service.hpp"
 #include "gameplay/world_packs/world_pack_manager_component.hpp"
 
 namespace {

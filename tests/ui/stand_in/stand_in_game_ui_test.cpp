@@ -6,7 +6,7 @@
 #include "engine/object/game_object.hpp"
 #include "engine/render/text_renderer.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
-#include "gameplay/flow/game_state_utility.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/scenes/base_scene_manager.hpp"
 #include "ui/stand_in/stand_in_game_ui.hpp"
 

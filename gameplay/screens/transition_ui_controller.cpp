@@ -1,4 +1,4 @@
-#include "gameplay/scenes/transition_ui_controller.hpp"
+#include "gameplay/screens/transition_ui_controller.hpp"
 
 #include "gameplay/input/input_manager_component.hpp"
 #include "gameplay/input/input_utility.hpp"

@@ -1,6 +1,6 @@
-#include "gameplay/themes/level_theme_update_service.hpp"
+#include "gameplay/levels/level_theme_update_service.hpp"
 
-#include "gameplay/themes/level_theme_update_component.hpp"
+#include "gameplay/levels/level_theme_update_component.hpp"
 
 namespace yolkrise {
 

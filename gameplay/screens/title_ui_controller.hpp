@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/scenes/base_ui_controller.hpp"
+#include "gameplay/screens/base_ui_controller.hpp"
 
 namespace yolkrise {
 

@@ -8,8 +8,8 @@
 #include "core/config/app_config_holder.hpp"
 #include "core/config/shared_app_config.hpp"
 #include "engine/loop/world.hpp"
-#include "gameplay/levels/level_info_database_manager_component.hpp"
-#include "gameplay/levels/level_info_service.hpp"
+#include "gameplay/level_info/level_info_database_manager_component.hpp"
+#include "gameplay/level_info/level_info_service.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "gameplay/mini_games/mini_game_service.hpp"
+#include "gameplay/facades/mini_game_service.hpp"
 
 #include "core/config/shared_app_config.hpp"
 #include "core/settings/settings_store_utility.hpp"

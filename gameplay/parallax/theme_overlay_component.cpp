@@ -1,4 +1,4 @@
-#include "gameplay/themes/theme_overlay_component.hpp"
+#include "gameplay/parallax/theme_overlay_component.hpp"
 
 #include "core/utility/activation_utility.hpp"
 #include "engine/object/game_object.hpp"

@@ -2,7 +2,7 @@
 
 #include "engine/object/game_object.hpp"
 #include "engine/object/ref.hpp"
-#include "gameplay/scenes/base_ui_controller.hpp"
+#include "gameplay/screens/base_ui_controller.hpp"
 
 namespace yolkrise {
 

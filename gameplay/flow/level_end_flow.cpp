@@ -1,6 +1,3 @@
-// The game flow's winning end of a run and what leads to the next one: the win sequence,
-// the level-end offers (advert coins, slot machine, limited skins, rate-me), the skip from
-// the game over, and the post-game popup chain of the next level load.
 #include <memory>
 #include <vector>
 
@@ -25,14 +22,17 @@
 #include "core/startup/yolkrise_game_manager_component.hpp"
 #include "gameplay/camera/virtual_camera_controller.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
-#include "gameplay/flow/game_state_utility.hpp"
+#include "gameplay/flow/level_end_flow.hpp"
+#include "gameplay/flow/player_death_flow.hpp"
+#include "gameplay/flow/rewarded_offer.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/flow/post_game_chain_steps.hpp"
 #include "gameplay/ghosts/player_ghost_utility.hpp"
 #include "gameplay/level_pieces/checkpoint_trigger.hpp"
 #include "gameplay/levels/current_level_utility.hpp"
-#include "gameplay/levels/level_info_service.hpp"
+#include "gameplay/level_info/level_info_service.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
-#include "gameplay/mini_games/mini_game_service.hpp"
+#include "gameplay/facades/mini_game_service.hpp"
 #include "gameplay/parallax/parallax_utility.hpp"
 #include "gameplay/player/player_controller.hpp"
 #include "gameplay/score/score_utility.hpp"
@@ -55,26 +55,29 @@ std::int32_t GameTypeNumber(GameType type) { return static_cast<std::int32_t>(ty
 
 }  // namespace
 
-void GameFlowManager::SetLevelEnd(engine::GameObject& levelEnd) { s_levelEnd = levelEnd; }
+void LevelEndFlow::ClearContinuation() {
+  s_state.isContinuingAfterLevelEnd = false;
+  s_state.isRewardedNextLevelPending = false;
+}
 
-void GameFlowManager::HandlePlayerCrossedLevelEnd() {
+void LevelEndFlow::HandlePlayerCrossedLevelEnd() {
   // Only a game in progress is won: a second crossing in the same run must not advance the
   // level, count a checkpoint or record the score again.
   if (GameStateUtility::State != GameState::InGame) return;
   FPSTrackerUtility::StopTracking();
   SoundService::PlaySFX("SFX_InGame_Finish", 1.0f);
   GameStateUtility::State = GameState::Win;
-  AnalyticsGameData().DidClearLevel = true;
-  RecordScore(ScoreUtility::CurrentScore());
+  GameFlowManager::AnalyticsGameData().DidClearLevel = true;
+  GameFlowManager::RecordScore(ScoreUtility::CurrentScore());
   if (BasicsTutorialManager* tutorial = BasicsTutorialManager::Manager()) tutorial->CompleteTutorial();
-  StopSpeedParticles();
-  if (VirtualCameraController* camera = CameraController()) {
+  GameFlowManager::StopSpeedParticles();
+  if (VirtualCameraController* camera = GameFlowManager::CameraController()) {
     camera->ZoomIn(true);
     camera->ShouldUpdateScreenX = true;
     camera->ScreenXRuntimeValue = kWinScreenX;
   }
-  CompleteLevel(s_gameType);
-  if (PlayerController* player = Player()) {
+  CompleteLevel(CurrentGameType());
+  if (PlayerController* player = GameFlowManager::Player()) {
     // The bird is kept across levels: without this every win after the first would skip
     // the wait for the eggs to break.
     player->DidFinishEggBreakingAnimation = false;
@@ -84,7 +87,7 @@ void GameFlowManager::HandlePlayerCrossedLevelEnd() {
   ParallaxUtility::EnableParallax(false);
 }
 
-void GameFlowManager::CompleteLevel(GameType type) {
+void LevelEndFlow::CompleteLevel(GameType type) {
   if (type == GameType::DailyChallenge || type == GameType::LiveEventChallenge) return;
   AdvanceLevel();
   PassiveNarrativeService::UpdateFinishedLevelsForSkin(SaveFileAccessor::CurrentPlayerSkinKey());
@@ -97,8 +100,8 @@ void GameFlowManager::CompleteLevel(GameType type) {
   vantrel::ads::AdsManager::DidFinishLevel();
 }
 
-void GameFlowManager::AdvanceLevel() {
-  if (s_gameType == GameType::Normal) {
+void LevelEndFlow::AdvanceLevel() {
+  if (CurrentGameType() == GameType::Normal) {
     CheckpointTrigger::SetCurrentCheckpointIndex(0);
     SaveFileAccessor::SetCurrentLevelCheckpointIndex(0);
   }
@@ -109,96 +112,96 @@ void GameFlowManager::AdvanceLevel() {
     LevelProgressionService::ProgressRepeatingLevelTheme();
   else
     LevelProgressionService::UpdateWorldPack(true);
-  s_skipLevelInterval = 0;
-  if (s_gameType == GameType::MiniGame) LevelProgressionService::PatchSaveDataAfterMinigameIfNeeded();
+  GameFlowManager::Run().skipLevelInterval = 0;
+  if (CurrentGameType() == GameType::MiniGame) LevelProgressionService::PatchSaveDataAfterMinigameIfNeeded();
 }
 
-void GameFlowManager::FinishMiniGame() {
+void LevelEndFlow::FinishMiniGame() {
   MiniGameService::SetDidFinishMinigameForCurrentWorld(true);
   MiniGameService::SetIsMinigameInitialSceneOnNextLaunch(false);
 }
 
-engine::Routine GameFlowManager::WinRoutine(UIType target) {
+engine::Routine LevelEndFlow::WinRoutine(UIType target) {
   co_await engine::WaitForSeconds{kWinFirstWait};
   // A named awaiter: g++ 12 destroys a temporary one with a non-trivial member twice.
   const engine::WaitUntil eggsBroken{[] {
-    const PlayerController* player = Player();
+    const PlayerController* player = GameFlowManager::Player();
     return !player || player->DidFinishEggBreakingAnimation;
   }};
   co_await eggsBroken;
-  if (PlayerController* player = Player()) {
+  if (PlayerController* player = GameFlowManager::Player()) {
     player->HandlePlayerStateAfterWin();
     player->ToggleHorizontalMovement(false);
   }
   co_await engine::WaitForSeconds{kWinLevelEndWait};
   ShowLevelEndUI(UIType::Gameplay);
-  const bool narrativeGame = s_gameType == GameType::Normal || s_gameType == GameType::MiniGame;
+  const bool narrativeGame = CurrentGameType() == GameType::Normal || CurrentGameType() == GameType::MiniGame;
   if (narrativeGame && PassiveNarrativeService::CanShowAvailableNarrative(SaveFileAccessor::CurrentPlayerSkinKey()))
-    if (IGameUI* ui = GameUI()) ui->SwapUI(UIType::Gameplay, target);
+    if (IGameUI* ui = GameFlowManager::GameUI()) ui->SwapUI(UIType::Gameplay, target);
 }
 
-void GameFlowManager::ShowLevelEndUI(UIType from) {
-  if (IGameUI* ui = GameUI()) ui->SwapUI(from, s_gameType == GameType::MiniGame ? UIType::LevelEndMini : UIType::LevelEnd);
+void LevelEndFlow::ShowLevelEndUI(UIType from) {
+  if (IGameUI* ui = GameFlowManager::GameUI()) ui->SwapUI(from, CurrentGameType() == GameType::MiniGame ? UIType::LevelEndMini : UIType::LevelEnd);
 }
 
-void GameFlowManager::EndGameForNextLevel() {
-  s_isCurrentLevelNew = true;
-  LogManager::HandleGameEnd(GameTypeNumber(s_gameType));
+void LevelEndFlow::EndGameForNextLevel() {
+  GameFlowManager::Run().isCurrentLevelNew = true;
+  LogManager::HandleGameEnd(GameTypeNumber(CurrentGameType()));
   CurrentLevelUtility::HandlePlayerWillMoveToNextLevel();
   PlayerGhostUtility::ClearPlayerGhosts();
 }
 
-void GameFlowManager::HandleNextLevelButtonPressed() {
+void LevelEndFlow::HandleNextLevelButtonPressed() {
   // While a rewarded next level waits for its advert, or once the level end has gone on,
   // another press must not start a second way to the next level.
-  if (s_isRewardedNextLevelPending || s_isContinuingAfterLevelEnd) return;
+  if (s_state.isRewardedNextLevelPending || s_state.isContinuingAfterLevelEnd) return;
   EndGameForNextLevel();
   ContinueAfterLevelEnd();
 }
 
-void GameFlowManager::HandleRewardedNextLevelButtonPressed() {
-  if (s_isRewardedNextLevelPending || s_isContinuingAfterLevelEnd) return;
-  s_isRewardedNextLevelPending = true;
+void LevelEndFlow::HandleRewardedNextLevelButtonPressed() {
+  if (s_state.isRewardedNextLevelPending || s_state.isContinuingAfterLevelEnd) return;
+  s_state.isRewardedNextLevelPending = true;
   // The game ends for the next level before the advert is asked for: an advert layer that
   // answers at once must find it ended, and only the advert's answer goes on from here.
-  if (s_gameType != GameType::DailyChallenge) EndGameForNextLevel();
-  ShowRewardedOffer(kGameCompletePlacement, [] { RewardCoinsAndContinue(kWatchAdCoinReward); }, &GameFlowManager::ContinueAfterLevelEnd);
+  if (CurrentGameType() != GameType::DailyChallenge) EndGameForNextLevel();
+  RewardedOffer::Show(GameFlowManager::kGameCompletePlacement, [] { RewardCoinsAndContinue(GameFlowManager::kWatchAdCoinReward); }, &LevelEndFlow::ContinueAfterLevelEnd);
 }
 
-void GameFlowManager::HandleMiniGameRewardedNextLevelButtonPressed(std::int32_t amount) {
-  if (s_isRewardedNextLevelPending || s_isContinuingAfterLevelEnd) return;
-  s_isRewardedNextLevelPending = true;
+void LevelEndFlow::HandleMiniGameRewardedNextLevelButtonPressed(std::int32_t amount) {
+  if (s_state.isRewardedNextLevelPending || s_state.isContinuingAfterLevelEnd) return;
+  s_state.isRewardedNextLevelPending = true;
   PlayerGhostUtility::ClearPlayerGhosts();
   CurrentLevelUtility::HandlePlayerWillMoveToNextLevel();
-  ShowRewardedOffer(kGameCompletePlacement, [amount] { RewardCoinsAndContinue(amount); }, &GameFlowManager::ContinueAfterLevelEnd);
+  RewardedOffer::Show(GameFlowManager::kGameCompletePlacement, [amount] { RewardCoinsAndContinue(amount); }, &LevelEndFlow::ContinueAfterLevelEnd);
 }
 
-void GameFlowManager::RewardCoinsAndContinue(std::int32_t amount) {
+void LevelEndFlow::RewardCoinsAndContinue(std::int32_t amount) {
   // The player watched the advert: the coins are theirs even when the level end has moved on.
   CoinUtility::AddCoins(amount);
-  AnimatedCoinManager::AddCacheAnimation(kRewardCoinAnimationCount);
-  AnalyticsGameData().CoinsEarnedInLevel += amount;
-  s_pendingCoinRewardAnimation = true;
-  if (!CanApplyReward(GameState::Win, kGameCompletePlacement)) return;
+  AnimatedCoinManager::AddCacheAnimation(GameFlowManager::kRewardCoinAnimationCount);
+  GameFlowManager::AnalyticsGameData().CoinsEarnedInLevel += amount;
+  GameFlowManager::Run().pendingCoinRewardAnimation = true;
+  if (!RewardedOffer::CanApply(GameState::Win, GameFlowManager::kGameCompletePlacement)) return;
   ContinueAfterLevelEnd();
 }
 
-void GameFlowManager::ContinueAfterLevelEnd() {
-  s_isRewardedNextLevelPending = false;
+void LevelEndFlow::ContinueAfterLevelEnd() {
+  s_state.isRewardedNextLevelPending = false;
   // One continuation per level end: a late advert callback must not start the chain again.
-  if (s_isContinuingAfterLevelEnd) return;
-  s_isContinuingAfterLevelEnd = true;
+  if (s_state.isContinuingAfterLevelEnd) return;
+  s_state.isContinuingAfterLevelEnd = true;
   if (IsSlotMachineDue()) {
     SlotMachineUtility::RefreshAvailableRolls();
     SlotMachineUtility::SetSkinSlotsReward();
     SlotMachineUtility::ResetRewardChances();
-    PopupService::ShowPopupWithName(kSlotMachinePopup);
+    PopupService::ShowPopupWithName(GameFlowManager::kSlotMachinePopup);
   } else {
     ShowLimitedRVSkinsPopup();
   }
 }
 
-bool GameFlowManager::IsSlotMachineDue() {
+bool LevelEndFlow::IsSlotMachineDue() {
   const SharedAppConfig* config = SharedAppConfig::LocalConfig();
   // Without a slot machine there is no popup to close, and the level end would never go on.
   if (!config || !config->EnableFeatures.SlotMachine || !SlotMachineUtility::IsAvailable()) return false;
@@ -208,75 +211,75 @@ bool GameFlowManager::IsSlotMachineDue() {
   return played && played->HasSlotMachineGame;
 }
 
-void GameFlowManager::ShowLimitedRVSkinsPopup() {
-  const auto closed = PopupClosed::Bind<&GameFlowManager::HandleLimitedRVSkinsPopupClosed>();
+void LevelEndFlow::ShowLimitedRVSkinsPopup() {
+  const auto closed = PopupClosed::Bind<&LevelEndFlow::HandleLimitedRVSkinsPopupClosed>();
   LimitedRVSkinsUtility::PopupDismissed().Add(closed);
   LimitedRVSkinsUtility::PopupShowFailed().Add(closed);
   LimitedRVSkinsUtility::TryToDisplayLimitedRVSkinsPopup();
 }
 
-void GameFlowManager::HandleLimitedRVSkinsPopupClosed() {
-  const auto closed = PopupClosed::Bind<&GameFlowManager::HandleLimitedRVSkinsPopupClosed>();
+void LevelEndFlow::HandleLimitedRVSkinsPopupClosed() {
+  const auto closed = PopupClosed::Bind<&LevelEndFlow::HandleLimitedRVSkinsPopupClosed>();
   LimitedRVSkinsUtility::PopupDismissed().Remove(closed);
   LimitedRVSkinsUtility::PopupShowFailed().Remove(closed);
   vantrel::runtime::LogUtility::Verbose("-=-=-=-=-=-=->>> CLOSING LIMITED RV SHOW RATEME");
   ShowRateMeThenRestart();
 }
 
-void GameFlowManager::DismissSlotMachineGame() {
-  PopupService::HidePopupWithName(kSlotMachinePopup, false);
+void LevelEndFlow::DismissSlotMachineGame() {
+  PopupService::HidePopupWithName(GameFlowManager::kSlotMachinePopup, false);
   ShowRateMeThenRestart();
 }
 
-void GameFlowManager::ShowRateMeThenRestart() {
-  SubscribeRateMePopupEvents();
+void LevelEndFlow::ShowRateMeThenRestart() {
+  PlayerDeathFlow::RestartWhenRateMeCloses();
   RateMeService::DisplayPreRateMePopupIfPossible();
 }
 
-void GameFlowManager::HandleSlotMachineRVRollsRefreshButtonPressed() {
-  ShowRewardedOffer(kSlotMachinePlacement, [] {
+void LevelEndFlow::HandleSlotMachineRVRollsRefreshButtonPressed() {
+  RewardedOffer::Show(GameFlowManager::kSlotMachinePlacement, [] {
     SlotMachineUtility::RefreshAvailableRolls();
     SlotMachineUtility::SetupSpinButtonWithState();
   }, nullptr);
 }
 
-void GameFlowManager::HandleSkipLevelButtonPressed(const std::function<void()>& startCooldown) {
-  if (WaivesAdverts()) {
+void LevelEndFlow::HandleSkipLevelButtonPressed(const std::function<void()>& startCooldown) {
+  if (RewardedOffer::WaivesAdverts()) {
     if (startCooldown) startCooldown();
     SkipLevel();
     return;
   }
-  ShowRewardedOffer(kSkipLevelPlacement, [startCooldown] {
-    if (!CanApplyReward(GameState::Death, kSkipLevelPlacement)) return;
+  RewardedOffer::Show(GameFlowManager::kSkipLevelPlacement, [startCooldown] {
+    if (!RewardedOffer::CanApply(GameState::Death, GameFlowManager::kSkipLevelPlacement)) return;
     if (startCooldown) startCooldown();
     SkipLevel();
-    s_pendingCoinRewardAnimation = true;
+    GameFlowManager::Run().pendingCoinRewardAnimation = true;
   }, [] {
-    if (!CanApplyReward(GameState::Death, kSkipLevelPlacement)) return;
-    LogManager::HandleGameEnd(GameTypeNumber(s_gameType));
-    RestartLevel();
+    if (!RewardedOffer::CanApply(GameState::Death, GameFlowManager::kSkipLevelPlacement)) return;
+    LogManager::HandleGameEnd(GameTypeNumber(CurrentGameType()));
+    GameFlowManager::RestartLevel();
   });
   PlayerGhostUtility::ClearPlayerGhosts();
 }
 
-void GameFlowManager::SkipLevel() {
-  s_isCurrentLevelNew = true;
-  AnalyticsGameData().DidClearLevel = true;
-  LogManager::HandleGameEnd(GameTypeNumber(s_gameType));
-  if (s_gameType == GameType::MiniGame) FinishMiniGame();
+void LevelEndFlow::SkipLevel() {
+  GameFlowManager::Run().isCurrentLevelNew = true;
+  GameFlowManager::AnalyticsGameData().DidClearLevel = true;
+  LogManager::HandleGameEnd(GameTypeNumber(CurrentGameType()));
+  if (CurrentGameType() == GameType::MiniGame) FinishMiniGame();
   AdvanceLevel();
-  ScoreUtility::SetCurrentScore(s_scoreAtDeath);  // a skip keeps the score of the failed run
+  ScoreUtility::SetCurrentScore(PlayerDeathFlow::ScoreAtDeath());  // a skip keeps the score of the failed run
   CurrentLevelUtility::HandlePlayerWillMoveToNextLevel();
-  RestartLevel();
+  GameFlowManager::RestartLevel();
 }
 
-void GameFlowManager::RunPostGameChain() {
-  if (s_gameType == GameType::DailyChallenge || s_gameType == GameType::LiveEventChallenge ||
-      s_gameType == GameType::MiniGame)
+void LevelEndFlow::RunPostGameChain() {
+  if (CurrentGameType() == GameType::DailyChallenge || CurrentGameType() == GameType::LiveEventChallenge ||
+      CurrentGameType() == GameType::MiniGame)
     return;
-  YolkriseGameManagerComponent* manager = GameManager();
+  YolkriseGameManagerComponent* manager = GameFlowManager::GameManager();
   if (!manager) return;
-  vantrel::runtime::ChainHandlerRunner::Handle(*manager, PostGameChainSteps::Create(s_pendingCoinRewardAnimation));
+  vantrel::runtime::ChainHandlerRunner::Handle(*manager, PostGameChainSteps::Create(GameFlowManager::Run().pendingCoinRewardAnimation));
 }
 
 }  // namespace yolkrise

@@ -1,4 +1,4 @@
-#include "gameplay/levels/level_info_service.hpp"
+#include "gameplay/level_info/level_info_service.hpp"
 
 namespace yolkrise {
 

@@ -5,7 +5,7 @@
 
 #include "core/config/records/level_info.hpp"
 #include "engine/object/ref.hpp"
-#include "gameplay/levels/level_info_database_manager_component.hpp"
+#include "gameplay/level_info/level_info_database_manager_component.hpp"
 
 namespace yolkrise {
 

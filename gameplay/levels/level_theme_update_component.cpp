@@ -1,9 +1,9 @@
-#include "gameplay/themes/level_theme_update_component.hpp"
+#include "gameplay/levels/level_theme_update_component.hpp"
 
 #include "core/logging/log_utility.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
 #include "gameplay/themes/level_theme_service.hpp"
-#include "gameplay/themes/level_theme_update_service.hpp"
+#include "gameplay/levels/level_theme_update_service.hpp"
 #include "gameplay/themes/level_themes_database_utility.hpp"
 
 namespace yolkrise {

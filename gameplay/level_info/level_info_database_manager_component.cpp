@@ -1,11 +1,11 @@
-#include "gameplay/levels/level_info_database_manager_component.hpp"
+#include "gameplay/level_info/level_info_database_manager_component.hpp"
 
 #include <algorithm>
 #include <utility>
 
 #include "core/config/shared_app_config.hpp"
 #include "core/logging/log_utility.hpp"
-#include "gameplay/levels/level_info_service.hpp"
+#include "gameplay/level_info/level_info_service.hpp"
 
 namespace yolkrise {
 

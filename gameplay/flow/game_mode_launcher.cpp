@@ -1,0 +1,135 @@
+#include "gameplay/flow/game_mode_launcher.hpp"
+
+#include <string>
+
+#include "core/facades/ads_manager.hpp"
+#include "core/facades/skin_progression_service.hpp"
+#include "core/facades/skin_unlock_progress_tracker.hpp"
+#include "core/persistence/save_file_accessor.hpp"
+#include "core/startup/game_context.hpp"
+#include "engine/render/camera.hpp"
+#include "gameplay/camera/render_camera_component.hpp"
+#include "gameplay/facades/daily_challenge_utility.hpp"
+#include "gameplay/facades/live_event_service.hpp"
+#include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/player_skin_flow.hpp"
+#include "gameplay/flow/title_screen.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
+#include "gameplay/ghosts/player_ghost_utility.hpp"
+#include "gameplay/player/player_controller.hpp"
+#include "gameplay/screens/title_ui_controller.hpp"
+#include "gameplay/skins/gameplay_manager_component.hpp"
+#include "gameplay/stats/level_run_stats.hpp"
+
+namespace yolkrise {
+
+void GameModeLauncher::SetupForMinigameTutorial() {
+  GameplayManagerComponent::Instance()->ForceEnableHouseDisplay(true, false);
+  if (TitleUIController* title = TitleScreen()) title->ToggleTapToStartUI(false);
+}
+
+void GameModeLauncher::SetupPlayerForMinigame() {
+  if (PlayerController* player = GameFlowManager::Player()) player->ForceShootBullets = true;
+  if (TitleUIController* title = TitleScreen()) title->ToggleTapToStartUI(true);
+}
+
+void GameModeLauncher::HideElementsForInteriorRoomsScene() {
+  GameplayManagerComponent* gameplay = GameplayManagerComponent::Instance();
+  gameplay->EnableYolkriseHead(false);
+  gameplay->EnableHouseDisplay(false);
+}
+
+// ---- challenges
+
+namespace {
+
+constexpr const char* kDailyChallengePlacement = "daily_challenge";
+constexpr const char* kLiveEventPlacement = "live_event";
+constexpr const char* kChallengeSceneName = "EndlessScene";
+constexpr float kTitleRestoreSeconds = 1.0f;
+// The skin rules of this type count daily-challenge plays; a live-event game counts too.
+constexpr std::int32_t kPlayDailyChallengeRule = SkinProgressionService::PlayDailyChallengeRule;
+
+void SetTitleInteractable(bool interactable) {
+  if (TitleUIController* title = TitleScreen()) title->SetInteractable(interactable);
+}
+
+engine::Routine TitleInteractableAfter(float seconds) {
+  co_await engine::WaitForSeconds{seconds};
+  SetTitleInteractable(true);
+  co_await engine::NextFrame();
+}
+
+}  // namespace
+
+void GameModeLauncher::RestoreTitleAfterDelay(float seconds) { GameContext::StaticStartRoutine(TitleInteractableAfter(seconds)); }
+
+void GameModeLauncher::OfferChallengeAdvert(const char* placement, void (*start)()) {
+  // The title waits for the advert; a failed or missing one gives it back at once.
+  SetTitleInteractable(false);
+  vantrel::ads::AdsManager::ShowRV(
+      placement,
+      [start] {
+        RestoreTitleAfterDelay(kTitleRestoreSeconds);
+        if (GameStateUtility::State == GameState::Idle) start();
+      },
+      [] { SetTitleInteractable(true); });
+}
+
+void GameModeLauncher::HandleDailyChallengeStart() {
+  if (!DailyChallengeUtility::NeedsAdsForChallenge()) {
+    StartDailyChallenge();
+    return;
+  }
+  OfferChallengeAdvert(kDailyChallengePlacement, &StartDailyChallenge);
+}
+
+void GameModeLauncher::StartDailyChallenge() {
+  PlayerGhostUtility::ClearPlayerGhosts();
+  DailyChallengeUtility::StartDailyChallenge();
+  GameFlowManager::SetGameType(GameType::DailyChallenge);
+  GameContext::StaticStartRoutine(GameFlowManager::LoadSceneRoutine(kChallengeSceneName));
+}
+
+void GameModeLauncher::HandleEventChallengeStart(bool force) {
+  if (!LiveEventService::NeedsAdsForChallenge() || force || LiveEventService::GetsFreeLiveEventGame()) {
+    StartEventChallenge();
+    return;
+  }
+  OfferChallengeAdvert(kLiveEventPlacement, &StartEventChallenge);
+}
+
+void GameModeLauncher::StartEventChallenge() {
+  PlayerGhostUtility::ClearPlayerGhosts();
+  SkinProgressionService::AddProgressAll(kPlayDailyChallengeRule, 1, true);
+  GameFlowManager::SetGameType(GameType::LiveEventChallenge);
+  GameFlowManager::AnalyticsGameData().IsFreeLiveEventGame = LiveEventService::GetsFreeLiveEventGame();
+  if (const auto id = LiveEventService::CurrentEventID()) SaveFileAccessor::SetLastEventPlayedID(std::to_string(*id));
+  SaveFileAccessor::SaveChanges();
+  GameContext::StaticStartRoutine(GameFlowManager::LoadSceneRoutine(kChallengeSceneName));
+}
+
+// ---- menu screens
+
+void GameModeLauncher::SwapUIWithMainCamera(UIType from, UIType to, bool mainCameraOn) {
+  if (IGameUI* ui = GameFlowManager::GameUI()) ui->SwapUI(from, to);
+  // The screen covers the level, so the level's camera rests meanwhile.
+  if (engine::Camera* camera = RenderCameraComponent::MainCamera()) camera->GetGameObject().SetActive(mainCameraOn);
+}
+
+void GameModeLauncher::HandleLeaderboardButtonTapped() {
+  SwapUIWithMainCamera(UIType::Title, UIType::Leaderboard, false);
+  SkinUnlockProgressTracker::CheckTheLeaderboard();
+}
+
+void GameModeLauncher::HandlerLeaderboardBackButtonTapped() { SwapUIWithMainCamera(UIType::Leaderboard, UIType::Title, true); }
+
+void GameModeLauncher::HandleSkinButtonPressed() { SwapUIWithMainCamera(UIType::Title, UIType::PlayerSkin, false); }
+
+void GameModeLauncher::HandleSkinUIClosed() {
+  SwapUIWithMainCamera(UIType::PlayerSkin, UIType::Title, true);
+  GameFlowManager::FadeInCurrentUIGraphicElements();
+  PlayerSkinFlow::ChangePlayerSkinDisplay(SaveFileAccessor::CurrentPlayerSkinKey());
+}
+
+}  // namespace yolkrise

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace yolkrise {
+
+class ISkinStoreItem;
+
+/// The game flow's skin changes: shown on the bird, equipped (the eggs follow) and bought
+/// with coins.
+class PlayerSkinFlow final {
+ public:
+  PlayerSkinFlow() = delete;
+
+  static void ChangePlayerSkinDisplay(const std::string& skinKey);
+  static void EquipSkin(const std::string& skinKey);
+  static void EquipSkinStoreItem(const ISkinStoreItem& item);
+  static bool TryPurchaseSkinWithCoins(ISkinStoreItem& item);
+};
+
+}  // namespace yolkrise
