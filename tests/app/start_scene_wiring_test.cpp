@@ -1,14 +1,17 @@
-// The shipped start scene wires the flights' game events to the configuration manager, so a
-// remote configuration takes effect in the run that receives it.
+// The shipped start scene's data: the flights' game events wired to the configuration
+// manager, so that a remote configuration takes effect in the run that receives it, and the
+// game context's feature list.
 #include <gtest/gtest.h>
 
 #include "core/config/config_manager_component.hpp"
+#include "core/config/local_config_feature.hpp"
 #include "core/config/object_variable.hpp"
 #include "core/config/shared_app_config.hpp"
 #include "core/features/app_config_updated_event.hpp"
 #include "core/game_events/game_event.hpp"
 #include "core/game_events/game_event_listener_component.hpp"
 #include "core/observing/observer_hub.hpp"
+#include "core/startup/game_context.hpp"
 #include "engine/platform/build_flags.hpp"
 #include "engine/scene/resources.hpp"
 #include "engine/threading/thread_pool.hpp"
@@ -63,6 +66,23 @@ TEST(StartSceneWiring, TheFlightsEventsReachTheConfigurationManagerThroughAGameE
   engine::Resources::Load<GameEvent>("Events/FlightsRequestFailedEvent")->Raise(&error);
   // The manager's tagged warning is a development-build line.
   EXPECT_EQ(game.log.Count("Flights failed: timeout"), engine::kIsDebugBuild ? 1 : 0);
+}
+
+TEST(StartSceneWiring, TheGameContextsFeaturesComeFromTheStartScenesData) {
+  yolkrise::testing::GameSession game;
+  ASSERT_TRUE(game.StepUntilScene("GameScene", 30.0));
+  ASSERT_NE(yolkrise::GameContext::Instance(), nullptr);
+  const auto& list = yolkrise::GameContext::Instance()->Features();
+  ASSERT_TRUE(list);
+  EXPECT_TRUE(list->Awoke());
+  ASSERT_EQ(list->Features.size(), 1u);
+  const auto* local = dynamic_cast<const vantrel::LocalConfigFeature*>(list->Features[0].get());
+  ASSERT_NE(local, nullptr);
+  EXPECT_TRUE(local->IsEnabled());
+  EXPECT_EQ(local->DefaultConfigFile, "config/default_config.json");
+  EXPECT_FALSE(local->DefaultConfigData.empty());
+  EXPECT_EQ(local->Instance().get(), yolkrise::SharedAppConfig::LocalConfig());
+  EXPECT_EQ(game.log.CountAtLeast(engine::LogLevel::Warning), 0) << "the start scene's data reads cleanly";
 }
 
 }  // namespace
