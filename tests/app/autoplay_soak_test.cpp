@@ -80,7 +80,7 @@ TEST(AutoplaySoak, FiftyLevelsLeaveNothingBehindKeepTheProgressInTheSaveAndLogNo
     }
     lastScene = scene;
   };
-  const yolkrise::AutoplayReport report = yolkrise::app::RunAutoplay(options, hooks);
+  const yolkrise::AutoplayReport report = yolkrise::app::RunAutoplay(options, hooks).report;
 
   ASSERT_EQ(static_cast<int>(report.levels.size()), kLevels) << yolkrise::FormatSummary(report);
   for (const auto& level : report.levels)
