@@ -119,18 +119,16 @@ bool PlayerController::CanLayEgg() {
 
 void PlayerController::TryLayEgg() {
   if (m_eggRoutine || !CanLayEgg()) return;
-  SpawnEgg();
+  m_eggRoutine = SpawnEgg();
 }
 
 engine::RoutineHandle PlayerController::SpawnEgg() {
-  // One egg routine at a time: the assist and the held control share it, so neither can
-  // lay an egg while the other's is still within its interval.
-  if (m_eggRoutine && IsRoutineRunning(m_eggRoutine)) return {};
+  // The held control waits for its own egg routine (TryLayEgg); the assist lays at once,
+  // within its window after the player's egg, beside a routine that may still run.
   m_eggLaid.Raise();
   m_feverLandingCounted = false;
   m_lastTimeEggWasLaid = Now();
-  m_eggRoutine = StartRoutine(SpawnEggImpl());
-  return m_eggRoutine;
+  return StartRoutine(SpawnEggImpl());
 }
 
 engine::Routine PlayerController::SpawnEggImpl() {
@@ -438,6 +436,7 @@ void PlayerController::ResetBody() {
     body->SetVelocity({});
     body->SetAngularVelocity(0.0f);
     body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    body->SetGravityScale(0.0f);  // the physics script gives the bird its weight
     body->SetConstraints(engine::RigidbodyConstraints2D::None);
   }
   EnableTrail(false);

@@ -133,8 +133,8 @@ class PlayerController : public vantrel::runtime::VantrelBehaviour,
   bool IsEggLayAssistEnabled() const override;
   /// The spread-shooting feature switch; off when the configuration cannot be read.
   bool IsSpreadShootyModeEnabled() const;
-  /// Lays an egg now, unless the previous egg is still being laid: eggs never come faster
-  /// than `EggSpawnInterval`, whether the player or the assist asks.
+  /// Lays an egg now. The held control lays its next egg only when the previous egg's
+  /// routine has ended; the assist may lay beside it.
   engine::RoutineHandle SpawnEgg() override;
   engine::RoutineHandle StartAssistRoutine(engine::Routine routine) override { return StartRoutine(std::move(routine)); }
 
