@@ -1,6 +1,8 @@
 #include "gameplay/tutorial/basics_tutorial_manager.hpp"
 
 #include "core/settings/settings_store_utility.hpp"
+#include "gameplay/camera/camera_bounds_helper.hpp"
+#include "gameplay/camera/render_camera_component.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/parallax/parallax_utility.hpp"
 #include "gameplay/player/player_controller.hpp"
@@ -37,7 +39,7 @@ void BasicsTutorialManager::ForceShowTutorial(engine::Vec2 position) {
   engine::GameObject* hint = m_tutorialObject.Get();
   if (!hint) return;
   s_isShowingTutorial = true;
-  hint->GetTransform().SetPosition({m_offset.x + position.x, m_offset.y + position.y, m_offset.z});
+  hint->GetTransform().SetPosition(VisibleHintPosition(position));
   hint->SetActive(true);
   SetPlayerRendererActive(false);
   ParallaxUtility::EnableParallax(false);
@@ -61,6 +63,17 @@ void BasicsTutorialManager::CompleteTutorial() {
   if (!m_shouldShowTutorial) return;
   m_shouldShowTutorial = false;
   vantrel::SettingsStoreUtility::SetBool(kSettingsKey, true);
+}
+
+engine::Vec3 BasicsTutorialManager::VisibleHintPosition(engine::Vec2 position) const {
+  const engine::Vec3 asked{m_offset.x + position.x, m_offset.y + position.y, m_offset.z};
+  // The hint stands in for the hidden bird, so it must be seen: a place outside the view
+  // gives way to one just above the bird.
+  const engine::Camera* camera = RenderCameraComponent::MainCamera();
+  const PlayerController* player = m_player ? m_player.Get() : GameFlowManager::Player();
+  if (!camera || !player || CameraBoundsHelper::IsPointInsideCameraBounds(camera, asked)) return asked;
+  const engine::Vec3 bird = player->GetTransform().Position();
+  return {bird.x, bird.y + kHeightAboveBird, m_offset.z};
 }
 
 void BasicsTutorialManager::SetPlayerRendererActive(bool active) {
