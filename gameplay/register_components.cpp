@@ -20,6 +20,7 @@
 #include "gameplay/enemies/enemy_trigger_handler.hpp"
 #include "gameplay/enemies/flying_enemy_controller.hpp"
 #include "gameplay/enemies/flying_enemy_movement_trigger_controller.hpp"
+#include "gameplay/enemies/flying_enemy_warning_trigger_controller.hpp"
 #include "gameplay/enemies/ground_enemy_controller.hpp"
 #include "gameplay/fever/fever_mode_manager_component.hpp"
 #include "gameplay/ghosts/death_effect_animation_handler.hpp"
@@ -153,6 +154,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<EnemyCollisionHandler>();
   registry.Register<EnemyTriggerHandler>();
   registry.Register<FlyingEnemyMovementTriggerController>();
+  registry.Register<FlyingEnemyWarningTriggerController>();
   registry.Register<BulletController>()
       .Method("Activate", &BulletController::Activate)
       .Method("Deactivate", &BulletController::Deactivate);
