@@ -62,6 +62,9 @@
 #include "gameplay/scenes/game_scene_manager.hpp"
 #include "gameplay/scenes/transition_ui_controller.hpp"
 #include "gameplay/score/score_manager_component.hpp"
+#include "gameplay/score/gameplay_animation_manager_component.hpp"
+#include "gameplay/score/score_gain_animation_component.hpp"
+#include "gameplay/score/score_gain_animation_state_machine_behaviour.hpp"
 #include "gameplay/score/score_trigger_controller.hpp"
 #include "gameplay/skins/gameplay_manager_component.hpp"
 #include "gameplay/terrain/movement_arrow.hpp"
@@ -124,6 +127,9 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<FeverModeManagerComponent>();
   registry.Register<ScoreManagerComponent>();
   registry.Register<ScoreTriggerController>();
+  registry.Register<ScoreGainAnimationComponent>();
+  registry.Register<ScoreGainAnimationStateMachineBehaviour>();
+  registry.Register<GameplayAnimationManagerComponent>();
   registry.Register<RenderCameraComponent>();
   registry.Register<LevelBaseScript>();
   registry.Register<PlayerController>();
