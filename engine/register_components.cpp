@@ -18,8 +18,10 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/input_field.hpp"
 #include "engine/ui/rect_mask.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/toggle.hpp"
@@ -51,6 +53,8 @@ void RegisterComponents(ComponentRegistry& registry) {
   registry.Register<ui::Toggle>();
   registry.Register<ui::ToggleGroup>();
   registry.Register<ui::Slider>();
+  registry.Register<ui::InputField>();
+  registry.Register<ui::ScrollRect>();
 }
 
 }  // namespace engine

@@ -76,7 +76,7 @@ void UiEventSystem::OnInput() {
 }
 
 void UiEventSystem::Begin(int finger, Vec2 position) {
-  Press press{nullptr, nullptr, nullptr, position, position};
+  Press press{nullptr, nullptr, nullptr, position, position, false};
   const auto hit = Raycast(position);
   if (hit && hit->element.interactable) {
     press.down = Ref<GameObject>(FindHandler<IPointerDownHandler>(hit->object));
@@ -94,6 +94,7 @@ void UiEventSystem::Move(int finger, Vec2 position) {
   Press& press = it->second;
   const PointerEventData data{finger, position, press.pressPosition, position - press.lastPosition};
   press.lastPosition = position;
+  if ((position - press.pressPosition).Length() > kDragThreshold) press.dragged = true;
   Send<IDragHandler>(press.drag.Get(), [&](IDragHandler& h) { h.OnDrag(data); });
 }
 
@@ -105,7 +106,7 @@ void UiEventSystem::End(int finger, Vec2 position, bool cancelled) {
   const PointerEventData data{finger, position, press.pressPosition, position - press.lastPosition};
   Send<IPointerUpHandler>(press.down.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
   GameObject* clicked = press.click.Get();
-  if (cancelled || !clicked) return;
+  if (cancelled || press.dragged || !clicked) return;
   const auto hit = Raycast(position);
   if (!hit || !hit->element.interactable || FindHandler<IPointerClickHandler>(hit->object) != clicked) return;
   Send<IPointerClickHandler>(clicked, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });

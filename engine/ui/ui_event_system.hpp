@@ -20,7 +20,8 @@ namespace engine::ui {
 /// to the topmost graphic under it that catches rays, skipping graphics below a canvas group
 /// that does not block raycasts; nothing below a group that is not interactable gets any
 /// event. The press, release, drag and click go to the nearest component on that object or
-/// above it that handles them; a click is a press and a release on the same handler.
+/// above it that handles them; a click is a press and a release on the same handler,
+/// without a drag between.
 /// Installed by the first canvas that wakes.
 class UiEventSystem final : public System {
  public:
@@ -44,7 +45,10 @@ class UiEventSystem final : public System {
     Ref<GameObject> drag;
     Vec2 pressPosition;
     Vec2 lastPosition;
+    bool dragged = false;  // moved past the threshold: no click on release
   };
+  /// Screen pixels a finger may move and still click.
+  static constexpr float kDragThreshold = 10.0f;
   void Begin(int finger, Vec2 position);
   void Move(int finger, Vec2 position);
   void End(int finger, Vec2 position, bool cancelled);
