@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/selectable.hpp"
-#include "engine/ui/ui_signal.hpp"
+#include "engine/object/signal.hpp"
 
 namespace engine::ui {
 

@@ -5,7 +5,7 @@
 #include "engine/object/ref.hpp"
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/text.hpp"
-#include "engine/ui/ui_signal.hpp"
+#include "engine/object/signal.hpp"
 
 namespace engine::ui {
 

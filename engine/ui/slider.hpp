@@ -3,7 +3,7 @@
 #include "engine/object/ref.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/selectable.hpp"
-#include "engine/ui/ui_signal.hpp"
+#include "engine/object/signal.hpp"
 
 namespace engine::ui {
 

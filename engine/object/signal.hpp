@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-namespace engine::ui {
+namespace engine {
 
 /// A control's notification (a click, a new value): listeners are called in the order they
 /// were added. A listener added or removed while the signal is raised takes effect from the
@@ -35,4 +35,4 @@ class Signal {
   int m_nextId = 0;
 };
 
-}  // namespace engine::ui
+}  // namespace engine
