@@ -10,6 +10,7 @@
 #include "engine/audio/silent_audio_backend.hpp"
 #include "gameplay/fever/fever_mode_utility.hpp"
 #include "tests/support/game_session.hpp"
+#include "ui/localisation/localiser.hpp"
 
 namespace {
 
@@ -33,6 +34,7 @@ TEST(FeverMusic, TheFeverTrackPlaysThroughThenTheMainMusicComesBack) {
   const std::vector<std::string> after(backend.Journal().begin() + static_cast<long>(before), backend.Journal().end());
   EXPECT_EQ(after, (std::vector<std::string>{"play BGM_ShootyModeMusic", "play BGM_MainGameMusic"}));
   EXPECT_EQ(game.log.CountAtLeast(engine::LogLevel::Warning), 0);
+  yolkrise::Localiser::Reset();  // the start scene's language stays with the process otherwise
 }
 
 }  // namespace

@@ -52,6 +52,7 @@ class CanvasScreenshot : public ::testing::Test {
     engine::ComponentRegistry registry;
     yolkrise::ui::RegisterComponents(registry);  // the text icons
     const yolkrise::LanguageEntry pt{"Português", "Localisation/pt-br.json", "pt-br", ""};
+    yolkrise::Localiser::Reset();  // whatever an earlier game in this process started with
     yolkrise::Localiser::Init(pt, {pt});
   }
   ~CanvasScreenshot() override {
@@ -109,7 +110,9 @@ TEST_F(CanvasScreenshot, ShowsTheCoinLeftOfItsNumberAndEveryControl) {
   fill.GetRectTransform()->Stretch();
   slider.SetFillRect(fill.GetRectTransform());
   auto& progress = sliderObject.AddComponent<yolkrise::ProgressSlider>();
-  progress.SetProgressText(&Label("Progress", {0, -50, 400, 40}, "", 32, &sliderObject));
+  auto& progressText = Label("Progress", {0, -50, 400, 40}, "", 32, &sliderObject);
+  progressText.SetLocaliseOnStart(false);  // code writes it
+  progress.SetProgressText(&progressText);
   progress.SetMaxValue(10.0f);
   progress.SetProgress(6.0f);
 

@@ -202,6 +202,7 @@ TEST_F(UiComponents, TextColoursAreOneColourOrAHorizontalOrVerticalGradient) {
 TEST_F(UiComponents, TextsKeepLiteralsWithLocaliseOnStartOffAndKeysFollowTheLanguage) {
   const yolkrise::LanguageEntry en{"English", "Localisation/en.json", "en", ""};
   const yolkrise::LanguageEntry pt{"Português", "Localisation/pt-br.json", "pt-br", ""};
+  yolkrise::Localiser::Reset();
   yolkrise::Localiser::Init(en, {en, pt});
   yolkrise::Localiser::AddCurrentlyAvailableLanguages();
   auto make = [&](const char* name, const char* text, bool localise) -> yolkrise::RichTextComponent& {

@@ -108,6 +108,7 @@ TEST_F(Localisation, AMissingOrBrokenTableFallsBackAndAMissingKeyShowsItselfLogg
   engine::Paths::SetStreamingAssetsPath(assets.Path());
   engine::LogCapture log;
   const LanguageEntry missing{"Deutsch", "Localisation/de.json", "de", ""};
+  Localiser::Reset();
   Localiser::Init(kEnglish, {kEnglish, kPortuguese, missing});
   Localiser::AddCurrentlyAvailableLanguages();
   for (const LanguageEntry& broken : {kPortuguese, missing}) {
@@ -142,6 +143,7 @@ TEST_F(Localisation, TheShippedTablesHoldTheSameKeys) {
 }
 
 TEST_F(Localisation, DatesAreALocalisedMonthAndDay) {
+  Localiser::Reset();
   Localiser::Init(kPortuguese, {kEnglish, kPortuguese});
   EXPECT_EQ(yolkrise::LocalisedDateFormatter::GetLocalizedDate(std::chrono::year{2024} / 3 / 5), "5 de mar");
   Localiser::AddCurrentlyAvailableLanguages();
