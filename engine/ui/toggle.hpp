@@ -1,11 +1,10 @@
 #pragma once
 
 #include "engine/ui/selectable.hpp"
+#include "engine/ui/toggle_group.hpp"
 #include "engine/object/signal.hpp"
 
 namespace engine::ui {
-
-class ToggleGroup;
 
 /// An on/off control: a click flips it (while interactable), `SetIsOn` sets it, and
 /// `OnValueChanged` is raised only when the value really changes. Its graphic (a check
