@@ -12,6 +12,8 @@
 #include "core/skins/skinnable_display_component.hpp"
 #include "core/startup/game_context.hpp"
 #include "core/startup/yolkrise_game_manager_component.hpp"
+#include "core/device/device_button_component.hpp"
+#include "core/device/device_manager_component.hpp"
 #include "core/utility/camera_stretch.hpp"
 #include "core/version/application_version_change_manager.hpp"
 #include "engine/scene/component_registry.hpp"
@@ -37,6 +39,8 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<ApplicationVersionChangeManager>();
   registry.Register<yolkrise::ParticlesComponent>();
   registry.Register<SkinnableDisplayComponent>();
+  registry.Register<vantrel::device::DeviceManagerComponent>();
+  registry.Register<vantrel::device::DeviceButtonComponent>();
 }
 
 }  // namespace yolkrise::core

@@ -19,6 +19,7 @@
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/input_field.hpp"
+#include "engine/ui/popup.hpp"
 #include "engine/ui/rect_mask.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/scroll_rect.hpp"
@@ -46,6 +47,7 @@ void RegisterComponents(ComponentRegistry& registry) {
   registry.Register<ui::RectTransform>();
   registry.Register<ui::Canvas>();
   registry.Register<ui::CanvasGroup>();
+  registry.Register<ui::Popup>();
   registry.Register<ui::RectMask>();
   registry.Register<ui::Image>();
   registry.Register<ui::Text>();

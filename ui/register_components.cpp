@@ -16,6 +16,9 @@
 #include "ui/components/toggle_component.hpp"
 #include "ui/localisation/localisation_manager_component.hpp"
 #include "ui/localisation/set_language_component.hpp"
+#include "ui/popups/about_us_popup_controller.hpp"
+#include "ui/popups/popup_manager_component.hpp"
+#include "ui/popups/version_update_popup_controller.hpp"
 #include "ui/stand_in/stand_in_game_ui.hpp"
 #include "ui/stand_in/stand_in_title_ui.hpp"
 
@@ -38,6 +41,12 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<ToggleComponent>();
   registry.Register<ImageComponent>();
   registry.Register<ProgressSlider>();
+  registry.Register<PopupManagerComponent>();
+  registry.Register<BasePopupController>().Method("HidePopup", &BasePopupController::HidePopup);
+  registry.Register<AboutUsPopupController>()
+      .Method("HidePopup", &BasePopupController::HidePopup)
+      .Method("OnCloseButtonPressed", &AboutUsPopupController::OnCloseButtonPressed);
+  registry.Register<VersionUpdatePopupController>().Method("HidePopup", &BasePopupController::HidePopup);
   registry.Register<UiControllerComponent>();
   // The inline sprites of the game's texts ("<sprite=0>" the coin, 3 the timer) come with
   // the components that show them.

@@ -2,6 +2,7 @@
 
 #include <mutex>
 #include <string>
+#include <string_view>
 
 namespace vantrel {
 
@@ -19,6 +20,9 @@ class IAppInfoService {
 /// set-up records; the text is empty until then.
 class AppInfo {
  public:
+  /// The game's application id, as the store knows it.
+  static constexpr std::string_view kApplicationId = "com.vantrel.yolkrise";
+
   /// The online services register their service; null unregisters it.
   static void Register(IAppInfoService* service) { s_service = service; }
 

@@ -17,6 +17,19 @@ class IGameEventLog {
   virtual void HandleGameStart() = 0;
   /// Logs the game-end event of the run; the game type as its number.
   virtual void HandleGameEnd(std::int32_t /*gameType*/) {}
+  /// A popup was asked to show; the analytics report the show of these popups.
+  virtual void HandleSecretSkinPopupShow() {}
+  virtual void HandleAboutPopupShow() {}
+  virtual void HandleNameChangePopupShow() {}
+  virtual void HandleNotEnoughCoinsPopupShow() {}
+  virtual void HandlePreRegistrationRewardPopupShow() {}
+  virtual void HandleLoadInPopupShow() {}
+  virtual void HandleRatePopupShow() {}
+  virtual void HandleDailyLoginBonusPopupShow() {}
+  virtual void HandleLiveEventReminderPopupShow() {}
+  virtual void HandleLiveEventFreeEventPopupShow() {}
+  virtual void HandleSlotMachinePopupShow() {}
+  virtual void HandleLimitedRVSkinPopupShow() {}
 };
 
 /// The analytics event logger's facade; does nothing while no logger is registered.
@@ -38,7 +51,24 @@ class LogManager {
     if (s_log) s_log->HandleGameEnd(gameType);
   }
 
+  static void HandleSecretSkinPopupShow() { Forward<&IGameEventLog::HandleSecretSkinPopupShow>(); }
+  static void HandleAboutPopupShow() { Forward<&IGameEventLog::HandleAboutPopupShow>(); }
+  static void HandleNameChangePopupShow() { Forward<&IGameEventLog::HandleNameChangePopupShow>(); }
+  static void HandleNotEnoughCoinsPopupShow() { Forward<&IGameEventLog::HandleNotEnoughCoinsPopupShow>(); }
+  static void HandlePreRegistrationRewardPopupShow() { Forward<&IGameEventLog::HandlePreRegistrationRewardPopupShow>(); }
+  static void HandleLoadInPopupShow() { Forward<&IGameEventLog::HandleLoadInPopupShow>(); }
+  static void HandleRatePopupShow() { Forward<&IGameEventLog::HandleRatePopupShow>(); }
+  static void HandleDailyLoginBonusPopupShow() { Forward<&IGameEventLog::HandleDailyLoginBonusPopupShow>(); }
+  static void HandleLiveEventReminderPopupShow() { Forward<&IGameEventLog::HandleLiveEventReminderPopupShow>(); }
+  static void HandleLiveEventFreeEventPopupShow() { Forward<&IGameEventLog::HandleLiveEventFreeEventPopupShow>(); }
+  static void HandleSlotMachinePopupShow() { Forward<&IGameEventLog::HandleSlotMachinePopupShow>(); }
+  static void HandleLimitedRVSkinPopupShow() { Forward<&IGameEventLog::HandleLimitedRVSkinPopupShow>(); }
+
  private:
+  template <void (IGameEventLog::*Handler)()>
+  static void Forward() {
+    if (s_log) (s_log->*Handler)();
+  }
   static inline IGameEventLog* s_log = nullptr;
 };
 

@@ -48,7 +48,7 @@ void EndlessSceneManager::Start() {
     vantrel::runtime::LogUtility::Error("Challenge scene: no level or no bird to hand to the game flow.");
   }
   // The challenge load covered the screen; uncovering it gives input back for the start.
-  if (TransitionUIController* transition = GetTransitionUIController()) transition->EnableTransition(true);
+  if (TransitionUIController* transition = GetTransitionUIController()) transition->RevealLoadedScene(true);
   LevelThemeService::LoadParallax();
   ConfigureLevelEndCage();
   RevivePointRegistry::RevivePoints().clear();

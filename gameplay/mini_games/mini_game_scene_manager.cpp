@@ -48,7 +48,7 @@ void MiniGameSceneManager::Start() {
   SkinProgressionService::EnableProgression(false);
   LevelThemeService::LoadParallax();
   if (TransitionUIController* transition = GetTransitionUIController())
-    transition->EnableTransition(GameFlowManager::DidPlayedLevelInCurrentSession());
+    transition->RevealLoadedScene(GameFlowManager::DidPlayedLevelInCurrentSession());
 }
 
 void MiniGameSceneManager::BuildLevel() {

@@ -52,7 +52,7 @@ void GameSceneManager::Start() {
     vantrel::runtime::LogUtility::Error("Game scene: no level or no bird to hand to the game flow.");
   }
   if (TransitionUIController* transition = GetTransitionUIController())
-    transition->EnableTransition(GameFlowManager::DidPlayedLevelInCurrentSession());
+    transition->RevealLoadedScene(GameFlowManager::DidPlayedLevelInCurrentSession());
   if (MiniGameService::IsNextLevelMinigame()) {
     MiniGameService::SetIsMinigameInitialSceneOnNextLaunch(true);
     GameFlowManager::StartMinigame();

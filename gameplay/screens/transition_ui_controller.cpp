@@ -5,26 +5,88 @@
 
 namespace yolkrise {
 
+void TransitionUIController::Awake() {
+  if (engine::Animator* animator = m_animator.Get())
+    m_eventListener = animator->OnAnimationEvent().AddListener([this](const std::string& name) {
+      if (name == kExitFinishedEvent) OnExitAnimationFinished();
+    });
+}
+
 void TransitionUIController::StartEnterAnimation() {
   InputUtility::EnableInput(false);
-  SetCanvasActive(true);
+  SetOverlayActive(true);
+  FireTrigger(kEnterTrigger);
 }
 
 void TransitionUIController::StartExitAnimation() {
-  // The exit has no frames to play yet, so it is over at once: the canvas hides and the
-  // player may play again.
-  SetCanvasActive(false);
+  SetOverlayActive(true);
+  m_exiting = true;
+  if (!CanPlayExit()) {
+    OnExitAnimationFinished();
+    return;
+  }
+  FireTrigger(kExitTrigger);
+}
+
+void TransitionUIController::OnExitAnimationFinished() {
+  m_exiting = false;
+  SetOverlayActive(false);
+  if (engine::Animator* animator = m_animator.Get()) {
+    if (animator->HasParameter(engine::Animator::StringToHash(kEnterTrigger))) animator->ResetTrigger(kEnterTrigger);
+    if (animator->HasParameter(engine::Animator::StringToHash(kExitTrigger))) animator->ResetTrigger(kExitTrigger);
+  }
   InputUtility::EnableInput(true);
 }
 
-void TransitionUIController::EnableTransition(bool enabled) {
-  SetCanvasActive(enabled);
-  StartExitAnimation();
+void TransitionUIController::EnableTransition(bool active) {
+  if (!active && m_exiting) {
+    OnExitAnimationFinished();
+    return;
+  }
+  SetOverlayActive(active);
 }
 
-void TransitionUIController::SetCanvasActive(bool active) {
-  m_covering = active;
+void TransitionUIController::RevealLoadedScene(bool covered) {
+  if (covered) {
+    StartExitAnimation();
+  } else {
+    EnableTransition(false);
+    InputUtility::EnableInput(true);
+  }
+}
+
+bool TransitionUIController::IsCovering() const {
+  const engine::GameObject* canvas = m_canvas.Get();
+  return canvas && canvas->ActiveSelf();
+}
+
+void TransitionUIController::Update() {
+  // The overlay went away under a running exit: its end event will never come.
+  if (m_exiting && !IsCovering()) OnExitAnimationFinished();
+}
+
+void TransitionUIController::OnDisable() {
+  if (m_exiting) OnExitAnimationFinished();
+}
+
+void TransitionUIController::OnDestroy() {
+  if (engine::Animator* animator = m_animator.Get()) animator->OnAnimationEvent().RemoveListener(m_eventListener);
+}
+
+bool TransitionUIController::CanPlayExit() const {
+  const engine::Animator* animator = m_animator.Get();
+  return animator && animator->Controller() && animator->HasParameter(engine::Animator::StringToHash(kExitTrigger)) &&
+         IsCovering();
+}
+
+void TransitionUIController::SetOverlayActive(bool active) {
   if (engine::GameObject* canvas = m_canvas.Get()) canvas->SetActive(active);
+  if (engine::Animator* animator = m_animator.Get(); animator && active) animator->SetEnabled(true);
+}
+
+void TransitionUIController::FireTrigger(std::string_view trigger) {
+  engine::Animator* animator = m_animator.Get();
+  if (animator && animator->HasParameter(engine::Animator::StringToHash(trigger))) animator->SetTrigger(trigger);
 }
 
 }  // namespace yolkrise

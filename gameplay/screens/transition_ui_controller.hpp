@@ -1,37 +1,66 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/object/game_object.hpp"
 #include "engine/object/ref.hpp"
+#include "engine/render/animator.hpp"
 #include "gameplay/screens/base_ui_controller.hpp"
 
 namespace yolkrise {
 
-/// The screen that covers a scene change. Entering covers the screen and takes input away;
-/// the exit uncovers it and gives input back, which is what lets a freshly loaded level be
-/// started. It has no animation of its own yet, so both take effect at once.
+/// The overlay that covers a scene change. Its animator plays the "enter" clip (covering)
+/// and the "exit" clip (uncovering), and the exit clip's end event gives input back. Input is
+/// off from the start of the enter until that event. An overlay that cannot play its exit (no
+/// animator, no exit in its controller), or that is switched off or destroyed while exiting,
+/// finishes the exit at once, so input is never lost with it.
 class TransitionUIController : public BaseUIController {
   ENGINE_COMPONENT("TransitionUIController")
  public:
-  /// Input off, the canvas on: the scene behind may now be replaced.
+  static constexpr std::string_view kEnterTrigger = "enter";
+  static constexpr std::string_view kExitTrigger = "exit";
+  /// The event at the end of the exit clip.
+  static constexpr std::string_view kExitFinishedEvent = "OnExitAnimationFinished";
+
+  /// Input off, the overlay on, the enter clip playing.
   void StartEnterAnimation();
-  /// The canvas uncovers the scene: it goes off and input comes back.
+  /// The overlay on, the exit clip playing; input is left as it is until the clip ends.
   void StartExitAnimation();
-  /// On: the canvas shows and plays its exit, as after a scene change; off: it stays hidden.
-  /// Either way the scene ends uncovered with input on.
-  void EnableTransition(bool enabled);
-  /// Whether the canvas covers the screen.
-  bool IsCovering() const { return m_covering; }
+  /// The end of the exit: the overlay off, both triggers reset, input on.
+  void OnExitAnimationFinished();
+  /// Switches the overlay on or off, and nothing else (an exit under way ends at once).
+  void EnableTransition(bool active);
+  /// A scene has just loaded: after a scene change (`covered`) the overlay shows and plays its
+  /// exit; on the first load there is nothing to uncover and input comes back at once.
+  void RevealLoadedScene(bool covered);
+
+  /// Whether the overlay is on.
+  bool IsCovering() const;
+  /// Between the start of an exit and its end.
+  bool IsExiting() const { return m_exiting; }
 
   template <class V>
   friend void Fields(V& v, TransitionUIController& c) {
+    Fields(v, static_cast<BaseUIController&>(c));
+    v("_Animator", c.m_animator);
     v("_Canvas", c.m_canvas);
   }
 
- private:
-  void SetCanvasActive(bool active);
+ protected:
+  void Awake() override;
+  void Update() override;
+  void OnDisable() override;
+  void OnDestroy() override;
 
+ private:
+  bool CanPlayExit() const;
+  void SetOverlayActive(bool active);
+  void FireTrigger(std::string_view trigger);
+
+  engine::Ref<engine::Animator> m_animator;
   engine::Ref<engine::GameObject> m_canvas;
-  bool m_covering = false;
+  bool m_exiting = false;
+  int m_eventListener = 0;
 };
 
 }  // namespace yolkrise

@@ -33,7 +33,10 @@ TEST(VersionUpdatePopup, ComparesDottedVersionsPartByPart) {
 struct RecordingPopups : yolkrise::IPopupManager {
   void Init() override {}
   void Deinit() override {}
-  void ShowPopupWithName(const std::string& name) override { shown.push_back(name); }
+  engine::GameObject* ShowNamedPopup(const std::string& name, bool) override {
+    shown.push_back(name);
+    return nullptr;
+  }
   std::vector<std::string> shown;
 };
 
