@@ -8,6 +8,7 @@
 #include "app/autoplay_run.hpp"
 #include "engine/log/log.hpp"
 #include "engine/loop/world.hpp"
+#include "engine/platform/url_opener.hpp"
 #include "engine/platform/event_pump.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/time/frame_pacing.hpp"
@@ -39,6 +40,7 @@ long RunHeadless(engine::World& world, long frames, const std::function<bool()>&
 // display does not pace the presentation.
 long RunWindow(engine::World& world, engine::EventPump& events, std::optional<long> frames,
                const std::function<bool()>& afterFrame) {
+  engine::UrlOpener::SetOpensInSystem(true);  // a person is at the window to see the browser
   using Clock = std::chrono::steady_clock;
   long ran = 0;
   auto last = Clock::now();

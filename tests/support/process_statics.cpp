@@ -1,6 +1,7 @@
 #include "tests/support/process_statics.hpp"
 
 #include "core/config/app_config_holder.hpp"
+#include "core/device/back_button_handlers.hpp"
 #include "core/facades/ads_manager.hpp"
 #include "core/facades/animated_coin_manager.hpp"
 #include "core/facades/app_info.hpp"
@@ -43,6 +44,10 @@
 #include "engine/scene/resources.hpp"
 #include "engine/settings/settings_store.hpp"
 #include "engine/time/wall_clock.hpp"
+#include "engine/platform/url_opener.hpp"
+#include "engine/platform/vibration.hpp"
+#include "engine/ui/popup.hpp"
+#include "engine/ui/popup_database.hpp"
 #include "gameplay/bullets/bullet_pool_utility.hpp"
 #include "gameplay/endless/buddy_rescue_level_end_cage.hpp"
 #include "gameplay/facades/daily_challenge_utility.hpp"
@@ -128,7 +133,15 @@ void ResetEngineStatics() {
   engine::SpriteLibrary::Clear();
   engine::Log::SetConsoleEnabled(true);
   engine::Log::SetConsoleLevel(engine::LogLevel::Info);
+  engine::UrlOpener::Reset();
+  engine::Vibration::Reset();
+  engine::SystemVersion::Reset();
+  engine::ui::Popup::ResetQueue();
+  engine::ui::PopupDatabase::Clear();
 }
+
+// The back button's handlers of components that are gone with their test's world.
+void ResetDeviceStatics() { vantrel::device::BackButtonHandlers::Clear(); }
 
 }  // namespace
 
@@ -137,6 +150,7 @@ void ResetProcessStatics() {
   ResetGameplayFacades();
   ResetCoreFacades();
   ResetEngineStatics();
+  ResetDeviceStatics();
 }
 
 }  // namespace yolkrise::testing

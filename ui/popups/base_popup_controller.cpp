@@ -6,6 +6,7 @@
 namespace yolkrise {
 
 void BasePopupController::Awake() {
+  if (!m_popup) m_popup = GetGameObject().GetComponent<engine::ui::Popup>();
   if (engine::ui::Popup* popup = m_popup.Get())
     m_visibilityListener = popup->VisibilityChanged().AddListener([this](float v) { OnVisibilityChanged(v); });
 }

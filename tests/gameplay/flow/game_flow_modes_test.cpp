@@ -54,8 +54,9 @@ struct RunningEvent : yolkrise::ILiveEventManager {
 class FlowModes : public ::testing::Test {
  protected:
   FlowModes() {
-    yolkrise::PopupService::Register(&popups);
     started = game.StepUntilScene("GameScene", 10.0);
+    // Over the start scene's popup manager, which registered itself when it woke.
+    yolkrise::PopupService::Register(&popups);
   }
   ~FlowModes() override {
     yolkrise::LiveEventService::Register(nullptr);
