@@ -100,11 +100,13 @@ void Popup::AnimateTo(float visibility, bool instant) {
 }
 
 void Popup::SetVisibility(float visibility) {
-  m_visibility = std::clamp(visibility, 0.0f, 1.0f);
+  const float clamped = std::clamp(visibility, 0.0f, 1.0f);
+  const bool changed = clamped != m_visibility;
+  m_visibility = clamped;
   if (CanvasGroup* group = GetGameObject().GetComponent<CanvasGroup>()) group->SetAlpha(m_visibility);
   const float scale = kHiddenScale + (1.0f - kHiddenScale) * m_visibility;
   GetGameObject().GetTransform().SetLocalScale({scale, scale, 1.0f});
-  m_visibilityChanged.Invoke(m_visibility);
+  if (changed) m_visibilityChanged.Invoke(m_visibility);
 }
 
 void Popup::FinishShow() {
