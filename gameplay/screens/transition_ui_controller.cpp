@@ -5,7 +5,12 @@
 
 namespace yolkrise {
 
-void TransitionUIController::Awake() {
+void TransitionUIController::Awake() { ListenToAnimator(); }
+
+void TransitionUIController::ListenToAnimator() {
+  if (m_listenedAnimator == m_animator) return;
+  if (engine::Animator* old = m_listenedAnimator.Get()) old->OnAnimationEvent().RemoveListener(m_eventListener);
+  m_listenedAnimator = m_animator;
   if (engine::Animator* animator = m_animator.Get())
     m_eventListener = animator->OnAnimationEvent().AddListener([this](const std::string& name) {
       if (name == kExitFinishedEvent) OnExitAnimationFinished();
@@ -19,6 +24,7 @@ void TransitionUIController::StartEnterAnimation() {
 }
 
 void TransitionUIController::StartExitAnimation() {
+  ListenToAnimator();
   SetOverlayActive(true);
   m_exiting = true;
   if (!CanPlayExit()) {
@@ -70,7 +76,7 @@ void TransitionUIController::OnDisable() {
 }
 
 void TransitionUIController::OnDestroy() {
-  if (engine::Animator* animator = m_animator.Get()) animator->OnAnimationEvent().RemoveListener(m_eventListener);
+  if (engine::Animator* animator = m_listenedAnimator.Get()) animator->OnAnimationEvent().RemoveListener(m_eventListener);
 }
 
 bool TransitionUIController::CanPlayExit() const {

@@ -53,11 +53,14 @@ class TransitionUIController : public BaseUIController {
   void OnDestroy() override;
 
  private:
+  /// Follows the end event of the animator the overlay has now.
+  void ListenToAnimator();
   bool CanPlayExit() const;
   void SetOverlayActive(bool active);
   void FireTrigger(std::string_view trigger);
 
   engine::Ref<engine::Animator> m_animator;
+  engine::Ref<engine::Animator> m_listenedAnimator;
   engine::Ref<engine::GameObject> m_canvas;
   bool m_exiting = false;
   int m_eventListener = 0;
