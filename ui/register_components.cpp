@@ -14,11 +14,13 @@
 #include "ui/components/rich_text_component.hpp"
 #include "ui/components/rich_text_component_3d.hpp"
 #include "ui/components/toggle_component.hpp"
+#include "ui/feedback/in_game_fps_tracker_component.hpp"
 #include "ui/localisation/localisation_manager_component.hpp"
 #include "ui/localisation/set_language_component.hpp"
 #include "ui/popups/about_us_popup_controller.hpp"
 #include "ui/popups/popup_manager_component.hpp"
 #include "ui/popups/version_update_popup_controller.hpp"
+#include "ui/quality/quality_manager_component.hpp"
 #include "ui/stand_in/stand_in_game_ui.hpp"
 #include "ui/stand_in/stand_in_title_ui.hpp"
 
@@ -42,6 +44,8 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<ImageComponent>();
   registry.Register<ProgressSlider>();
   registry.Register<PopupManagerComponent>();
+  registry.Register<QualityManagerComponent>();
+  registry.Register<InGameFPSTrackerComponent>();
   registry.Register<BasePopupController>().Method("HidePopup", &BasePopupController::HidePopup);
   registry.Register<AboutUsPopupController>()
       .Method("HidePopup", &BasePopupController::HidePopup)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace yolkrise {
 
 /// What the analytics' frame-rate tracker offers.
@@ -9,6 +11,9 @@ class IFpsTracker {
   virtual void StartTracking() = 0;
   virtual void StopTracking() = 0;
   virtual void ContinueTracking() = 0;
+  /// The average of the rates counted while tracking; 0 before any was counted.
+  virtual std::int64_t TrackedAverageFPS() const = 0;
+  virtual bool IsTrackingFPS() const = 0;
 };
 
 /// The frame-rate tracking facade; does nothing while no tracker is registered.
@@ -26,6 +31,8 @@ class FPSTrackerUtility {
   static void ContinueTracking() {
     if (s_tracker) s_tracker->ContinueTracking();
   }
+  static std::int64_t TrackedAverageFPS() { return s_tracker ? s_tracker->TrackedAverageFPS() : 0; }
+  static bool IsTrackingFPS() { return s_tracker && s_tracker->IsTrackingFPS(); }
 
  private:
   static inline IFpsTracker* s_tracker = nullptr;

@@ -1,25 +1,33 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
 namespace yolkrise {
 
-/// What the UI shell's vibration offers: a vibration of so many milliseconds, when the
-/// device supports it and the player switched it on.
+/// Where vibrations go instead of the device (tests and tools record them).
 class IHaptics {
  public:
   virtual ~IHaptics() = default;
   virtual void Vibrate(int milliseconds) = 0;
 };
 
-/// The vibration facade of the UI shell; does nothing while no haptics are registered.
+/// Short vibrations on game events. A vibration happens only while the player's vibration
+/// setting is on and the system allows it: on Android from API level 28 on (27 and earlier
+/// never vibrate); a system whose version text is not a number (the desktop) always allows.
+/// It goes to the registered haptics, else to the device's vibration.
 class HapticsUtility {
  public:
+  static constexpr int kMinimumAndroidVersion = 27;
   static constexpr int kLayEggMilliseconds = 16;
   static constexpr int kConvertEggToCoinMilliseconds = 16;
   static constexpr int kFeverIncrementMilliseconds = 30;
   static constexpr int kFeverActivateMilliseconds = 55;
   static constexpr int kDeathMilliseconds = 80;
 
-  /// The UI shell registers its haptics; null unregisters them.
+  /// Tests and tools register haptics that record; null gives the device's vibration back.
   static void Register(IHaptics* haptics) { s_haptics = haptics; }
 
   static void VibrateOnLayEgg() { Vibrate(kLayEggMilliseconds); }
@@ -27,11 +35,16 @@ class HapticsUtility {
   static void VibrateOnFeverIncrement() { Vibrate(kFeverIncrementMilliseconds); }
   static void VibrateOnFeverActivate() { Vibrate(kFeverActivateMilliseconds); }
   static void VibrateOnDeath() { Vibrate(kDeathMilliseconds); }
+  static void Vibrate(int milliseconds);
+  /// A pattern of lengths, played once.
+  static void Vibrate(const std::vector<std::int64_t>& pattern);
+
+  /// Whether a system of this version text may vibrate.
+  static bool SystemAllowsVibration(std::string_view systemVersion);
+  /// Both conditions: the system and the player's setting.
+  static bool CanVibrate();
 
  private:
-  static void Vibrate(int milliseconds) {
-    if (s_haptics) s_haptics->Vibrate(milliseconds);
-  }
   static inline IHaptics* s_haptics = nullptr;
 };
 

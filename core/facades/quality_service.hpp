@@ -15,6 +15,10 @@ struct QualitySwitches {
   bool ShowPlayerDeathEffect = true;
   bool ShowPlayerStartFlipAnimation = true;
   bool ShowSpeedParticles = true;
+  bool UseAnimatedStoreItem = true;
+  bool AnimateScoreTextUpdate = true;
+  bool AnimateCoinTextUpdate = true;
+  bool ShowAnimatedCoinTrail = true;
 };
 
 /// What the UI shell's quality manager offers the core.
@@ -53,6 +57,10 @@ class QualityService {
   static bool ShowEggSmokeTrail() { return Switches().ShowEggSmokeTrail; }
   static bool ShowPlayerDeathEffect() { return Switches().ShowPlayerDeathEffect; }
   static bool ShowPlayerStartFlipAnimation() { return Switches().ShowPlayerStartFlipAnimation; }
+  static bool ShowAnimatedCoinTrail() { return Switches().ShowAnimatedCoinTrail; }
+  static bool UseAnimatedStoreItem() { return Switches().UseAnimatedStoreItem; }
+  static bool AnimateCoinTextUpdate() { return Switches().AnimateCoinTextUpdate; }
+  static bool AnimateScoreTextUpdate() { return Switches().AnimateScoreTextUpdate; }
 
  private:
   static QualitySwitches Switches() { return s_manager ? s_manager->Switches() : QualitySwitches{}; }

@@ -18,6 +18,10 @@ TEST(QualityServiceDefaults, WithoutAManagerEveryEffectIsOnAtSixtyFramesPerSecon
   EXPECT_TRUE(QualityService::ShowPlayerDeathEffect());
   EXPECT_TRUE(QualityService::ShowPlayerStartFlipAnimation());
   EXPECT_TRUE(QualityService::ShowSpeedParticles());
+  EXPECT_TRUE(QualityService::ShowAnimatedCoinTrail());
+  EXPECT_TRUE(QualityService::UseAnimatedStoreItem());
+  EXPECT_TRUE(QualityService::AnimateCoinTextUpdate());
+  EXPECT_TRUE(QualityService::AnimateScoreTextUpdate());
 
   engine::World world;
   world.GetTime().SetTargetFrameRate(30);
