@@ -18,6 +18,7 @@
 #include "ui/localisation/localisation_manager_component.hpp"
 #include "ui/localisation/set_language_component.hpp"
 #include "ui/popups/about_us_popup_controller.hpp"
+#include "ui/popups/force_update_popup_ui_controller.hpp"
 #include "ui/popups/popup_manager_component.hpp"
 #include "ui/popups/version_update_popup_controller.hpp"
 #include "ui/quality/quality_manager_component.hpp"
@@ -45,6 +46,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<ProgressSlider>();
   registry.Register<PopupManagerComponent>();
   registry.Register<QualityManagerComponent>();
+  registry.Register<ForceUpdatePopupUIController>();
   registry.Register<InGameFPSTrackerComponent>();
   registry.Register<BasePopupController>().Method("HidePopup", &BasePopupController::HidePopup);
   registry.Register<AboutUsPopupController>()

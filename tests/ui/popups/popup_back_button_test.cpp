@@ -55,6 +55,18 @@ TEST(BackButton, WhileTheButtonIsSwitchedOffPressesAreIgnoredAndNoHandlerIsUsedU
   EXPECT_TRUE(w.manager->ShownNames().empty());
 }
 
+TEST(BackButton, ClosesTheShippedPopupsAndTheScreenFadesBackIn) {
+  for (const char* name : {"VersionUpdate", "AboutUs"}) {
+    BackButtonWorld w;
+    yolkrise::PopupService::ShowPopupWithName(name);
+    w.StepSeconds(0.5);
+    ASSERT_TRUE(w.title->IsHidden()) << name;
+    w.PressBack();
+    EXPECT_TRUE(w.manager->ShownNames().empty()) << name;
+    EXPECT_FALSE(w.title->IsHidden()) << name;
+  }
+}
+
 TEST(BackButtonHandlers, TheOnlyHandlerCalledIsRemovedButOneItAddedStays) {
   int first = 0;
   int next = 0;
