@@ -2,6 +2,7 @@
 
 #include "core/config/app_config_holder.hpp"
 #include "core/device/back_button_handlers.hpp"
+#include "core/facades/load_in_popup_utility.hpp"
 #include "core/facades/ads_manager.hpp"
 #include "core/facades/animated_coin_manager.hpp"
 #include "core/facades/app_info.hpp"
@@ -140,8 +141,11 @@ void ResetEngineStatics() {
   engine::ui::PopupDatabase::Clear();
 }
 
-// The back button's handlers of components that are gone with their test's world.
-void ResetDeviceStatics() { vantrel::device::BackButtonHandlers::Clear(); }
+// The back button's handlers of components gone with their test's world, and the load-in flags.
+void ResetDeviceStatics() {
+  vantrel::device::BackButtonHandlers::Clear();
+  LoadInPopupUtility::Register(nullptr);
+}
 
 }  // namespace
 

@@ -130,19 +130,21 @@ TEST(PopupService, ClearingTheDictionaryHidesEveryRegisteredPopupAndEmptiesTheRe
   yolkrise::testing::PopupWorld w;
   w.WritePopup("GoneA", false, true);
   w.WritePopup("GoneB", true, true);
-  PopupService::ShowPopupWithName("AboutUs");
-  Popup* goneA = PopupOf(w.manager->ShowNamedPopup("GoneA", false));
-  Popup* goneB = PopupOf(w.manager->ShowNamedPopup("GoneB", false));
-  ASSERT_NE(goneA, nullptr);
-  ASSERT_NE(goneB, nullptr);
+  const engine::Ref<Popup> about = PopupOf(w.manager->ShowNamedPopup("AboutUs", false));
+  const engine::Ref<Popup> goneA = PopupOf(w.manager->ShowNamedPopup("GoneA", false));
+  const engine::Ref<Popup> goneB = PopupOf(w.manager->ShowNamedPopup("GoneB", false));
+  ASSERT_TRUE(goneA);
+  ASSERT_TRUE(goneB);
   w.StepSeconds(0.5);
   PopupService::ClearPopupDictionary();
   EXPECT_EQ(w.manager->RegisteredCount(), 0u);
   EXPECT_TRUE(w.manager->ShownNames().empty());
   EXPECT_EQ(engine::ui::PopupDatabase::Count(), 0u);
   w.Step();
-  EXPECT_FALSE(engine::Ref<Popup>(goneA));
-  EXPECT_FALSE(engine::Ref<Popup>(goneB));
+  EXPECT_FALSE(goneA);  // destroyed once hidden
+  EXPECT_FALSE(goneB);
+  ASSERT_TRUE(about);
+  EXPECT_TRUE(about->IsHidden());
 }
 
 TEST(PopupService, APopupDestroyedWithItsSceneReadsAsGoneAndTheNextShowMakesANewOne) {
