@@ -60,10 +60,18 @@ void LevelEndFlow::ClearContinuation() {
   s_state.isRewardedNextLevelPending = false;
 }
 
+bool LevelEndFlow::CanWin() {
+  if (GameStateUtility::State == GameState::InGame) return true;
+  // After its goal a challenge's death carries the bird to the level end, where it still
+  // wins: the level end stands only once the goal is reached.
+  const bool challenge = CurrentGameType() == GameType::DailyChallenge || CurrentGameType() == GameType::LiveEventChallenge;
+  return challenge && GameStateUtility::IsInDeathState();
+}
+
 void LevelEndFlow::HandlePlayerCrossedLevelEnd() {
   // Only a game in progress is won: a second crossing in the same run must not advance the
   // level, count a checkpoint or record the score again.
-  if (GameStateUtility::State != GameState::InGame) return;
+  if (!CanWin()) return;
   FPSTrackerUtility::StopTracking();
   SoundService::PlaySFX("SFX_InGame_Finish", 1.0f);
   GameStateUtility::State = GameState::Win;
@@ -88,7 +96,11 @@ void LevelEndFlow::HandlePlayerCrossedLevelEnd() {
 }
 
 void LevelEndFlow::CompleteLevel(GameType type) {
-  if (type == GameType::DailyChallenge || type == GameType::LiveEventChallenge) return;
+  if (type == GameType::DailyChallenge || type == GameType::LiveEventChallenge) {
+    // A challenge's progress is kept by its own services; its scene opens the rescue cage.
+    if (IGameScene* scene = GameFlowManager::GameScene()) scene->StartLevelEndCageAnimation();
+    return;
+  }
   AdvanceLevel();
   PassiveNarrativeService::UpdateFinishedLevelsForSkin(SaveFileAccessor::CurrentPlayerSkinKey());
   if (type == GameType::MiniGame) {

@@ -42,6 +42,8 @@ class LevelEndFlow final {
   static void Reset() { s_state = {}; }
 
  private:
+  /// A game in progress, or a challenge whose dead bird was carried to the level end.
+  static bool CanWin();
   static void CompleteLevel(GameType type);
   static void AdvanceLevel();
   static void FinishMiniGame();

@@ -21,8 +21,9 @@ void LevelEndTriggerController::Update() {
 
 void LevelEndTriggerController::OnTriggerEnter2D(engine::Collider2D& other) {
   const ITaggedObject* tagged = other.GetGameObject().GetComponent<ITaggedObject>();
-  if (m_isCrossed || !tagged || !tagged->HasTag(ObjectTag::PlayerHead)) return;
-  m_isCrossed = true;
+  if (!tagged || !tagged->HasTag(ObjectTag::PlayerHead)) return;
+  // Every entry of the head is handed over: the game flow knows whether it ends a game (a
+  // challenge's dead bird is carried here and still wins).
   RunReports::PlayerCrossedLevelEnd.Raise();
 }
 

@@ -6,13 +6,9 @@
 namespace yolkrise {
 
 /// The level end: tells the game flow where it stands, and hands it the crossing when the
-/// bird's head enters it. The body and the eggs do not end the level. The crossing is handed
-/// over once: the level end is built anew with every level load, so once per run.
+/// bird's head enters it, each time it enters. The body and the eggs do not end the level.
 class LevelEndTriggerController : public vantrel::runtime::VantrelBehaviour {
   ENGINE_COMPONENT("LevelEndTriggerController")
- public:
-  bool IsCrossed() const { return m_isCrossed; }
-
  protected:
   void Start() override;
   void Update() override;
@@ -20,7 +16,6 @@ class LevelEndTriggerController : public vantrel::runtime::VantrelBehaviour {
 
  private:
   engine::Vec3 m_reportedPosition{};
-  bool m_isCrossed = false;
 };
 
 }  // namespace yolkrise

@@ -5,6 +5,8 @@
 #include "gameplay/facades/analytics_game_data_service.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/game_state/game_state_utility.hpp"
+#include "gameplay/game_state/run_reports.hpp"
+#include "gameplay/levels/level_progression_service.hpp"
 #include "gameplay/levels/checkpoint_reached_message.hpp"
 #include "gameplay/level_pieces/checkpoint_trigger.hpp"
 #include "gameplay/level_pieces/level_end_trigger_controller.hpp"
@@ -33,27 +35,33 @@ class LevelTriggersTest : public ::testing::Test {
   PieceTestWorld t;
 };
 
-TEST_F(LevelTriggersTest, OnlyTheHeadEndsTheLevelAndOnlyOnce) {
+TEST_F(LevelTriggersTest, OnlyTheHeadEndsTheLevelEachEntryIsHandedOverAndTheFlowWinsOnce) {
   t.Build(R"({"objects": [{"name": "LevelEnd", "transform": {"position": {"x": 5, "y": 4}}, "components": [
       {"type": "BoxCollider2D", "fields": {"IsTrigger": true, "Size": {"x": 1, "y": 40}, "Offset": {"x": 0, "y": 10}}},
       {"type": "LevelEndTriggerController"}]}]})");
   engine::GameObject& end = *t.world.FindGameObject("LevelEnd");
   t.Step();
   EXPECT_EQ(yolkrise::GameFlowManager::LevelEnd(), &end);
+  int crossings = 0;
+  const auto counted = yolkrise::RunReports::Report<>::Handler([&crossings] { ++crossings; });
+  yolkrise::RunReports::PlayerCrossedLevelEnd.Add(counted);
   GameStateUtility::State = GameState::InGame;
 
   for (ObjectTag tag : {ObjectTag::PlayerBody, ObjectTag::Unset}) PassThrough(t.AddRunner({0, 1, 0}, tag));
   EXPECT_EQ(GameStateUtility::State, GameState::InGame);  // the body and an egg do not win
+  EXPECT_EQ(crossings, 0);
   engine::GameObject& head = t.AddRunner({0, 1, 0}, ObjectTag::PlayerHead);
   PassThrough(head);
   EXPECT_EQ(GameStateUtility::State, GameState::Win);
-  EXPECT_TRUE(end.GetComponent<yolkrise::LevelEndTriggerController>()->IsCrossed());
-  // A second crossing in the same run is not handed over again.
-  GameStateUtility::State = GameState::InGame;
+  const std::int32_t finished = yolkrise::LevelProgressionService::TotalLevelsFinished();
+  // A second crossing reaches the flow too, which wins a game once: nothing advances again.
   head.GetTransform().SetPosition({0.0f, 1.0f, 0.0f});
   t.Step(3);
   PassThrough(head);
-  EXPECT_EQ(GameStateUtility::State, GameState::InGame);
+  EXPECT_EQ(crossings, 2);
+  EXPECT_EQ(GameStateUtility::State, GameState::Win);
+  EXPECT_EQ(yolkrise::LevelProgressionService::TotalLevelsFinished(), finished);
+  yolkrise::RunReports::PlayerCrossedLevelEnd.Remove(counted);
 
   // Moved by the generator, the level end tells the game flow again.
   yolkrise::GameFlowManager::Reset();
