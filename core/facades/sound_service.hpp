@@ -11,6 +11,10 @@ class ISoundManager {
   virtual bool ContainsKey(std::string_view key) const = 0;
   virtual void PlaySFX(std::string_view key, float volume) = 0;
   virtual void ResetBGMToMainBGM(float seconds) = 0;
+  /// Fades the playing music out and the named one in.
+  virtual void PlayBGMWithFadeTransition(std::string_view /*key*/, float /*fadeSeconds*/, bool /*loop*/, float /*volume*/) {}
+  virtual void FadeInBGM(std::string_view /*key*/, float /*fadeSeconds*/, bool /*loop*/, float /*volume*/) {}
+  virtual bool IsBGMPlaying() const { return false; }
 };
 
 /// The sound facade of the UI shell; answers false and plays nothing while no sound
@@ -27,6 +31,14 @@ class SoundService {
   static void ResetBGMToMainBGM(float seconds) {
     if (s_manager) s_manager->ResetBGMToMainBGM(seconds);
   }
+  static void PlayBGMWithFadeTransition(std::string_view key, float fadeSeconds, bool loop, float volume) {
+    if (s_manager) s_manager->PlayBGMWithFadeTransition(key, fadeSeconds, loop, volume);
+  }
+  static void FadeInBGM(std::string_view key, float fadeSeconds, bool loop, float volume) {
+    if (s_manager) s_manager->FadeInBGM(key, fadeSeconds, loop, volume);
+  }
+  /// Without a sound manager no music plays, so a wait for it to finish ends at once.
+  static bool IsBGMPlaying() { return s_manager && s_manager->IsBGMPlaying(); }
 
  private:
   static inline ISoundManager* s_manager = nullptr;

@@ -59,6 +59,7 @@ void FeverModeUtility::HandleFeverModeActivated(FeverModeTierData tier) {
 }
 
 void FeverModeUtility::HandleFeverModeDeactivated() {
+  RunReports::FeverModeDeactivated.Raise();
   s_feverModeActivity.Raise(false, FeverModeTierData{});
 }
 
