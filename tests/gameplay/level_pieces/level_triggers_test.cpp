@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
+#include "core/facades/passive_narrative_service.hpp"
+#include "core/observing/observer_hub.hpp"
 #include "core/persistence/persistence_manager_component.hpp"
+#include "core/skins/skinnable_display_component.hpp"
 #include "core/persistence/persistence_service.hpp"
 #include "gameplay/facades/analytics_game_data_service.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
@@ -68,6 +74,46 @@ TEST_F(LevelTriggersTest, OnlyTheHeadEndsTheLevelEachEntryIsHandedOverAndTheFlow
   end.GetTransform().SetPosition({40.0f, 4.0f, 0.0f});
   t.Step();
   EXPECT_EQ(yolkrise::GameFlowManager::LevelEnd(), &end);
+}
+
+// The passive narrative of the test: a character for every skin while `npcSkin` is set.
+struct Narrative : yolkrise::IPassiveNarrative {
+  std::string npcSkin;
+  void UpdateFinishedLevelsForSkin(std::string_view) override {}
+  bool CanShowAvailableNarrative(std::string_view) const override { return false; }
+  bool CanSetupNPCForLevel(std::string_view) const override { return !npcSkin.empty(); }
+  std::string NonPlayerSkinIDForPlayerSkin(std::string_view) const override { return npcSkin; }
+};
+
+TEST_F(LevelTriggersTest, TheLevelEndShowsTheNarrativeCharacterOfTheSkinAndFollowsEachEquippedSkin) {
+  Narrative narrative;
+  narrative.npcSkin = yolkrise::LevelEndTriggerController::kKingSpikySkinID;
+  yolkrise::PassiveNarrativeService::Register(&narrative);
+  t.Build(R"({"objects": [{"name": "LevelEnd", "components": [{"type": "LevelEndTriggerController", "fields": {
+      "_NPC": {"ref": "LevelEnd/NPC", "component": "SkinnableDisplayComponent"}, "_KingSpiky": {"ref": "LevelEnd/KingSpiky"}}}],
+    "children": [{"name": "NPC", "components": [{"type": "SkinnableDisplayComponent"}]}, {"name": "KingSpiky"}]}]})");
+  engine::GameObject& npc = *t.world.FindGameObject("NPC");
+  engine::GameObject& king = *t.world.FindGameObject("KingSpiky");
+  t.Step();
+  // The special character stands by its own object; no skin is loaded for it.
+  EXPECT_TRUE(king.ActiveSelf());
+  EXPECT_FALSE(npc.ActiveSelf());
+  EXPECT_EQ(npc.GetComponent<vantrel::runtime::SkinnableDisplayComponent>()->CurrentDisplay(), nullptr);
+
+  // Equipping a skin with another character: the display stands in, the special one goes.
+  narrative.npcSkin = "player.unknown";
+  vantrel::observing::ObserverHub::NotifyObservers(yolkrise::PlayerSkinEquippedMessage{});
+  t.Step();
+  EXPECT_FALSE(king.ActiveSelf());
+  EXPECT_TRUE(npc.ActiveSelf());
+
+  // A skin without a character: neither stands at the level end.
+  narrative.npcSkin.clear();
+  vantrel::observing::ObserverHub::NotifyObservers(yolkrise::PlayerSkinEquippedMessage{});
+  t.Step();
+  EXPECT_FALSE(king.ActiveSelf());
+  EXPECT_FALSE(npc.ActiveSelf());
+  yolkrise::PassiveNarrativeService::Register(nullptr);
 }
 
 TEST_F(LevelTriggersTest, ACheckpointCountsOncePerPassAndTellsItsIndex) {
