@@ -6,9 +6,7 @@
 #include "app/game_session.hpp"
 #include "debug/autoplay/autoplay_bot.hpp"
 #include "debug/autoplay/autoplay_tracker.hpp"
-#include "engine/log/log.hpp"
 #include "engine/loop/world.hpp"
-#include "engine/render/render_system.hpp"
 
 namespace yolkrise::app {
 
@@ -17,7 +15,7 @@ namespace {
 constexpr long kMostFramesPerLevel = 40000;
 }  // namespace
 
-AutoplayReport RunAutoplay(const LaunchOptions& options, const AutoplayHooks& hooks) {
+AutoplayRunResult RunAutoplay(const LaunchOptions& options, const AutoplayHooks& hooks) {
   GameSession session(options, false);
   engine::GameObject& botObject = session.World().CreateGameObject("AutoplayBot");
   session.World().DontDestroyOnLoad(botObject);
@@ -39,9 +37,8 @@ AutoplayReport RunAutoplay(const LaunchOptions& options, const AutoplayHooks& ho
   });
   tracker.Finish();
   tell();
-  if (options.screenshot && !(session.Render() && session.Render()->SaveScreenshot(*options.screenshot)))
-    engine::Log::Error("The screenshot " + options.screenshot->string() + " could not be saved");
-  return tracker.Report();
+  const bool screenshotSaved = SaveRequestedScreenshot(session, options);
+  return {tracker.Report(), screenshotSaved};
 }
 
 int RunAutoplayFromCommandLine(const LaunchOptions& options) {
@@ -50,9 +47,9 @@ int RunAutoplayFromCommandLine(const LaunchOptions& options) {
     std::printf("%s\n", FormatLevelLine(level).c_str());
     std::fflush(stdout);
   };
-  const AutoplayReport report = RunAutoplay(options, print);
-  std::printf("%s\n", FormatSummary(report).c_str());
-  return 0;
+  const AutoplayRunResult run = RunAutoplay(options, print);
+  std::printf("%s\n", FormatSummary(run.report).c_str());
+  return run.screenshotSaved ? 0 : 1;
 }
 
 }  // namespace yolkrise::app

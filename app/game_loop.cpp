@@ -60,17 +60,20 @@ long RunFrames(GameSession& session, std::optional<long> frames, const std::func
   return RunHeadless(session.World(), frames.value_or(kHeadlessFrames), afterFrame);
 }
 
+bool SaveRequestedScreenshot(GameSession& session, const LaunchOptions& options) {
+  if (!options.screenshot) return true;
+  if (session.Render() && session.Render()->SaveScreenshot(*options.screenshot)) return true;
+  engine::Log::Error("The screenshot " + options.screenshot->string() + " could not be saved");
+  return false;
+}
+
 int RunGame(const LaunchOptions& options) {
   if (options.autoplay) return RunAutoplayFromCommandLine(options);
   GameSession session(options, true);
   const long ran = RunFrames(session, options.frames);
-  int exitCode = 0;
-  if (options.screenshot && !(session.Render() && session.Render()->SaveScreenshot(*options.screenshot))) {
-    engine::Log::Error("The screenshot " + options.screenshot->string() + " could not be saved");
-    exitCode = 1;
-  }
+  const bool screenshotSaved = SaveRequestedScreenshot(session, options);
   std::printf("Ran %ld frames; scene %s.\n", ran, ActiveSceneName(session.World()).c_str());
-  return exitCode;
+  return screenshotSaved ? 0 : 1;
 }
 
 }  // namespace yolkrise::app

@@ -14,6 +14,10 @@ namespace yolkrise::app {
 /// frame rate. Returns the number of frames run.
 long RunFrames(GameSession& session, std::optional<long> frames, const std::function<bool()>& afterFrame = {});
 
+/// Saves the last frame where the options ask for a screenshot, logging a failure; false
+/// only when one was asked for and could not be saved.
+bool SaveRequestedScreenshot(GameSession& session, const LaunchOptions& options);
+
 /// Builds the game, runs it (the autoplay when asked for) and saves the screenshot asked
 /// for. Returns the exit code.
 int RunGame(const LaunchOptions& options);

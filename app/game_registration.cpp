@@ -1,5 +1,6 @@
 #include "app/game_registration.hpp"
 
+#include "app/feature_types.hpp"
 #include "core/facades/game_flow_registration.hpp"
 #include "core/facades/mini_game_launch.hpp"
 #include "core/models/type_resolver.hpp"
@@ -21,12 +22,14 @@ void RegisterGame(engine::ComponentRegistry& registry, const IPlayerSkinDatabase
   gameplay::RegisterComponents(registry);
   ui::RegisterComponents(registry);
   vantrel::models::RegisterModelTypes();
+  vantrel::features::FeatureTypes::Install(&GameFeatureTypes());
   GameFlowRegistration::Install([](YolkriseGameManagerComponent& manager) { GameFlowManager::Register(manager); });
   MiniGameLaunch::Install([] { return MiniGameService::IsMinigameInitialSceneOnNextLaunch(); });
   PlayerSkinDatabaseService::Register(&skins);
 }
 
 void UnregisterGame() {
+  vantrel::features::FeatureTypes::Install(nullptr);
   PlayerSkinDatabaseService::Register(nullptr);
   GameFlowRegistration::Install(nullptr);
   MiniGameLaunch::Install({});

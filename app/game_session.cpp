@@ -7,6 +7,8 @@
 #include "core/logging/log_utility.hpp"
 #include "core/runtime/game_manager_component.hpp"
 #include "core/runtime/game_manager_facade.hpp"
+#include "engine/audio/audio_system.hpp"
+#include "engine/audio/mixer_audio_backend.hpp"
 #include "engine/camera/follow_camera_system.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/log/log.hpp"
@@ -53,6 +55,7 @@ GameSession::GameSession(const LaunchOptions& options, bool demoEggs) : m_storag
     if (window) {
       m_events = &m_world->AddSystem<engine::EventPump>();
       m_render = &m_world->AddSystem<engine::RenderSystem>(std::move(window));
+      engine::AudioSystem::Install(*m_world, engine::MixerAudioBackend::Create());  // silent without a device
     } else {
       engine::Log::Warning("No window could be opened; running headless");
     }

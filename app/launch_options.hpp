@@ -3,11 +3,15 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 namespace yolkrise::app {
 
-/// What the command line asks for. Options this build does not know are ignored.
+/// What the command line asks for.
 struct LaunchOptions {
+  /// Print the options and stop.
+  bool help = false;
   /// No window: frames are stepped on the virtual clock as fast as they run.
   bool headless = false;
   /// Stop after this many frames; without it a window runs until it is closed and a
@@ -27,6 +31,21 @@ struct LaunchOptions {
   std::optional<std::uint32_t> seed;
 };
 
+/// A command line the game cannot run with; the text says what is wrong with it.
+class CommandLineError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// The most frames and levels a run may ask for.
+inline constexpr long kMostFrames = 100'000'000;
+inline constexpr long kMostLevels = 100'000;
+
+/// Reads the options; throws `CommandLineError` for an unknown option, a missing value or
+/// a value out of range.
 LaunchOptions ParseLaunchOptions(int argc, char** argv);
+
+/// The options, one line each, as `--help` prints them.
+std::string LaunchOptionsHelp();
 
 }  // namespace yolkrise::app

@@ -4,9 +4,9 @@
 
 namespace yolkrise::app {
 
-/// Gives the start scene's game context its feature list: the local configuration feature
-/// over the shipped default configuration ("config/default_config.json" of the assets), so
-/// that its first frame fills the configuration before the game manager starts.
+/// Gives the start scene's local configuration feature (its feature list is data of the
+/// start scene) the application version its configuration cache is kept for, before the
+/// game context's first frame runs the feature.
 void ProvideLocalConfiguration(engine::SceneManager& scenes);
 
 }  // namespace yolkrise::app

@@ -38,7 +38,7 @@ void HeadlessAutoplayGameSecondsPerSecond(benchmark::State& state) {
   long frames = 0;
   for (auto _ : state) {
     const auto start = Clock::now();
-    const yolkrise::AutoplayReport report = yolkrise::app::RunAutoplay(options);
+    const yolkrise::AutoplayReport report = yolkrise::app::RunAutoplay(options).report;
     wallSeconds += std::chrono::duration<double>(Clock::now() - start).count();
     frames += report.frames;
     if (report.frames != wanted) state.SkipWithError("the autoplay run stopped early");

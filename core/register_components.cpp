@@ -2,6 +2,7 @@
 
 #include "core/config/config_manager_component.hpp"
 #include "core/effects/particles_component.hpp"
+#include "core/game_events/game_event_listener_component.hpp"
 #include "core/persistence/persistence_manager_component.hpp"
 #include "core/scene_loading/initial_scene_load_manager.hpp"
 #include "core/scene_loading/loading_scene_manager_component.hpp"
@@ -27,6 +28,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<vantrel::ConfigManagerComponent>()
       .Method("OnFlightsSuccess", &vantrel::ConfigManagerComponent::OnFlightsSuccess)
       .Method("OnFlightsFail", &vantrel::ConfigManagerComponent::OnFlightsFail);
+  registry.Register<GameEventListenerComponent>();
   registry.Register<CameraStretch>();
   registry.Register<LoadingSceneManagerComponent>();
   registry.Register<LoadingVisualiserCanvasComponent>();

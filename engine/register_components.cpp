@@ -1,5 +1,6 @@
 #include "engine/register_components.hpp"
 
+#include "engine/audio/audio_source.hpp"
 #include "engine/camera/follow_camera.hpp"
 #include "engine/physics/box_collider2d.hpp"
 #include "engine/physics/circle_collider2d.hpp"
@@ -13,6 +14,18 @@
 #include "engine/render/text_renderer.hpp"
 #include "engine/render/trail_renderer.hpp"
 #include "engine/scene/component_registry.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/input_field.hpp"
+#include "engine/ui/rect_mask.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/scroll_rect.hpp"
+#include "engine/ui/slider.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/ui/toggle.hpp"
+#include "engine/ui/toggle_group.hpp"
 
 namespace engine {
 
@@ -29,6 +42,19 @@ void RegisterComponents(ComponentRegistry& registry) {
   registry.Register<TrailRenderer>();
   registry.Register<TextRenderer>();
   registry.Register<FollowCamera>();
+  registry.Register<AudioSource>();
+  registry.Register<ui::RectTransform>();
+  registry.Register<ui::Canvas>();
+  registry.Register<ui::CanvasGroup>();
+  registry.Register<ui::RectMask>();
+  registry.Register<ui::Image>();
+  registry.Register<ui::Text>();
+  registry.Register<ui::Button>();
+  registry.Register<ui::Toggle>();
+  registry.Register<ui::ToggleGroup>();
+  registry.Register<ui::Slider>();
+  registry.Register<ui::InputField>();
+  registry.Register<ui::ScrollRect>();
 }
 
 }  // namespace engine

@@ -20,6 +20,7 @@
 #include "gameplay/enemies/enemy_trigger_handler.hpp"
 #include "gameplay/enemies/flying_enemy_controller.hpp"
 #include "gameplay/enemies/flying_enemy_movement_trigger_controller.hpp"
+#include "gameplay/enemies/flying_enemy_warning_trigger_controller.hpp"
 #include "gameplay/enemies/ground_enemy_controller.hpp"
 #include "gameplay/fever/fever_mode_manager_component.hpp"
 #include "gameplay/ghosts/death_effect_animation_handler.hpp"
@@ -61,6 +62,9 @@
 #include "gameplay/scenes/game_scene_manager.hpp"
 #include "gameplay/screens/transition_ui_controller.hpp"
 #include "gameplay/score/score_manager_component.hpp"
+#include "gameplay/score/gameplay_animation_manager_component.hpp"
+#include "gameplay/score/score_gain_animation_component.hpp"
+#include "gameplay/score/score_gain_animation_state_machine_behaviour.hpp"
 #include "gameplay/score/score_trigger_controller.hpp"
 #include "gameplay/skins/gameplay_manager_component.hpp"
 #include "gameplay/terrain/movement_arrow.hpp"
@@ -123,6 +127,9 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<FeverModeManagerComponent>();
   registry.Register<ScoreManagerComponent>();
   registry.Register<ScoreTriggerController>();
+  registry.Register<ScoreGainAnimationComponent>();
+  registry.Register<ScoreGainAnimationStateMachineBehaviour>();
+  registry.Register<GameplayAnimationManagerComponent>();
   registry.Register<RenderCameraComponent>();
   registry.Register<LevelBaseScript>();
   registry.Register<PlayerController>();
@@ -153,6 +160,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<EnemyCollisionHandler>();
   registry.Register<EnemyTriggerHandler>();
   registry.Register<FlyingEnemyMovementTriggerController>();
+  registry.Register<FlyingEnemyWarningTriggerController>();
   registry.Register<BulletController>()
       .Method("Activate", &BulletController::Activate)
       .Method("Deactivate", &BulletController::Deactivate);

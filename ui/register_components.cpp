@@ -1,6 +1,21 @@
 #include "ui/register_components.hpp"
 
 #include "engine/scene/component_registry.hpp"
+#include "engine/ui/rich_text_sprites.hpp"
+#include "ui/audio/audio_manager_component.hpp"
+#include "ui/audio/audio_source_component.hpp"
+#include "ui/audio/generic_button.hpp"
+#include "ui/audio/sound_manager_component.hpp"
+#include "ui/audio/start_stop_background_music_component.hpp"
+#include "ui/components/button_component.hpp"
+#include "ui/components/image_component.hpp"
+#include "ui/components/plain_text_component.hpp"
+#include "ui/components/progress_slider.hpp"
+#include "ui/components/rich_text_component.hpp"
+#include "ui/components/rich_text_component_3d.hpp"
+#include "ui/components/toggle_component.hpp"
+#include "ui/localisation/localisation_manager_component.hpp"
+#include "ui/localisation/set_language_component.hpp"
 #include "ui/stand_in/stand_in_game_ui.hpp"
 #include "ui/stand_in/stand_in_title_ui.hpp"
 
@@ -9,6 +24,24 @@ namespace yolkrise::ui {
 void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<StandInGameUI>();
   registry.Register<StandInTitleUI>();
+  registry.Register<LocalisationManagerComponent>();
+  registry.Register<SetLanguageComponent>().Method("ApplyLanguage", &SetLanguageComponent::ApplyLanguage);
+  registry.Register<AudioSourceComponent>();
+  registry.Register<AudioManagerComponent>();
+  registry.Register<StartStopBackgroundMusicComponent>();
+  registry.Register<SoundManagerComponent>();
+  registry.Register<GenericButton>();
+  registry.Register<PlainTextComponent>();
+  registry.Register<RichTextComponent>();
+  registry.Register<RichTextComponent3D>();
+  registry.Register<ButtonComponent>();
+  registry.Register<ToggleComponent>();
+  registry.Register<ImageComponent>();
+  registry.Register<ProgressSlider>();
+  registry.Register<UiControllerComponent>();
+  // The inline sprites of the game's texts ("<sprite=0>" the coin, 3 the timer) come with
+  // the components that show them.
+  engine::ui::RichTextSprites::SetSheetFile("", "Sprites/TextIcons.png", 4);
 }
 
 }  // namespace yolkrise::ui

@@ -19,6 +19,7 @@ class FloatVariable : public vantrel::runtime::VantrelConfigAsset {
 
 template <class V>
 void Fields(V& v, FloatVariable& f) {
+  ConfigAssetFields(v, f);
   v("Value", f.Value);
 }
 

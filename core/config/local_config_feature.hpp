@@ -23,6 +23,9 @@ class LocalConfigFeature : public features::Feature {
   std::shared_ptr<features::AppConfig> Config;
   /// The default configuration as JSON text.
   std::string DefaultConfigData;
+  /// Where data names the default configuration: a file of the streaming assets, read into
+  /// `DefaultConfigData` by whoever makes the feature from data.
+  std::string DefaultConfigFile;
   bool UseNewInstance = true;
 
   /// The configuration in use; null before `Init`.
@@ -40,5 +43,12 @@ class LocalConfigFeature : public features::Feature {
 
   std::shared_ptr<features::AppConfig> m_instance;
 };
+
+template <class V>
+void Fields(V& v, LocalConfigFeature& feature) {
+  ConfigAssetFields(v, feature);
+  v("DefaultConfigFile", feature.DefaultConfigFile);
+  v("UseNewInstance", feature.UseNewInstance);
+}
 
 }  // namespace vantrel

@@ -23,6 +23,7 @@ class Variable : public runtime::VantrelConfigAsset {
 /// scene objects.
 template <class V, class T>
 void Fields(V& v, Variable<T>& variable) {
+  ConfigAssetFields(v, variable);
   v("Value", variable.Value);
 }
 

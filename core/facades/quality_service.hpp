@@ -1,17 +1,20 @@
 #pragma once
 
+#include "engine/loop/world.hpp"
+
 namespace yolkrise {
 
-/// The switches of the current quality parameters that the gameplay asks.
+/// The switches of the current quality parameters that the gameplay asks. A new set is the
+/// default profile: every effect on.
 struct QualitySwitches {
-  bool ShowPlayerTrail = false;
-  bool UseParallaxBackground = false;
-  bool UseLevelThemeOverlay = false;
-  bool ShowPlayerSmokeTrail = false;
-  bool ShowEggSmokeTrail = false;
-  bool ShowPlayerDeathEffect = false;
-  bool ShowPlayerStartFlipAnimation = false;
-  bool ShowSpeedParticles = false;
+  bool ShowPlayerTrail = true;
+  bool UseParallaxBackground = true;
+  bool UseLevelThemeOverlay = true;
+  bool ShowPlayerSmokeTrail = true;
+  bool ShowEggSmokeTrail = true;
+  bool ShowPlayerDeathEffect = true;
+  bool ShowPlayerStartFlipAnimation = true;
+  bool ShowSpeedParticles = true;
 };
 
 /// What the UI shell's quality manager offers the core.
@@ -19,20 +22,27 @@ class IQualityManager {
  public:
   virtual ~IQualityManager() = default;
   virtual void ApplyTargetFrameRate() = 0;
-  /// The switches of the current quality parameters; all off unless the manager says so.
+  /// The switches of the current quality parameters; the default profile unless the manager says so.
   virtual QualitySwitches Switches() const { return {}; }
 };
 
 /// The quality-settings facade of the UI shell. Forwards to the registered quality
-/// manager; does nothing and answers every switch off while none is registered.
+/// manager; while none is registered it answers the default profile of a default device:
+/// every effect on, 60 frames per second.
 class QualityService {
  public:
+  static constexpr int kDefaultTargetFps = 60;
+
   /// The UI shell registers its manager; null unregisters it.
   static void Register(IQualityManager* manager) { s_manager = manager; }
 
   /// Sets the target frame rate of the current quality parameters.
   static void ApplyTargetFrameRate() {
-    if (s_manager) s_manager->ApplyTargetFrameRate();
+    if (s_manager) {
+      s_manager->ApplyTargetFrameRate();
+    } else if (engine::World* world = engine::World::TryCurrent()) {
+      world->GetTime().SetTargetFrameRate(kDefaultTargetFps);
+    }
   }
 
   static bool ShowPlayerTrail() { return Switches().ShowPlayerTrail; }

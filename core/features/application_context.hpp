@@ -4,6 +4,7 @@
 
 #include "core/features/context.hpp"
 #include "core/features/feature_list.hpp"
+#include "core/features/feature_types.hpp"
 #include "core/features/player_settings_data.hpp"
 #include "core/runtime/vantrel_behaviour.hpp"
 
@@ -34,6 +35,12 @@ class ApplicationContext : public runtime::VantrelBehaviour, public IContext {
   }
   void StopRoutine(engine::RoutineHandle handle) override { Component::StopRoutine(handle); }
   void StopAllRoutines() override { Component::StopAllRoutines(); }
+
+  /// Scene data gives the feature list, read through the installed feature types.
+  template <class V>
+  friend void Fields(V& v, ApplicationContext& c) {
+    v("Features", c.m_features);
+  }
 
  protected:
   void Start() override { StartRoutine(FirstFrame()); }

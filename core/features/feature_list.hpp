@@ -36,4 +36,11 @@ class FeatureList : public runtime::VantrelConfigAsset {
   bool m_awoke = false;
 };
 
+/// In data a list names its features in order; an entry may be null (left empty).
+template <class V>
+void Fields(V& v, FeatureList& list) {
+  ConfigAssetFields(v, list);
+  v("Features", list.Features);
+}
+
 }  // namespace vantrel::features

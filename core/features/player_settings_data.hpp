@@ -15,6 +15,7 @@ class PlayerSettingsData : public runtime::VantrelConfigAsset {
 
 template <class V>
 void Fields(V& v, PlayerSettingsData& s) {
+  ConfigAssetFields(v, s);
   v("Version", s.Version);
   v("VersionCode", s.VersionCode);
 }

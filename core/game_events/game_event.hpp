@@ -31,4 +31,11 @@ class GameEvent : public VantrelConfigAsset {
   std::vector<IGameEventListener*> m_listeners;  // "_Listeners"
 };
 
+/// A game event is a named resource ("Events/FlightsRequestComplete"): features and scene
+/// data that load the same path share one event. Its listeners are not data.
+template <class V>
+void Fields(V& v, GameEvent& event) {
+  ConfigAssetFields(v, event);
+}
+
 }  // namespace vantrel::runtime

@@ -23,4 +23,9 @@ class GameEventListenerComponent : public VantrelBehaviour {
   }
 };
 
+template <class V>
+void Fields(V& v, GameEventListenerComponent& c) {
+  v("Events", c.Events);
+}
+
 }  // namespace vantrel::runtime

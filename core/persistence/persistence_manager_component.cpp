@@ -1,14 +1,15 @@
 #include "core/persistence/persistence_manager_component.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <system_error>
 
 #include "core/logging/log_utility.hpp"
 #include "core/persistence/persistence_service.hpp"
 #include "core/persistence/save_file_hash_validator.hpp"
+#include "core/persistence/unusable_save_copies.hpp"
 #include "core/storage/json_file_writer.hpp"
-#include "core/storage/storage_paths.hpp"
 #include "core/utility/profiler_utility.hpp"
 #include "engine/scene/scene_manager.hpp"
 
@@ -25,6 +26,13 @@ struct Sample {
   explicit Sample(std::string_view name) { ProfilerUtility::BeginSample(name); }
   ~Sample() { ProfilerUtility::EndSample(); }
 };
+
+// Compared as the invariant culture does for the ASCII letters that Base64 uses.
+bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+  });
+}
 
 }  // namespace
 
@@ -57,20 +65,18 @@ void PersistenceManagerComponent::Load() {
     return;
   }
   if (auto record = PersistenceService::DecryptString<::yolkrise::SaveFile>(*text)) {
-    m_saveFile = std::make_unique<::yolkrise::SaveFile>(std::move(*record));
+    m_saveFile = std::make_shared<::yolkrise::SaveFile>(std::move(*record));
     return;
   }
-  // Base64 is case-sensitive: texts that differ only in case are different data.
-  if (backupText && *text == *backupText) {
+  if (backupText && SameTextIgnoringCase(*text, *backupText)) {
     CreateNewSaveFile();
     LogUtility::Verbose("-=-=-=--=->>> CREATED NEW SAVE FILE DUE TO BACKUP SAVE FILE FAILED TO LOAD!!!");
     return;
   }
   if (backupText) {
     if (auto record = PersistenceService::DecryptString<::yolkrise::SaveFile>(*backupText)) {
-      m_saveFile = std::make_unique<::yolkrise::SaveFile>(std::move(*record));
-      PersistenceService::Save(_YolkriseSaveFileKey, *m_saveFile);
-      PersistenceService::Save(YolkriseBackupSaveFileKey, *m_saveFile);
+      m_saveFile = std::make_shared<::yolkrise::SaveFile>(std::move(*record));
+      SaveRecordUnderBothKeys();
       return;
     }
   }
@@ -79,29 +85,27 @@ void PersistenceManagerComponent::Load() {
 }
 
 void PersistenceManagerComponent::UseNewRecord() {
-  m_saveFile = std::make_unique<::yolkrise::SaveFile>();
-  PersistenceService::Save(_YolkriseSaveFileKey, *m_saveFile);
-  PersistenceService::Save(YolkriseBackupSaveFileKey, *m_saveFile);
+  m_saveFile = std::make_shared<::yolkrise::SaveFile>();
+  SaveRecordUnderBothKeys();
+}
+
+void PersistenceManagerComponent::SaveRecordUnderBothKeys() {
+  PersistenceService::Save(_YolkriseSaveFileKey, SaveFileHandle());
+  PersistenceService::Save(YolkriseBackupSaveFileKey, SaveFileHandle());
 }
 
 void PersistenceManagerComponent::CreateNewSaveFile() {
   KeepUnusableFiles();
-  PersistenceService::ClearSaveData();
+  PersistenceService::ClearStoredData();
   UseNewRecord();
 }
 
 void PersistenceManagerComponent::KeepUnusableFiles() const {
   const fs::path folder(PersistenceService::PersistentDataPath());
-  for (const std::string& key : {_YolkriseSaveFileKey, YolkriseBackupSaveFileKey}) {
-    std::error_code ec;
-    if (!fs::is_regular_file(folder / key, ec)) continue;
-    const fs::path kept = fs::path(vantrel::runtime::StoragePaths::RootDirectory()) / (key + ".unusable");
-    fs::copy_file(folder / key, kept, fs::copy_options::overwrite_existing, ec);
-    if (!ec) LogUtility::Warning("Unusable save file kept as {0}", kept.string());
-  }
+  for (const std::string& key : {_YolkriseSaveFileKey, YolkriseBackupSaveFileKey}) UnusableSaveCopies::Keep(folder / key);
 }
 
-void PersistenceManagerComponent::Save(const std::string& path, SaveSnapshot data) {
+void PersistenceManagerComponent::Save(const std::string& path, SaveSource data) {
   if (!isSavingEnabled) {
     // Held until saving is enabled; a later request for the same file carries newer data.
     const auto held = std::find_if(queuedSaves.begin(), queuedSaves.end(), [&](const QueuedSave& q) { return q.Path == path; });
@@ -128,7 +132,7 @@ engine::Routine PersistenceManagerComponent::DeferredWrite(std::string path) {
 void PersistenceManagerComponent::WritePending(const std::string& path) {
   const auto pending = m_pendingData.find(path);
   if (pending == m_pendingData.end()) return;  // written early (pause or quit)
-  const SaveSnapshot data = std::move(pending->second);
+  const SaveSource data = std::move(pending->second);
   m_pendingData.erase(pending);
   pendingWriteKeys.erase(std::remove(pendingWriteKeys.begin(), pendingWriteKeys.end(), path), pendingWriteKeys.end());
 
@@ -152,7 +156,7 @@ void PersistenceManagerComponent::FlushPendingWrites() {
   for (const auto& path : paths) WritePending(path);
 }
 
-std::string PersistenceManagerComponent::Encrypt(const SaveSnapshot& data) const {
+std::string PersistenceManagerComponent::Encrypt(const SaveSource& data) const {
   const Sample sample("PersistenceManager.Encrypt");
   return vantrel::security::SaveDataEncoder::Default().Encode(data.ToJsonText());
 }

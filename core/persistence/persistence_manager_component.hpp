@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/persistence/save_snapshot.hpp"
+#include "core/persistence/save_source.hpp"
 #include "core/runtime/game_component.hpp"
 #include "core/runtime/vantrel_behaviour.hpp"
 #include "core/save/save_file.hpp"
@@ -17,7 +17,8 @@ namespace yolkrise {
 /// the main save file, falls back to the backup, checks the stored digest, and starts a new
 /// record when nothing usable is found. Afterwards it writes whatever the save facade hands
 /// it, one frame after the request and once per file however many requests came in that
-/// frame. Nothing is written before the first scene named in `_ValidSceneNamesForSaving`
+/// frame; the save record is serialised when its write runs, so the file carries every
+/// change made up to then. Nothing is written before the first scene named in `_ValidSceneNamesForSaving`
 /// has loaded; requests made before are held (the newest per file) and written then.
 ///
 /// It hears of scene loads from the engine's scene manager while enabled; a scene loader
@@ -42,13 +43,17 @@ class PersistenceManagerComponent : public vantrel::runtime::VantrelBehaviour,
 
   /// The current save record; null before the load, never null after it.
   ::yolkrise::SaveFile* SaveFile() const { return m_saveFile.get(); }
+  /// The current save record as a handle, for writes that read it when they run.
+  std::shared_ptr<const ::yolkrise::SaveFile> SaveFileHandle() const { return m_saveFile; }
   const std::string& GetSaveFileKey() const { return _YolkriseSaveFileKey; }
   bool IsSavingEnabled() const { return isSavingEnabled; }
   /// Full paths whose write is scheduled and not yet done.
   const std::vector<std::string>& PendingWriteKeys() const { return pendingWriteKeys; }
 
   /// Asks for the data to be written to the full path (the save facade calls this).
-  void Save(const std::string& path, SaveSnapshot data);
+  void Save(const std::string& path, SaveSource data);
+  /// Asks for the current record to be written under the main and the backup key.
+  void SaveRecordUnderBothKeys();
   /// Wipes everything stored and starts a new record, written under both keys.
   void CreateNewSaveFile();
   /// The first load of a valid scene enables saving and writes the held requests.
@@ -71,16 +76,16 @@ class PersistenceManagerComponent : public vantrel::runtime::VantrelBehaviour,
   engine::Routine DeferredWrite(std::string path);
   void WritePending(const std::string& path);
   void FlushPendingWrites();
-  std::string Encrypt(const SaveSnapshot& data) const;
+  std::string Encrypt(const SaveSource& data) const;
   bool WriteText(const std::string& path, const std::string& text) const;
   bool IsSaveFilePath(const std::string& path) const;
   /// Whether the digest follows this write: it describes the file the next start loads,
   /// the main file, or the backup while there is no main file.
   bool WriteTracksDigest(const std::string& path) const;
 
-  std::unique_ptr<::yolkrise::SaveFile> m_saveFile;
+  std::shared_ptr<::yolkrise::SaveFile> m_saveFile;
   std::vector<std::string> pendingWriteKeys;
-  std::map<std::string, SaveSnapshot> m_pendingData;
+  std::map<std::string, SaveSource> m_pendingData;
   std::vector<QueuedSave> queuedSaves;
   bool isSavingEnabled = !holdSavesUntilValidScene;
   int m_sceneLoadedSubscription = 0;

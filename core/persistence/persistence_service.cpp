@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/persistence/persistence_manager_component.hpp"
+#include "core/persistence/unusable_save_copies.hpp"
 #include "core/settings/prefs_wrapper.hpp"
 #include "core/storage/file_utility.hpp"
 #include "core/storage/storage_paths.hpp"
@@ -44,7 +45,7 @@ SaveFile* PersistenceService::GetCurrentSaveFile() {
   return manager ? manager->SaveFile() : nullptr;
 }
 
-void PersistenceService::HandOver(PersistenceManagerComponent& manager, std::string_view key, SaveSnapshot data) {
+void PersistenceService::HandOver(PersistenceManagerComponent& manager, std::string_view key, SaveSource data) {
   manager.Save(FullPath(key), std::move(data));
 }
 
@@ -56,10 +57,8 @@ std::recursive_mutex& PersistenceService::ObjectLock(const void* object) {
 void PersistenceService::SaveWithModifications(const std::function<void(SaveFile&)>& action) {
   PersistenceManagerComponent* manager = Manager();
   if (!manager || !manager->SaveFile()) return;
-  SaveFile& record = *manager->SaveFile();
-  if (action) action(record);
-  Save(manager->GetSaveFileKey(), record);
-  Save(manager->YolkriseBackupSaveFileKey, record);
+  if (action) action(*manager->SaveFile());
+  manager->SaveRecordUnderBothKeys();
 }
 
 bool PersistenceService::ObjectExists(std::string_view key) {
@@ -78,6 +77,11 @@ std::optional<std::string> PersistenceService::LoadAsEncryptedString(std::string
 }
 
 void PersistenceService::ClearSaveData() {
+  ClearStoredData();
+  UnusableSaveCopies::RemoveAll();
+}
+
+void PersistenceService::ClearStoredData() {
   vantrel::runtime::PrefsWrapper::DeleteAll();
   vantrel::runtime::PrefsWrapper::Save();
   const std::filesystem::path folder(PersistentDataPath());

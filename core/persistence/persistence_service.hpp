@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/logging/log_utility.hpp"
-#include "core/persistence/save_snapshot.hpp"
+#include "core/persistence/save_source.hpp"
 #include "core/save/save_file.hpp"
 #include "core/security/save_data_encoder.hpp"
 #include "core/storage/json_file_reader.hpp"
@@ -33,18 +33,29 @@ class PersistenceService final {
   static void RegisterManager(PersistenceManagerComponent* manager);
   static SaveFile* GetCurrentSaveFile();
 
-  /// Asks the manager to write the object under the key (one frame later). The object is
-  /// copied under its lock now, so it may change or go afterwards.
+  /// Asks the manager to write the object under the key (one frame later). The write
+  /// serialises the object as it is then; the handle keeps it alive until it has run.
+  template <engine::serialization::Record T>
+  static void Save(std::string_view key, std::shared_ptr<const T> object) {
+    PersistenceManagerComponent* manager = Manager();
+    if (!manager || !object) return;
+    std::lock_guard lock(ObjectLock(object.get()));
+    HandOver(*manager, key, SaveSource::Live(std::move(object)));
+  }
+  /// The same for an object whose life is not known here: it is copied under its lock
+  /// now, so it may change or go afterwards.
   template <engine::serialization::Record T>
   static void Save(std::string_view key, const T& object) {
     PersistenceManagerComponent* manager = Manager();
     if (!manager) return;
     std::lock_guard lock(ObjectLock(&object));
-    HandOver(*manager, key, SaveSnapshot::Of(object));
+    HandOver(*manager, key, SaveSource::CopyOf(object));
   }
 
   /// Runs the action on the current save record, then saves it under the main and the
   /// backup key. Does nothing (the action does not run) while no manager is registered.
+  /// The writes read the live record, so changes made after this call in the same frame
+  /// are written too.
   static void SaveWithModifications(const std::function<void(SaveFile&)>& action);
 
   static bool ObjectExists(std::string_view key);
@@ -74,16 +85,19 @@ class PersistenceService final {
     return record ? std::move(*record) : std::move(fallback);
   }
 
-  /// Deletes every key of the settings store (and saves it), and the whole "PersistentData"
-  /// folder, which is then made again empty.
+  /// Deletes every key of the settings store (and saves it), the whole "PersistentData"
+  /// folder, which is then made again empty, and the kept copies of unusable save files.
   static void ClearSaveData();
+  /// The same but for the kept copies: the wipe that replaces unusable save files keeps
+  /// them for support.
+  static void ClearStoredData();
 
   /// Forgets the manager and the folder path (tests start each game afresh).
   static void Reset();
 
  private:
   static PersistenceManagerComponent* Manager();
-  static void HandOver(PersistenceManagerComponent& manager, std::string_view key, SaveSnapshot data);
+  static void HandOver(PersistenceManagerComponent& manager, std::string_view key, SaveSource data);
   /// The lock of an object being handed over; re-entrant, so a save from inside a save works.
   static std::recursive_mutex& ObjectLock(const void* object);
 

@@ -1,6 +1,7 @@
 #include "core/persistence/save_file_accessor.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/persistence/persistence_service.hpp"
 #include "core/utility/collection_extensions.hpp"
@@ -200,9 +201,22 @@ void SaveFileAccessor::SaveChanges() { SaveWithChanges(); }
 void SaveFileAccessor::SaveWithChanges(const std::function<void(SaveFile&)>& action) {
   PersistenceService::SaveWithModifications([&](SaveFile& record) {
     if (action) action(record);
-    const std::vector<std::string> keys = s_changedPropertyKeys;  // subscribers may mark more
-    for (const auto& key : keys) record.HandlePropertyChanged(key);
-    s_changedPropertyKeys.clear();
+    // A subscriber may change the record again and mark keys, one already raised included;
+    // those are raised in another round, so that every change is announced before the
+    // writes are asked for. Subscribers that keep marking stop after a few rounds and what
+    // is left waits for the next save.
+    constexpr int kRounds = 8;
+    for (int round = 0; round < kRounds && !s_changedPropertyKeys.empty(); ++round) {
+      std::vector<std::string> keys = std::exchange(s_changedPropertyKeys, {});
+      try {
+        for (const auto& key : keys) record.HandlePropertyChanged(key);
+      } catch (...) {
+        // The batch is kept, with whatever was marked meanwhile after it.
+        for (const auto& key : s_changedPropertyKeys) vantrel::runtime::CollectionExtensions::AddOnce(keys, key);
+        s_changedPropertyKeys = std::move(keys);
+        throw;
+      }
+    }
   });
 }
 

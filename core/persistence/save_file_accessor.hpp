@@ -84,6 +84,7 @@ class SaveFileAccessor final {
   static void SaveChanges();
   /// Saves the record through `SaveWithModifications`: runs the action, then raises
   /// `PropertyChanged` once per batched key in the order first marked and clears the batch.
+  /// Keys that subscribers mark meanwhile are raised after them in the same save.
   /// A subscriber that throws stops it there: the batch stays and nothing is written.
   static void SaveWithChanges(const std::function<void(SaveFile&)>& action = nullptr);
   static void PurchaseProduct(const vantrel::billing::InAppProductDefinition& definition);

@@ -34,6 +34,7 @@ class GameManagerComponent : public SingletonBehaviour<GameManagerComponent>, pu
 
   template <class V>
   friend void Fields(V& v, GameManagerComponent& c) {
+    SingletonFields(v, c);
     v("_TargetFrameRate", c.m_targetFrameRate);
   }
 

@@ -40,6 +40,13 @@ class SingletonBehaviour : public VantrelBehaviour {
   bool KeepAcrossScenes() const { return m_keepAcrossScenes; }
   void SetKeepAcrossScenes(bool keep) { m_keepAcrossScenes = keep; }
 
+  /// The base's part of a field table: the field table of a singleton placed in scene data
+  /// starts with it, so that the data can keep the instance to its scene.
+  template <class V>
+  friend void SingletonFields(V& v, SingletonBehaviour& c) {
+    v("_KeepAcrossScenes", c.m_keepAcrossScenes);
+  }
+
  protected:
   virtual void OnInstanceAwake() {}
   /// True for the one registered instance, also while it is being destroyed.

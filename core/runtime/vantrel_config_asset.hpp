@@ -14,6 +14,13 @@ class VantrelConfigAsset {
   bool IsEnabled() const { return m_isEnabled; }
   void SetIsEnabled(bool enabled) { m_isEnabled = enabled; }
 
+  /// The base's part of a field table: the field table of an asset read from data starts
+  /// with it, so that data can switch the asset off.
+  template <class V>
+  friend void ConfigAssetFields(V& v, VantrelConfigAsset& asset) {
+    v("_IsEnabled", asset.m_isEnabled);
+  }
+
  private:
   bool m_isEnabled = true;  // "_IsEnabled"
 };

@@ -80,6 +80,15 @@ std::int32_t SettingsStoreUtility::GetInt(std::string_view key, std::int32_t fal
   return PrefsWrapper::GetInt(key, fallback);
 }
 
+void SettingsStoreUtility::SetString(std::string_view key, std::string_view value) {
+  PrefsWrapper::SetString(key, value);
+  PrefsWrapper::Save();
+}
+
+std::string SettingsStoreUtility::GetString(std::string_view key, std::string_view fallback) {
+  return PrefsWrapper::GetString(key, fallback);
+}
+
 void SettingsStoreUtility::SetDate(std::string_view key, DateTime value) {
   PrefsWrapper::SetString(key, FormatDate(value));
   PrefsWrapper::Save();

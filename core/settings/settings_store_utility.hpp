@@ -25,6 +25,8 @@ class SettingsStoreUtility final {
   static bool GetBool(std::string_view key, bool fallback);
   static void SetInt(std::string_view key, std::int32_t value);
   static std::int32_t GetInt(std::string_view key, std::int32_t fallback);
+  static void SetString(std::string_view key, std::string_view value);
+  static std::string GetString(std::string_view key, std::string_view fallback);
   static void SetDate(std::string_view key, DateTime value);
   /// The stored date; the fallback when the key is missing or its text is no date. Also
   /// reads the culture-bound text ("3/5/2024 12:00:00 PM") that older builds stored, as UTC.

@@ -19,6 +19,13 @@ std::string Counted(long count, const char* one, const char* many) {
   return fmt::format("{} {}", count, count == 1 ? one : many);
 }
 
+// "2 perfect landings, 1 fever, 40 bullets, 3 kills, 2 blocks destroyed".
+std::string PlayCountsText(long perfectLandings, long fevers, long bullets, long kills, long destroyed) {
+  return fmt::format("{}, {}, {}, {}, {} destroyed", Counted(perfectLandings, "perfect landing", "perfect landings"),
+                     Counted(fevers, "fever", "fevers"), Counted(bullets, "bullet", "bullets"), Counted(kills, "kill", "kills"),
+                     Counted(destroyed, "block", "blocks"));
+}
+
 }  // namespace
 
 int AutoplayReport::LevelsWon() const {
@@ -34,20 +41,32 @@ int AutoplayReport::Deaths() const {
 }
 
 std::string FormatLevelLine(const AutoplayLevelResult& result) {
-  return fmt::format("Level {}: {}, {}, score {}, {}, {}", result.level, OutcomeText(result.outcome),
+  return fmt::format("Level {}: {}, {}, score {}, {}, {}, {}", result.level, OutcomeText(result.outcome),
                      Counted(result.deaths, "death", "deaths"), result.score, Counted(result.coins, "coin", "coins"),
-                     Counted(result.frames, "frame", "frames"));
+                     Counted(result.frames, "frame", "frames"),
+                     PlayCountsText(result.perfectLandings, result.feverActivations, result.bulletsFired,
+                                    result.enemiesKilled, result.terrainDestroyed));
 }
 
 std::string FormatSummary(const AutoplayReport& report) {
   // The score carries over from one won level to the next, so the last level's is the run's.
   const std::int32_t score = report.levels.empty() ? 0 : report.levels.back().score;
-  std::int64_t coins = 0;
-  for (const auto& level : report.levels) coins += level.coins;
-  return fmt::format("Autoplay: {}, {} won, {}, score {}, {}, {}, play hash {:016x}",
+  AutoplayLevelResult total;
+  for (const auto& level : report.levels) {
+    total.coins += level.coins;
+    total.perfectLandings += level.perfectLandings;
+    total.feverActivations += level.feverActivations;
+    total.bulletsFired += level.bulletsFired;
+    total.enemiesKilled += level.enemiesKilled;
+    total.terrainDestroyed += level.terrainDestroyed;
+  }
+  return fmt::format("Autoplay: {}, {} won, {}, score {}, {}, {}, {}, play hash {:016x}",
                      Counted(static_cast<long>(report.levels.size()), "level", "levels"), report.LevelsWon(),
-                     Counted(report.Deaths(), "death", "deaths"), score, Counted(static_cast<long>(coins), "coin", "coins"),
-                     Counted(report.frames, "frame", "frames"), report.playHash);
+                     Counted(report.Deaths(), "death", "deaths"), score, Counted(total.coins, "coin", "coins"),
+                     Counted(report.frames, "frame", "frames"),
+                     PlayCountsText(total.perfectLandings, total.feverActivations, total.bulletsFired,
+                                    total.enemiesKilled, total.terrainDestroyed),
+                     report.playHash);
 }
 
 }  // namespace yolkrise

@@ -27,6 +27,12 @@ struct AutoplayLevelResult {
   std::int32_t coins = 0;
   /// Frames from the first start of the level to its end.
   long frames = 0;
+  // Over every attempt:
+  std::int32_t perfectLandings = 0;
+  int feverActivations = 0;
+  int bulletsFired = 0;
+  int enemiesKilled = 0;
+  int terrainDestroyed = 0;
 };
 
 /// What a whole autoplay run did.
@@ -42,10 +48,12 @@ struct AutoplayReport {
   int Deaths() const;
 };
 
-/// "Level 3: won, 1 death, score 420, 12 coins, 1830 frames".
+/// "Level 3: won, 1 death, score 420, 12 coins, 1830 frames, 2 perfect landings, 1 fever,
+/// 40 bullets, 3 kills, 2 blocks destroyed".
 std::string FormatLevelLine(const AutoplayLevelResult& result);
-/// "Autoplay: 3 levels, 3 won, 2 deaths, score 1260, 30 coins, 5400 frames, play hash 0123abcd...",
-/// with the score of the last level played and the coins of them all.
+/// "Autoplay: 3 levels, 3 won, 2 deaths, score 1260, 30 coins, 5400 frames, 6 perfect landings,
+/// 1 fever, 40 bullets, 3 kills, 2 blocks destroyed, play hash 0123abcd...", with the score of the
+/// last level played and the counts of them all.
 std::string FormatSummary(const AutoplayReport& report);
 
 }  // namespace yolkrise

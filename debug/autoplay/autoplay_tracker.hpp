@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "debug/autoplay/autoplay_report.hpp"
+#include "debug/autoplay/play_counters.hpp"
 #include "gameplay/game_state/game_state.hpp"
 
 namespace yolkrise {
@@ -43,6 +44,7 @@ class AutoplayTracker {
 
   Limits m_limits;
   AutoplayReport m_report;
+  PlayCounters m_counters;
   std::optional<AutoplayLevelResult> m_level;
   GameState m_lastState = GameState::Idle;
   long m_framesBetweenLevels = 0;

@@ -9,18 +9,15 @@
 #include "engine/loop/world.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/resources.hpp"
+#include "engine/text/string_hash.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/rect_transform.hpp"
 
 namespace engine {
 
-int Animator::StringToHash(std::string_view name) {
-  // FNV-1a: stable across runs and platforms.
-  std::uint32_t hash = 2166136261u;
-  for (unsigned char c : name) {
-    hash ^= c;
-    hash *= 16777619u;
-  }
-  return static_cast<int>(hash);
-}
+// The stable hash: the same id for a name on every machine and in every run.
+int Animator::StringToHash(std::string_view name) { return text::StableStringHash(name); }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
   m_controller = std::move(controller);
@@ -103,6 +100,7 @@ bool Animator::Holds(const AnimatorController::Transition& t) const {
 
 void Animator::Advance(float seconds) {
   if (!m_controller) return;
+  const float from = m_stateTime;
   m_stateTime += std::max(seconds, 0.0f);
   // Transitions from any state win over those of the current state; the first that holds is taken.
   const AnimatorController::Transition* taken = nullptr;
@@ -119,6 +117,8 @@ void Animator::Advance(float seconds) {
     }
   }
   if (taken) {
+    // The state being left plays its clip up to now first: its end values and end events.
+    if (const auto* leaving = m_controller->FindState(m_state); leaving && leaving->clip) PlayClip(*leaving, from);
     for (const auto& c : taken->conditions) {
       auto it = m_values.find(StringToHash(c.parameter));
       if (it != m_values.end() && it->second.kind == Kind::Trigger) it->second.value = false;
@@ -126,6 +126,43 @@ void Animator::Advance(float seconds) {
     Enter(taken->to);
   }
   ShowFrame();
+  if (const auto* state = m_controller->FindState(m_state); state && state->clip) PlayClip(*state, taken ? -1.0f : from);
+}
+
+void Animator::PlayClip(const AnimatorController::State& state, float from) {
+  const AnimationClip& clip = *state.clip;
+  const float length = clip.length;
+  const float now = m_stateTime;
+  const float at = length <= 0.0f ? 0.0f : state.loop ? std::fmod(now, length) : std::min(now, length);
+  GameObject& object = GetGameObject();
+  for (const AnimationClip::Curve& curve : clip.curves) {
+    const std::vector<float> v = curve.Sample(at);
+    if (curve.property == "scale" && v.size() >= 2) {
+      const Vec3 s = object.GetTransform().LocalScale();
+      object.GetTransform().SetLocalScale({v[0], v[1], s.z});
+    } else if (curve.property == "anchoredPosition" && v.size() >= 2) {
+      if (auto* rect = object.GetComponent<ui::RectTransform>()) rect->SetAnchoredPosition({v[0], v[1]});
+    } else if (curve.property == "alpha" && !v.empty()) {
+      if (auto* group = object.GetComponent<ui::CanvasGroup>())
+        group->SetAlpha(v[0]);
+      else if (auto* graphic = object.GetComponent<ui::Graphic>())
+        graphic->SetAlpha(v[0]);
+    } else if (curve.property == "color" && v.size() >= 4) {
+      if (auto* graphic = object.GetComponent<ui::Graphic>()) graphic->SetColor({v[0], v[1], v[2], v[3]});
+    }
+  }
+  // Every pass of the clip between the last frame and this one raises its events once.
+  std::vector<std::string> passed;
+  for (const AnimationClip::Event& event : clip.events) {
+    const float t = event.time.value_or(length);
+    if (!state.loop || length <= 0.0f) {
+      if (t > from && t <= now) passed.push_back(event.name);
+      continue;
+    }
+    for (float pass = std::floor(std::max(from, 0.0f) / length) * length; pass + t <= now; pass += length)
+      if (pass + t > from) passed.push_back(event.name);
+  }
+  for (const std::string& name : passed) m_onEvent.Invoke(name);
 }
 
 void Animator::ShowFrame() {

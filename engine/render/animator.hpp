@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/object/component.hpp"
+#include "engine/object/signal.hpp"
 #include "engine/object/ref.hpp"
 #include "engine/render/animator_controller.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -21,7 +22,8 @@ namespace engine {
 /// Parameters are named by text or by `StringToHash` of the name. In scene data "Controller"
 /// names a controller resource, loaded when the object wakes; its problems are logged with
 /// the file, and the broken parts are never taken. Switched on, it starts over from the
-/// default state.
+/// default state. A state's clip scales the object, moves its rect transform, fades its
+/// canvas group (or its graphic) and tints its graphic, and raises the clip's events.
 class Animator final : public Component {
   ENGINE_COMPONENT("Animator")
  public:
@@ -62,8 +64,11 @@ class Animator final : public Component {
   /// Back to the parameters' defaults and the default state.
   void Rebind();
 
-  /// Advances the state machine by `seconds`: one transition at most, then the frame.
+  /// Advances the state machine by `seconds`: one transition at most, then the frame and
+  /// the state's clip.
   void Advance(float seconds);
+  /// Raised with an event's name when the current state's clip passes it.
+  Signal<const std::string&>& OnAnimationEvent() { return m_onEvent; }
 
   template <class V>
   friend void Fields(V& v, Animator& a) {
@@ -84,6 +89,8 @@ class Animator final : public Component {
   bool Holds(const AnimatorController::Transition& t) const;
   void Enter(const std::string& state);
   void ShowFrame();
+  // Applies the clip's curves at the state's time and raises the events passed since `from`.
+  void PlayClip(const AnimatorController::State& state, float from);
 
   AssetRef<AnimatorController> m_controllerAsset;
   std::shared_ptr<const AnimatorController> m_controller;
@@ -92,6 +99,7 @@ class Animator final : public Component {
   float m_stateTime = 0.0f;
   Ref<SpriteRenderer> m_target;
   std::unordered_set<int> m_reported;
+  Signal<const std::string&> m_onEvent;
 };
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 namespace engine {
 
 float AnimatorController::State::Length() const {
-  if (frames.empty() || framesPerSecond <= 0.0f) return length;
+  if (frames.empty() || framesPerSecond <= 0.0f) return clip && length <= 0.0f ? clip->length : length;
   return static_cast<float>(frames.size()) / framesPerSecond;
 }
 

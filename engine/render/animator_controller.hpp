@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/animation_clip.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_library.hpp"
 #include "engine/serialization/json_fields.hpp"
@@ -48,6 +49,8 @@ class AnimatorController {
     bool loop = true;
     /// Length in seconds of a state without frames (for exit times).
     float length = 0.0f;
+    /// Curves and events played over the state's time (a state without frames takes its length).
+    std::optional<AnimationClip> clip;
     /// Seconds one pass of the state takes.
     float Length() const;
     template <class V>
@@ -57,6 +60,7 @@ class AnimatorController {
       v("FramesPerSecond", s.framesPerSecond);
       v("Loop", s.loop);
       v("Length", s.length);
+      v("Clip", s.clip);
     }
   };
   struct Transition {

@@ -55,6 +55,21 @@ void DrawContext::DrawQuad(const std::shared_ptr<const Texture>& texture, Rect r
   const SDL_Color colour = ToSdlColor(tint);
   const auto orientation = QuadOrientation::Of(pixels);
   if (orientation && Copy(texture, region, pixels, *orientation, colour)) return;
+  DrawTriangulated(texture, region, pixels, {colour, colour, colour, colour});
+}
+
+void DrawContext::DrawQuad(const std::shared_ptr<const Texture>& texture, Rect region,
+                           const std::array<Vec3, 4>& corners, const std::array<Color, 4>& tints) const {
+  if (tints[0] == tints[1] && tints[0] == tints[2] && tints[0] == tints[3]) return DrawQuad(texture, region, corners, tints[0]);
+  if (!texture || region.width <= 0.0f || region.height <= 0.0f) return;
+  std::array<Vec2, 4> pixels;
+  for (std::size_t i = 0; i < 4; ++i) pixels[i] = ToPixels(corners[i]);
+  DrawTriangulated(texture, region, pixels,
+                   {ToSdlColor(tints[0]), ToSdlColor(tints[1]), ToSdlColor(tints[2]), ToSdlColor(tints[3])});
+}
+
+void DrawContext::DrawTriangulated(const std::shared_ptr<const Texture>& texture, Rect region,
+                                   const std::array<Vec2, 4>& pixels, const std::array<SDL_Color, 4>& colours) const {
   SDL_Texture* uploaded = m_uploads.Get(texture);
   if (!uploaded) return;
   // A copy leaves its tint and blending on the shared upload; the triangles carry their own.
@@ -67,9 +82,22 @@ void DrawContext::DrawQuad(const std::shared_ptr<const Texture>& texture, Rect r
   const std::array<SDL_FPoint, 4> uv{SDL_FPoint{u0, vBottom}, SDL_FPoint{u1, vBottom}, SDL_FPoint{u1, vTop},
                                      SDL_FPoint{u0, vTop}};
   std::array<SDL_Vertex, 4> vertices{};
-  for (std::size_t i = 0; i < 4; ++i) vertices[i] = SDL_Vertex{SDL_FPoint{pixels[i].x, pixels[i].y}, colour, uv[i]};
+  for (std::size_t i = 0; i < 4; ++i) vertices[i] = SDL_Vertex{SDL_FPoint{pixels[i].x, pixels[i].y}, colours[i], uv[i]};
   static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(m_renderer, uploaded, vertices.data(), 4, kIndices, 6);
+}
+
+void DrawContext::SetClip(const Rect* pixels) const {
+  if (!pixels) {
+    const SDL_Rect whole{0, 0, static_cast<int>(m_width), static_cast<int>(m_height)};
+    SDL_RenderSetClipRect(m_renderer, &whole);
+    return;
+  }
+  const auto x0 = static_cast<int>(std::lround(pixels->x)), y0 = static_cast<int>(std::lround(pixels->y));
+  const auto x1 = static_cast<int>(std::lround(pixels->x + pixels->width));
+  const auto y1 = static_cast<int>(std::lround(pixels->y + pixels->height));
+  const SDL_Rect clip{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  SDL_RenderSetClipRect(m_renderer, &clip);
 }
 
 bool DrawContext::Copy(const std::shared_ptr<const Texture>& texture, Rect region, const std::array<Vec2, 4>& pixels,

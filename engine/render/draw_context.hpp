@@ -42,6 +42,13 @@ class DrawContext {
   /// drawn as two triangles.
   void DrawQuad(const std::shared_ptr<const Texture>& texture, Rect region, const std::array<Vec3, 4>& corners,
                 Color tint) const;
+  /// The same with a colour at each corner (same order as the corners); drawn as triangles
+  /// unless all four colours are one.
+  void DrawQuad(const std::shared_ptr<const Texture>& texture, Rect region, const std::array<Vec3, 4>& corners,
+                const std::array<Color, 4>& tints) const;
+  /// Clips what follows to `pixels` (viewport pixels, y down), or to the whole viewport
+  /// when null.
+  void SetClip(const Rect* pixels) const;
   /// Untextured triangles with a colour per point; `indices` name three points a triangle.
   void DrawTriangles(const std::vector<Vec3>& points, const std::vector<Color>& colors,
                      const std::vector<int>& indices) const;
@@ -50,6 +57,9 @@ class DrawContext {
   // The rectangle copy of an upright quad; false when it has to be drawn as triangles.
   bool Copy(const std::shared_ptr<const Texture>& texture, Rect region, const std::array<Vec2, 4>& pixels,
             QuadOrientation orientation, SDL_Color colour) const;
+  // The quad as two textured triangles with a colour at each corner.
+  void DrawTriangulated(const std::shared_ptr<const Texture>& texture, Rect region, const std::array<Vec2, 4>& pixels,
+                        const std::array<SDL_Color, 4>& colours) const;
   // `from` of the upload (all of it when null) into `to`, tinted and blended by `colour`.
   void CopyRect(const TextureUploads::Upload& upload, const SDL_Rect* from, const SDL_Rect& to, SDL_Color colour) const;
 

@@ -49,6 +49,7 @@ class BaseEnemyController : public vantrel::runtime::VantrelBehaviour {
   /// Counts the enemy as encountered.
   virtual void OnFirstFrame();
   YolkyPhysicsScript* Physics() const { return m_physics.Get(); }
+  engine::Collider2D* ContactCollider() const { return m_collider.Get(); }
 
  private:
   void StopFallBelowCamera();

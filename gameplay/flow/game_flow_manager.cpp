@@ -11,7 +11,7 @@
 #include "core/facades/fps_tracker_utility.hpp"
 #include "core/facades/haptics_utility.hpp"
 #include "core/facades/live_event_mission_service.hpp"
-#include "core/facades/localiser.hpp"
+#include "core/facades/localisation_service.hpp"
 #include "core/facades/log_manager.hpp"
 #include "core/facades/quality_service.hpp"
 #include "core/facades/skin_unlock_progress_tracker.hpp"
@@ -21,6 +21,7 @@
 #include "core/persistence/save_file_accessor.hpp"
 #include "core/startup/yolkrise_game_manager_component.hpp"
 #include "gameplay/camera/virtual_camera_controller.hpp"
+#include "gameplay/enemies/flying_enemy_warning_service.hpp"
 #include "gameplay/facades/analytics_game_data_service.hpp"
 #include "gameplay/fever/fever_mode_utility.hpp"
 #include "gameplay/game_state/game_state_utility.hpp"
@@ -70,6 +71,7 @@ void GameFlowManager::HandleStartButtonPressed(bool resetInputOnStart) {
   if (CurrentGameType() == GameType::MiniGame) {
     s_run.miniGameStartCoinCount = CoinUtility::CurrentCoinCount();
     player->ForceShootBullets = false;
+    player->HandlePlayerStartingState();
   }
   if (BasicsTutorialManager* tutorial = BasicsTutorialManager::Manager()) tutorial->HideTutorial();
   GameStateUtility::State = GameState::InGame;
@@ -148,6 +150,7 @@ void GameFlowManager::HandleLevelLoaded(LevelBaseScript& level) {
   s_run.pendingCoinRewardAnimation = false;
   s_run.canShowDeathAds = false;
   InitCloudMessagingIfNeeded();
+  player->HandlePlayerStartingState();
   OpenSupportChatFromNotification();
 }
 
@@ -191,14 +194,12 @@ void GameFlowManager::OpenSupportChatFromNotification() {
   if (QuerymatePlugin::IsTapRemoteNotification()) QuerymatePlugin::OpenQuerymate();
 }
 
-void GameFlowManager::HideFlyingEnemyWarning() {
-  if (GameplayUIController* gameplay = GameplayScreen()) gameplay->HideFlyingEnemyIndicator();
-}
+void GameFlowManager::HideFlyingEnemyWarning() { FlyingEnemyWarningService::HideFlyingEnemyIndicator(); }
 
 void GameFlowManager::HandleAddingLanguages() {
   if (s_run.didAddLanguages) return;
   s_run.didAddLanguages = true;
-  Localiser::AddCurrentlyAvailableLanguages();
+  LocalisationService::AddCurrentlyAvailableLanguages();
 }
 
 void GameFlowManager::UpdatePlayerGhosts() {
@@ -249,13 +250,8 @@ void GameFlowManager::HandleFeverModeActivated() {
 
 void GameFlowManager::HandleFeverModeDeactivated() {
   if (GameplayUIController* gameplay = GameplayScreen()) gameplay->SetHeadCount(0);
-  GameContext::StaticStartRoutine(MainMusicAfterFeverMusic());
-}
-
-engine::Routine GameFlowManager::MainMusicAfterFeverMusic() {
-  const engine::WaitUntil feverMusicEnded{[] { return !SoundService::IsBGMPlaying(); }};
-  co_await feverMusicEnded;
-  SoundService::FadeInBGM(kMainMusic, kMusicFadeSeconds, true, kMusicVolume);
+  // The fever track plays to its end before the main music comes back.
+  SoundService::WaitForBGMToFinish([] { SoundService::FadeInBGM(kMainMusic, kMusicFadeSeconds, true, kMusicVolume); });
 }
 
 void GameFlowManager::IncrementCoins() {

@@ -320,7 +320,6 @@ class GameFlowManager {
   static void ApplyHouseSkinLoaded(bool startsWithoutCheckpoint);
   static void InitCloudMessagingIfNeeded();
   static void OpenSupportChatFromNotification();
-  static engine::Routine MainMusicAfterFeverMusic();
   /// Remote skins arrived during a game: the skin loads at the next level load.
   static void DeferPlayerSkinReload() { s_run.pendingPlayerSkinReload = true; }
   /// Ghosts show in the classic games only.

@@ -9,6 +9,7 @@
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/flow/scene_screens.hpp"
 #include "gameplay/levels/current_level_utility.hpp"
+#include "gameplay/score/gameplay_animation_service.hpp"
 #include "gameplay/score/score_utility.hpp"
 #include "gameplay/screens/gameplay_ui_controller.hpp"
 #include "gameplay/screens/interior_rooms_ui_controller.hpp"
@@ -56,6 +57,7 @@ void GameFlowManager::HandlePlayerScored() {
     LiveEventMissionService::OnPlayerScored(points);
     LiveEventMissionService::OnPlayerScoredInSingleRun(score);
   }
+  GameplayAnimationService::PlayerScored(points);
 }
 
 void GameFlowManager::AddCoins(std::int32_t amount) {

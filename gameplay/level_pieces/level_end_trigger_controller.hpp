@@ -4,7 +4,7 @@
 #include "core/skins/skinnable_display_component.hpp"
 #include "engine/math/vec.hpp"
 #include "engine/object/ref.hpp"
-#include "gameplay/skins/player_skin_equipped_message.hpp"
+#include "core/skins/player_skin_equipped_message.hpp"
 
 namespace yolkrise {
 

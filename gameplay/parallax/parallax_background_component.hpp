@@ -26,6 +26,8 @@ class ParallaxBackgroundComponent : public vantrel::runtime::VantrelBehaviour {
 
   float StripWidth() const { return m_stripWidth; }
   float StartX() const { return m_startX; }
+  /// The layer's moving strip; none without a centre sprite.
+  engine::Transform* Strip() const;
 
   template <class V>
   friend void Fields(V& v, ParallaxBackgroundComponent& c) {
@@ -39,8 +41,6 @@ class ParallaxBackgroundComponent : public vantrel::runtime::VantrelBehaviour {
   void Update() override;
 
  private:
-  engine::Transform* Strip() const;
-
   float m_parallaxEffectMultiplier = 1.0f;
   engine::Ref<engine::SpriteRenderer> m_centerSprite;
   engine::AssetRef<vantrel::FloatVariable> m_speed;

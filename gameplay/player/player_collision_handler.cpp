@@ -75,7 +75,10 @@ void PlayerCollisionHandler::KnockBack() {
   PlayerController* player = Controller.Get();
   engine::Rigidbody2D* body = player ? player->Body.Get() : nullptr;
   if (!body) return;
+  // Thrown, the body falls under the engine's gravity like any loose body, so it lands and
+  // friction brings it to rest; the reset makes it kinematic and weightless again.
   body->SetBodyType(engine::RigidbodyType2D::Dynamic);
+  body->SetGravityScale(1.0f);
   // Backwards by 3 or 4, spinning by 1 or 2.
   body->AddImpulse({static_cast<float>(engine::Random::Range(-4, -2)), 0.0f});
   body->AddAngularImpulse(static_cast<float>(engine::Random::Range(1, 3)));

@@ -16,6 +16,8 @@
 #include "core/runtime/game_manager_facade.hpp"
 #include "engine/loop/world.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "gameplay/bullets/bullet_controller.hpp"
+#include "gameplay/bullets/bullet_pool_utility.hpp"
 #include "gameplay/camera/camera_bounds_helper.hpp"
 #include "gameplay/camera/render_camera_component.hpp"
 #include "gameplay/collision/tag_rules.hpp"
@@ -29,6 +31,8 @@
 #include "gameplay/input/input_manager_component.hpp"
 #include "gameplay/input/input_utility.hpp"
 #include "gameplay/physics/stack_weights.hpp"
+#include "gameplay/player/shooty_bar_utility.hpp"
+#include "gameplay/pooling/poolable_object.hpp"
 #include "gameplay/reset/reset_manager_facade.hpp"
 
 namespace yolkrise {
@@ -49,6 +53,7 @@ engine::Routine PlayerController::InitialiseComponent() {
   }
   m_currentSpeed = HorizontalSpeedValue();
   m_eggSpawnWait = engine::WaitForSeconds{EggSpawnInterval};
+  m_bulletSpawnWait = engine::WaitForSeconds{BulletSpawnInterval};
   co_return;
 }
 
@@ -112,18 +117,16 @@ bool PlayerController::CanLayEgg() {
 
 void PlayerController::TryLayEgg() {
   if (m_eggRoutine || !CanLayEgg()) return;
-  SpawnEgg();
+  m_eggRoutine = SpawnEgg();
 }
 
 engine::RoutineHandle PlayerController::SpawnEgg() {
-  // One egg routine at a time: the assist and the held control share it, so neither can
-  // lay an egg while the other's is still within its interval.
-  if (m_eggRoutine && IsRoutineRunning(m_eggRoutine)) return {};
+  // The held control waits for its own egg routine (TryLayEgg); the assist lays at once,
+  // within its window after the player's egg, beside a routine that may still run.
   m_eggLaid.Raise();
   m_feverLandingCounted = false;
   m_lastTimeEggWasLaid = static_cast<float>(GetGameObject().GetWorld().GetTime().TimeSinceStart());
-  m_eggRoutine = StartRoutine(SpawnEggImpl());
-  return m_eggRoutine;
+  return StartRoutine(SpawnEggImpl());
 }
 
 engine::Routine PlayerController::SpawnEggImpl() {
@@ -269,11 +272,83 @@ engine::Routine PlayerController::PerfectLandAnimate() {
   m_isPerfectLandingShown = false;
 }
 
-void PlayerController::HandleFeverModeActivity(bool active, FeverModeTierData /*tier*/) {
-  if (active) return;
+void PlayerController::HandleFeverModeActivity(bool active, FeverModeTierData tier) {
   const SharedAppConfig* config = Config();
-  if (!config || !config->EnableFeatures.TieredShootyMode) ResetSpeed();
+  const bool tiered = config && config->EnableFeatures.TieredShootyMode;
+  if (active) {
+    // The mini-game shoots from its start; its fever activation changes nothing here.
+    if (CurrentGameType() == GameType::MiniGame) return;
+    ShootyBarUtility::SetBarActive(true);
+    StartShooting(tier.FeverModeTier);
+    ShowAura(true);
+    StartRoutine(LoadTieredAuraRoutine(tier.FeverModeTier));
+    return;
+  }
+  if (tiered) {
+    EnableTrail(true);
+    ShowAura(false);
+  } else {
+    ResetSpeed();
+  }
+  StopShooting();
 }
+
+void PlayerController::ShowAura(bool on) {
+  if (vantrel::runtime::SkinnableDisplayComponent* aura = TieredShootyAuraEffectDisplayComponent.Get())
+    if (engine::GameObject* shown = aura->CurrentDisplay()) shown->SetActive(on);
+}
+
+engine::Routine PlayerController::LoadTieredAuraRoutine(std::int32_t tier) {
+  const SharedAppConfig* config = Config();
+  if (!config || !config->EnableFeatures.TieredShootyMode) co_return;
+  EnableTrail(false);
+  vantrel::runtime::SkinnableDisplayComponent* aura = TieredShootyAuraEffectDisplayComponent.Get();
+  if (!aura) co_return;
+  co_await aura->LoadDisplayAsync(engine::AssetReference(fmt::format("{}{}", kAuraDisplayNamePrefix, tier)), false);
+}
+
+void PlayerController::HandlePlayerStartingState() {
+  // The game flow marks a mini-game run by its game type and by the forced-shooting flag;
+  // either one makes the bird shoot from the run's first frame.
+  if (CurrentGameType() == GameType::MiniGame || ForceShootBullets) StartShooting(1);
+}
+
+void PlayerController::StartShooting(int count) {
+  if (m_shootingRoutine) return;
+  m_shootingRoutine = StartRoutine(SpawnBullet(count));
+}
+
+engine::Routine PlayerController::SpawnBullet(int count) {
+  const float spacing = count == 1 ? 0.0f : TieredShootyModeBulletOffsetY;
+  while (count > 0) {
+    const engine::Rigidbody2D* body = Body.Get();
+    const engine::Vec2 origin = body ? body->Position() : GetTransform().Position().XY();
+    for (int index = 0; index < count; ++index) {
+      const float y = origin.y - spacing * static_cast<float>(count - 1) + 2.0f * spacing * static_cast<float>(index);
+      PoolableObject* poolable = BulletPoolUtility::GetPoolableObject(origin.x, y);
+      auto* bullet = poolable ? dynamic_cast<BulletController*>(poolable->ReferencedComponent.Get()) : nullptr;
+      if (bullet) ApplySpreadAngle(count, index, *bullet);
+    }
+    co_await m_bulletSpawnWait;
+  }
+  m_shootingRoutine = {};
+}
+
+void PlayerController::ApplySpreadAngle(int count, int index, BulletController& bullet) const {
+  if (count == 1 || !IsSpreadShootyModeEnabled()) return;
+  if (index == 0) {
+    bullet.SetBulletAngle(kLowSpreadAngle.x, kLowSpreadAngle.y);
+  } else if (index == count - 1) {
+    bullet.SetBulletAngle(kHighSpreadAngle.x, kHighSpreadAngle.y);
+  }
+}
+
+void PlayerController::StopShooting() {
+  StopRoutine(m_shootingRoutine);
+  m_shootingRoutine = {};
+}
+
+void PlayerController::DisableShootyBar() { ShootyBarUtility::SetBarActive(false); }
 
 void PlayerController::PlaySmokeTrail() {
   if (!QualityService::ShowPlayerSmokeTrail()) return;
@@ -313,6 +388,7 @@ void PlayerController::HandlePlayerDeath() {
   if (PlayerAnimationHandler* animation = AnimationHandler.Get()) animation->ShowDeathAnimation();
   m_isReviving = false;
   ToggleHorizontalMovement(false);
+  DisableShootyBar();
   PlayerGhostUtility::CreateGhost(GetTransform().Position());
   FeverModeUtility::StopFeverMode();
   CanSpawnEggs = false;
@@ -347,6 +423,8 @@ engine::Routine PlayerController::AfterWinRoutine() {
 }
 
 void PlayerController::StopShootingAndIdle() {
+  DisableShootyBar();
+  StopShooting();
   if (PlayerAnimationHandler* animation = AnimationHandler.Get()) animation->ResetToIdle();
 }
 
@@ -356,6 +434,7 @@ void PlayerController::ResetBody() {
     body->SetVelocity({});
     body->SetAngularVelocity(0.0f);
     body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    body->SetGravityScale(0.0f);  // the physics script gives the bird its weight
     body->SetConstraints(engine::RigidbodyConstraints2D::None);
   }
   EnableTrail(false);
@@ -402,6 +481,7 @@ void PlayerController::ResetBeforeSceneReload() {
   ResetBody();
   StopRoutine(m_eggRoutine);
   StopRoutine(m_perfectLandingRoutine);
+  StopShooting();
   m_eggRoutine = {};
   m_perfectLandingRoutine = {};
   m_isLayingEgg = false;
@@ -440,6 +520,11 @@ float PlayerController::EggLayAssistReset() const {
 bool PlayerController::IsEggLayAssistEnabled() const {
   const SharedAppConfig* config = Config();
   return config && config->EnableFeatures.EggLayAssist && !FeverModeUtility::IsFeverModeActive();
+}
+
+bool PlayerController::IsSpreadShootyModeEnabled() const {
+  const SharedAppConfig* config = Config();
+  return config && config->EnableFeatures.SpreadShootyMode;
 }
 
 }  // namespace yolkrise

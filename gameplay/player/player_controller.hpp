@@ -26,6 +26,7 @@
 
 namespace yolkrise {
 
+class BulletController;
 class EggController;
 
 /// The bird. It flies right through its stacking physics script, lays an egg beneath
@@ -43,6 +44,11 @@ class PlayerController : public vantrel::runtime::VantrelBehaviour,
   static constexpr float kPerfectLandingAnimationTime = 1.0f;
   static constexpr float kVictoryAnimationTime = 1.55f;
   static constexpr float kFallOffMargin = 3.0f;
+  /// The shown display of the fever aura is named this followed by the tier.
+  static constexpr const char* kAuraDisplayNamePrefix = "TieredShootyAuraEffect";
+  /// Vertical speed and rotation of the lowest and the highest bullet of a spread volley.
+  static constexpr engine::Vec2 kLowSpreadAngle{-5.0f, -20.0f};
+  static constexpr engine::Vec2 kHighSpreadAngle{5.0f, 20.0f};
 
   // Scene data.
   engine::Ref<YolkyPhysicsScript> Physics;
@@ -53,7 +59,12 @@ class PlayerController : public vantrel::runtime::VantrelBehaviour,
   engine::Ref<vantrel::runtime::SkinnableDisplayComponent> DisplayComponent;
   engine::Ref<PlayerTrailHandler> TrailHandler;
   engine::Ref<PlayerRevivePositionHandler> ReviveHandler;
+  engine::Ref<vantrel::runtime::SkinnableDisplayComponent> TieredShootyAuraEffectDisplayComponent;
+  /// Vertical spacing unit of a volley of several bullets.
+  float TieredShootyModeBulletOffsetY = 0.215f;
   bool CanSpawnEggs = false;
+  /// Pause between two volleys.
+  float BulletSpawnInterval = 0.2f;
   /// Minimum time from one egg to the next.
   float EggSpawnInterval = 0.25f;
   engine::AssetRef<FloatVariable> HorizontalSpeed;
@@ -80,6 +91,13 @@ class PlayerController : public vantrel::runtime::VantrelBehaviour,
   engine::Routine InitialiseComponent() override;
 
   void StartGame();
+  /// Run by the game flow when a run starts and when a level has loaded: a mini-game
+  /// (or a run the game flow asks to shoot) fires single bullets from its first frame.
+  void HandlePlayerStartingState();
+  /// Fires volleys of `count` bullets every `BulletSpawnInterval` until shooting stops;
+  /// nothing while a volley routine already runs.
+  void StartShooting(int count);
+  bool IsShooting() const { return static_cast<bool>(m_shootingRoutine); }
   void ToggleHorizontalMovement(bool on);
   void ToggleGravity(bool on);
   void HandleWinGame();
@@ -113,8 +131,10 @@ class PlayerController : public vantrel::runtime::VantrelBehaviour,
   float EggLayAssistWindow() const override;
   float EggLayAssistReset() const override;
   bool IsEggLayAssistEnabled() const override;
-  /// Lays an egg now, unless the previous egg is still being laid: eggs never come faster
-  /// than `EggSpawnInterval`, whether the player or the assist asks.
+  /// The spread-shooting feature switch; off when the configuration cannot be read.
+  bool IsSpreadShootyModeEnabled() const;
+  /// Lays an egg now. The held control lays its next egg only when the previous egg's
+  /// routine has ended; the assist may lay beside it.
   engine::RoutineHandle SpawnEgg() override;
   engine::RoutineHandle StartAssistRoutine(engine::Routine routine) override { return StartRoutine(std::move(routine)); }
 
@@ -128,7 +148,10 @@ class PlayerController : public vantrel::runtime::VantrelBehaviour,
     v("DisplayComponent", c.DisplayComponent);
     v("TrailHandler", c.TrailHandler);
     v("ReviveHandler", c.ReviveHandler);
+    v("TieredShootyAuraEffectDisplayComponent", c.TieredShootyAuraEffectDisplayComponent);
+    v("TieredShootyModeBulletOffsetY", c.TieredShootyModeBulletOffsetY);
     v("CanSpawnEggs", c.CanSpawnEggs);
+    v("BulletSpawnInterval", c.BulletSpawnInterval);
     v("EggSpawnInterval", c.EggSpawnInterval);
     v("HorizontalSpeed", c.HorizontalSpeed);
     v("GravityModifier", c.GravityModifier);
@@ -159,6 +182,12 @@ class PlayerController : public vantrel::runtime::VantrelBehaviour,
   void ResetSpeed();
   void SetTargetSpeed(float speed);
   void HandleFeverModeActivity(bool active, FeverModeTierData tier);
+  engine::Routine SpawnBullet(int count);
+  void ApplySpreadAngle(int count, int index, BulletController& bullet) const;
+  engine::Routine LoadTieredAuraRoutine(std::int32_t tier);
+  void ShowAura(bool on);
+  void StopShooting();
+  void DisableShootyBar();
   engine::Routine PerfectLandAnimate();
   engine::Routine StartGameRoutine();
   engine::Routine AfterWinRoutine();
@@ -173,7 +202,9 @@ class PlayerController : public vantrel::runtime::VantrelBehaviour,
   float m_currentSpeed = 5.0f;
   engine::RoutineHandle m_eggRoutine;
   engine::RoutineHandle m_perfectLandingRoutine;
+  engine::RoutineHandle m_shootingRoutine;
   engine::WaitForSeconds m_eggSpawnWait;
+  engine::WaitForSeconds m_bulletSpawnWait;
   int m_eggSoundIndex = 1;
   bool m_feverLandingCounted = false;
   bool m_isTightSpaceShown = false;

@@ -27,7 +27,6 @@ class GameplayUIController : public BaseUIController {
   /// The coin count, at once or after the screen's own delay.
   virtual void SetCoins(std::int32_t /*coins*/) {}
   virtual void TimedSetCoins(std::int32_t /*coins*/) {}
-  virtual void HideFlyingEnemyIndicator() {}
 };
 
 }  // namespace yolkrise

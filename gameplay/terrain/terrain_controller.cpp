@@ -6,6 +6,8 @@
 #include "engine/loop/world.hpp"
 #include "gameplay/terrain/terrain_destruction_controller.hpp"
 #include "gameplay/terrain/terrain_destruction_pool_utility.hpp"
+#include "gameplay/themes/level_theme.hpp"
+#include "gameplay/themes/level_theme_service.hpp"
 
 namespace yolkrise {
 
@@ -37,7 +39,18 @@ void TerrainController::PlayDestructionEffect() {
 }
 
 std::optional<engine::Gradient> TerrainController::GetDestructionGradient() const {
-  // The theme's particle gradients are not read yet: every kind bursts in the fallback colour.
+  const std::shared_ptr<const LevelTheme> theme = LevelThemeService::GetCurrentTheme();
+  if (!theme) return std::nullopt;
+  switch (m_terrainType) {
+    case TerrainType::Dirt:
+      return theme->TerrainDirtParticleGradient;
+    case TerrainType::Grass:
+      return theme->TerrainTopParticleGradient;
+    case TerrainType::Spike:
+      return theme->TerrianSpikeParticleGradient;
+    case TerrainType::Concrete:
+      break;
+  }
   return std::nullopt;
 }
 

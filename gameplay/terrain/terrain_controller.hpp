@@ -31,6 +31,8 @@ class TerrainController : public vantrel::runtime::VantrelBehaviour {
   /// True while the collider is on.
   bool IsIntact() const;
   TerrainType Type() const { return m_terrainType; }
+  /// The current theme's colours for this kind of block; none for concrete or without a theme.
+  std::optional<engine::Gradient> GetDestructionGradient() const;
 
   template <class V>
   friend void Fields(V& v, TerrainController& c) {
@@ -47,8 +49,6 @@ class TerrainController : public vantrel::runtime::VantrelBehaviour {
  private:
   void SetVisible(bool visible);
   void PlayDestructionEffect();
-  /// The current theme's colours for this kind of block; none for concrete.
-  std::optional<engine::Gradient> GetDestructionGradient() const;
 
   TerrainType m_terrainType = TerrainType::Dirt;
   engine::Vec3 m_difference{};

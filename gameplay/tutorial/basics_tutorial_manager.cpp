@@ -2,6 +2,8 @@
 
 #include "core/settings/settings_store_utility.hpp"
 #include "engine/loop/world.hpp"
+#include "gameplay/camera/camera_bounds_helper.hpp"
+#include "gameplay/camera/render_camera_component.hpp"
 #include "gameplay/game_state/run_reports.hpp"
 #include "gameplay/parallax/parallax_utility.hpp"
 #include "gameplay/player/player_controller.hpp"
@@ -38,7 +40,7 @@ void BasicsTutorialManager::ForceShowTutorial(engine::Vec2 position) {
   engine::GameObject* hint = m_tutorialObject.Get();
   if (!hint) return;
   s_isShowingTutorial = true;
-  hint->GetTransform().SetPosition({m_offset.x + position.x, m_offset.y + position.y, m_offset.z});
+  hint->GetTransform().SetPosition(VisibleHintPosition(position));
   hint->SetActive(true);
   SetPlayerRendererActive(false);
   ParallaxUtility::EnableParallax(false);
@@ -64,11 +66,25 @@ void BasicsTutorialManager::CompleteTutorial() {
   vantrel::SettingsStoreUtility::SetBool(kSettingsKey, true);
 }
 
-void BasicsTutorialManager::SetPlayerRendererActive(bool active) {
+const PlayerController* BasicsTutorialManager::HintedPlayer() const {
   // A level trigger can show the hint before any level-start show kept a bird: the scene's
   // one bird is the one the hint stands in for then.
-  const PlayerController* player =
-      m_player ? m_player.Get() : GetGameObject().GetWorld().FindObjectOfType<PlayerController>();
+  return m_player ? m_player.Get() : GetGameObject().GetWorld().FindObjectOfType<PlayerController>();
+}
+
+engine::Vec3 BasicsTutorialManager::VisibleHintPosition(engine::Vec2 position) const {
+  const engine::Vec3 asked{m_offset.x + position.x, m_offset.y + position.y, m_offset.z};
+  // The hint stands in for the hidden bird, so it must be seen: a place outside the view
+  // gives way to one just above the bird.
+  const engine::Camera* camera = RenderCameraComponent::MainCamera();
+  const PlayerController* player = HintedPlayer();
+  if (!camera || !player || CameraBoundsHelper::IsPointInsideCameraBounds(camera, asked)) return asked;
+  const engine::Vec3 bird = player->GetTransform().Position();
+  return {bird.x, bird.y + kHeightAboveBird, m_offset.z};
+}
+
+void BasicsTutorialManager::SetPlayerRendererActive(bool active) {
+  const PlayerController* player = HintedPlayer();
   if (engine::GameObject* renderer = player ? player->MainRenderer() : nullptr) renderer->SetActive(active);
 }
 

@@ -44,9 +44,13 @@ class BasicsTutorialManager : public vantrel::runtime::VantrelBehaviour {
   /// Forgets the shared state (tests).
   static void Reset();
 
+  /// How far above the bird the hint stands when the place asked for is out of view.
+  static constexpr float kHeightAboveBird = 0.75f;
+
   template <class V>
   friend void Fields(V& v, BasicsTutorialManager& m) {
     v("_BasicsTutorialObject", m.m_tutorialObject);
+    v("Offset", m.m_offset);
   }
 
  protected:
@@ -56,6 +60,9 @@ class BasicsTutorialManager : public vantrel::runtime::VantrelBehaviour {
  private:
   // The bird's sprite, hidden while the hint shows.
   void SetPlayerRendererActive(bool active);
+  // The offset place asked for, or above the bird when that is out of view.
+  engine::Vec3 VisibleHintPosition(engine::Vec2 position) const;
+  const PlayerController* HintedPlayer() const;
 
   static inline engine::Ref<BasicsTutorialManager> s_manager;
   static inline bool s_isShowingTutorial = false;

@@ -10,6 +10,7 @@
 #include "engine/io/file_io.hpp"
 #include "engine/log/log.hpp"
 #include "engine/loop/world.hpp"
+#include "gameplay/player/player_controller.hpp"
 #include "gameplay/pooling/pool_manager_component.hpp"
 #include "gameplay/pooling/poolable_object.hpp"
 #include "tests/support/temp_dir.hpp"
@@ -28,7 +29,7 @@ std::size_t SubtreeSize(const engine::Transform& transform) {
 // the objects kept across scenes and nothing of the level before.
 struct Census {
   /// Everything but the pools' copies and what they carry (an egg loads its look the first
-  /// time it is handed out and keeps it).
+  /// time it is handed out and keeps it), and but the look of the bird's fever aura.
   std::size_t objects = 0;
   /// Every copy the pools made.
   std::size_t pooled = 0;
@@ -46,6 +47,10 @@ Census Take(const engine::World& world) {
     for (const auto& copy : pool->AllObjects())
       if (copy) carried += SubtreeSize(copy->GetTransform());
   }
+  // The bird's fever aura loads its look at the first fever and keeps it, as an egg keeps its look.
+  for (const auto* player : world.FindObjectsOfType<yolkrise::PlayerController>(true))
+    if (const auto* aura = player->TieredShootyAuraEffectDisplayComponent.Get())
+      if (const engine::GameObject* look = aura->CurrentDisplay()) carried += SubtreeSize(look->GetTransform());
   census.objects = world.LiveObjectCount() - carried;
   return census;
 }
@@ -80,7 +85,7 @@ TEST(AutoplaySoak, FiftyLevelsLeaveNothingBehindKeepTheProgressInTheSaveAndLogNo
     }
     lastScene = scene;
   };
-  const yolkrise::AutoplayReport report = yolkrise::app::RunAutoplay(options, hooks);
+  const yolkrise::AutoplayReport report = yolkrise::app::RunAutoplay(options, hooks).report;
 
   ASSERT_EQ(static_cast<int>(report.levels.size()), kLevels) << yolkrise::FormatSummary(report);
   for (const auto& level : report.levels)

@@ -53,12 +53,4 @@ TEST(HeadlessSave, ASecondRunLoadsTheSaveTheFirstRunWrote) {
   EXPECT_EQ(engine::ReadWholeFile(main), written);  // loaded, not replaced
 }
 
-TEST(LaunchOptions, ReadsTheDataFolder) {
-  std::string args[] = {"yolkrise", "--data-dir", "/tmp/here", "--headless"};
-  char* argv[] = {args[0].data(), args[1].data(), args[2].data(), args[3].data()};
-  const auto options = yolkrise::app::ParseLaunchOptions(4, argv);
-  EXPECT_EQ(options.dataDir, fs::path("/tmp/here"));
-  EXPECT_FALSE(yolkrise::app::ParseLaunchOptions(2, argv).dataDir);  // no folder given
-}
-
 }  // namespace

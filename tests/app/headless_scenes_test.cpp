@@ -67,12 +67,4 @@ TEST(HeadlessScenes, AScreenshotThatCannotBeWrittenFailsTheRun) {
   EXPECT_GE(capture.CountAtLeast(engine::LogLevel::Error), 1);
 }
 
-TEST(HeadlessScenes, TheScreenshotOptionTakesAPath) {
-  std::vector<std::string> args = {"yolkrise", "--screenshot", "/tmp/yr.png"};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  EXPECT_EQ(yolkrise::app::ParseLaunchOptions(3, argv.data()).screenshot, std::filesystem::path("/tmp/yr.png"));
-  EXPECT_FALSE(yolkrise::app::ParseLaunchOptions(2, argv.data()).screenshot.has_value());
-}
-
 }  // namespace

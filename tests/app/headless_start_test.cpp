@@ -63,14 +63,4 @@ TEST(HeadlessStart, TheStartSceneStartsTheApplicationContextBeforeTheGameManager
   vantrel::threading::GlobalDispatcher::Reset();
 }
 
-TEST(LaunchOptions, ReadsHeadlessAndFramesAndIgnoresTheRest) {
-  std::vector<std::string> args = {"yolkrise", "--autoplay", "--headless", "--frames", "-4"};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  const auto options = yolkrise::app::ParseLaunchOptions(static_cast<int>(argv.size()), argv.data());
-  EXPECT_TRUE(options.headless);
-  EXPECT_EQ(options.frames, 0);
-  EXPECT_FALSE(yolkrise::app::ParseLaunchOptions(1, argv.data()).frames.has_value());
-}
-
 }  // namespace

@@ -7,6 +7,7 @@
 
 namespace {
 
+using yolkrise::app::CommandLineError;
 using yolkrise::app::LaunchOptions;
 using yolkrise::app::ParseLaunchOptions;
 
@@ -17,32 +18,73 @@ LaunchOptions Parse(std::vector<std::string> args) {
   return ParseLaunchOptions(static_cast<int>(argv.size()), argv.data());
 }
 
-struct AutoplayArgs {
-  std::vector<std::string> args;
-  bool autoplay;
-  int levels;
-  std::optional<std::uint32_t> seed;
-};
-
-class AutoplayOptions : public ::testing::TestWithParam<AutoplayArgs> {};
-
-TEST_P(AutoplayOptions, AreReadWithTheirValuesKeptInRange) {
-  const AutoplayArgs& c = GetParam();
-  const LaunchOptions options = Parse(c.args);
-  EXPECT_EQ(options.autoplay, c.autoplay);
-  EXPECT_EQ(options.levels, c.levels);
-  EXPECT_EQ(options.seed, c.seed);
+TEST(LaunchOptions, GoodValuesAreReadAsGiven) {
+  const struct {
+    std::vector<std::string> args;
+    bool autoplay;
+    int levels;
+    std::optional<std::uint32_t> seed;
+    std::optional<long> frames;
+  } cases[] = {
+      {{}, false, 1, std::nullopt, std::nullopt},
+      {{"--headless", "--autoplay", "--levels", "3"}, true, 3, std::nullopt, std::nullopt},
+      {{"--autoplay", "--seed", "42", "--levels", "10"}, true, 10, 42u, std::nullopt},
+      {{"--seed", "0", "--frames", "1"}, false, 1, 0u, 1},
+      {{"--seed", "4294967295", "--levels", "100000", "--frames", "100000000"}, false, 100000, 4294967295u, 100000000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    const LaunchOptions options = Parse(c.args);
+    EXPECT_EQ(options.autoplay, c.autoplay);
+    EXPECT_EQ(options.levels, c.levels);
+    EXPECT_EQ(options.seed, c.seed);
+    EXPECT_EQ(options.frames, c.frames);
+    EXPECT_FALSE(options.help);
+  }
+  const LaunchOptions paths = Parse({"--data-dir", "/tmp/here", "--headless", "--screenshot", "/tmp/yr.png"});
+  EXPECT_TRUE(paths.headless);
+  EXPECT_EQ(paths.dataDir, std::filesystem::path("/tmp/here"));
+  EXPECT_EQ(paths.screenshot, std::filesystem::path("/tmp/yr.png"));
+  EXPECT_FALSE(Parse({"--headless"}).dataDir);
+  EXPECT_FALSE(Parse({"--headless"}).screenshot);
+  EXPECT_TRUE(Parse({"--help"}).help);
+  EXPECT_TRUE(Parse({"--frames", "5", "-h"}).help);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CommandLines, AutoplayOptions,
-    ::testing::Values(AutoplayArgs{{}, false, 1, std::nullopt},
-                      AutoplayArgs{{"--headless", "--autoplay", "--levels", "3"}, true, 3, std::nullopt},
-                      AutoplayArgs{{"--autoplay", "--seed", "42", "--levels", "10"}, true, 10, 42u},
-                      AutoplayArgs{{"--levels", "0"}, false, 1, std::nullopt},
-                      AutoplayArgs{{"--levels", "-5"}, false, 1, std::nullopt},
-                      AutoplayArgs{{"--levels", "99999999999"}, false, 100000, std::nullopt},
-                      AutoplayArgs{{"--levels"}, false, 1, std::nullopt},
-                      AutoplayArgs{{"--seed"}, false, 1, std::nullopt}));
+TEST(LaunchOptions, BadValuesAreRefusedWithWhatIsWrong) {
+  const struct {
+    std::vector<std::string> args;
+    const char* message;
+  } cases[] = {
+      {{"--frames", "-1"}, "--frames wants a whole number from 1 to 100000000, not '-1'"},
+      {{"--frames", "0"}, "--frames wants a whole number from 1 to 100000000, not '0'"},
+      {{"--frames", "99999999999999999999"}, "not '99999999999999999999'"},
+      {{"--frames", "100000001"}, "not '100000001'"},
+      {{"--frames", "12x"}, "not '12x'"},
+      {{"--frames", ""}, "not ''"},
+      {{"--frames"}, "--frames needs a value"},
+      {{"--levels", "0"}, "--levels wants a whole number from 1 to 100000, not '0'"},
+      {{"--levels", "-5"}, "not '-5'"},
+      {{"--levels", "99999999999"}, "not '99999999999'"},
+      {{"--seed", "seven"}, "--seed wants a whole number from 0 to 4294967295, not 'seven'"},
+      {{"--seed", "-1"}, "not '-1'"},
+      {{"--seed", "4294967296"}, "not '4294967296'"},
+      {{"--seed"}, "--seed needs a value"},
+      {{"--data-dir", ""}, "--data-dir needs a folder"},
+      {{"--data-dir"}, "--data-dir needs a value"},
+      {{"--screenshot", ""}, "--screenshot needs a file name"},
+      {{"--bogus"}, "unknown option '--bogus'"},
+      {{"--headless", "extra"}, "unknown option 'extra'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    try {
+      Parse(c.args);
+      ADD_FAILURE() << "accepted";
+    } catch (const CommandLineError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+}
 
 }  // namespace

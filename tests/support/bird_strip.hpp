@@ -20,9 +20,10 @@ class Camera;
 namespace yolkrise::testing {
 
 /// A hand-built test level for the bird: the game manager's tree as the start scene has it
-/// (persistence, reset manager, input, fever, score, the egg pools, the gameplay manager and
-/// the bird from the shipped prefabs and skins), the shipped configuration, a main camera that
-/// follows the bird, and terrain blocks placed by the test. Nothing of it is game content.
+/// (persistence, reset manager, input, fever, score, the egg, bullet and burst pools, the
+/// gameplay manager and the bird from the shipped prefabs and skins), the shipped
+/// configuration, a main camera that follows the bird, and terrain blocks placed by the
+/// test. Nothing of it is game content.
 class BirdStrip final : public FrameStepping {
  public:
   /// `tune` may change the configuration before anything reads it.

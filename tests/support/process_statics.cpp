@@ -7,7 +7,7 @@
 #include "core/facades/device_manager.hpp"
 #include "core/facades/games_completed_milestone_utility.hpp"
 #include "core/facades/house_progression_utility.hpp"
-#include "core/facades/localiser.hpp"
+#include "core/facades/localisation_service.hpp"
 #include "core/facades/mini_game_coin_tracker.hpp"
 #include "core/facades/querymate_plugin.hpp"
 #include "core/facades/share_manager.hpp"
@@ -95,7 +95,7 @@ void ResetCoreFacades() {
   vantrel::analytics::GamesCompletedMilestoneUtility::Register(nullptr);
   vantrel::device::DeviceManager::SetIsBackButtonEnabled(true);
   HouseProgressionUtility::Register(nullptr);
-  Localiser::Register(nullptr);
+  LocalisationService::Register(nullptr);
   MiniGameCoinTracker::Register(nullptr);
   QuerymatePlugin::Register(nullptr);
   ShareManager::Register(nullptr);

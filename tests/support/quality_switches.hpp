@@ -7,19 +7,12 @@ namespace yolkrise::testing {
 // A quality manager whose switches the test sets; registered for the test's lifetime.
 class ScopedQualitySwitches : public IQualityManager {
  public:
-  explicit ScopedQualitySwitches(QualitySwitches switches = AllOn()) : m_switches(switches) {
+  explicit ScopedQualitySwitches(QualitySwitches switches = {}) : m_switches(switches) {
     QualityService::Register(this);
   }
   ~ScopedQualitySwitches() override { QualityService::Register(nullptr); }
   ScopedQualitySwitches(const ScopedQualitySwitches&) = delete;
   ScopedQualitySwitches& operator=(const ScopedQualitySwitches&) = delete;
-
-  static QualitySwitches AllOn() {
-    QualitySwitches on;
-    on.ShowPlayerTrail = on.UseParallaxBackground = on.UseLevelThemeOverlay = true;
-    on.ShowPlayerSmokeTrail = on.ShowEggSmokeTrail = on.ShowPlayerDeathEffect = on.ShowPlayerStartFlipAnimation = on.ShowSpeedParticles = true;
-    return on;
-  }
 
   QualitySwitches& Set() { return m_switches; }
   void ApplyTargetFrameRate() override {}

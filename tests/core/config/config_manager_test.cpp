@@ -17,6 +17,7 @@
 #include "engine/io/file_io.hpp"
 #include "engine/loop/world.hpp"
 #include "engine/platform/paths.hpp"
+#include "engine/scene/resources.hpp"
 #include "engine/serialization/json_codec.hpp"
 #include "engine/threading/thread_pool.hpp"
 #include "tests/support/temp_dir.hpp"
@@ -27,6 +28,7 @@ using engine::serialization::Json;
 using vantrel::ConfigManagerComponent;
 using vantrel::features::AppConfigUpdatedEvent;
 using vantrel::runtime::GameEvent;
+using Asset = vantrel::runtime::VantrelConfigAsset;
 using vantrel::threading::GlobalDispatcher;
 using yolkrise::SharedAppConfig;
 
@@ -56,14 +58,14 @@ class RemoteConfiguration : public ::testing::Test {
     auto& listener = object.AddComponent<vantrel::runtime::GameEventListenerComponent>();
     listener.SetEnabled(false);
     listener.Events.resize(2);
-    listener.Events[0].Event = &m_complete;
-    listener.Events[0].Response.Add(
-        vantrel::runtime::Event<vantrel::runtime::VantrelConfigAsset*>::Handler::Bind<
-            &ConfigManagerComponent::OnFlightsSuccess>(m_manager));
-    listener.Events[1].Event = &m_failed;
-    listener.Events[1].Response.Add(
-        vantrel::runtime::Event<vantrel::runtime::VantrelConfigAsset*>::Handler::Bind<
-            &ConfigManagerComponent::OnFlightsFail>(m_manager));
+    listener.Events[0].Event = engine::AssetRef<GameEvent>(kCompletePath);
+    listener.Events[0].Response.emplace_back(*m_manager, "OnFlightsSuccess", [](engine::Component& c, Asset* a) {
+      static_cast<ConfigManagerComponent&>(c).OnFlightsSuccess(a);
+    });
+    listener.Events[1].Event = engine::AssetRef<GameEvent>(kFailedPath);
+    listener.Events[1].Response.emplace_back(*m_manager, "OnFlightsFail", [](engine::Component& c, Asset* a) {
+      static_cast<ConfigManagerComponent&>(c).OnFlightsFail(a);
+    });
     listener.SetEnabled(true);
   }
   void TearDown() override {
@@ -90,8 +92,13 @@ class RemoteConfiguration : public ::testing::Test {
     EXPECT_EQ(e.Config, m_config.get());
     ++m_notified;
   }};
-  GameEvent m_complete;
-  GameEvent m_failed;
+  static constexpr const char* kCompletePath = "Events/FlightsRequestCompleteEvent";
+  static constexpr const char* kFailedPath = "Events/FlightsRequestFailedEvent";
+  // The shipped events, as the flights feature raises them.
+  const std::shared_ptr<GameEvent> m_completeEvent = engine::Resources::Load<GameEvent>(kCompletePath);
+  const std::shared_ptr<GameEvent> m_failedEvent = engine::Resources::Load<GameEvent>(kFailedPath);
+  GameEvent& m_complete = *m_completeEvent;
+  GameEvent& m_failed = *m_failedEvent;
   std::shared_ptr<SharedAppConfig> m_config;
   engine::World m_world;
   ConfigManagerComponent* m_manager = nullptr;

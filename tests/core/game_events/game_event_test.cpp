@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "core/game_events/game_event_listener_component.hpp"
 #include "core/game_events/int_value_message.hpp"
 #include "engine/loop/world.hpp"
+#include "engine/scene/resources.hpp"
 
 namespace {
 
@@ -63,27 +65,38 @@ TEST(GameEvent, RaisesLastRegisteredFirstAndSurvivesSelfRemoval) {
   EXPECT_EQ(log, (std::vector<std::string>{"D", "C"}));
 }
 
-TEST(GameEvent, ListenerComponentWiresResponsesWhileEnabled) {
-  GameEvent flightsComplete;
-  VantrelConfigAsset delivered;
+// A component whose method scene data wires as a response.
+class Receiver : public engine::Component {
+ public:
+  void OnFlights(VantrelConfigAsset* argument) { received.push_back(argument); }
   std::vector<VantrelConfigAsset*> received;
+};
+
+TEST(GameEvent, ListenerComponentWiresResponsesWhileEnabled) {
+  const std::shared_ptr<GameEvent> flightsComplete = engine::Resources::Load<GameEvent>("Events/FlightsRequestCompleteEvent");
+  ASSERT_TRUE(flightsComplete);
+  VantrelConfigAsset delivered;
   engine::World world;
   auto& go = world.CreateGameObject("Listeners");
+  auto& receiver = go.AddComponent<Receiver>();
   world.BeginConstruction();
   auto& listener = go.AddComponent<vantrel::runtime::GameEventListenerComponent>();
   GameEventInfo info;
   info.Name = "Flights";
-  info.Event = &flightsComplete;
-  info.Response.Add([&](VantrelConfigAsset* a) { received.push_back(a); });
+  info.Event = engine::AssetRef<GameEvent>("Events/FlightsRequestCompleteEvent");
+  info.Response.emplace_back(receiver, "OnFlights", [](engine::Component& c, VantrelConfigAsset* a) {
+    static_cast<Receiver&>(c).OnFlights(a);
+  });
   listener.Events.push_back(std::move(info));
   world.EndConstruction();
 
-  flightsComplete.Raise(&delivered);
-  EXPECT_EQ(received, (std::vector<VantrelConfigAsset*>{&delivered}));
+  // Whoever loads the event's resource raises the one the listener registered with.
+  engine::Resources::Load<GameEvent>("Events/FlightsRequestCompleteEvent")->Raise(&delivered);
+  EXPECT_EQ(receiver.received, (std::vector<VantrelConfigAsset*>{&delivered}));
   listener.SetEnabled(false);
-  EXPECT_TRUE(flightsComplete.Listeners().empty());
-  flightsComplete.Raise(&delivered);
-  EXPECT_EQ(received.size(), 1u);
+  EXPECT_TRUE(flightsComplete->Listeners().empty());
+  flightsComplete->Raise(&delivered);
+  EXPECT_EQ(receiver.received.size(), 1u);
 }
 
 TEST(IntValueMessage, CarriesTheAdvertFormat) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/persistence/save_file_hash_validator.hpp"
+#include "core/persistence/unusable_save_copies.hpp"
 #include "engine/codec/md5.hpp"
 #include "engine/log/log.hpp"
 #include "tests/core/persistence/persistence_fixture.hpp"
@@ -124,13 +125,6 @@ TEST_F(PersistenceManagerTest, MainThatIsNotBase64FallsBackToTheBackupAndRewrite
       {"wrong key byte", vantrel::security::SaveDataEncoder(0x11).Encode(WithCoins(5))},
       {"not JSON", vantrel::security::SaveDataEncoder::Default().Encode("coins=5")},
       {"JSON but not an object", vantrel::security::SaveDataEncoder::Default().Encode("[5]")},
-      // Base64 is case-sensitive: a main file that differs from the backup only in case is
-      // another (broken) text, and the backup still loads.
-      {"the backup in other case", [] {
-         std::string t = Encoded(WithCoins(21));
-         for (char& c : t) c = static_cast<char>(std::islower(static_cast<unsigned char>(c)) ? std::toupper(c) : std::tolower(c));
-         return t;
-       }()},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -199,6 +193,8 @@ TEST_F(PersistenceManagerTest, UnusableMainAndBackupStartANewRecordAfterWiping) 
   } cases[] = {
       {"the same undecodable text", "AAAA", "AAAA", kBackupFailed},
       {"no main, undecodable backup", "", "AAAA", kBackupFailed},
+      // Compared without regard to case, they are the same text.
+      {"the same undecodable text in other case", "AAAA", "aaaa", kBackupFailed},
       {"both undecodable, different", "AAAA", "BBBB", kBothCorrupted},
   };
   for (const auto& c : cases) {
@@ -218,6 +214,27 @@ TEST_F(PersistenceManagerTest, UnusableMainAndBackupStartANewRecordAfterWiping) 
   }
 }
 
+TEST_F(PersistenceManagerTest, OnlyTheNewestFewUnusableCopiesAreKeptAndClearingTheDataRemovesThem) {
+  const int wipes = yolkrise::UnusableSaveCopies::kKeptPerFile + 2;
+  for (int i = 1; i <= wipes; ++i) {
+    Stop();
+    Write(MainFile(), "broken " + std::to_string(i));
+    Write(BackupFile(), "also broken " + std::to_string(i));
+    StartAndSettle();
+  }
+  EXPECT_EQ(Read(sandbox.DataPath() / "YOLKRISE_SAVE_FILE.unusable"), "broken " + std::to_string(wipes));
+  EXPECT_EQ(Read(sandbox.DataPath() / "YOLKRISE_SAVE_FILE.unusable.1"), "broken " + std::to_string(wipes - 1));
+  EXPECT_EQ(Read(sandbox.DataPath() / "YOLKRISE_SAVE_FILE.bak.unusable"), "also broken " + std::to_string(wipes));
+  std::vector<std::string> kept;
+  for (const auto& entry : fs::directory_iterator(sandbox.DataPath()))
+    if (entry.path().filename().string().find(".unusable") != std::string::npos) kept.push_back(entry.path().filename());
+  EXPECT_EQ(kept.size(), 2u * yolkrise::UnusableSaveCopies::kKeptPerFile);
+
+  PersistenceService::ClearSaveData();
+  for (const auto& entry : fs::directory_iterator(sandbox.DataPath()))
+    EXPECT_EQ(entry.path().filename().string().find(".unusable"), std::string::npos) << entry.path();
+}
+
 TEST_F(PersistenceManagerTest, ManySavesInOneFrameGiveOneWriteWithTheLastState) {
   StartAndSettle();
   WriteCounter writes(Folder());
@@ -230,6 +247,43 @@ TEST_F(PersistenceManagerTest, ManySavesInOneFrameGiveOneWriteWithTheLastState) 
   EXPECT_TRUE(manager->PendingWriteKeys().empty());
   Step(3);
   EXPECT_EQ(writes.WritesOf("YOLKRISE_SAVE_FILE"), 1);
+}
+
+TEST_F(PersistenceManagerTest, AChangeMadeAfterASaveRequestInTheSameFrameIsWrittenAndLoadsAtTheNextStart) {
+  StartAndSettle();
+  PersistenceService::SaveWithModifications([](SaveFile& r) { r.CoinCount = 30; });
+  Record().CompletedCheckpointCount += 1;  // after the request, before its write
+  Step();
+  for (const auto& file : {MainFile(), BackupFile()}) {
+    const auto written = PersistenceService::DecryptString<SaveFile>(Read(file));
+    ASSERT_TRUE(written) << file;
+    EXPECT_EQ(written->CoinCount, 30) << file;
+    EXPECT_EQ(written->CompletedCheckpointCount, 1) << file;
+  }
+  // The same for a quit before the write: the record as it is then goes out.
+  PersistenceService::SaveWithModifications([](SaveFile& r) { r.CoinCount = 31; });
+  Record().CompletedCheckpointCount += 1;
+  world->Quit();
+  Stop();
+  SetHashCheck(true);
+  StartAndSettle();
+  EXPECT_TRUE(errorLogger.errors.empty());
+  EXPECT_EQ(Record().CoinCount, 31);
+  EXPECT_EQ(Record().CompletedCheckpointCount, 2);
+}
+
+TEST_F(PersistenceManagerTest, SaveRequestsHeldBeforeTheFirstValidSceneWriteTheRecordAsItIsThen) {
+  Start();
+  PersistenceService::SaveWithModifications([](SaveFile& r) { r.CoinCount = 3; });
+  Record().TotalLayedEggCount = 9;
+  LoadValidScene();
+  Record().RateAttemptCount = 2;
+  Step();
+  const auto written = PersistenceService::DecryptString<SaveFile>(Read(MainFile()));
+  ASSERT_TRUE(written);
+  EXPECT_EQ(written->CoinCount, 3);
+  EXPECT_EQ(written->TotalLayedEggCount, 9);
+  EXPECT_EQ(written->RateAttemptCount, 2);
 }
 
 TEST_F(PersistenceManagerTest, SavesHeldBeforeTheFirstValidSceneAreWrittenAfterItWithTheNewestData) {

@@ -73,6 +73,14 @@ TEST_F(SaveFacadeTest, PerFeatureRecordsRoundTripAndFallBackToTheirDefault) {
   EXPECT_EQ(PersistenceService::Load("COOLDOWN", fallback).Remaining, 99);
   EXPECT_TRUE(log.Contains("ERROR!: "));
   EXPECT_FALSE(PersistenceService::DecryptString<CooldownRecord>(""));
+
+  // A record held by a handle is written as it is when the write runs, and kept alive for it.
+  auto held = std::make_shared<CooldownRecord>(CooldownRecord{5, 1});
+  PersistenceService::Save("COOLDOWN", std::shared_ptr<const CooldownRecord>(held));
+  held->Remaining = 2;
+  held.reset();
+  Step();
+  EXPECT_EQ(PersistenceService::Load("COOLDOWN", fallback).Remaining, 2);
 }
 
 TEST_F(SaveFacadeTest, WithoutAManagerSavesDoNothingAndTheRecordIsNull) {
@@ -144,6 +152,43 @@ TEST_F(SaveFacadeTest, SomeSettersRaiseTheirKeyAtOnceAndNamesMatchTheSubscribers
                                               "LastFreeLiveEventTrigger", "PlayerName"}));
   EXPECT_EQ(SaveFileAccessor::TotalLifetimeScore(), 30);
   EXPECT_EQ(SaveFileAccessor::PlayerName(), "Hen");
+}
+
+TEST_F(SaveFacadeTest, KeysMarkedBySubscribersDuringASaveAreRaisedInThatSave) {
+  StartAndSettle();
+  Listen();
+  // A subscriber that counts an egg for every coin change, as a chain of reactions would.
+  SaveFileAccessor::AddPropertyChangedHandler([](SaveFile&, std::string_view key) {
+    if (key == "Coins") SaveFileAccessor::SetTotalLayedEggCount(SaveFileAccessor::TotalLayedEggCount() + 1);
+    if (key == "TotalLayedEggs" && SaveFileAccessor::CoinCount() < 3) SaveFileAccessor::SetCoinCount(3);
+  });
+  SaveFileAccessor::SetCoinCount(1);
+  SaveFileAccessor::SaveChanges();
+  // "Coins" again after its second change, which came after its first raise.
+  EXPECT_EQ(raised, (std::vector<std::string>{"Coins", "TotalLayedEggs", "Coins", "TotalLayedEggs"}));
+  EXPECT_TRUE(SaveFileAccessor::ChangedPropertyKeys().empty());
+  Step();
+  const auto stored = PersistenceService::DecryptString<SaveFile>(Read(MainFile()));
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->CoinCount, 3);
+  EXPECT_EQ(stored->TotalLayedEggCount, 2);
+  Record().PropertyChanged() = yolkrise::PropertyChangedEvent{};
+}
+
+TEST_F(SaveFacadeTest, ASubscriberThatMarksOnEveryRaiseLeavesItsKeyForTheNextSave) {
+  StartAndSettle();
+  int raises = 0;
+  SaveFileAccessor::AddPropertyChangedHandler([&](SaveFile&, std::string_view) {
+    ++raises;
+    SaveFileAccessor::MarkPropertyChanged("Coins");
+  });
+  SaveFileAccessor::SetCoinCount(1);
+  SaveFileAccessor::SaveChanges();
+  EXPECT_GT(raises, 1);
+  EXPECT_LT(raises, 100);
+  EXPECT_EQ(SaveFileAccessor::ChangedPropertyKeys(), std::vector<std::string>{"Coins"});
+  EXPECT_EQ(manager->PendingWriteKeys().size(), 2u);  // the save goes ahead
+  Record().PropertyChanged() = yolkrise::PropertyChangedEvent{};
 }
 
 TEST_F(SaveFacadeTest, ASubscriberThatThrowsKeepsTheBatchAndWritesNothing) {

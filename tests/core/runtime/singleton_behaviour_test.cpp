@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
 
+#include "core/runtime/game_manager_component.hpp"
 #include "core/runtime/singleton_behaviour.hpp"
 #include "engine/loop/world.hpp"
+#include "engine/scene/component_registry.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "tests/support/scene_files.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace singleton_test {
 
@@ -81,5 +87,31 @@ TEST(SingletonBehaviourDeathTest, InstanceFromAWorkerThreadIsCaught) {
       "main-thread only");
 }
 #endif
+
+}  // namespace singleton_test
+
+namespace singleton_test {
+
+// The game manager placed in scene data may be kept to its scene.
+TEST(SingletonBehaviour, SceneDataDecidesWhetherTheInstanceOutlivesItsScene) {
+  const yolkrise::testing::TempDir assets;
+  for (const char* keep : {"true", "false"}) {
+    SCOPED_TRACE(keep);
+    yolkrise::testing::WriteTextFile(assets.Path() / "scenes" / "Start.json",
+                                     std::string(R"({"objects": [{"name": "GameManager", "components": [
+        {"type": "GameManagerComponent", "fields": {"_KeepAcrossScenes": )") + keep + "}}]}]}");
+    const yolkrise::testing::ScopedResourcesRoot root(assets.Path());
+    engine::ComponentRegistry registry;
+    registry.Register<vantrel::runtime::GameManagerComponent>();
+    engine::World world;
+    auto& scenes = world.AddSystem<engine::SceneManager>(world, registry);
+    scenes.LoadScene("Start");
+    world.Step(1.0 / 60.0);
+    auto* manager = world.FindObjectOfType<vantrel::runtime::GameManagerComponent>();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->KeepAcrossScenes(), std::string(keep) == "true");
+    EXPECT_EQ(manager->GetGameObject().SceneHandle() == engine::World::kKeptScene, std::string(keep) == "true");
+  }
+}
 
 }  // namespace singleton_test

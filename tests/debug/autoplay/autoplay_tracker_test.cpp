@@ -109,13 +109,19 @@ INSTANTIATE_TEST_SUITE_P(Runs, AutoplayTracking, ::testing::ValuesIn(kCases),
 
 TEST(AutoplayReportLines, CountEachThingInTheSingularOrThePluralWithTheLastLevelsScore) {
   yolkrise::AutoplayReport report;
-  report.levels = {{3, AutoplayOutcome::Won, 1, 420, 1, 1830}, {4, AutoplayOutcome::GaveUp, 12, 35, 0, 36000}};
+  report.levels = {{3, AutoplayOutcome::Won, 1, 420, 1, 1830, 1, 1, 1, 1, 1},
+                   {4, AutoplayOutcome::GaveUp, 12, 35, 0, 36000, 5, 0, 40, 3, 2}};
   report.frames = 40000;
   report.playHash = 0xabc;
-  EXPECT_EQ(yolkrise::FormatLevelLine(report.levels[0]), "Level 3: won, 1 death, score 420, 1 coin, 1830 frames");
-  EXPECT_EQ(yolkrise::FormatLevelLine(report.levels[1]), "Level 4: gave up, 12 deaths, score 35, 0 coins, 36000 frames");
+  EXPECT_EQ(yolkrise::FormatLevelLine(report.levels[0]),
+            "Level 3: won, 1 death, score 420, 1 coin, 1830 frames, 1 perfect landing, 1 fever, 1 bullet, 1 kill, "
+            "1 block destroyed");
+  EXPECT_EQ(yolkrise::FormatLevelLine(report.levels[1]),
+            "Level 4: gave up, 12 deaths, score 35, 0 coins, 36000 frames, 5 perfect landings, 0 fevers, 40 bullets, "
+            "3 kills, 2 blocks destroyed");
   EXPECT_EQ(yolkrise::FormatSummary(report),
-            "Autoplay: 2 levels, 1 won, 13 deaths, score 35, 1 coin, 40000 frames, play hash 0000000000000abc");
+            "Autoplay: 2 levels, 1 won, 13 deaths, score 35, 1 coin, 40000 frames, 6 perfect landings, 1 fever, "
+            "41 bullets, 4 kills, 3 blocks destroyed, play hash 0000000000000abc");
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "gameplay/terrain/moving_terrain_controller.hpp"
 #include "gameplay/terrain/terrain_collision_handler.hpp"
 #include "gameplay/terrain/terrain_controller.hpp"
+#include "gameplay/themes/themed_sprite.hpp"
 #include "gameplay/world_packs/world_pack_manager_component.hpp"
 #include "tests/gameplay/level_pieces/piece_test_world.hpp"
 
@@ -58,9 +59,27 @@ class LevelContentTest : public ::testing::Test {
   PieceTestWorld t{true};
   std::shared_ptr<SharedAppConfig> config = PieceTestWorld::ShippedConfiguration();
   yolkrise::LevelInfoDatabaseManagerComponent* database = nullptr;
+  yolkrise::WorldPackManagerComponent* packs = nullptr;
   std::shared_ptr<yolkrise::LevelPieceInfoLibrary> lengths;
 
-  static bool IsMiniGameLevel(const LevelInfo& level) { return level.LevelOrder % 5 == 0; }
+  // A world's mini-game stands at its pack's mini-game position among the world's levels.
+  bool IsMiniGameLevel(const LevelInfo& level) {
+    for (const auto& pack : Packs().WorldPacks())
+      if (level.LevelOrder >= pack->GetLevelRangeMin() && level.LevelOrder <= pack->GetLevelRangeMax())
+        return pack->HasMiniGame() && level.LevelOrder == pack->GetLevelRangeMin() + pack->GetMiniGamePosition() - 1;
+    return false;
+  }
+  yolkrise::WorldPackManagerComponent& Packs() {
+    if (!packs) {
+      packs = &t.world.CreateGameObject("Packs").AddComponent<yolkrise::WorldPackManagerComponent>();
+      packs->SetWorldPacks(config->WorldPacks);
+    }
+    return *packs;
+  }
+  std::vector<std::string> MiniGamePieceIDs() const {
+    const auto library = engine::Resources::Load<yolkrise::LevelPieceLibrary>(yolkrise::LevelPieceLibrary::kResourcePath);
+    return library ? library->LevelPieceNames : std::vector<std::string>{};
+  }
   // Every piece ID a level can ask for: its sets with the checkpoints between them.
   LevelPieceSeries SeriesOf(const LevelInfo& level) const {
     LevelPieceSeries series;
@@ -77,8 +96,8 @@ class LevelContentTest : public ::testing::Test {
       const auto level = LevelInfoService::GetLevelInfoWithOrder(order);
       if (!level) continue;
       if (IsMiniGameLevel(*level)) {
-        const auto library = engine::Resources::Load<yolkrise::LevelPieceLibrary>(yolkrise::LevelPieceLibrary::kResourcePath);
-        if (library) ids.insert(library->LevelPieceNames.begin(), library->LevelPieceNames.end());
+        const auto miniGame = MiniGamePieceIDs();
+        ids.insert(miniGame.begin(), miniGame.end());
       } else {
         const auto series = SeriesOf(*level);
         ids.insert(series.LevelPieceIDs.begin(), series.LevelPieceIDs.end());
@@ -206,7 +225,21 @@ std::map<std::string, int> ContentOf(const yolkrise::LevelPieceBaseScript& piece
     const auto* tag = block->GetGameObject().GetComponent<yolkrise::TaggedObject>();
     const bool breakable = block->GetGameObject().GetComponent<yolkrise::TerrainCollisionHandler>() != nullptr;
     if (!tag || !breakable || tag->HasTag(ObjectTag::TerrainMoving)) continue;
+    if (tag->HasTag(ObjectTag::TerrainSpike)) {
+      ++kinds["spike strip"];
+      continue;
+    }
     ++kinds[tag->HasTag(ObjectTag::TerrainIndestructible) ? "indestructible block" : "destructible block"];
+    // The piece's own themed terrain, beside the crates and stones of the block prefabs.
+    if (!tag->HasTag(ObjectTag::TerrainIndestructible) &&
+        !block->GetGameObject().GetComponentsInChildren<yolkrise::ThemedSprite>(true).empty())
+      ++kinds["breakable terrain"];
+  }
+  for (const auto* tagged : root.GetComponentsInChildren<yolkrise::TaggedObject>(true)) {
+    if (tagged->HasTag(ObjectTag::TerrainFever)) ++kinds["fever surface"];
+    // Spikes that nothing clears stand in the way of the eggs for ever.
+    if (tagged->HasTag(ObjectTag::TerrainSpike) && !tagged->GetGameObject().GetComponent<yolkrise::TerrainCollisionHandler>())
+      ++kinds["spikes no egg clears"];
   }
   kinds["moving block"] += static_cast<int>(root.GetComponentsInChildren<yolkrise::MovingTerrainController>(true).size());
   kinds["revive point"] += static_cast<int>(root.GetComponentsInChildren<yolkrise::ReviveController>(true).size());
@@ -240,10 +273,53 @@ TEST_F(LevelContentTest, TheFirstWorldShowsEveryKindOfContentAndMarksItsRewarded
   }
   for (const char* kind : {"ground enemy", "rewarded ground enemy", "flying enemy", "rewarded flying enemy",
                            "destructible block", "indestructible block", "moving block", "dropped coin", "score trigger",
-                           "revive point"})
+                           "revive point", "fever surface", "spike strip", "breakable terrain"})
     EXPECT_GT(world[kind], 0) << "the first world has no " << kind;
+  EXPECT_EQ(world["spikes no egg clears"], 0);
+  // Enough perfect-landing surfaces in the world's classic levels to fill the fever meter.
+  EXPECT_GE(world["fever surface"], config->GameConfig.ShootyModeTriggerCount);
   // Some enemies pay, not all.
   EXPECT_LT(world["rewarded ground enemy"] + world["rewarded flying enemy"], world["ground enemy"] + world["flying enemy"]);
+}
+
+// The mini-game shoots: most of its pieces hold enemies, and together several.
+TEST_F(LevelContentTest, TheMiniGamePiecesHoldEnemiesToShoot) {
+  const std::vector<std::string> ids = MiniGamePieceIDs();
+  ASSERT_FALSE(ids.empty());
+  t.AddPool();
+  int withEnemies = 0;
+  int enemies = 0;
+  float x = 0.0f;
+  for (const std::string& id : std::set<std::string>(ids.begin(), ids.end())) {
+    yolkrise::LevelPieceBaseScript* piece = yolkrise::LevelPiecePoolService::UnpoolLevelPiece(id);
+    ASSERT_NE(piece, nullptr) << id;
+    piece->GetTransform().SetPosition({x += 100.0f, 0.0f, 0.0f});
+    const auto kinds = ContentOf(*piece);
+    const int count = (kinds.count("ground enemy") ? kinds.at("ground enemy") : 0) +
+                      (kinds.count("flying enemy") ? kinds.at("flying enemy") : 0);
+    enemies += count;
+    if (count > 0) ++withEnemies;
+  }
+  int drawsWithEnemies = 0;
+  for (const std::string& id : ids) {
+    const auto* piece = yolkrise::LevelPiecePoolService::UnpoolLevelPiece(id);
+    if (piece && !piece->GetGameObject().GetComponentsInChildren<yolkrise::BaseEnemyController>(true).empty()) ++drawsWithEnemies;
+  }
+  EXPECT_GE(withEnemies, 2);
+  EXPECT_GE(enemies, 5);
+  EXPECT_GT(2 * drawsWithEnemies, static_cast<int>(ids.size())) << "most draws of the mini-game hold enemies";
+}
+
+// Each piece reports its own index to the analytics.
+TEST_F(LevelContentTest, EveryPieceHasItsOwnIndex) {
+  t.AddPool();
+  std::map<int, std::string> indices;
+  for (const auto& info : lengths->LevelPieceInfoList()) {
+    const yolkrise::LevelPieceBaseScript* piece = yolkrise::LevelPiecePoolService::UnpoolLevelPiece(info.PieceID);
+    ASSERT_NE(piece, nullptr) << info.PieceID;
+    const auto [it, fresh] = indices.emplace(piece->PieceIndex, info.PieceID);
+    EXPECT_TRUE(fresh) << info.PieceID << " has the index of " << it->second;
+  }
 }
 
 // Every prefab that shipped scene data names: as a "prefab" instance or as an asset.

@@ -25,7 +25,9 @@ using yolkrise::LevelProgressionService;
 using yolkrise::MiniGameService;
 using yolkrise::testing::GameSession;
 
-TEST(MiniGames, EveryFifthLevelAndEveryFifthAfterTheLastIsAMiniGame) {
+// Each world of ten levels has its mini-game at its fifth level; once every level is
+// finished, every fifth level played is one.
+TEST(MiniGames, TheFifthLevelOfEachWorldAndEveryFifthAfterTheLastIsAMiniGame) {
   GameSession game;
   ASSERT_TRUE(game.StepUntilScene("GameScene", 10.0));
   const int total = yolkrise::LevelInfoService::TotalLevels();
@@ -37,7 +39,7 @@ TEST(MiniGames, EveryFifthLevelAndEveryFifthAfterTheLastIsAMiniGame) {
   };
   // In play order: once every level is finished there is no going back.
   const std::vector<Case> cases = {
-      {4, 3, false}, {5, 4, true}, {10, 9, true}, {11, 10, false},
+      {4, 3, false}, {5, 4, true}, {10, 9, false}, {15, 14, true}, {16, 15, false},
       {total + 1, 9, true}, {total + 1, 10, false}, {total + 1, 14, true}, {total + 1, 20, false},
   };
   for (const Case& c : cases) {

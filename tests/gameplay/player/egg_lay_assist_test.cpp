@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 #include "engine/object/game_object.hpp"
 #include "engine/render/camera.hpp"
 #include "gameplay/collision/tagged_object.hpp"
 #include "gameplay/player/egg_lay_assist.hpp"
+#include "gameplay/player/player_controller.hpp"
+#include "tests/support/bird_strip.hpp"
 #include "tests/support/physics_builders.hpp"
 #include "tests/support/presentation_world.hpp"
 #include "tests/support/routine_host.hpp"
@@ -118,6 +121,30 @@ TEST(EggLayAssistCooldown, ASecondHitWithinTheResetIsNotAssistedAndOneAfterItIs)
   t.world.Step(61);
   t.assist.Deinit();
   EXPECT_FALSE(t.assist.Assist({}));
+}
+
+// The real bird lays an egg 0.1 s before it would run into a wall too high for one egg:
+// the assist lays the second egg at once, well within the egg interval of the held control,
+// and the bird clears the wall.
+TEST(EggLayAssistOnTheBird, TheAssistLaysWithinTheEggIntervalOfThePlayersEgg) {
+  yolkrise::testing::BirdStrip strip([](yolkrise::SharedAppConfig& config) { config.EnableFeatures.EggLayAssist = true; });
+  strip.Ground(-10.0f, 40.0f);
+  constexpr float kWallLeft = 8.0f;
+  strip.Block("Wall", {kWallLeft + 1.0f, 0.75f}, {2.0f, 1.5f});
+  strip.StartUp({0.0f, 0.46f});
+  std::vector<double> laidAt;
+  strip.Player().EggLaid().Add([&] { laidAt.push_back(strip.Now()); });
+  strip.StartGame();
+  ASSERT_TRUE(strip.StepUntil([&] { return strip.BirdPosition().x + 0.45f >= kWallLeft - 0.5f; }, 5.0));
+  strip.Hold();
+  strip.Step();
+  strip.Release();
+  strip.StepSeconds(1.5);
+
+  ASSERT_EQ(laidAt.size(), 2u);
+  EXPECT_LT(laidAt[1] - laidAt[0], strip.Player().EggSpawnInterval);
+  EXPECT_FALSE(strip.Player().IsDead());
+  EXPECT_GT(strip.BirdPosition().x, kWallLeft + 2.0f);
 }
 
 }  // namespace

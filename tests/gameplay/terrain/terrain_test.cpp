@@ -9,6 +9,7 @@
 #include "engine/render/particle_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/component_registry.hpp"
+#include "engine/scene/resources.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "gameplay/facades/analytics_game_data_service.hpp"
 #include "gameplay/register_components.hpp"
@@ -25,6 +26,9 @@
 #include "gameplay/terrain/moving_terrain_trigger.hpp"
 #include "gameplay/terrain/terrain_collision_handler.hpp"
 #include "gameplay/terrain/terrain_controller.hpp"
+#include "gameplay/themes/level_theme.hpp"
+#include "gameplay/themes/level_theme_service.hpp"
+#include "gameplay/themes/theme_object_database.hpp"
 #include "tests/support/physics_builders.hpp"
 #include "tests/support/scene_files.hpp"
 #include "tests/support/set_field.hpp"
@@ -299,5 +303,51 @@ TEST(TerrainDestructionPool, ABlockBurstsFromThePoolAndTheBurstGoesBackWhenItsPa
   EXPECT_EQ(pool.GetCurrentPoolCount(), 1);
   yolkrise::TerrainDestructionPoolUtility::Register(nullptr);
 }
+
+struct GradientCase {
+  yolkrise::TerrainType type;
+  engine::Gradient yolkrise::LevelTheme::*gradient;  // null: no gradient
+};
+
+class BurstColours : public ::testing::TestWithParam<GradientCase> {};
+
+// A block bursts in its shipped theme's colours for its kind; concrete keeps the fallback.
+TEST_P(BurstColours, ABlockTakesItsThemesGradientForItsKind) {
+  const GradientCase& c = GetParam();
+  const auto themes = engine::Resources::Load<yolkrise::ThemeObjectDatabase>("Themes/ThemeDatabase");
+  ASSERT_NE(themes, nullptr);
+  engine::World world;
+  auto& block = world.CreateGameObject("Block").AddComponent<TerrainController>();
+  ASSERT_TRUE(SetField(block, "_TerrainType", c.type));
+  yolkrise::LevelThemeService::Reset();
+  EXPECT_FALSE(block.GetDestructionGradient().has_value()) << "no theme, no colours";
+  for (const char* key : {"Theme1", "Theme2"}) {
+    const auto theme = themes->Find(key);
+    ASSERT_NE(theme, nullptr) << key;
+    yolkrise::LevelThemeService::UpdateTheme(theme);
+    const std::optional<engine::Gradient> gradient = block.GetDestructionGradient();
+    ASSERT_EQ(gradient.has_value(), c.gradient != nullptr) << key;
+    if (!gradient) continue;
+    const engine::Gradient& want = (*theme).*c.gradient;
+    for (const float t : {0.0f, 0.5f, 1.0f}) {
+      const engine::Color got = gradient->Evaluate(t);
+      const engine::Color expected = want.Evaluate(t);
+      EXPECT_EQ(got.r, expected.r) << key << " at " << t;
+      EXPECT_EQ(got.g, expected.g) << key << " at " << t;
+      EXPECT_EQ(got.b, expected.b) << key << " at " << t;
+    }
+    // Not black: the shipped themes colour every burst.
+    const engine::Color middle = gradient->Evaluate(0.5f);
+    EXPECT_GT(middle.r + middle.g + middle.b, 0.1f) << key;
+  }
+  yolkrise::LevelThemeService::Reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, BurstColours,
+    ::testing::Values(GradientCase{yolkrise::TerrainType::Dirt, &yolkrise::LevelTheme::TerrainDirtParticleGradient},
+                      GradientCase{yolkrise::TerrainType::Grass, &yolkrise::LevelTheme::TerrainTopParticleGradient},
+                      GradientCase{yolkrise::TerrainType::Spike, &yolkrise::LevelTheme::TerrianSpikeParticleGradient},
+                      GradientCase{yolkrise::TerrainType::Concrete, nullptr}));
 
 }  // namespace

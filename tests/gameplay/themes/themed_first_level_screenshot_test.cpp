@@ -17,6 +17,7 @@
 #include "tests/support/bird_strip.hpp"
 #include "tests/support/first_level.hpp"
 #include "tests/support/png_image.hpp"
+#include "tests/support/quality_switches.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace {
@@ -41,6 +42,11 @@ struct Shot {
 // headless backend into a picture in `folder`.
 Shot FirstLevelIn(const std::string& themeKey, const std::filesystem::path& folder) {
   LevelThemeService::Reset();
+  // The background's own sky is compared: the theme's overlay, which tints the whole view,
+  // stays off as on a device whose quality profile leaves it out.
+  yolkrise::QualitySwitches withoutOverlay;
+  withoutOverlay.UseLevelThemeOverlay = false;
+  const yolkrise::testing::ScopedQualitySwitches quality(withoutOverlay);
   yolkrise::testing::BirdStrip strip;
   auto& render = strip.World().AddSystem<engine::RenderSystem>(engine::HeadlessBackend::Create(kWidth, kHeight));
   const auto themes = engine::Resources::Load<yolkrise::ThemeObjectDatabase>("Themes/ThemeDatabase");

@@ -4,6 +4,7 @@
 #include "engine/object/game_object.hpp"
 #include "engine/physics/box_collider2d.hpp"
 #include "engine/scene/instantiate.hpp"
+#include "gameplay/camera/camera_bounds_helper.hpp"
 #include "gameplay/collision/tagged_object.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/input/input_manager_component.hpp"
@@ -70,7 +71,10 @@ TEST_F(BasicsTutorial, AFirstTimePlayerSeesTheHintOnceTheSkinHasLoadedAndNeverAg
   ReloadSkin();
   ASSERT_TRUE(Hint().ActiveSelf());
   EXPECT_TRUE(BasicsTutorialManager::IsShowingTutorial());
-  EXPECT_EQ(Hint().GetTransform().Position(), (engine::Vec3{-13.0f, 1.26f, 0.0f}));
+  // Asked for at (-13, 1.26), the hint stands where this level starts, seen by the camera.
+  const engine::Vec3 hint = Hint().GetTransform().Position();
+  EXPECT_TRUE(yolkrise::CameraBoundsHelper::IsPointInsideCameraBounds(&strip.Camera(), hint));
+  EXPECT_EQ(hint, (engine::Vec3{2.0f, 1.26f, 0.0f}));
   EXPECT_FALSE(BirdSprite().ActiveSelf());  // the hint stands in for the bird
 
   // The start of the run hides it and brings the bird back.
@@ -93,6 +97,18 @@ TEST_F(BasicsTutorial, AFirstTimePlayerSeesTheHintOnceTheSkinHasLoadedAndNeverAg
   ReloadSkin();
   EXPECT_FALSE(Hint().ActiveSelf());
   EXPECT_TRUE(BirdSprite().ActiveSelf());
+}
+
+// A place out of the view would leave the player with neither the bird nor the hint.
+TEST_F(BasicsTutorial, AHintAskedForOutOfViewStandsAboveTheBird) {
+  BasicsTutorialManager& manager = NewScenesManager();
+  ReloadSkin();
+  manager.ForceShowTutorial({-60.0f, 1.26f});
+  strip.Step();
+  const engine::Vec3 hint = Hint().GetTransform().Position();
+  EXPECT_TRUE(yolkrise::CameraBoundsHelper::IsPointInsideCameraBounds(&strip.Camera(), hint));
+  EXPECT_NEAR(hint.x, strip.BirdPosition().x, 1e-4f);
+  EXPECT_NEAR(hint.y, strip.BirdPosition().y + BasicsTutorialManager::kHeightAboveBird, 1e-4f);
 }
 
 TEST_F(BasicsTutorial, ARunStartedBeforeTheSkinLoadedNeverShowsTheWaitingHint) {

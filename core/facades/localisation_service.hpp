@@ -10,8 +10,9 @@ class ILocaliser {
   virtual void AddCurrentlyAvailableLanguages() = 0;
 };
 
-/// The localisation facade; does nothing while no localiser is registered.
-class Localiser {
+/// The facade through which the gameplay reaches the UI shell's localiser; does nothing
+/// while none is registered.
+class LocalisationService {
  public:
   /// The UI shell registers its localiser; null unregisters it.
   static void Register(ILocaliser* localiser) { s_localiser = localiser; }

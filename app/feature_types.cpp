@@ -1,0 +1,39 @@
+#include "app/feature_types.hpp"
+
+#include <memory>
+#include <string>
+
+#include "core/config/local_config_feature.hpp"
+#include "core/config/shared_app_config.hpp"
+#include "core/storage/json_file_reader.hpp"
+#include "engine/log/log.hpp"
+#include "engine/platform/paths.hpp"
+
+namespace yolkrise::app {
+
+namespace {
+
+// The default configuration the data names; without it the feature falls back to the
+// class defaults with its own warning.
+void ReadDefaultConfiguration(vantrel::LocalConfigFeature& feature) {
+  feature.Config = std::make_shared<SharedAppConfig>();
+  if (feature.DefaultConfigFile.empty()) return;
+  const auto file = engine::Paths::StreamingAssetsPath() / feature.DefaultConfigFile;
+  try {
+    feature.DefaultConfigData = vantrel::runtime::JsonFileReader::ReadFile(file.string());
+  } catch (const vantrel::runtime::JsonReadError& e) {
+    engine::Log::Error(std::string("The default configuration is missing: ") + e.what());
+  }
+}
+
+}  // namespace
+
+const vantrel::features::FeatureTypes& GameFeatureTypes() {
+  using vantrel::features::FeatureTypes;
+  static const FeatureTypes types({
+      FeatureTypes::Of<vantrel::LocalConfigFeature>("LocalConfigFeature", ReadDefaultConfiguration),
+  });
+  return types;
+}
+
+}  // namespace yolkrise::app

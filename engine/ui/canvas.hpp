@@ -1,0 +1,95 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/math/rect.hpp"
+#include "engine/object/ref.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/ui/rect_transform.hpp"
+
+namespace engine {
+class Camera;
+}
+
+namespace engine::ui {
+
+class Graphic;
+
+enum class CanvasRenderMode {
+  ScreenSpaceOverlay,  // over every camera, across the whole screen
+  ScreenSpaceCamera,   // in one camera's pass, across its viewport, sorted with its renderers
+};
+
+/// One graphic of a canvas as it is drawn and hit: what its canvas groups and masks above
+/// it make of it.
+struct UiElement {
+  const Graphic* graphic = nullptr;
+  float alpha = 1.0f;
+  bool blocksRaycasts = true;
+  bool interactable = true;
+  std::optional<Rect> clip;  // screen pixels
+};
+
+/// The root of a tree of UI elements. Its rectangle is the screen (or its camera's viewport)
+/// in reference units: the screen's size divided by the scale factor, which scales the
+/// reference resolution to the screen, matching its width, its height or between the two
+/// (logarithmically, 0 width to 1 height). It draws its tree in hierarchy order (later
+/// siblings over earlier ones) through the render system, sorted with other renderers by
+/// its sorting layer and order. A canvas below another canvas is part of that one's tree.
+class Canvas final : public Renderer {
+  ENGINE_COMPONENT("Canvas")
+ public:
+  CanvasRenderMode RenderMode() const { return m_renderMode; }
+  void SetRenderMode(CanvasRenderMode mode) { m_renderMode = mode; }
+  /// The camera of `ScreenSpaceCamera`; without one the canvas draws as an overlay.
+  Camera* WorldCamera() const { return m_worldCamera.Get(); }
+  void SetWorldCamera(Camera* camera) { m_worldCamera = Ref<Camera>(camera); }
+  Vec2 ReferenceResolution() const { return m_referenceResolution; }
+  void SetReferenceResolution(Vec2 size) { m_referenceResolution = size; }
+  float MatchWidthOrHeight() const { return m_match; }
+  void SetMatchWidthOrHeight(float match) { m_match = match; }
+
+  /// No canvas above it.
+  bool IsRootCanvas() const;
+  float ScaleFactor() const;
+  /// The canvas's rectangle in reference units and its mapping to screen pixels.
+  UiFrame RootFrame() const;
+  /// The whole screen at scale 1, for elements outside any canvas.
+  static UiFrame ScreenFrame();
+
+  /// The graphics of the tree in drawing order.
+  void CollectElements(std::vector<UiElement>& out) const;
+  /// Enabled root canvases on active objects, from the one drawn first to the one drawn last.
+  static std::vector<const Canvas*> RootCanvasesInDrawingOrder();
+
+  Bounds GetBounds() const override;
+  bool InScreenSpace() const override;
+  void Draw(const DrawContext& context) const override;
+
+  template <class V>
+  friend void Fields(V& v, Canvas& c) {
+    RendererFields(v, c);
+    v("RenderMode", c.m_renderModeIndex);
+    v("WorldCamera", c.m_worldCamera);
+    v("ReferenceResolution", c.m_referenceResolution);
+    v("MatchWidthOrHeight", c.m_match);
+  }
+
+ protected:
+  void Awake() override;
+
+ private:
+  // The screen-pixel rectangle the canvas covers.
+  Rect PixelArea() const;
+  bool DrawsThroughCamera() const;
+
+  CanvasRenderMode m_renderMode = CanvasRenderMode::ScreenSpaceOverlay;
+  int m_renderModeIndex = 0;  // scene data: 0 overlay, 1 camera
+  Ref<Camera> m_worldCamera;
+  Vec2 m_referenceResolution{1280.0f, 720.0f};
+  float m_match = 0.5f;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,51 @@
+#include "engine/ui/selectable.hpp"
+
+#include "engine/object/game_object.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/image.hpp"
+
+namespace engine::ui {
+
+bool Selectable::IsInteractable() const { return m_interactable && CanvasGroup::AllowsInteraction(GetGameObject()); }
+
+SelectionState Selectable::State() const {
+  if (!IsInteractable()) return SelectionState::Disabled;
+  if (m_pressed) return SelectionState::Pressed;
+  if (m_highlighted) return SelectionState::Highlighted;
+  return SelectionState::Normal;
+}
+
+void Selectable::OnPointerDown(const PointerEventData&) {
+  if (IsInteractable()) m_pressed = true;
+}
+
+void Selectable::OnPointerUp(const PointerEventData&) { m_pressed = false; }
+
+void Selectable::ApplyState() {
+  Graphic* target = m_targetGraphic.Get();
+  if (!target) return;
+  const SelectionState state = State();
+  Color tint = m_colors.normalColor;
+  const Sprite* sprite = nullptr;
+  switch (state) {
+    case SelectionState::Normal:
+      break;
+    case SelectionState::Highlighted:
+      tint = m_colors.highlightedColor;
+      sprite = &m_sprites.highlightedSprite;
+      break;
+    case SelectionState::Pressed:
+      tint = m_colors.pressedColor;
+      sprite = &m_sprites.pressedSprite;
+      break;
+    case SelectionState::Disabled:
+      tint = m_colors.disabledColor;
+      sprite = &m_sprites.disabledSprite;
+      break;
+  }
+  const float m = m_colors.colorMultiplier;
+  target->SetStateTint({math::Clamp01(tint.r * m), math::Clamp01(tint.g * m), math::Clamp01(tint.b * m), math::Clamp01(tint.a * m)});
+  if (auto* image = dynamic_cast<Image*>(target)) image->SetOverrideSprite(sprite && *sprite ? *sprite : Sprite());
+}
+
+}  // namespace engine::ui

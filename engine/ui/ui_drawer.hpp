@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "engine/math/rect.hpp"
+#include "engine/math/vec.hpp"
+
+namespace engine {
+class Camera;
+class DrawContext;
+class FontCache;
+class Texture;
+}  // namespace engine
+
+namespace engine::ui {
+
+/// Draws UI shapes given in screen pixels (bottom-left origin) into a render pass: the
+/// screen pass for overlay canvases, or a camera's pass, where the points are carried onto
+/// the camera's near plane.
+class UiDrawer {
+ public:
+  UiDrawer(const DrawContext& context, const Camera* camera);
+
+  FontCache& Fonts() const;
+  /// A texture region stretched over an upright screen rectangle.
+  void Quad(const std::shared_ptr<const Texture>& texture, Rect region, Rect screen, Color tint) const;
+  /// The same with a colour at each corner: lower-left, lower-right, upper-right, upper-left.
+  void Quad(const std::shared_ptr<const Texture>& texture, Rect region, Rect screen,
+            const std::array<Color, 4>& tints) const;
+  /// A rectangle of one colour.
+  void Fill(Rect screen, Color colour) const;
+  /// Clips what follows to a screen rectangle; nothing clips with none.
+  void SetClip(const std::optional<Rect>& screen) const;
+
+  /// A 4 x 4 white texture, drawn as a plain fill.
+  static const std::shared_ptr<const Texture>& White();
+
+ private:
+  Vec3 ToDrawPoint(Vec2 screen) const;
+
+  const DrawContext& m_context;
+  const Camera* m_camera;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,88 @@
+// The shipped start scene's data: the flights' game events wired to the configuration
+// manager, so that a remote configuration takes effect in the run that receives it, and the
+// game context's feature list.
+#include <gtest/gtest.h>
+
+#include "core/config/config_manager_component.hpp"
+#include "core/config/local_config_feature.hpp"
+#include "core/config/object_variable.hpp"
+#include "core/config/shared_app_config.hpp"
+#include "core/features/app_config_updated_event.hpp"
+#include "core/game_events/game_event.hpp"
+#include "core/game_events/game_event_listener_component.hpp"
+#include "core/observing/observer_hub.hpp"
+#include "core/startup/game_context.hpp"
+#include "engine/platform/build_flags.hpp"
+#include "engine/scene/resources.hpp"
+#include "engine/threading/thread_pool.hpp"
+#include "tests/support/game_session.hpp"
+
+namespace {
+
+using vantrel::runtime::GameEvent;
+using vantrel::runtime::GameEventListenerComponent;
+
+TEST(StartSceneWiring, TheFlightsEventsReachTheConfigurationManagerThroughAGameEventListener) {
+  yolkrise::testing::GameSession game;
+  ASSERT_TRUE(game.StepUntilScene("GameScene", 30.0));
+
+  // What the data wired: each flights event to its handler of the configuration manager.
+  auto* listener = game.World().FindObjectOfType<GameEventListenerComponent>();
+  ASSERT_NE(listener, nullptr);
+  auto* manager = game.World().FindObjectOfType<vantrel::ConfigManagerComponent>();
+  ASSERT_EQ(listener->Events.size(), 2u);
+  const struct {
+    const char* event;
+    const char* method;
+  } wired[] = {{"Events/FlightsRequestCompleteEvent", "OnFlightsSuccess"},
+               {"Events/FlightsRequestFailedEvent", "OnFlightsFail"}};
+  for (std::size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(wired[i].method);
+    const auto& info = listener->Events[i];
+    EXPECT_EQ(info.Event.Path(), wired[i].event);
+    ASSERT_EQ(info.Response.size(), 1u);
+    EXPECT_EQ(info.Response[0].Target(), manager);
+    EXPECT_EQ(info.Response[0].Method(), wired[i].method);
+    EXPECT_EQ(info.Owner.Get(), &manager->GetGameObject());
+  }
+
+  // A delivery raised as the flights feature raises it is merged and announced.
+  int notified = 0;
+  vantrel::observing::Observer<vantrel::features::AppConfigUpdatedEvent> observer{
+      [&](const vantrel::features::AppConfigUpdatedEvent&) { ++notified; }};
+  vantrel::observing::ObserverHub::AddObserver<vantrel::features::AppConfigUpdatedEvent>(observer);
+  vantrel::ObjectVariable delivered;
+  delivered.Value = engine::serialization::Json::parse(R"({"FlightVersion": 41, "GameConfig": {"SkipLevelInterval": 9}})");
+  engine::Resources::Load<GameEvent>("Events/FlightsRequestCompleteEvent")->Raise(&delivered);
+  engine::ThreadPool::Shared().WaitIdle();
+  game.Step(2);  // the merge comes back on the main thread
+  EXPECT_EQ(yolkrise::SharedAppConfig::LocalConfig()->FlightVersion, 41);
+  EXPECT_EQ(yolkrise::SharedAppConfig::LocalConfig()->GameConfig.SkipLevelInterval, 9);
+  EXPECT_EQ(notified, 1);
+  vantrel::observing::ObserverHub::RemoveObserver<vantrel::features::AppConfigUpdatedEvent>(observer);
+
+  vantrel::StringVariable error;
+  error.Value = "timeout";
+  engine::Resources::Load<GameEvent>("Events/FlightsRequestFailedEvent")->Raise(&error);
+  // The manager's tagged warning is a development-build line.
+  EXPECT_EQ(game.log.Count("Flights failed: timeout"), engine::kIsDebugBuild ? 1 : 0);
+}
+
+TEST(StartSceneWiring, TheGameContextsFeaturesComeFromTheStartScenesData) {
+  yolkrise::testing::GameSession game;
+  ASSERT_TRUE(game.StepUntilScene("GameScene", 30.0));
+  ASSERT_NE(yolkrise::GameContext::Instance(), nullptr);
+  const auto& list = yolkrise::GameContext::Instance()->Features();
+  ASSERT_TRUE(list);
+  EXPECT_TRUE(list->Awoke());
+  ASSERT_EQ(list->Features.size(), 1u);
+  const auto* local = dynamic_cast<const vantrel::LocalConfigFeature*>(list->Features[0].get());
+  ASSERT_NE(local, nullptr);
+  EXPECT_TRUE(local->IsEnabled());
+  EXPECT_EQ(local->DefaultConfigFile, "config/default_config.json");
+  EXPECT_FALSE(local->DefaultConfigData.empty());
+  EXPECT_EQ(local->Instance().get(), yolkrise::SharedAppConfig::LocalConfig());
+  EXPECT_EQ(game.log.CountAtLeast(engine::LogLevel::Warning), 0) << "the start scene's data reads cleanly";
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+#include "ui/localisation/localisation_table.hpp"
+
+#include "engine/io/file_io.hpp"
+#include "engine/io/safe_path.hpp"
+#include "engine/log/log.hpp"
+#include "engine/platform/paths.hpp"
+#include "engine/serialization/json_codec.hpp"
+
+namespace yolkrise {
+
+LocalisationTable LocalisationTable::Load(const LanguageEntry& entry) {
+  LocalisationTable table;
+  table.m_code = entry.LanguageCode;
+  if (!engine::IsContainedRelativePath(entry.TextResource)) {
+    engine::Log::Error("Localisation table of \"" + entry.LanguageCode + "\" names no file inside the assets folder: \"" +
+                       entry.TextResource + "\"");
+    return table;
+  }
+  const std::filesystem::path file = engine::Paths::StreamingAssetsPath() / entry.TextResource;
+  std::string error;
+  const auto text = engine::ReadWholeFile(file, &error);
+  if (!text) {
+    engine::Log::Error("Localisation table cannot be read: " + file.string() + " (" + error + ")");
+    return table;
+  }
+  const auto json = engine::serialization::ParseJson(*text, &error);
+  if (!json || !json->is_object()) {
+    engine::Log::Error("Localisation table is not a JSON object of texts: " + file.string() +
+                       (error.empty() ? "" : " (" + error + ")"));
+    return table;
+  }
+  for (const auto& [key, value] : json->items()) {
+    if (value.is_string())
+      table.m_texts.emplace(key, value.get<std::string>());
+    else
+      engine::Log::Error("Localisation table " + file.string() + ": the value of \"" + key + "\" is not text");
+  }
+  return table;
+}
+
+std::optional<std::string_view> LocalisationTable::Find(std::string_view key) const {
+  const auto it = m_texts.find(key);
+  if (it == m_texts.end()) return std::nullopt;
+  return it->second;
+}
+
+}  // namespace yolkrise
