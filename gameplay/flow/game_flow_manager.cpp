@@ -40,6 +40,7 @@
 #include "gameplay/flow/scene_screens.hpp"
 #include "gameplay/screens/base_ui_controller.hpp"
 #include "gameplay/screens/gameplay_ui_controller.hpp"
+#include "gameplay/screens/leaderboard_ui_controller.hpp"
 #include "gameplay/screens/level_end_ui_mini_controller.hpp"
 #include "gameplay/skins/gameplay_manager_component.hpp"
 #include "gameplay/screens/title_ui_controller.hpp"
@@ -56,6 +57,16 @@ VirtualCameraController* GameFlowManager::CameraController() { return s_cameraCo
 void GameFlowManager::SetCameraController(VirtualCameraController* controller) { s_cameraController = controller; }
 void GameFlowManager::Register(YolkriseGameManagerComponent& manager) { s_gameManager = &manager; }
 YolkriseGameManagerComponent* GameFlowManager::GameManager() { return s_gameManager.Get(); }
+
+void GameFlowManager::InitControllersIfNeeded() { InitLeaderboardUI(); }
+
+void GameFlowManager::InitLeaderboardUI() {
+  if (s_leaderboardUI.Get()) return;
+  LeaderboardUIController* leaderboard = LeaderboardScreen();
+  if (!leaderboard) return;
+  s_leaderboardUI = leaderboard;
+  leaderboard->BackButtonTapped().Add(vantrel::runtime::Event<>::Handler::Bind<&GameFlowManager::HandlerLeaderboardBackButtonTapped>());
+}
 
 void GameFlowManager::SetGameType(GameType type) {
   GameStateUtility::Type = type;
@@ -330,6 +341,7 @@ void GameFlowManager::Reset() {
   s_player.Reset();
   s_cameraController.Reset();
   s_gameManager.Reset();
+  s_leaderboardUI.Reset();
   s_run = {};
   s_isReloadingScene = false;
   PlayerDeathFlow::Reset();

@@ -27,6 +27,7 @@
 namespace yolkrise {
 
 class ISkinStoreItem;
+class LeaderboardUIController;
 class LevelBaseScript;
 class PlayerController;
 class VirtualCameraController;
@@ -60,6 +61,8 @@ class GameFlowManager {
   static VirtualCameraController* CameraController();
   static void SetCameraController(VirtualCameraController* controller);
   static void Register(YolkriseGameManagerComponent& manager);
+  /// The game scene manager is created: the flow takes the controllers it listens to.
+  static void InitControllersIfNeeded();
   static YolkriseGameManagerComponent* GameManager();
 
   // ---- state
@@ -308,6 +311,8 @@ class GameFlowManager {
   /// subscribing again changes nothing.
   static bool SubscribeToRunReports();
   static void ApplyBoostedRevive();
+  /// Listens to the leaderboard's back control, unless the screen it listens to still exists.
+  static void InitLeaderboardUI();
   /// The level end's house shows its tier, unless a narrative character stands there.
   static void UpdateHouseTierDisplay();
   /// A challenge, or a level played from its beginning.
@@ -334,6 +339,7 @@ class GameFlowManager {
   static inline engine::Ref<PlayerController> s_player;
   static inline engine::Ref<VirtualCameraController> s_cameraController;
   static inline engine::Ref<YolkriseGameManagerComponent> s_gameManager;
+  static inline engine::Ref<LeaderboardUIController> s_leaderboardUI;
   static inline GameFlowRun s_run;
   static inline bool s_isReloadingScene = false;
   static const bool s_listensFromLaunch;

@@ -1,8 +1,10 @@
 #include "gameplay/flow/scene_screens.hpp"
 
 #include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/screens/game_over_ui_controller.hpp"
 #include "gameplay/screens/gameplay_ui_controller.hpp"
 #include "gameplay/screens/interior_rooms_ui_controller.hpp"
+#include "gameplay/screens/leaderboard_ui_controller.hpp"
 #include "gameplay/screens/level_end_ui_mini_controller.hpp"
 #include "gameplay/screens/title_ui_controller.hpp"
 
@@ -20,6 +22,10 @@ Screen* SceneScreen(BaseUIController* (IGameScene::*getter)() const) {
 
 TitleUIController* TitleScreen() { return SceneScreen<TitleUIController>(&IGameScene::TitleScreenUIController); }
 GameplayUIController* GameplayScreen() { return SceneScreen<GameplayUIController>(&IGameScene::GameplayUIController); }
+GameOverUIController* GameOverScreen() { return SceneScreen<GameOverUIController>(&IGameScene::GameOverUIController); }
+LeaderboardUIController* LeaderboardScreen() {
+  return SceneScreen<LeaderboardUIController>(&IGameScene::LeaderboardUIController);
+}
 LevelEndUIMiniController* LevelEndMiniScreen() { return SceneScreen<LevelEndUIMiniController>(&IGameScene::LevelEndUIMini); }
 InteriorRoomsUIController* InteriorRoomsScreen() {
   return SceneScreen<InteriorRoomsUIController>(&IGameScene::InteriorRoomsUIController);
