@@ -6,6 +6,7 @@
 #include "core/scene_loading/loading_visualiser_canvas_component.hpp"
 #include "core/skins/player_skin_database_service.hpp"
 #include "engine/platform/screen.hpp"
+#include "gameplay/bullets/bullet_pool_utility.hpp"
 #include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/game_state/run_reports.hpp"
 #include "gameplay/eggs/egg_pool_utility.hpp"
@@ -81,6 +82,7 @@ engine::Routine GameplayManagerComponent::SetPlayerSkinAsync(std::string key) {
   if (!shown) co_return;
   if (PlayerAnimationHandler* animation = AnimationHandler.Get()) animation->OnPlayerSkinLoaded(shown);
   EggPoolUtility::ChangeEggSkins(key);
+  BulletPoolUtility::ChangeBulletSkin(key);
   PlayerGhostUtility::ClearPlayerGhosts();
   if (BasicsTutorialManager* tutorial = BasicsTutorialManager::Manager()) tutorial->OnPlayerSkinLoaded();
 }
