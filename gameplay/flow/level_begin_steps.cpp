@@ -1,6 +1,7 @@
 #include "gameplay/flow/level_begin_steps.hpp"
 
 #include "core/facades/ads_manager.hpp"
+#include "core/facades/remote_skins_utility.hpp"
 #include "gameplay/facades/live_event_service.hpp"
 #include "gameplay/flow/scene_screens.hpp"
 #include "gameplay/screens/title_ui_controller.hpp"
@@ -11,6 +12,7 @@ engine::Routine LevelBeginAdStep::Handle() {
   if (vantrel::ads::AdsManager::DidBeginLevel()) co_await engine::WaitForSeconds{kAfterInterstitialSeconds};
   co_await engine::NextFrame();
   LiveEventService::RefreshLiveEventState();
+  RemoteSkinsUtility::RefreshRemoteSkins();
   CompleteAndHandleNext();
 }
 

@@ -9,6 +9,7 @@
 #include "core/facades/house_progression_utility.hpp"
 #include "core/facades/localisation_service.hpp"
 #include "core/facades/mini_game_coin_tracker.hpp"
+#include "core/facades/remote_skins_utility.hpp"
 #include "core/facades/querymate_plugin.hpp"
 #include "core/facades/share_manager.hpp"
 #include "core/facades/animated_coin_manager.hpp"
@@ -97,6 +98,7 @@ void ResetCoreFacades() {
   HouseProgressionUtility::Register(nullptr);
   LocalisationService::Register(nullptr);
   MiniGameCoinTracker::Register(nullptr);
+  RemoteSkinsUtility::Register(nullptr);
   QuerymatePlugin::Register(nullptr);
   ShareManager::Register(nullptr);
   DebugCoinCheat::SetEnabled(false);

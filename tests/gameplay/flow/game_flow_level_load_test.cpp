@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/facades/cloud_messaging.hpp"
+#include "core/facades/remote_skins_utility.hpp"
 #include "core/persistence/save_file_accessor.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/levels/level_base_script.hpp"
@@ -88,6 +89,30 @@ TEST(LevelLoads, InitialiseCloudMessagingFromTheThirdClassicLevelOn) {
     EXPECT_EQ(network.initialised, expected[level - 2]);
   }
   vantrel::analytics::CloudMessaging::Register(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+struct RemoteSkinsCount : yolkrise::IRemoteSkinsManager {
+  int refreshes = 0;
+  void RefreshRemoteSkins() override { ++refreshes; }
+  bool DidLoadRemoteSkins() const override { return false; }
+};
+
+// The level-begin chain asks for the remote skins once per level start, a frame after the
+// level has loaded (no interstitial was asked for here).
+TEST_F(LevelLoad, TheLevelBeginChainRefreshesTheRemoteSkinsOncePerLevelStart) {
+  RemoteSkinsCount remote;
+  yolkrise::RemoteSkinsUtility::Register(&remote);
+  GameFlowManager::HandleLevelLoaded(*level);
+  EXPECT_EQ(remote.refreshes, 0);
+  strip.Step(3);
+  EXPECT_EQ(remote.refreshes, 1);
+  LoadLevel();
+  strip.Step(3);
+  EXPECT_EQ(remote.refreshes, 2);
 }
 
 }  // namespace
