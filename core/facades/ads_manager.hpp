@@ -13,6 +13,8 @@ class IAdsLevelTracker {
   virtual void DidStartLevel() = 0;
   virtual void DidPlayerDie() = 0;
   virtual void DidFinishLevel() {}
+  /// A level was loaded; true when an interstitial was shown for it.
+  virtual bool DidBeginLevel() { return false; }
 };
 
 /// The rewarded videos and the interstitials shown in their place, and the banner.
@@ -42,6 +44,7 @@ class AdsManager {
   /// The advert layer registers its offers; null unregisters them.
   static void RegisterOffers(IAdsOffers* offers) { s_offers = offers; }
 
+  static bool DidBeginLevel() { return s_tracker && s_tracker->DidBeginLevel(); }
   static void DidStartLevel() {
     if (s_tracker) s_tracker->DidStartLevel();
   }

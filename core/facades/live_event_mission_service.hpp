@@ -29,6 +29,9 @@ class ILiveEventMissions {
   virtual std::optional<LiveEventMission> CurrentActiveMission() const { return std::nullopt; }
   /// A live-event game ended without a revive.
   virtual void OnPlayerFinishedEventGame() {}
+  /// Points scored in a live-event challenge, and the run's score after them.
+  virtual void OnPlayerScored(std::int32_t /*points*/) {}
+  virtual void OnPlayerScoredInSingleRun(std::int32_t /*score*/) {}
 };
 
 /// The live-event mission facade; does nothing while no mission manager is registered.
@@ -51,6 +54,12 @@ class LiveEventMissionService {
   }
   static void OnPlayerFinishedEventGame() {
     if (s_missions) s_missions->OnPlayerFinishedEventGame();
+  }
+  static void OnPlayerScored(std::int32_t points) {
+    if (s_missions) s_missions->OnPlayerScored(points);
+  }
+  static void OnPlayerScoredInSingleRun(std::int32_t score) {
+    if (s_missions) s_missions->OnPlayerScoredInSingleRun(score);
   }
 
  private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace yolkrise {
@@ -12,6 +13,10 @@ class IPassiveNarrative {
   virtual void UpdateFinishedLevelsForSkin(std::string_view skinKey) = 0;
   /// Whether a narrative screen is waiting for the skin.
   virtual bool CanShowAvailableNarrative(std::string_view skinKey) const = 0;
+  /// Whether a narrative character stands at the level end for the skin.
+  virtual bool CanSetupNPCForLevel(std::string_view /*skinKey*/) const { return false; }
+  /// The skin of that character; empty for none.
+  virtual std::string NonPlayerSkinIDForPlayerSkin(std::string_view /*skinKey*/) const { return {}; }
 };
 
 /// The passive-narrative facade; answers false and does nothing while none is registered.
@@ -25,6 +30,12 @@ class PassiveNarrativeService {
   }
   static bool CanShowAvailableNarrative(std::string_view skinKey) {
     return s_narrative && s_narrative->CanShowAvailableNarrative(skinKey);
+  }
+  static bool CanSetupNPCForLevel(std::string_view skinKey) {
+    return s_narrative && s_narrative->CanSetupNPCForLevel(skinKey);
+  }
+  static std::string NonPlayerSkinIDForPlayerSkin(std::string_view skinKey) {
+    return s_narrative ? s_narrative->NonPlayerSkinIDForPlayerSkin(skinKey) : std::string();
   }
 
  private:

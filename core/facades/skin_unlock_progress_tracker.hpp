@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace yolkrise {
 
 /// What the economy's skin-unlock rules learn from a run.
@@ -8,6 +10,8 @@ class ISkinUnlockProgress {
   virtual ~ISkinUnlockProgress() = default;
   /// The leaderboard was looked at.
   virtual void CheckTheLeaderboard() {}
+  /// A leaderboard score was shared.
+  virtual void ShareLeaderboardScore() {}
   /// The player changed the skin.
   virtual void ChangePlayerSkin() {}
   /// One more laid egg (the lay-egg rules, and the event rule in a live-event challenge).
@@ -24,6 +28,9 @@ class ISkinUnlockProgress {
   virtual void RevivePlayer() {}
   /// A live-event game was played to its end.
   virtual void PlayedLiveEvent() {}
+  /// Points scored in a live-event challenge, and the run's score after them.
+  virtual void EventPlayerGainedScore(std::int32_t /*points*/) {}
+  virtual void EventPlayerSingleRunScore(std::int32_t /*score*/) {}
 };
 
 /// The skin-unlock progress facade of the economy; does nothing while no tracker is
@@ -34,6 +41,9 @@ class SkinUnlockProgressTracker {
   static void Register(ISkinUnlockProgress* tracker) { s_tracker = tracker; }
   static void CheckTheLeaderboard() {
     if (s_tracker) s_tracker->CheckTheLeaderboard();
+  }
+  static void ShareLeaderboardScore() {
+    if (s_tracker) s_tracker->ShareLeaderboardScore();
   }
   static void ChangePlayerSkin() {
     if (s_tracker) s_tracker->ChangePlayerSkin();
@@ -59,6 +69,12 @@ class SkinUnlockProgressTracker {
   }
   static void PlayedLiveEvent() {
     if (s_tracker) s_tracker->PlayedLiveEvent();
+  }
+  static void EventPlayerGainedScore(std::int32_t points) {
+    if (s_tracker) s_tracker->EventPlayerGainedScore(points);
+  }
+  static void EventPlayerSingleRunScore(std::int32_t score) {
+    if (s_tracker) s_tracker->EventPlayerSingleRunScore(score);
   }
 
  private:

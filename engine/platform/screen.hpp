@@ -17,12 +17,19 @@ class Screen {
   static int Height() { return s_height; }
   /// Sizes below one pixel are raised to one, so that aspect ratios stay finite.
   static void SetSize(int width, int height);
-  /// Back to the default size (tests).
-  static void Reset() { SetSize(kDefaultWidth, kDefaultHeight); }
+  /// Whether the device screen is kept from dimming and sleeping (the platform applies it).
+  static bool NeverSleeps() { return s_neverSleeps; }
+  static void SetNeverSleeps(bool never) { s_neverSleeps = never; }
+  /// Back to the default size, allowed to sleep (tests).
+  static void Reset() {
+    SetSize(kDefaultWidth, kDefaultHeight);
+    s_neverSleeps = false;
+  }
 
  private:
   static inline int s_width = kDefaultWidth;
   static inline int s_height = kDefaultHeight;
+  static inline bool s_neverSleeps = false;
 };
 
 }  // namespace engine

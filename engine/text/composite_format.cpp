@@ -72,12 +72,17 @@ bool SplitSpecifier(std::string_view spec, char& letter, std::optional<int>& pre
   return true;
 }
 
-std::string GroupThousands(std::string digits) {
+std::string GroupThousands(const std::string& digits) {
   const std::size_t point = digits.find('.');
   const std::size_t intEnd = point == std::string::npos ? digits.size() : point;
   const std::size_t intStart = !digits.empty() && digits[0] == '-' ? 1 : 0;
-  for (std::size_t i = intEnd; i > intStart + 3; i -= 3) digits.insert(i - 3, ",");
-  return digits;
+  std::string grouped(digits, 0, intStart);
+  for (std::size_t i = intStart; i < intEnd; ++i) {
+    if (i > intStart && (intEnd - i) % 3 == 0) grouped += ',';
+    grouped += digits[i];
+  }
+  grouped.append(digits, intEnd, std::string::npos);
+  return grouped;
 }
 
 std::string ShortestFloat(double value, bool single) {

@@ -12,6 +12,9 @@ void BulletController::OnObjectSpawn() {
     body->SetVelocity({m_speed, 0.0f});
   }
   m_removed = false;
+  // Showing the look that is already shown starts no load.
+  if (vantrel::runtime::SkinnableDisplayComponent* display = m_skinnableDisplay.Get())
+    StartRoutine(display->LoadDisplayAsync(m_skinAsset, false));
 }
 
 void BulletController::SetBulletAngle(float verticalSpeed, float rotation) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/runtime/vantrel_behaviour.hpp"
+#include "core/skins/skinnable_display_component.hpp"
+#include "engine/assets/asset_reference.hpp"
 #include "engine/object/ref.hpp"
 #include "engine/physics/box_collider2d.hpp"
 #include "engine/physics/rigidbody2d.hpp"
@@ -27,6 +29,9 @@ class BulletController : public vantrel::runtime::VantrelBehaviour, public IPool
   void Deactivate();
   /// Asks once per flight to go back to the pool.
   void RemoveBullet();
+  /// The look shown from the next spawn on.
+  void SetSkin(engine::AssetReference asset) { m_skinAsset = std::move(asset); }
+  const engine::AssetReference& Skin() const { return m_skinAsset; }
 
   template <class V>
   friend void Fields(V& v, BulletController& c) {
@@ -34,6 +39,7 @@ class BulletController : public vantrel::runtime::VantrelBehaviour, public IPool
     v("_BoxCollider2D", c.m_boxCollider);
     v("_Rigidbody2D", c.m_rigidbody);
     v("_Speed", c.m_speed);
+    v("_SkinnableDisplay", c.m_skinnableDisplay);
   }
 
  protected:
@@ -45,6 +51,8 @@ class BulletController : public vantrel::runtime::VantrelBehaviour, public IPool
   engine::Ref<PoolableObject> m_poolable;
   engine::Ref<engine::BoxCollider2D> m_boxCollider;
   engine::Ref<engine::Rigidbody2D> m_rigidbody;
+  engine::Ref<vantrel::runtime::SkinnableDisplayComponent> m_skinnableDisplay;
+  engine::AssetReference m_skinAsset;
   float m_speed = 10.0f;
   bool m_removed = false;
 };

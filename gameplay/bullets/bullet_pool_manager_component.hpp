@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/runtime/game_component.hpp"
 #include "gameplay/pooling/pool_manager_component.hpp"
 
@@ -11,6 +13,9 @@ class BulletPoolManagerComponent : public PoolManagerComponent, public vantrel::
 
  public:
   engine::Routine InitialiseComponent() override;
+  /// Every bullet made so far, handed out or waiting, shows the skin's bullet from its next
+  /// spawn; a key that names no skin changes nothing.
+  void ChangeBulletSkin(std::string_view skinKey);
 };
 
 }  // namespace yolkrise

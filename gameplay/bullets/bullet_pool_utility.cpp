@@ -16,5 +16,8 @@ PoolableObject* BulletPoolUtility::GetPoolableObject(float x, float y, float rot
 }
 std::int32_t BulletPoolUtility::GetCurrentPoolCount() { return PoolUtility::GetCurrentPoolCount(s_manager.Get()); }
 const PoolData* BulletPoolUtility::GetPoolData() { return PoolUtility::GetPoolData(s_manager.Get()); }
+void BulletPoolUtility::ChangeBulletSkin(std::string_view skinKey) {
+  if (BulletPoolManagerComponent* manager = s_manager.Get()) manager->ChangeBulletSkin(skinKey);
+}
 
 }  // namespace yolkrise

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "engine/object/ref.hpp"
 
@@ -21,6 +22,9 @@ class BulletPoolUtility {
   static PoolableObject* GetPoolableObject(float x, float y, float rotation);
   static std::int32_t GetCurrentPoolCount();
   static const PoolData* GetPoolData();
+  /// Every bullet the pool has made shows the skin's bullet from its next spawn; a key that
+  /// names no skin changes nothing.
+  static void ChangeBulletSkin(std::string_view skinKey);
 
  private:
   static inline engine::Ref<BulletPoolManagerComponent> s_manager;

@@ -28,7 +28,7 @@ class EndlessSceneManager : public BaseSceneManager {
   /// carried to the level end.
   void HandlePlayerDeath() override;
   /// The cage opens one second after a won challenge.
-  void StartLevelEndCageAnimation();
+  void StartLevelEndCageAnimation() override;
 
   template <class V>
   friend void Fields(V& v, EndlessSceneManager& c) {

@@ -13,6 +13,8 @@ class IFlyingEnemyWarningView {
   /// Shows a warning for an enemy announced at the world position; the indicator it shows,
   /// which goes back to its pool when the enemy comes into view or dies, or none.
   virtual PoolableObject* ShowFlyingEnemyWarning(engine::Vec3 position) = 0;
+  /// Takes every shown warning away (a level loads, the bird dies).
+  virtual void HideFlyingEnemyIndicator() {}
 };
 
 /// The facade through which flying enemies announce themselves. The heads-up display
@@ -23,6 +25,9 @@ class FlyingEnemyWarningService {
   static void Register(IFlyingEnemyWarningView* view) { s_view = view; }
   static PoolableObject* ShowFlyingEnemyWarning(engine::Vec3 position) {
     return s_view ? s_view->ShowFlyingEnemyWarning(position) : nullptr;
+  }
+  static void HideFlyingEnemyIndicator() {
+    if (s_view) s_view->HideFlyingEnemyIndicator();
   }
 
  private:

@@ -27,6 +27,8 @@ class ILiveEventManager {
   virtual std::string GetEventLevelThemeID() const = 0;
   /// The first still-locked skin of the current event; empty without one.
   virtual std::string GetCurrentLockedEventSkin() const = 0;
+  /// Brings the event's state up to date (a level has begun).
+  virtual void RefreshLiveEventState() {}
 };
 
 /// The live-event facade. While no manager is registered it answers none: not active, no
@@ -54,6 +56,9 @@ class LiveEventService {
   static std::string GetEventLevelThemeID() { return s_manager ? s_manager->GetEventLevelThemeID() : std::string(); }
   static std::string GetCurrentLockedEventSkin() {
     return s_manager ? s_manager->GetCurrentLockedEventSkin() : std::string();
+  }
+  static void RefreshLiveEventState() {
+    if (s_manager) s_manager->RefreshLiveEventState();
   }
 
  private:

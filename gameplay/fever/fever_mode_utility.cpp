@@ -1,6 +1,5 @@
 #include "gameplay/fever/fever_mode_utility.hpp"
 
-#include "core/facades/sound_service.hpp"
 #include "gameplay/fever/fever_mode_manager_component.hpp"
 #include "gameplay/game_state/run_reports.hpp"
 
@@ -56,13 +55,11 @@ void FeverModeUtility::ResetFeverModeTier() {
 
 void FeverModeUtility::HandleFeverModeActivated(FeverModeTierData tier) {
   RunReports::FeverModeActivated.Raise();
-  SoundService::PlayBGMWithFadeTransition("BGM_ShootyModeMusic", 0.5f, false, 0.45f);
   s_feverModeActivity.Raise(true, tier);
 }
 
 void FeverModeUtility::HandleFeverModeDeactivated() {
-  // The fever track plays to its end before the main music comes back.
-  SoundService::WaitForBGMToFinish([] { SoundService::FadeInBGM("BGM_MainGameMusic", 0.5f, true, 0.45f); });
+  RunReports::FeverModeDeactivated.Raise();
   s_feverModeActivity.Raise(false, FeverModeTierData{});
 }
 

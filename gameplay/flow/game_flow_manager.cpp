@@ -3,17 +3,25 @@
 #include "core/config/shared_app_config.hpp"
 #include "core/effects/particles_component.hpp"
 #include "core/facades/ads_manager.hpp"
+#include "core/facades/cloud_messaging.hpp"
 #include "core/facades/coin_utility.hpp"
+#include "core/facades/house_progression_utility.hpp"
+#include "core/facades/passive_narrative_service.hpp"
+#include "core/facades/querymate_plugin.hpp"
 #include "core/facades/fps_tracker_utility.hpp"
 #include "core/facades/haptics_utility.hpp"
 #include "core/facades/live_event_mission_service.hpp"
+#include "core/facades/localisation_service.hpp"
 #include "core/facades/log_manager.hpp"
 #include "core/facades/quality_service.hpp"
 #include "core/facades/skin_unlock_progress_tracker.hpp"
 #include "core/facades/sound_service.hpp"
+#include "core/runtime/chain_handler_runner.hpp"
+#include "core/startup/game_context.hpp"
 #include "core/persistence/save_file_accessor.hpp"
 #include "core/startup/yolkrise_game_manager_component.hpp"
 #include "gameplay/camera/virtual_camera_controller.hpp"
+#include "gameplay/enemies/flying_enemy_warning_service.hpp"
 #include "gameplay/facades/analytics_game_data_service.hpp"
 #include "gameplay/fever/fever_mode_utility.hpp"
 #include "gameplay/game_state/game_state_utility.hpp"
@@ -21,14 +29,20 @@
 #include "gameplay/ghosts/player_ghost_utility.hpp"
 #include "gameplay/input/input_manager_component.hpp"
 #include "gameplay/input/input_utility.hpp"
+#include "gameplay/flow/level_begin_steps.hpp"
 #include "gameplay/levels/current_level_utility.hpp"
 #include "gameplay/levels/level_base_script.hpp"
+#include "gameplay/levels/level_progression_service.hpp"
 #include "gameplay/parallax/parallax_utility.hpp"
 #include "gameplay/player/player_controller.hpp"
 #include "gameplay/score/score_utility.hpp"
 #include "gameplay/tutorial/basics_tutorial_manager.hpp"
-#include "gameplay/flow/title_screen.hpp"
+#include "gameplay/flow/scene_screens.hpp"
 #include "gameplay/screens/base_ui_controller.hpp"
+#include "gameplay/screens/gameplay_ui_controller.hpp"
+#include "gameplay/screens/leaderboard_ui_controller.hpp"
+#include "gameplay/screens/level_end_ui_mini_controller.hpp"
+#include "gameplay/skins/gameplay_manager_component.hpp"
 #include "gameplay/screens/title_ui_controller.hpp"
 
 namespace yolkrise {
@@ -44,6 +58,16 @@ void GameFlowManager::SetCameraController(VirtualCameraController* controller) {
 void GameFlowManager::Register(YolkriseGameManagerComponent& manager) { s_gameManager = &manager; }
 YolkriseGameManagerComponent* GameFlowManager::GameManager() { return s_gameManager.Get(); }
 
+void GameFlowManager::InitControllersIfNeeded() { InitLeaderboardUI(); }
+
+void GameFlowManager::InitLeaderboardUI() {
+  if (s_leaderboardUI.Get()) return;
+  LeaderboardUIController* leaderboard = LeaderboardScreen();
+  if (!leaderboard) return;
+  s_leaderboardUI = leaderboard;
+  leaderboard->BackButtonTapped().Add(vantrel::runtime::Event<>::Handler::Bind<&GameFlowManager::HandlerLeaderboardBackButtonTapped>());
+}
+
 void GameFlowManager::SetGameType(GameType type) {
   GameStateUtility::Type = type;
   AnalyticsGameDataService::SetGameType(type);
@@ -58,6 +82,7 @@ void GameFlowManager::HandleStartButtonPressed(bool resetInputOnStart) {
   if (CurrentGameType() == GameType::MiniGame) {
     s_run.miniGameStartCoinCount = CoinUtility::CurrentCoinCount();
     player->ForceShootBullets = false;
+    player->HandlePlayerStartingState();
   }
   if (BasicsTutorialManager* tutorial = BasicsTutorialManager::Manager()) tutorial->HideTutorial();
   GameStateUtility::State = GameState::InGame;
@@ -75,6 +100,7 @@ void GameFlowManager::HandleStartButtonPressed(bool resetInputOnStart) {
     LogManager::HandleGameStart();
   }
   if (IGameScene* scene = GameScene()) scene->HandleStartButtonPressed();
+  if (GameplayUIController* gameplay = GameplayScreen()) gameplay->SetProgressBarObjectToTrack(&player->GetGameObject());
   if (IGameUI* ui = GameUI()) ui->SwapUI(UIType::Title, UIType::Gameplay);
   ParallaxUtility::EnableParallax(true);
   PlaySpeedParticles();
@@ -82,7 +108,19 @@ void GameFlowManager::HandleStartButtonPressed(bool resetInputOnStart) {
     camera->ScreenXRuntimeValue = kPlayScreenX;
     camera->ShouldUpdateScreenX = true;
   }
+  HouseProgressionUtility::HouseSkinLoadingFinished().Remove(HouseSkinLoaded());
+  UpdateHouseTierDisplay();
   vantrel::ads::AdsManager::DidStartLevel();
+}
+
+void GameFlowManager::UpdateHouseTierDisplay() {
+  if (CurrentGameType() != GameType::Normal && CurrentGameType() != GameType::MiniGame) return;
+  if (!HouseProgressionUtility::HasLevelEndHouseProgressionController()) return;
+  // A narrative character takes the house's place at the level end.
+  if (PassiveNarrativeService::CanSetupNPCForLevel(SaveFileAccessor::CurrentPlayerSkinKey()))
+    HouseProgressionUtility::HideAllTierComponents();
+  else
+    HouseProgressionUtility::EnableTierComponentsForCurrentTier();
 }
 
 void GameFlowManager::ApplyBoostedRevive() {
@@ -93,6 +131,12 @@ void GameFlowManager::ApplyBoostedRevive() {
 
 void GameFlowManager::HandleLevelLoaded(LevelBaseScript& level) {
   InputUtility::EnableInput(false);  // the screen transition enables it again
+  GameplayManagerComponent* gameplay = GameplayManagerComponent::Instance();
+  if (s_run.pendingPlayerSkinReload) {
+    s_run.pendingPlayerSkinReload = false;
+    // The remote skins arrived during the last game: the skin is loaded now that none runs.
+    if (gameplay) gameplay->StartRoutine(gameplay->SetPlayerSkinAsync(SaveFileAccessor::CurrentPlayerSkinKey()));
+  }
   LevelRunStats& stats = AnalyticsGameData();
   stats.IsFreeLiveEventGame = false;
   stats.Checkpoint = SaveFileAccessor::CurrentLevelCheckpointIndex();
@@ -100,15 +144,73 @@ void GameFlowManager::HandleLevelLoaded(LevelBaseScript& level) {
   player->SetInitialPosition(level.StartPosition());
   player->GetTransform().SetRotation(0.0f);
   SoundService::ResetBGMToMainBGM(0.45f);
+  const engine::Vec2 house = level.BirdhouseBasePosition();
+  HouseProgressionUtility::PlaceHouse({static_cast<float>(static_cast<int>(house.x)), static_cast<float>(static_cast<int>(house.y)), 0.0f});
+  UpdateHouseSkin();
   FeverModeUtility::ResetFeverModeTier();
   ParallaxUtility::ResetParallax();
   ParallaxUtility::EnableParallax(false);
+  HideFlyingEnemyWarning();
   if (BasicsTutorialManager* tutorial = BasicsTutorialManager::Manager(); tutorial && tutorial->WillTutorialShow())
     tutorial->ShowTutorial(player, BasicsTutorialManager::kLevelStartPosition);
   UpdatePlayerGhosts();
+  if (YolkriseGameManagerComponent* manager = GameManager())
+    vantrel::runtime::ChainHandlerRunner::Handle(*manager, LevelBeginSteps::Create());
   RunPostGameChain();
+  if (s_run.pendingCoinRewardAnimation) HandleAddCoinsAnimation(kWatchAdCoinReward, kPendingCoinAnimationDelay);
   s_run.pendingCoinRewardAnimation = false;
   s_run.canShowDeathAds = false;
+  InitCloudMessagingIfNeeded();
+  player->HandlePlayerStartingState();
+  OpenSupportChatFromNotification();
+}
+
+bool GameFlowManager::IsLevelStartWithoutCheckpoint() {
+  return CurrentGameType() == GameType::DailyChallenge || CurrentGameType() == GameType::LiveEventChallenge ||
+         SaveFileAccessor::CurrentLevelCheckpointIndex() == 0;
+}
+
+void GameFlowManager::UpdateHouseSkin() {
+  const char* label = IsLevelStartWithoutCheckpoint() ? kProgressingHouseSkin : kCheckpointHouseSkin;
+  GameplayManagerComponent* gameplay = GameplayManagerComponent::Instance();
+  if (gameplay && !gameplay->NeedToLoadHouseAsset(label)) {
+    ApplyHouseSkinLoaded(IsLevelStartWithoutCheckpoint());
+    return;
+  }
+  HouseProgressionUtility::HouseSkinLoadingFinished().Remove(HouseSkinLoaded());
+  HouseProgressionUtility::HouseSkinLoadingFinished().Add(HouseSkinLoaded());
+  if (gameplay) gameplay->ChangeHouseSkin(label);
+}
+
+vantrel::runtime::Event<>::Handler GameFlowManager::HouseSkinLoaded() {
+  return vantrel::runtime::Event<>::Handler::Bind<&GameFlowManager::HandleHouseSkinLoadingFinished>();
+}
+
+void GameFlowManager::HandleHouseSkinLoadingFinished() { ApplyHouseSkinLoaded(IsLevelStartWithoutCheckpoint()); }
+
+void GameFlowManager::ApplyHouseSkinLoaded(bool startsWithoutCheckpoint) {
+  if (TitleUIController* title = TitleScreen()) title->HandleHouseSkinLoadingFinished(startsWithoutCheckpoint);
+  const GameplayManagerComponent* gameplay = GameplayManagerComponent::Instance();
+  PlayerController* player = Player();
+  if (!gameplay || !player) return;
+  if (const std::optional<engine::Vec3> start = gameplay->PlayerStartPosition()) player->SetInitialPosition({start->x, start->y});
+}
+
+void GameFlowManager::InitCloudMessagingIfNeeded() {
+  if (LevelProgressionService::CurrentClassicLevel() >= PUSH_NOTIF_POPUP_LEVEL_APPEARANCE)
+    vantrel::analytics::CloudMessaging::InitializeCloudMessaging();
+}
+
+void GameFlowManager::OpenSupportChatFromNotification() {
+  if (QuerymatePlugin::IsTapRemoteNotification()) QuerymatePlugin::OpenQuerymate();
+}
+
+void GameFlowManager::HideFlyingEnemyWarning() { FlyingEnemyWarningService::HideFlyingEnemyIndicator(); }
+
+void GameFlowManager::HandleAddingLanguages() {
+  if (s_run.didAddLanguages) return;
+  s_run.didAddLanguages = true;
+  LocalisationService::AddCurrentlyAvailableLanguages();
 }
 
 void GameFlowManager::UpdatePlayerGhosts() {
@@ -140,24 +242,46 @@ void GameFlowManager::HandlePlayerFeverIncrement() {
   HapticsUtility::VibrateOnFeverIncrement();
   FeverModeUtility::IncrementFeverModeTrigger();
   SoundService::PlaySFX("SFX_InGame_Perfect", 0.75f);
+  if (GameplayUIController* gameplay = GameplayScreen()) gameplay->SetHeadCount(FeverModeUtility::CurrentFeverModeTriggerCount());
   HandlePerfectLanding();
 }
 
 void GameFlowManager::HandlePerfectLanding() {
+  if (GameplayUIController* gameplay = GameplayScreen()) gameplay->ShowPerfectLandingUI();
   ++AnalyticsGameData().PerfectLandings;
   SkinUnlockProgressTracker::PerfectLanding();
   if (CurrentGameType() == GameType::LiveEventChallenge) LiveEventMissionService::OnPlayerPerfectLanding();
 }
 
-void GameFlowManager::HandleFeverModeActivated() { SkinUnlockProgressTracker::FeverModeActivated(); }
+void GameFlowManager::HandleFeverModeActivated() {
+  SoundService::PlayBGMWithFadeTransition(kFeverMusic, kMusicFadeSeconds, false, kMusicVolume);
+  if (GameplayUIController* gameplay = GameplayScreen()) gameplay->ShowPerfectLandingUI();
+  SkinUnlockProgressTracker::FeverModeActivated();
+}
+
+void GameFlowManager::HandleFeverModeDeactivated() {
+  if (GameplayUIController* gameplay = GameplayScreen()) gameplay->SetHeadCount(0);
+  // The fever track plays to its end before the main music comes back.
+  SoundService::WaitForBGMToFinish([] { SoundService::FadeInBGM(kMainMusic, kMusicFadeSeconds, true, kMusicVolume); });
+}
 
 void GameFlowManager::IncrementCoins() {
+  IncrementUndelayedCoins();
+  if (GameplayUIController* gameplay = GameplayScreen()) gameplay->TimedSetCoins(CoinUtility::CurrentCoinCount());
+}
+
+void GameFlowManager::IncrementUndelayedCoins() {
   CoinUtility::AddCoins(1);
   ++AnalyticsGameData().CoinsEarnedInLevel;
 }
 
 void GameFlowManager::HandleAddCoinsAnimation(std::int32_t amount, float delaySeconds) {
   if (TitleUIController* title = TitleScreen()) title->AddCoinsWithAnimation(amount, delaySeconds);
+}
+
+void GameFlowManager::CoinTextAnimationwithDelay(std::int32_t from, std::int32_t to, float delaySeconds) {
+  if (CurrentGameType() != GameType::MiniGame) return;
+  if (LevelEndUIMiniController* levelEnd = LevelEndMiniScreen()) levelEnd->AnimateCoinsTextUpdate(from, to, delaySeconds);
 }
 
 void GameFlowManager::FadeInCurrentUIGraphicElements() {
@@ -191,6 +315,8 @@ bool GameFlowManager::SubscribeToRunReports() {
   Subscribe<&GameFlowManager::HandlePlayerScored>(RunReports::PlayerScored);
   Subscribe<&GameFlowManager::HandlePlayerFeverIncrement>(RunReports::PlayerFeverIncrement);
   Subscribe<&GameFlowManager::HandleFeverModeActivated>(RunReports::FeverModeActivated);
+  Subscribe<&GameFlowManager::HandleFeverModeDeactivated>(RunReports::FeverModeDeactivated);
+  Subscribe<&GameFlowManager::DeferPlayerSkinReload>(RunReports::PlayerSkinReloadDeferred);
   Subscribe<&GameFlowManager::SetPlayer>(RunReports::PlayerInitialised);
   Subscribe<&GameFlowManager::HandlePlayerDeath>(RunReports::PlayerDied);
   Subscribe<&GameFlowManager::SetCameraController>(RunReports::CameraControllerCreated);
@@ -215,10 +341,12 @@ void GameFlowManager::Reset() {
   s_player.Reset();
   s_cameraController.Reset();
   s_gameManager.Reset();
+  s_leaderboardUI.Reset();
   s_run = {};
   s_isReloadingScene = false;
   PlayerDeathFlow::Reset();
   LevelEndFlow::Reset();
+  HouseProgressionUtility::HouseSkinLoadingFinished().Remove(HouseSkinLoaded());
   GameStateUtility::State = GameState::Idle;
   AnalyticsGameDataService::SetGameType(GameType::Unset);
   SubscribeToRunReports();

@@ -9,6 +9,7 @@
 #include "engine/object/component.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/object/ref.hpp"
+#include "core/runtime/event.hpp"
 #include "engine/routine/routine.hpp"
 #include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/game_state/game_type.hpp"
@@ -18,6 +19,7 @@
 #include "gameplay/flow/notification_rewards.hpp"
 #include "gameplay/flow/player_death_flow.hpp"
 #include "gameplay/flow/player_skin_flow.hpp"
+#include "gameplay/flow/share_flow.hpp"
 #include "gameplay/game_state/ui_type.hpp"
 #include "gameplay/flow/i_game_scene.hpp"
 #include "gameplay/flow/i_game_ui.hpp"
@@ -25,6 +27,7 @@
 namespace yolkrise {
 
 class ISkinStoreItem;
+class LeaderboardUIController;
 class LevelBaseScript;
 class PlayerController;
 class VirtualCameraController;
@@ -40,6 +43,9 @@ struct RemoteNotificationPayload;
 class GameFlowManager {
  public:
   static constexpr std::int32_t PUSH_NOTIF_POPUP_LEVEL_APPEARANCE = 3;
+  /// The house skins of a level start: from the beginning, or from a checkpoint.
+  static constexpr const char* kProgressingHouseSkin = "house.progressing";
+  static constexpr const char* kCheckpointHouseSkin = "house.checkpoint";
 
   // ---- registration
   static IGameScene* GameScene();
@@ -55,6 +61,8 @@ class GameFlowManager {
   static VirtualCameraController* CameraController();
   static void SetCameraController(VirtualCameraController* controller);
   static void Register(YolkriseGameManagerComponent& manager);
+  /// The game scene manager is created: the flow takes the controllers it listens to.
+  static void InitControllersIfNeeded();
   static YolkriseGameManagerComponent* GameManager();
 
   // ---- state
@@ -88,16 +96,22 @@ class GameFlowManager {
   static void PlaySpeedParticles();
   static void StopSpeedParticles();
   static void PauseSpeedParticles();
+  /// The gameplay screen hides its flying-enemy indicator (a level loads, the bird dies).
+  static void HideFlyingEnemyWarning();
+  /// The language popup opened: the localiser adds every available language, once a launch.
+  static void HandleAddingLanguages();
 
   // ---- events of a running game
   /// A perfect landing outside fever mode fills the fever meter.
   static void HandlePlayerFeverIncrement();
   /// Fever mode started (before the activity event is raised).
   static void HandleFeverModeActivated();
-  /// One coin for the wallet and the run.
+  /// Fever mode ended: the meter empties and the main music comes back after the fever music.
+  static void HandleFeverModeDeactivated();
+  /// One coin for the wallet and the run; the gameplay screen shows it after its delay.
   static void IncrementCoins();
   /// One coin for the wallet and the run, counted by the title screen without a display update.
-  static void IncrementUndelayedCoins() { IncrementCoins(); }
+  static void IncrementUndelayedCoins();
   /// Coins granted outside play (rewards, credits, cheats); an amount of 0 or less changes nothing.
   static void AddCoins(std::int32_t amount);
   /// A block, an enemy or a score trigger scored: the points of the game type and level.
@@ -178,6 +192,9 @@ class GameFlowManager {
   static void HandleSlotMachineRVRollsRefreshButtonPressed() { LevelEndFlow::HandleSlotMachineRVRollsRefreshButtonPressed(); }
   /// The slot machine closes; the level end goes on to the rate-me offer.
   static void DismissSlotMachineGame() { LevelEndFlow::DismissSlotMachineGame(); }
+  /// Before a rate-me or limited-skins popup: the level-end screens, the bird's head, the
+  /// level and the banners go.
+  static void HideElementsForRateMePopupDisplay() { LevelEndFlow::HideElementsForRateMePopupDisplay(); }
   /// The game-over screen's skip control; `startCooldown` starts the control's cooldown
   /// once the skip is granted.
   static void HandleSkipLevelButtonPressed(const std::function<void()>& startCooldown) {
@@ -225,6 +242,24 @@ class GameFlowManager {
   static void RestoreTitleAfterDelay(float seconds) { GameModeLauncher::RestoreTitleAfterDelay(seconds); }
   /// The interior scene hides the bird's head and house displays.
   static void HideElementsForInteriorRoomsScene() { GameModeLauncher::HideElementsForInteriorRoomsScene(); }
+  static constexpr const char* kInteriorSceneName = "InteriorScene";
+  /// The title's decorate control: the interior rooms are loaded in place of the level.
+  static void LoadInteriorRoomsScene();
+  /// The interior rooms screen's coins for an advert (at once after the remove-ads purchase).
+  static void HandleInteriorRoomsCoinRV() { GameModeLauncher::HandleInteriorRoomsCoinRV(); }
+  static void UpdateCoinCountForInteriorRoomsUI() { GameModeLauncher::UpdateCoinCountForInteriorRoomsUI(); }
+  static void UpdateRoomProgressBar() { GameModeLauncher::UpdateRoomProgressBar(); }
+  static void AnimateInteriorRoomCoins(std::int32_t amount, float seconds) {
+    GameModeLauncher::AnimateInteriorRoomCoins(amount, seconds);
+  }
+  /// Sharing (`ShareFlow`): the best score of the game over, a leaderboard row, a finished room.
+  static void HandleShareBestScore() { ShareFlow::HandleShareBestScore(); }
+  static void HandleShareLeaderboardScore(std::string_view rank, std::string_view score) {
+    ShareFlow::HandleShareLeaderboardScore(rank, score);
+  }
+  static void HandleShareRoomComplete() { ShareFlow::HandleShareRoomComplete(); }
+  /// Sharing ended: a game over restarts, the interior rooms come back.
+  static void HandleShareBestScoreClosing() { ShareFlow::HandleShareBestScoreClosing(); }
   static void HandleLeaderboardButtonTapped() { GameModeLauncher::HandleLeaderboardButtonTapped(); }
   static void HandlerLeaderboardBackButtonTapped() { GameModeLauncher::HandlerLeaderboardBackButtonTapped(); }
   static void HandleSkinButtonPressed() { GameModeLauncher::HandleSkinButtonPressed(); }
@@ -241,6 +276,8 @@ class GameFlowManager {
   static bool TryPurchaseSkinWithCoins(ISkinStoreItem& item) { return PlayerSkinFlow::TryPurchaseSkinWithCoins(item); }
   /// The title screen counts its coins up by the amount after the delay.
   static void HandleAddCoinsAnimation(std::int32_t amount, float delaySeconds);
+  /// The mini-game level-end screen counts its coin text from one count to the other.
+  static void CoinTextAnimationwithDelay(std::int32_t from, std::int32_t to, float delaySeconds);
   /// A tapped remote notification: its destination, its coins, its live-event offer.
   static void HandleNotificationData(const RemoteNotificationPayload& payload) {
     NotificationRewards::HandleNotificationData(payload);
@@ -262,12 +299,34 @@ class GameFlowManager {
   friend class PlayerDeathFlow;
 
   static constexpr float kPlayScreenX = 0.275f;
+  /// The advert coins granted before the reload count up this long after the level loads.
+  static constexpr float kPendingCoinAnimationDelay = 1.0f;
+  static constexpr const char* kFeverMusic = "BGM_ShootyModeMusic";
+  static constexpr const char* kMainMusic = "BGM_MainGameMusic";
+  static constexpr float kMusicFadeSeconds = 0.5f;
+  static constexpr float kMusicVolume = 0.45f;
 
   static GameFlowRun& Run() { return s_run; }
   /// The flow takes the reports of the running game's objects (`RunReports`) from launch on;
   /// subscribing again changes nothing.
   static bool SubscribeToRunReports();
   static void ApplyBoostedRevive();
+  /// Listens to the leaderboard's back control, unless the screen it listens to still exists.
+  static void InitLeaderboardUI();
+  /// The level end's house shows its tier, unless a narrative character stands there.
+  static void UpdateHouseTierDisplay();
+  /// A challenge, or a level played from its beginning.
+  static bool IsLevelStartWithoutCheckpoint();
+  /// The house skin of the level start, loaded when the gameplay manager has another one.
+  static void UpdateHouseSkin();
+  static vantrel::runtime::Event<>::Handler HouseSkinLoaded();
+  static void HandleHouseSkinLoadingFinished();
+  /// The title learns the house has loaded; the bird starts where the house marks it.
+  static void ApplyHouseSkinLoaded(bool startsWithoutCheckpoint);
+  static void InitCloudMessagingIfNeeded();
+  static void OpenSupportChatFromNotification();
+  /// Remote skins arrived during a game: the skin loads at the next level load.
+  static void DeferPlayerSkinReload() { s_run.pendingPlayerSkinReload = true; }
   /// Ghosts show in the classic games only.
   static void UpdatePlayerGhosts();
   static void HandlePerfectLanding();
@@ -280,6 +339,7 @@ class GameFlowManager {
   static inline engine::Ref<PlayerController> s_player;
   static inline engine::Ref<VirtualCameraController> s_cameraController;
   static inline engine::Ref<YolkriseGameManagerComponent> s_gameManager;
+  static inline engine::Ref<LeaderboardUIController> s_leaderboardUI;
   static inline GameFlowRun s_run;
   static inline bool s_isReloadingScene = false;
   static const bool s_listensFromLaunch;

@@ -2,12 +2,18 @@
 #include "core/config/shared_app_config.hpp"
 #include "core/facades/animated_coin_manager.hpp"
 #include "core/facades/coin_utility.hpp"
+#include "core/facades/live_event_mission_service.hpp"
 #include "core/facades/skin_unlock_progress_tracker.hpp"
 #include "core/startup/game_context.hpp"
 #include "gameplay/fever/fever_mode_utility.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/scene_screens.hpp"
 #include "gameplay/levels/current_level_utility.hpp"
+#include "gameplay/score/gameplay_animation_service.hpp"
 #include "gameplay/score/score_utility.hpp"
+#include "gameplay/screens/gameplay_ui_controller.hpp"
+#include "gameplay/screens/interior_rooms_ui_controller.hpp"
+#include "gameplay/screens/title_ui_controller.hpp"
 #include "gameplay/stats/level_run_stats.hpp"
 
 namespace yolkrise {
@@ -39,14 +45,29 @@ void GameFlowManager::HandlePlayerScored() {
   const std::int32_t points = PointsForScoreEvent();
   ScoreUtility::AddToCurrentScore(points);
   AnalyticsGameData().PointsEarnedInLevel += points;
+  if (GameplayUIController* gameplay = GameplayScreen()) gameplay->SetScore(ScoreUtility::CurrentScore(), true);
   SkinUnlockProgressTracker::PlayerScored();
-  if (CurrentGameType() == GameType::DailyChallenge) s_run.dailyChallengeRunPoints += points;
+  if (CurrentGameType() == GameType::DailyChallenge) {
+    ScoreUtility::SaveScoreData();  // a challenge's points are kept at once
+    s_run.dailyChallengeRunPoints += points;
+  } else if (CurrentGameType() == GameType::LiveEventChallenge) {
+    const std::int32_t score = ScoreUtility::CurrentScore();
+    SkinUnlockProgressTracker::EventPlayerGainedScore(points);
+    SkinUnlockProgressTracker::EventPlayerSingleRunScore(score);
+    LiveEventMissionService::OnPlayerScored(points);
+    LiveEventMissionService::OnPlayerScoredInSingleRun(score);
+  }
+  GameplayAnimationService::PlayerScored(points);
 }
 
 void GameFlowManager::AddCoins(std::int32_t amount) {
   // A negative grant would take coins through a path meant only to give them.
   if (amount <= 0) return;
   CoinUtility::AddCoins(amount);
+  const std::int32_t coins = CoinUtility::CurrentCoinCount();
+  if (GameplayUIController* gameplay = GameplayScreen()) gameplay->SetCoins(coins);
+  if (TitleUIController* title = TitleScreen()) title->SetCoins(coins);
+  if (InteriorRoomsUIController* interior = InteriorRoomsScreen()) interior->SetCoins(coins);
   AnalyticsGameData().CoinsEarnedInLevel += amount;
 }
 

@@ -2,6 +2,7 @@
 // reload puts the state, the game type and the reset objects back before it.
 #include <memory>
 
+#include "core/facades/mini_game_coin_tracker.hpp"
 #include "core/logging/log_utility.hpp"
 #include "core/startup/game_context.hpp"
 #include "engine/loop/world.hpp"
@@ -80,7 +81,13 @@ engine::Routine GameFlowManager::ReloadSceneRoutine(std::string sceneName) {
 
 engine::Routine GameFlowManager::ReloadGameSceneRoutine() { co_await ReloadSceneRoutine(kGameSceneName); }
 
+void GameFlowManager::LoadInteriorRoomsScene() {
+  s_run.didPlayedLevelInCurrentSession = true;
+  GameContext::StaticStartRoutine(ReloadSceneRoutine(kInteriorSceneName));
+}
+
 void GameFlowManager::StartMinigame() {
+  MiniGameCoinTracker::ProcessStartLevel();
   PlayerGhostUtility::ClearPlayerGhosts();
   GameContext::StaticStartRoutine(ReloadSceneRoutine(kMiniGameSceneName));
 }

@@ -20,6 +20,8 @@ struct GameFlowRun {
   std::int32_t dailyChallengeRunPoints = 0;
   bool pendingCoinRewardAnimation = false;
   bool pendingPlayerSkinReload = false;
+  /// The localiser's languages were added (once a launch).
+  bool didAddLanguages = false;
   std::int32_t encounteredEnemyCount = 0;
   std::int32_t miniGameDefeatedEnemyCount = 0;
 };

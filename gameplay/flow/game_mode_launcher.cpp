@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/facades/ads_manager.hpp"
+#include "core/facades/coin_utility.hpp"
 #include "core/facades/skin_progression_service.hpp"
 #include "core/facades/skin_unlock_progress_tracker.hpp"
 #include "core/persistence/save_file_accessor.hpp"
@@ -13,15 +14,21 @@
 #include "gameplay/facades/live_event_service.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/flow/player_skin_flow.hpp"
-#include "gameplay/flow/title_screen.hpp"
+#include "gameplay/flow/rewarded_offer.hpp"
+#include "gameplay/flow/scene_screens.hpp"
 #include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/ghosts/player_ghost_utility.hpp"
 #include "gameplay/player/player_controller.hpp"
+#include "gameplay/screens/interior_rooms_ui_controller.hpp"
 #include "gameplay/screens/title_ui_controller.hpp"
 #include "gameplay/skins/gameplay_manager_component.hpp"
 #include "gameplay/stats/level_run_stats.hpp"
 
 namespace yolkrise {
+
+namespace {
+constexpr const char* kInteriorRoomsPlacement = "interior_rooms_rV";
+}  // namespace
 
 void GameModeLauncher::SetupForMinigameTutorial() {
   GameplayManagerComponent::Instance()->ForceEnableHouseDisplay(true, false);
@@ -37,6 +44,33 @@ void GameModeLauncher::HideElementsForInteriorRoomsScene() {
   GameplayManagerComponent* gameplay = GameplayManagerComponent::Instance();
   gameplay->EnableYolkriseHead(false);
   gameplay->EnableHouseDisplay(false);
+}
+
+// ---- interior rooms
+
+void GameModeLauncher::HandleInteriorRoomsCoinRV() {
+  InteriorRoomsUIController* interior = InteriorRoomsScreen();
+  if (!interior) return;
+  if (RewardedOffer::WaivesAdverts()) {
+    interior->RewardInteriorRVCoins();
+    return;
+  }
+  vantrel::ads::AdsManager::ShowRV(kInteriorRoomsPlacement, [] {
+    // The screen may have gone with its scene while the advert showed.
+    if (InteriorRoomsUIController* shown = InteriorRoomsScreen()) shown->RewardInteriorRVCoins();
+  }, nullptr);
+}
+
+void GameModeLauncher::UpdateCoinCountForInteriorRoomsUI() {
+  if (InteriorRoomsUIController* interior = InteriorRoomsScreen()) interior->SetCoins(CoinUtility::CurrentCoinCount());
+}
+
+void GameModeLauncher::UpdateRoomProgressBar() {
+  if (InteriorRoomsUIController* interior = InteriorRoomsScreen()) interior->UpdateRoomProgressSlider();
+}
+
+void GameModeLauncher::AnimateInteriorRoomCoins(std::int32_t amount, float seconds) {
+  if (InteriorRoomsUIController* interior = InteriorRoomsScreen()) interior->AddCoinsWithAnimation(amount, seconds, true);
 }
 
 // ---- challenges

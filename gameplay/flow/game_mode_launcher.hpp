@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "gameplay/game_state/ui_type.hpp"
 
 namespace yolkrise {
@@ -16,6 +18,10 @@ class GameModeLauncher final {
   static void HandleEventChallengeStart(bool force);
   static void RestoreTitleAfterDelay(float seconds);
   static void HideElementsForInteriorRoomsScene();
+  static void HandleInteriorRoomsCoinRV();
+  static void UpdateCoinCountForInteriorRoomsUI();
+  static void UpdateRoomProgressBar();
+  static void AnimateInteriorRoomCoins(std::int32_t amount, float seconds);
   static void HandleLeaderboardButtonTapped();
   static void HandlerLeaderboardBackButtonTapped();
   static void HandleSkinButtonPressed();

@@ -37,6 +37,8 @@ class IGameScene {
 
   /// The scene's own reaction to the bird's death (a challenge scene decides the game over).
   virtual void HandlePlayerDeath() {}
+  /// A won challenge: the scene's rescue cage at the level end opens.
+  virtual void StartLevelEndCageAnimation() {}
   /// The scene's own reaction to an opened remote notification.
   virtual void HandleNotificationDestination(NotificationDestination /*destination*/) {}
   /// The scene manager's own reaction to the start of a game.

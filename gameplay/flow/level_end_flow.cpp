@@ -5,6 +5,9 @@
 #include "core/facades/ads_manager.hpp"
 #include "core/facades/animated_coin_manager.hpp"
 #include "core/facades/coin_utility.hpp"
+#include "core/facades/device_manager.hpp"
+#include "core/facades/games_completed_milestone_utility.hpp"
+#include "core/facades/mini_game_coin_tracker.hpp"
 #include "core/facades/fps_tracker_utility.hpp"
 #include "core/facades/limited_rv_skins_utility.hpp"
 #include "core/facades/log_manager.hpp"
@@ -25,6 +28,7 @@
 #include "gameplay/flow/level_end_flow.hpp"
 #include "gameplay/flow/player_death_flow.hpp"
 #include "gameplay/flow/rewarded_offer.hpp"
+#include "gameplay/flow/scene_screens.hpp"
 #include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/flow/post_game_chain_steps.hpp"
 #include "gameplay/ghosts/player_ghost_utility.hpp"
@@ -36,6 +40,8 @@
 #include "gameplay/parallax/parallax_utility.hpp"
 #include "gameplay/player/player_controller.hpp"
 #include "gameplay/score/score_utility.hpp"
+#include "gameplay/screens/gameplay_ui_controller.hpp"
+#include "gameplay/skins/gameplay_manager_component.hpp"
 #include "gameplay/stats/level_run_stats.hpp"
 #include "gameplay/tutorial/basics_tutorial_manager.hpp"
 
@@ -55,21 +61,36 @@ std::int32_t GameTypeNumber(GameType type) { return static_cast<std::int32_t>(ty
 
 }  // namespace
 
+void LevelEndFlow::SetLevelEnd(engine::GameObject& levelEnd) {
+  s_state.levelEnd = levelEnd;
+  if (GameplayUIController* gameplay = GameplayScreen()) gameplay->SetProgressBarEndPoint(levelEnd);
+}
+
 void LevelEndFlow::ClearContinuation() {
   s_state.isContinuingAfterLevelEnd = false;
   s_state.isRewardedNextLevelPending = false;
 }
 
+bool LevelEndFlow::CanWin() {
+  if (GameStateUtility::State == GameState::InGame) return true;
+  // After its goal a challenge's death carries the bird to the level end, where it still
+  // wins: the level end stands only once the goal is reached.
+  const bool challenge = CurrentGameType() == GameType::DailyChallenge || CurrentGameType() == GameType::LiveEventChallenge;
+  return challenge && GameStateUtility::IsInDeathState();
+}
+
 void LevelEndFlow::HandlePlayerCrossedLevelEnd() {
   // Only a game in progress is won: a second crossing in the same run must not advance the
   // level, count a checkpoint or record the score again.
-  if (GameStateUtility::State != GameState::InGame) return;
+  if (!CanWin()) return;
   FPSTrackerUtility::StopTracking();
+  vantrel::device::DeviceManager::SetIsBackButtonEnabled(true);
   SoundService::PlaySFX("SFX_InGame_Finish", 1.0f);
   GameStateUtility::State = GameState::Win;
   GameFlowManager::AnalyticsGameData().DidClearLevel = true;
   GameFlowManager::RecordScore(ScoreUtility::CurrentScore());
   if (BasicsTutorialManager* tutorial = BasicsTutorialManager::Manager()) tutorial->CompleteTutorial();
+  if (GameplayUIController* gameplay = GameplayScreen()) gameplay->ShowConfetti(true);
   GameFlowManager::StopSpeedParticles();
   if (VirtualCameraController* camera = GameFlowManager::CameraController()) {
     camera->ZoomIn(true);
@@ -88,7 +109,11 @@ void LevelEndFlow::HandlePlayerCrossedLevelEnd() {
 }
 
 void LevelEndFlow::CompleteLevel(GameType type) {
-  if (type == GameType::DailyChallenge || type == GameType::LiveEventChallenge) return;
+  if (type == GameType::DailyChallenge || type == GameType::LiveEventChallenge) {
+    // A challenge's progress is kept by its own services; its scene opens the rescue cage.
+    if (IGameScene* scene = GameFlowManager::GameScene()) scene->StartLevelEndCageAnimation();
+    return;
+  }
   AdvanceLevel();
   PassiveNarrativeService::UpdateFinishedLevelsForSkin(SaveFileAccessor::CurrentPlayerSkinKey());
   if (type == GameType::MiniGame) {
@@ -112,11 +137,15 @@ void LevelEndFlow::AdvanceLevel() {
     LevelProgressionService::ProgressRepeatingLevelTheme();
   else
     LevelProgressionService::UpdateWorldPack(true);
+  const std::int32_t finished = LevelProgressionService::TotalLevelsFinished();
+  vantrel::analytics::GamesCompletedMilestoneUtility::LogMilestoneIfNeeded(finished);
+  vantrel::analytics::GamesCompletedMilestoneUtility::LogTutorialCompleteIfNeeded(finished);
   GameFlowManager::Run().skipLevelInterval = 0;
   if (CurrentGameType() == GameType::MiniGame) LevelProgressionService::PatchSaveDataAfterMinigameIfNeeded();
 }
 
 void LevelEndFlow::FinishMiniGame() {
+  MiniGameCoinTracker::ProcessLevelComplete();
   MiniGameService::SetDidFinishMinigameForCurrentWorld(true);
   MiniGameService::SetIsMinigameInitialSceneOnNextLaunch(false);
 }
@@ -224,6 +253,18 @@ void LevelEndFlow::HandleLimitedRVSkinsPopupClosed() {
   LimitedRVSkinsUtility::PopupShowFailed().Remove(closed);
   vantrel::runtime::LogUtility::Verbose("-=-=-=-=-=-=->>> CLOSING LIMITED RV SHOW RATEME");
   ShowRateMeThenRestart();
+}
+
+void LevelEndFlow::HideElementsForRateMePopupDisplay() {
+  if (IGameUI* ui = GameFlowManager::GameUI()) {
+    ui->HideUI(UIType::LevelEndMini);
+    ui->HideUI(UIType::PassiveNarrative);
+    ui->HideUI(UIType::LevelEnd);
+  }
+  if (GameplayManagerComponent* gameplay = GameplayManagerComponent::Instance()) gameplay->EnableYolkriseHead(false);
+  if (const IGameScene* scene = GameFlowManager::GameScene())
+    if (engine::GameObject* generator = scene->LevelGeneratorObject()) generator->SetActive(false);
+  vantrel::ads::AdsManager::ToggleBannerAdsVisibility(false);
 }
 
 void LevelEndFlow::DismissSlotMachineGame() {

@@ -26,7 +26,8 @@ class LevelEndFlow final {
  public:
   LevelEndFlow() = delete;
 
-  static void SetLevelEnd(engine::GameObject& levelEnd) { s_state.levelEnd = levelEnd; }
+  /// The gameplay screen's progress bar ends there.
+  static void SetLevelEnd(engine::GameObject& levelEnd);
   static engine::GameObject* LevelEnd() { return s_state.levelEnd.Get(); }
   static void HandlePlayerCrossedLevelEnd();
   static void HandleNextLevelButtonPressed();
@@ -34,6 +35,7 @@ class LevelEndFlow final {
   static void HandleMiniGameRewardedNextLevelButtonPressed(std::int32_t amount);
   static void HandleSlotMachineRVRollsRefreshButtonPressed();
   static void DismissSlotMachineGame();
+  static void HideElementsForRateMePopupDisplay();
   static void HandleSkipLevelButtonPressed(const std::function<void()>& startCooldown);
   static void RunPostGameChain();
   static bool IsContinuingAfterLevelEnd() { return s_state.isContinuingAfterLevelEnd; }
@@ -42,6 +44,8 @@ class LevelEndFlow final {
   static void Reset() { s_state = {}; }
 
  private:
+  /// A game in progress, or a challenge whose dead bird was carried to the level end.
+  static bool CanWin();
   static void CompleteLevel(GameType type);
   static void AdvanceLevel();
   static void FinishMiniGame();

@@ -8,7 +8,7 @@
 #include "gameplay/facades/live_event_service.hpp"
 #include "gameplay/facades/remote_notification_payload.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
-#include "gameplay/flow/title_screen.hpp"
+#include "gameplay/flow/scene_screens.hpp"
 #include "gameplay/screens/title_ui_controller.hpp"
 
 namespace yolkrise {

@@ -2,7 +2,10 @@
 
 #include "core/config/shared_app_config.hpp"
 #include "core/facades/ads_manager.hpp"
+#include "core/facades/analytics_event_factory.hpp"
 #include "core/facades/coin_utility.hpp"
+#include "core/facades/days_of_playing_manager.hpp"
+#include "core/facades/device_manager.hpp"
 #include "core/facades/fps_tracker_utility.hpp"
 #include "core/facades/haptics_utility.hpp"
 #include "core/facades/leaderboard_service.hpp"
@@ -20,6 +23,7 @@
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/flow/player_death_flow.hpp"
 #include "gameplay/flow/rewarded_offer.hpp"
+#include "gameplay/flow/scene_screens.hpp"
 #include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/ghosts/player_ghost_utility.hpp"
 #include "gameplay/ghosts/player_revive_position_handler.hpp"
@@ -29,6 +33,8 @@
 #include "gameplay/parallax/parallax_utility.hpp"
 #include "gameplay/player/player_controller.hpp"
 #include "gameplay/reset/reset_manager_facade.hpp"
+#include "gameplay/screens/game_over_ui_controller.hpp"
+#include "gameplay/screens/gameplay_ui_controller.hpp"
 #include "gameplay/score/score_utility.hpp"
 #include "gameplay/stats/level_run_stats.hpp"
 
@@ -51,12 +57,14 @@ PlayerRevivePositionHandler* ReviveHandler() {
 void PlayerDeathFlow::HandlePlayerDeath() {
   vantrel::ads::AdsManager::DidPlayerDie();
   FPSTrackerUtility::StopTracking();
+  vantrel::device::DeviceManager::SetIsBackButtonEnabled(true);
   GameFlowManager::Run().isCurrentLevelNew = false;
   ++GameFlowManager::Run().skipLevelInterval;
   SoundService::PlaySFX("SFX_InGame_Death", 1.0f);
   GameStateUtility::State = GameState::Death;
   if (CurrentGameType() != GameType::MiniGame) {
     s_state.scoreAtDeath = ScoreUtility::CurrentScore();
+    if (GameOverUIController* gameOver = GameOverScreen()) gameOver->SetCurrentScore(s_state.scoreAtDeath);
     ScoreUtility::ResetCurrentScore();
     RecordScore(s_state.scoreAtDeath);
     if (CurrentGameType() == GameType::LiveEventChallenge && !GameFlowManager::Run().didReviveInCurrentGame) {
@@ -76,6 +84,7 @@ void PlayerDeathFlow::HandlePlayerDeath() {
   ParallaxUtility::EnableParallax(false);
   GameFlowManager::StopSpeedParticles();
   if (CurrentGameType() != GameType::MiniGame) SaveFileAccessor::SaveChanges();
+  GameFlowManager::HideFlyingEnemyWarning();
   // A scene without a camera controller has no shake to wait for: the game over follows at
   // once rather than never.
   if (!GameFlowManager::CameraController()) HandleCameraShakeStopped();
@@ -83,6 +92,7 @@ void PlayerDeathFlow::HandlePlayerDeath() {
 
 void PlayerDeathFlow::RecordScore(std::int32_t score) {
   s_state.hasNewHighScore = ScoreUtility::HighScore() < score;
+  if (GameOverUIController* gameOver = GameOverScreen()) gameOver->SetHasNewHighScore(s_state.hasNewHighScore);
   if (s_state.hasNewHighScore) ScoreUtility::SetHighScore(score);
   if (CurrentGameType() == GameType::Normal) LeaderboardService::AddScoreToLeaderboard(score);
   ScoreUtility::SaveScoreData();
@@ -148,6 +158,7 @@ void PlayerDeathFlow::RestartLevel() {
   // The next attempt starts at the checkpoint the save file holds.
   CheckpointTrigger::SetCurrentCheckpointIndex(SaveFileAccessor::CurrentLevelCheckpointIndex());
   SkinUnlockProgressTracker::RestartGame();
+  vantrel::analytics::DaysOfPlayingManager::UpdateDaysOfPlaying();
   if (MiniGameService::IsNextLevelMinigame())
     GameFlowManager::StartMinigame();
   else
@@ -197,6 +208,10 @@ void PlayerDeathFlow::OnReviveAdFailed() {
 }
 
 void PlayerDeathFlow::RevivePlayer() {
+  if (CurrentGameType() == GameType::LiveEventChallenge) {
+    using vantrel::analytics::AnalyticsEventFactory;
+    AnalyticsEventFactory::SetRevivesInCurrentStep(AnalyticsEventFactory::RevivesInCurrentStep() + 1);
+  }
   GameFlowManager::Run().skipLevelInterval = 0;
   GameFlowManager::Run().didReviveInCurrentGame = true;
   ScoreUtility::SetCurrentScore(s_state.scoreAtDeath);
@@ -215,6 +230,7 @@ void PlayerDeathFlow::RevivePlayer() {
   if (IGameUI* ui = GameFlowManager::GameUI()) ui->SwapUI(UIType::GameOver, UIType::Title);
   ParallaxUtility::ResetParallax();
   ParallaxUtility::EnableParallax(false);
+  if (GameplayUIController* gameplay = GameplayScreen()) gameplay->SetHeadCount(0);
   GameFlowManager::UpdatePlayerGhosts();
   if (CurrentGameType() == GameType::MiniGame) GameFlowManager::SetupPlayerForMinigame();
 }

@@ -12,7 +12,7 @@
 #include "core/save/save_file.hpp"
 #include "gameplay/eggs/egg_pool_utility.hpp"
 #include "gameplay/facades/skin_store_item.hpp"
-#include "gameplay/flow/player_skin_equipped_message.hpp"
+#include "core/skins/player_skin_equipped_message.hpp"
 #include "gameplay/skins/gameplay_manager_component.hpp"
 
 namespace yolkrise {

@@ -27,6 +27,10 @@ class RunReports final {
   static constinit inline Report<> PlayerFeverIncrement;
   /// Fever mode started (before its activity event is raised).
   static constinit inline Report<> FeverModeActivated;
+  /// Fever mode ended.
+  static constinit inline Report<> FeverModeDeactivated;
+  /// Remote skins arrived while a game was not idle: the player's skin is to be loaded later.
+  static constinit inline Report<> PlayerSkinReloadDeferred;
   /// The bird is initialised; it is the game's one bird.
   static constinit inline Report<PlayerController*> PlayerInitialised;
   /// The bird died.

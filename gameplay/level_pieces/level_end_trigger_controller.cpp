@@ -1,5 +1,12 @@
 #include "gameplay/level_pieces/level_end_trigger_controller.hpp"
 
+#include <memory>
+#include <string>
+
+#include "core/facades/house_progression_utility.hpp"
+#include "core/facades/passive_narrative_service.hpp"
+#include "core/persistence/save_file_accessor.hpp"
+#include "core/skins/player_skin_database_service.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/physics/collider2d.hpp"
 #include "gameplay/collision/tagged_object.hpp"
@@ -7,9 +14,28 @@
 
 namespace yolkrise {
 
+void LevelEndTriggerController::Awake() {
+  if (vantrel::runtime::SkinnableDisplayComponent* house = m_houseDisplay.Get())
+    house->CurrentSkinDidFinishedLoading().Add(HouseLoaded::Bind<&LevelEndTriggerController::HandleHouseDisplayLoaded>(this));
+}
+
+void LevelEndTriggerController::OnDestroy() {
+  if (vantrel::runtime::SkinnableDisplayComponent* house = m_houseDisplay.Get())
+    house->CurrentSkinDidFinishedLoading().Remove(HouseLoaded::Bind<&LevelEndTriggerController::HandleHouseDisplayLoaded>(this));
+}
+
+void LevelEndTriggerController::OnEnable() {
+  PlayerSkinEquippedMessage::AddObserver(SkinEquipped::Bind<&LevelEndTriggerController::HandleSkinEquipped>(this));
+}
+
+void LevelEndTriggerController::OnDisable() {
+  PlayerSkinEquippedMessage::RemoveObserver(SkinEquipped::Bind<&LevelEndTriggerController::HandleSkinEquipped>(this));
+}
+
 void LevelEndTriggerController::Start() {
   m_reportedPosition = GetTransform().Position();
   RunReports::LevelEndPlaced.Raise(GetGameObject());
+  StartRoutine(SetupLevelEndCharacterRoutine());
 }
 
 void LevelEndTriggerController::Update() {
@@ -21,9 +47,39 @@ void LevelEndTriggerController::Update() {
 
 void LevelEndTriggerController::OnTriggerEnter2D(engine::Collider2D& other) {
   const ITaggedObject* tagged = other.GetGameObject().GetComponent<ITaggedObject>();
-  if (m_isCrossed || !tagged || !tagged->HasTag(ObjectTag::PlayerHead)) return;
-  m_isCrossed = true;
+  if (!tagged || !tagged->HasTag(ObjectTag::PlayerHead)) return;
+  // Every entry of the head is handed over: the game flow knows whether it ends a game (a
+  // challenge's dead bird is carried here and still wins).
   RunReports::PlayerCrossedLevelEnd.Raise();
+}
+
+void LevelEndTriggerController::HandleHouseDisplayLoaded() {
+  const vantrel::runtime::SkinnableDisplayComponent* house = m_houseDisplay.Get();
+  if (engine::GameObject* shown = house ? house->CurrentDisplay() : nullptr) HouseProgressionUtility::HandleLevelEndHouseLoaded(*shown);
+}
+
+void LevelEndTriggerController::HandleSkinEquipped(const PlayerSkinEquippedMessage& /*message*/) {
+  StartRoutine(SetupLevelEndCharacterRoutine());
+}
+
+engine::Routine LevelEndTriggerController::SetupLevelEndCharacterRoutine() {
+  const std::string skinKey = SaveFileAccessor::CurrentPlayerSkinKey();
+  engine::GameObject* kingSpiky = m_kingSpiky.Get();
+  vantrel::runtime::SkinnableDisplayComponent* npc = m_npc.Get();
+  if (!kingSpiky || !npc) co_return;
+  const std::string npcSkin =
+      PassiveNarrativeService::CanSetupNPCForLevel(skinKey) ? PassiveNarrativeService::NonPlayerSkinIDForPlayerSkin(skinKey) : std::string();
+  if (npcSkin.empty()) {
+    npc->GetGameObject().SetActive(false);
+    kingSpiky->SetActive(false);
+    co_return;
+  }
+  const bool isKingSpiky = npcSkin == kKingSpikySkinID;
+  kingSpiky->SetActive(isKingSpiky);
+  npc->GetGameObject().SetActive(!isKingSpiky);
+  if (isKingSpiky) co_return;
+  const std::shared_ptr<const YolkriseSkinnableObject> skin = PlayerSkinDatabaseService::Find(npcSkin);
+  if (skin) co_await npc->LoadDisplayAsync(skin.get(), true);
 }
 
 }  // namespace yolkrise

@@ -25,6 +25,7 @@ using ConfigObserver = vantrel::observing::Observer<vantrel::features::AppConfig
 
 void GameSceneManager::Awake() {
   RegisterWithGameFlow();
+  GameFlowManager::InitControllersIfNeeded();
   vantrel::features::AppConfigUpdatedEvent::AddObserver(
       ConfigObserver::Bind<&GameSceneManager::HandleAppConfigUpdated>(this));
   m_observingConfig = true;

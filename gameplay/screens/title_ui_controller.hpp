@@ -14,6 +14,9 @@ class TitleUIController : public BaseUIController {
   virtual void ToggleTapToStartUI(bool /*shown*/) {}
   /// Counts the coin display up by the amount after the delay.
   virtual void AddCoinsWithAnimation(int /*amount*/, float /*delaySeconds*/) {}
+  virtual void SetCoins(int /*coins*/) {}
+  /// The house skin of the level has loaded; whether the level starts without a checkpoint.
+  virtual void HandleHouseSkinLoadingFinished(bool /*startsWithoutCheckpoint*/) {}
   /// Refreshes the daily-challenge notification icon.
   virtual void SetupDailyChallengeNotificationIcon() {}
 };

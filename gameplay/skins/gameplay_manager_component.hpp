@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/runtime/singleton_behaviour.hpp"
+#include "core/skins/remote_skins_added_message.hpp"
 #include "engine/math/vec.hpp"
 #include "engine/object/ref.hpp"
 #include "gameplay/player/player_animation_handler.hpp"
@@ -31,6 +32,12 @@ class GameplayManagerComponent : public vantrel::runtime::SingletonBehaviour<Gam
   /// Loads the skin when forced, or when the key is given and differs from the current one.
   void ChangePlayerSkin(std::string_view key, bool force);
   const std::optional<std::string>& CurrentPlayerSkinKey() const { return m_currentPlayerSkinKey; }
+  /// An empty key does nothing; any other becomes current and its house skin loads.
+  void ChangeHouseSkin(std::string_view key);
+  const std::optional<std::string>& CurrentHouseSkinKey() const { return m_currentHouseSkinKey; }
+  bool NeedToLoadHouseAsset(std::string_view key) const { return m_currentHouseSkinKey != key; }
+  /// Where the shown house lets the bird start, when it marks a place.
+  std::optional<engine::Vec3> PlayerStartPosition() const;
   void EnableYolkriseHead(bool on);
   /// While the house display is forced, the forced value is used instead.
   void EnableHouseDisplay(bool on);
@@ -57,8 +64,12 @@ class GameplayManagerComponent : public vantrel::runtime::SingletonBehaviour<Gam
   using CompletionHandler = vantrel::runtime::Delegate<void(vantrel::runtime::GameManagerComponent&)>;
   void HandleInitialisationComplete(vantrel::runtime::GameManagerComponent& manager);
   engine::Routine LoadStartingSkin();
+  engine::Routine LoadHouseSkin(std::string key);
+  /// Remote skins arrived: the player's skin loads now when the bird shows none yet.
+  void HandleRemoteSkinsAdded(const RemoteSkinsAddedMessage& message);
 
   std::optional<std::string> m_currentPlayerSkinKey;
+  std::optional<std::string> m_currentHouseSkinKey;
   bool m_houseDisplayForced = false;
   bool m_forcedHouseDisplayValue = false;
 };

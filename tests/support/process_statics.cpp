@@ -2,6 +2,16 @@
 
 #include "core/config/app_config_holder.hpp"
 #include "core/facades/ads_manager.hpp"
+#include "core/facades/cloud_messaging.hpp"
+#include "core/facades/days_of_playing_manager.hpp"
+#include "core/facades/device_manager.hpp"
+#include "core/facades/games_completed_milestone_utility.hpp"
+#include "core/facades/house_progression_utility.hpp"
+#include "core/facades/localisation_service.hpp"
+#include "core/facades/mini_game_coin_tracker.hpp"
+#include "core/facades/remote_skins_utility.hpp"
+#include "core/facades/querymate_plugin.hpp"
+#include "core/facades/share_manager.hpp"
 #include "core/facades/animated_coin_manager.hpp"
 #include "core/facades/app_info.hpp"
 #include "core/facades/coin_utility.hpp"
@@ -87,6 +97,16 @@ void ResetCoreFacades() {
   SkinUnlockProgressTracker::Register(nullptr);
   SlotMachineUtility::Register(nullptr);
   SoundService::Register(nullptr);
+  vantrel::analytics::CloudMessaging::Register(nullptr);
+  vantrel::analytics::DaysOfPlayingManager::Register(nullptr);
+  vantrel::analytics::GamesCompletedMilestoneUtility::Register(nullptr);
+  vantrel::device::DeviceManager::SetIsBackButtonEnabled(true);
+  HouseProgressionUtility::Register(nullptr);
+  LocalisationService::Register(nullptr);
+  MiniGameCoinTracker::Register(nullptr);
+  RemoteSkinsUtility::Register(nullptr);
+  QuerymatePlugin::Register(nullptr);
+  ShareManager::Register(nullptr);
   DebugCoinCheat::SetEnabled(false);
   vantrel::AppInfo::Register(nullptr);
   vantrel::AppInfo::SetVersion("");

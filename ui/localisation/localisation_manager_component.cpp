@@ -44,9 +44,15 @@ engine::Routine LocalisationManagerComponent::InitialiseComponent() {
       break;
     }
   Localiser::Init(*start, AllLanguages());
+  LocalisationService::Register(this);
   co_return;
 }
 
-void LocalisationManagerComponent::OnDestroy() { Localiser::Deinit(); }
+void LocalisationManagerComponent::AddCurrentlyAvailableLanguages() { Localiser::AddCurrentlyAvailableLanguages(); }
+
+void LocalisationManagerComponent::OnDestroy() {
+  LocalisationService::Register(nullptr);
+  Localiser::Deinit();
+}
 
 }  // namespace yolkrise

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/facades/localisation_service.hpp"
 #include "core/runtime/game_component.hpp"
 #include "core/runtime/vantrel_behaviour.hpp"
 #include "ui/localisation/language_entry.hpp"
@@ -12,9 +13,10 @@ namespace yolkrise {
 /// Picks the language at start-up and initialises the localiser with it: on the very first
 /// run the device language is detected and stored, and detection is switched off for good;
 /// afterwards the stored language (perhaps the player's choice) is used. A stored language
-/// without an entry starts in the fallback language.
+/// without an entry starts in the fallback language. It is the gameplay's localiser.
 class LocalisationManagerComponent final : public vantrel::runtime::VantrelBehaviour,
-                                           public vantrel::runtime::IGameComponent {
+                                           public vantrel::runtime::IGameComponent,
+                                           public ILocaliser {
   ENGINE_COMPONENT("LocalisationManagerComponent")
  public:
   engine::Routine InitialiseComponent() override;
@@ -28,6 +30,7 @@ class LocalisationManagerComponent final : public vantrel::runtime::VantrelBehav
   const std::vector<LanguageEntry>& Languages() const { return m_languages; }
   /// `Languages` followed by the fallback entry.
   std::vector<LanguageEntry> AllLanguages() const;
+  void AddCurrentlyAvailableLanguages() override;
 
   template <class V>
   friend void Fields(V& v, LocalisationManagerComponent& c) {

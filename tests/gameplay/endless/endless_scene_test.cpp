@@ -6,11 +6,14 @@
 
 #include "core/observing/observer_hub.hpp"
 #include "core/persistence/save_file_accessor.hpp"
+#include "engine/loop/world.hpp"
 #include "engine/math/random.hpp"
+#include "engine/physics/rigidbody2d.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "gameplay/endless/endless_scene_manager.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/game_state/game_state_utility.hpp"
+#include "gameplay/levels/level_progression_service.hpp"
 #include "gameplay/player/player_controller.hpp"
 #include "tests/support/game_session.hpp"
 
@@ -68,5 +71,52 @@ TEST(ChallengeScene, PlaysOnUntilTheGoalThenADeathCarriesTheBirdToTheLevelEnd) {
   EXPECT_NEAR(bird.y, 4.0f, 0.5f);
   EXPECT_EQ(game.log.CountAtLeast(engine::LogLevel::Warning), 0);
 }
+
+// A challenge whose goal was announced ends at its level end, whether the bird flies in or
+// dies and is carried there: the game is won, the rescue cage opens, and the classic
+// progression does not move.
+struct GoalRun {
+  const char* name;
+  bool diesAfterTheGoal;
+};
+
+class ChallengeGoalTest : public ::testing::TestWithParam<GoalRun> {};
+
+TEST_P(ChallengeGoalTest, TheLevelEndWinsTheChallengeAndOpensTheCage) {
+  engine::Random::InitState(1);
+  GameSession game;
+  ASSERT_TRUE(game.StepUntilScene("GameScene", 10.0));
+  GameFlowManager::SetGameType(yolkrise::GameType::DailyChallenge);
+  engine::Random::InitState(kSeed);
+  engine::SceneManager::Find()->LoadScene("EndlessScene");
+  ASSERT_TRUE(game.StepUntilScene("EndlessScene", 2.0));
+  auto* scene = dynamic_cast<EndlessSceneManager*>(GameFlowManager::GameScene());
+  ASSERT_NE(scene, nullptr);
+  const std::int32_t finished = yolkrise::LevelProgressionService::TotalLevelsFinished();
+  GameFlowManager::HandleStartButtonPressed(false);
+  game.Step(30);
+  vantrel::observing::ObserverHub::NotifyObservers(yolkrise::BuddyRescueKeyRequirementMetEvent{});
+  ASSERT_TRUE(scene->IsGoalReached());
+
+  yolkrise::PlayerController& bird = *GameFlowManager::Player();
+  if (GetParam().diesAfterTheGoal) {
+    bird.HandlePlayerDeath();  // as a spike would: the flow's death, the shake, the scene's carry
+    EXPECT_EQ(yolkrise::GameStateUtility::State, yolkrise::GameState::Death);
+  } else {
+    const engine::Vec3 end = scene->LevelGenerator()->LevelEndPosition();
+    bird.Body.Get()->SetPosition({end.x, end.y});
+  }
+  EXPECT_TRUE(game.StepUntil([] { return yolkrise::GameStateUtility::IsInWinState(); }, 5.0));
+  EXPECT_NE(scene->CurrentUIType(), yolkrise::UIType::GameOver);
+  auto* cage = engine::World::Current().FindObjectOfType<yolkrise::BuddyRescueLevelEndCage>();
+  ASSERT_NE(cage, nullptr);
+  EXPECT_FALSE(cage->DidStartAnimation());  // the cage waits a second after the win
+  EXPECT_TRUE(game.StepUntil([cage] { return cage->DidStartAnimation(); }, 1.5));
+  EXPECT_EQ(yolkrise::LevelProgressionService::TotalLevelsFinished(), finished);
+}
+
+INSTANTIATE_TEST_SUITE_P(ChallengeScene, ChallengeGoalTest,
+                         ::testing::Values(GoalRun{"FliesIn", false}, GoalRun{"DiesAndIsCarried", true}),
+                         [](const ::testing::TestParamInfo<GoalRun>& info) { return info.param.name; });
 
 }  // namespace

@@ -1,10 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
+#include "core/facades/passive_narrative_service.hpp"
+#include "core/observing/observer_hub.hpp"
 #include "core/persistence/persistence_manager_component.hpp"
+#include "core/skins/skinnable_display_component.hpp"
 #include "core/persistence/persistence_service.hpp"
 #include "gameplay/facades/analytics_game_data_service.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/game_state/game_state_utility.hpp"
+#include "gameplay/game_state/run_reports.hpp"
+#include "gameplay/levels/level_progression_service.hpp"
 #include "gameplay/levels/checkpoint_reached_message.hpp"
 #include "gameplay/level_pieces/checkpoint_trigger.hpp"
 #include "gameplay/level_pieces/level_end_trigger_controller.hpp"
@@ -33,33 +41,79 @@ class LevelTriggersTest : public ::testing::Test {
   PieceTestWorld t;
 };
 
-TEST_F(LevelTriggersTest, OnlyTheHeadEndsTheLevelAndOnlyOnce) {
+TEST_F(LevelTriggersTest, OnlyTheHeadEndsTheLevelEachEntryIsHandedOverAndTheFlowWinsOnce) {
   t.Build(R"({"objects": [{"name": "LevelEnd", "transform": {"position": {"x": 5, "y": 4}}, "components": [
       {"type": "BoxCollider2D", "fields": {"IsTrigger": true, "Size": {"x": 1, "y": 40}, "Offset": {"x": 0, "y": 10}}},
       {"type": "LevelEndTriggerController"}]}]})");
   engine::GameObject& end = *t.world.FindGameObject("LevelEnd");
   t.Step();
   EXPECT_EQ(yolkrise::GameFlowManager::LevelEnd(), &end);
+  int crossings = 0;
+  const auto counted = yolkrise::RunReports::Report<>::Handler([&crossings] { ++crossings; });
+  yolkrise::RunReports::PlayerCrossedLevelEnd.Add(counted);
   GameStateUtility::State = GameState::InGame;
 
   for (ObjectTag tag : {ObjectTag::PlayerBody, ObjectTag::Unset}) PassThrough(t.AddRunner({0, 1, 0}, tag));
   EXPECT_EQ(GameStateUtility::State, GameState::InGame);  // the body and an egg do not win
+  EXPECT_EQ(crossings, 0);
   engine::GameObject& head = t.AddRunner({0, 1, 0}, ObjectTag::PlayerHead);
   PassThrough(head);
   EXPECT_EQ(GameStateUtility::State, GameState::Win);
-  EXPECT_TRUE(end.GetComponent<yolkrise::LevelEndTriggerController>()->IsCrossed());
-  // A second crossing in the same run is not handed over again.
-  GameStateUtility::State = GameState::InGame;
+  const std::int32_t finished = yolkrise::LevelProgressionService::TotalLevelsFinished();
+  // A second crossing reaches the flow too, which wins a game once: nothing advances again.
   head.GetTransform().SetPosition({0.0f, 1.0f, 0.0f});
   t.Step(3);
   PassThrough(head);
-  EXPECT_EQ(GameStateUtility::State, GameState::InGame);
+  EXPECT_EQ(crossings, 2);
+  EXPECT_EQ(GameStateUtility::State, GameState::Win);
+  EXPECT_EQ(yolkrise::LevelProgressionService::TotalLevelsFinished(), finished);
+  yolkrise::RunReports::PlayerCrossedLevelEnd.Remove(counted);
 
   // Moved by the generator, the level end tells the game flow again.
   yolkrise::GameFlowManager::Reset();
   end.GetTransform().SetPosition({40.0f, 4.0f, 0.0f});
   t.Step();
   EXPECT_EQ(yolkrise::GameFlowManager::LevelEnd(), &end);
+}
+
+// The passive narrative of the test: a character for every skin while `npcSkin` is set.
+struct Narrative : yolkrise::IPassiveNarrative {
+  std::string npcSkin;
+  void UpdateFinishedLevelsForSkin(std::string_view) override {}
+  bool CanShowAvailableNarrative(std::string_view) const override { return false; }
+  bool CanSetupNPCForLevel(std::string_view) const override { return !npcSkin.empty(); }
+  std::string NonPlayerSkinIDForPlayerSkin(std::string_view) const override { return npcSkin; }
+};
+
+TEST_F(LevelTriggersTest, TheLevelEndShowsTheNarrativeCharacterOfTheSkinAndFollowsEachEquippedSkin) {
+  Narrative narrative;
+  narrative.npcSkin = yolkrise::LevelEndTriggerController::kKingSpikySkinID;
+  yolkrise::PassiveNarrativeService::Register(&narrative);
+  t.Build(R"({"objects": [{"name": "LevelEnd", "components": [{"type": "LevelEndTriggerController", "fields": {
+      "_NPC": {"ref": "LevelEnd/NPC", "component": "SkinnableDisplayComponent"}, "_KingSpiky": {"ref": "LevelEnd/KingSpiky"}}}],
+    "children": [{"name": "NPC", "components": [{"type": "SkinnableDisplayComponent"}]}, {"name": "KingSpiky"}]}]})");
+  engine::GameObject& npc = *t.world.FindGameObject("NPC");
+  engine::GameObject& king = *t.world.FindGameObject("KingSpiky");
+  t.Step();
+  // The special character stands by its own object; no skin is loaded for it.
+  EXPECT_TRUE(king.ActiveSelf());
+  EXPECT_FALSE(npc.ActiveSelf());
+  EXPECT_EQ(npc.GetComponent<vantrel::runtime::SkinnableDisplayComponent>()->CurrentDisplay(), nullptr);
+
+  // Equipping a skin with another character: the display stands in, the special one goes.
+  narrative.npcSkin = "player.unknown";
+  vantrel::observing::ObserverHub::NotifyObservers(yolkrise::PlayerSkinEquippedMessage{});
+  t.Step();
+  EXPECT_FALSE(king.ActiveSelf());
+  EXPECT_TRUE(npc.ActiveSelf());
+
+  // A skin without a character: neither stands at the level end.
+  narrative.npcSkin.clear();
+  vantrel::observing::ObserverHub::NotifyObservers(yolkrise::PlayerSkinEquippedMessage{});
+  t.Step();
+  EXPECT_FALSE(king.ActiveSelf());
+  EXPECT_FALSE(npc.ActiveSelf());
+  yolkrise::PassiveNarrativeService::Register(nullptr);
 }
 
 TEST_F(LevelTriggersTest, ACheckpointCountsOncePerPassAndTellsItsIndex) {

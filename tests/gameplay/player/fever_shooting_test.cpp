@@ -8,6 +8,9 @@
 #include "gameplay/bullets/bullet_controller.hpp"
 #include "gameplay/fever/fever_mode_utility.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/input/input_manager_component.hpp"
+#include "gameplay/input/input_utility.hpp"
+#include "gameplay/levels/level_base_script.hpp"
 #include "gameplay/player/player_controller.hpp"
 #include "tests/support/bird_strip.hpp"
 
@@ -143,7 +146,9 @@ struct StartingStateCase {
 
 class PlayerStartingState : public ::testing::TestWithParam<StartingStateCase> {};
 
-// The mini-game's run shoots single bullets from the frame it starts, without fever mode.
+// The mini-game's run shoots single bullets from the frame it starts, without fever mode:
+// the game flow's start asks the bird for its starting state in a mini-game, and its level
+// load does for a run it forces to shoot.
 TEST_P(PlayerStartingState, AMiniGameRunShootsFromItsFirstFrame) {
   const StartingStateCase& c = GetParam();
   BirdStrip strip;
@@ -152,8 +157,11 @@ TEST_P(PlayerStartingState, AMiniGameRunShootsFromItsFirstFrame) {
   const GameType before = GameFlowManager::CurrentGameType();
   GameFlowManager::SetGameType(c.type);
   strip.Player().ForceShootBullets = c.forced;
+  if (c.forced) {
+    GameFlowManager::HandleLevelLoaded(*strip.World().FindGameObject("Level")->GetComponent<yolkrise::LevelBaseScript>());
+    yolkrise::InputUtility::EnableInput(true);  // what the screen transition does when it has finished
+  }
   strip.StartGame();
-  strip.Player().HandlePlayerStartingState();
 
   ShotRecorder recorder(strip);
   recorder.Step(1);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/object/game_object.hpp"
 #include "gameplay/fever/fever_mode_utility.hpp"
+#include "gameplay/game_state/run_reports.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/player/player_controller.hpp"
 #include "gameplay/score/gameplay_animation_manager_component.hpp"
@@ -43,14 +45,16 @@ TEST(ScoreGainPopups, InFeverModeEachScoreShowsAPopupAboveTheLastThatGoesBackWhe
   strip.Step();
   EXPECT_TRUE(Shown(strip).empty()) << "outside fever mode no popup shows";
 
+  // Two blocks score in fever mode: the game flow's score event shows each one's points.
   FeverModeUtility::ActivateFeverModeDirectly();
-  GameplayAnimationService::PlayerScored(12);
-  GameplayAnimationService::PlayerScored(12);
+  const std::string points = "+" + std::to_string(yolkrise::GameFlowManager::PointsForScoreEvent());
+  yolkrise::RunReports::PlayerScored.Raise();
+  yolkrise::RunReports::PlayerScored.Raise();
   strip.Step();
   const std::vector<ScoreGainAnimationComponent*> shown = Shown(strip);
   ASSERT_EQ(shown.size(), 2u);
   for (const ScoreGainAnimationComponent* popup : shown) {
-    EXPECT_EQ(popup->Text()->Text(), "+12");
+    EXPECT_EQ(popup->Text()->Text(), points);
     EXPECT_EQ(popup->GetTransform().LocalPosition(), (engine::Vec3{0.0f, 2.0f, 0.0f}));  // over the bird
     EXPECT_TRUE(popup->Animator()->IsInState(ScoreGainAnimationComponent::kShowState));
   }

@@ -15,6 +15,7 @@
 #include "engine/io/file_io.hpp"
 #include "engine/text/string_hash.hpp"
 #include "engine/ui/text.hpp"
+#include "gameplay/flow/game_flow_manager.hpp"
 #include "tests/support/persistent_sandbox.hpp"
 #include "tests/support/set_field.hpp"
 #include "tests/support/temp_dir.hpp"
@@ -90,8 +91,9 @@ TEST_F(Localisation, ASwitchReLocalisesLiveTextsOnceTheTablesAreLoaded) {
   EXPECT_EQ(raised, (std::vector<std::string>{"pt-br"}));
   EXPECT_EQ(text.GetText(), "Música");
 
+  // The language popup's opening has the game flow add the languages through the manager.
   raised.clear();
-  Localiser::AddCurrentlyAvailableLanguages();
+  yolkrise::GameFlowManager::HandleAddingLanguages();
   Localiser::SetCurrentLanguage("en");
   EXPECT_EQ(raised, (std::vector<std::string>{"en", "en"}));
   EXPECT_EQ(text.GetText(), "Music");

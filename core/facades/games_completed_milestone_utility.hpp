@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vantrel::analytics {
+
+/// The analytics' milestones of finished levels.
+class IGamesCompletedMilestones {
+ public:
+  virtual ~IGamesCompletedMilestones() = default;
+  virtual void LogMilestoneIfNeeded(std::int32_t totalLevelsFinished) = 0;
+  virtual void LogTutorialCompleteIfNeeded(std::int32_t totalLevelsFinished) = 0;
+};
+
+/// The milestone facade; logs nothing while no analytics are registered.
+class GamesCompletedMilestoneUtility {
+ public:
+  /// The analytics register their milestones; null unregisters them.
+  static void Register(IGamesCompletedMilestones* milestones) { s_milestones = milestones; }
+  static void LogMilestoneIfNeeded(std::int32_t totalLevelsFinished) {
+    if (s_milestones) s_milestones->LogMilestoneIfNeeded(totalLevelsFinished);
+  }
+  static void LogTutorialCompleteIfNeeded(std::int32_t totalLevelsFinished) {
+    if (s_milestones) s_milestones->LogTutorialCompleteIfNeeded(totalLevelsFinished);
+  }
+
+ private:
+  static inline IGamesCompletedMilestones* s_milestones = nullptr;
+};
+
+}  // namespace vantrel::analytics

@@ -1,0 +1,27 @@
+#pragma once
+
+namespace yolkrise {
+
+/// The UI shell's localisation.
+class ILocaliser {
+ public:
+  virtual ~ILocaliser() = default;
+  /// Loads the tables of every available language, so that the player can switch to any.
+  virtual void AddCurrentlyAvailableLanguages() = 0;
+};
+
+/// The facade through which the gameplay reaches the UI shell's localiser; does nothing
+/// while none is registered.
+class LocalisationService {
+ public:
+  /// The UI shell registers its localiser; null unregisters it.
+  static void Register(ILocaliser* localiser) { s_localiser = localiser; }
+  static void AddCurrentlyAvailableLanguages() {
+    if (s_localiser) s_localiser->AddCurrentlyAvailableLanguages();
+  }
+
+ private:
+  static inline ILocaliser* s_localiser = nullptr;
+};
+
+}  // namespace yolkrise

@@ -1,0 +1,29 @@
+#include "gameplay/flow/level_begin_steps.hpp"
+
+#include "core/facades/ads_manager.hpp"
+#include "core/facades/remote_skins_utility.hpp"
+#include "gameplay/facades/live_event_service.hpp"
+#include "gameplay/flow/scene_screens.hpp"
+#include "gameplay/screens/title_ui_controller.hpp"
+
+namespace yolkrise {
+
+engine::Routine LevelBeginAdStep::Handle() {
+  if (vantrel::ads::AdsManager::DidBeginLevel()) co_await engine::WaitForSeconds{kAfterInterstitialSeconds};
+  co_await engine::NextFrame();
+  LiveEventService::RefreshLiveEventState();
+  RemoteSkinsUtility::RefreshRemoteSkins();
+  CompleteAndHandleNext();
+}
+
+engine::Routine TitleInteractableStep::Handle() {
+  if (TitleUIController* title = TitleScreen()) title->SetInteractable(m_interactable);
+  CompleteAndHandleNext();
+  co_return;
+}
+
+std::vector<std::shared_ptr<vantrel::runtime::IChainHandler>> LevelBeginSteps::Create() {
+  return {std::make_shared<LevelBeginAdStep>(), std::make_shared<TitleInteractableStep>(true)};
+}
+
+}  // namespace yolkrise

@@ -1,0 +1,49 @@
+#include "gameplay/flow/share_flow.hpp"
+
+#include "core/facades/ads_manager.hpp"
+#include "core/facades/skin_unlock_progress_tracker.hpp"
+#include "core/save/score_data.hpp"
+#include "core/startup/game_context.hpp"
+#include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
+#include "gameplay/score/score_utility.hpp"
+
+namespace yolkrise {
+
+void ShareFlow::HandleShareBestScore() {
+  const ScoreData* classic = ScoreUtility::ClassicScore();
+  ShareManager::ConfigureBestScoreShareData(classic ? classic->HighScore() : 0);
+  GameContext::StaticStartRoutine(DisplayShareUI(ShareType::BestScore));
+}
+
+void ShareFlow::HandleShareLeaderboardScore(std::string_view rank, std::string_view score) {
+  ShareManager::ConfigureLeaderboardShareData(rank, score);
+  GameContext::StaticStartRoutine(DisplayShareUI(ShareType::Leaderboard));
+  SkinUnlockProgressTracker::ShareLeaderboardScore();
+}
+
+void ShareFlow::HandleShareRoomComplete() {
+  ShareManager::ConfigureRoomCompleteShareData();
+  GameContext::StaticStartRoutine(DisplayShareUI(ShareType::RoomComplete));
+}
+
+engine::Routine ShareFlow::DisplayShareUI(ShareType type) {
+  if (IGameUI* ui = GameFlowManager::GameUI()) ui->SwapUI(UIType::GameOver, UIType::Share);
+  ShareManager::SetCurrentShareType(type);
+  vantrel::ads::AdsManager::ToggleBannerAdsVisibility(false);
+  co_await ShareManager::SetupUI();
+}
+
+void ShareFlow::HandleShareBestScoreClosing() {
+  ShareManager::HandleShareUIClosing();
+  vantrel::ads::AdsManager::ToggleBannerAdsVisibility(true);
+  if (GameStateUtility::IsInDeathState()) {
+    // Sharing from the game over: the level starts again when the share closes.
+    GameFlowManager::HandleRestartButtonPressed();
+  } else if (CurrentGameType() == GameType::Interior) {
+    if (IGameUI* ui = GameFlowManager::GameUI()) ui->SwapUI(UIType::Share, UIType::InteriorRoomsUI);
+  }
+  if (IGameUI* ui = GameFlowManager::GameUI()) ui->HideUI(UIType::Share);
+}
+
+}  // namespace yolkrise
