@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -8,22 +9,32 @@
 namespace engine {
 
 /// The device's vibration: one vibration of so many milliseconds, or a pattern of lengths
-/// played once. The desktop has no vibration motor, so every request is only recorded
-/// (tests read them back).
+/// played once. The desktop has no vibration motor, so requests are only recorded (tests read
+/// them back): the latest few, so that a long session keeps no growing record, and a single
+/// vibration, one per egg laid, records without touching the heap once the record is full size.
 class Vibration {
  public:
   struct Request {
-    std::vector<std::int64_t> lengths;  // one length, or the pattern
+    std::int64_t milliseconds = 0;       // a single vibration's length
+    std::vector<std::int64_t> lengths;   // a pattern's lengths
     bool pattern = false;
   };
+  static constexpr std::size_t kKeptRequests = 64;
 
-  static void Vibrate(std::int64_t milliseconds) { s_requests.push_back({{milliseconds}, false}); }
-  static void VibratePattern(std::vector<std::int64_t> lengths) { s_requests.push_back({std::move(lengths), true}); }
+  static void Vibrate(std::int64_t milliseconds) { Record({milliseconds, {}, false}); }
+  static void VibratePattern(std::vector<std::int64_t> lengths) { Record({0, std::move(lengths), true}); }
 
+  /// Oldest first.
   static const std::vector<Request>& Requests() { return s_requests; }
   static void Reset() { s_requests.clear(); }
 
  private:
+  static void Record(Request request) {
+    if (s_requests.capacity() < kKeptRequests) s_requests.reserve(kKeptRequests);
+    if (s_requests.size() == kKeptRequests) s_requests.erase(s_requests.begin());
+    s_requests.push_back(std::move(request));
+  }
+
   static inline std::vector<Request> s_requests;
 };
 

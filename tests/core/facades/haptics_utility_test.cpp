@@ -35,7 +35,7 @@ TEST(Haptics, AndroidBeforeApiLevel28NeverVibratesAndOtherSystemsDo) {
   HapticsUtility::VibrateOnDeath();
   HapticsUtility::Vibrate({10, 20, 10});
   ASSERT_EQ(engine::Vibration::Requests().size(), 2u);
-  EXPECT_EQ(engine::Vibration::Requests()[0].lengths, std::vector<std::int64_t>{80});
+  EXPECT_EQ(engine::Vibration::Requests()[0].milliseconds, 80);
   EXPECT_TRUE(engine::Vibration::Requests()[1].pattern);
 }
 
