@@ -14,7 +14,9 @@
 #include "ui/components/rich_text_component.hpp"
 #include "ui/components/rich_text_component_3d.hpp"
 #include "ui/components/toggle_component.hpp"
+#include "ui/feedback/fps_counter_component.hpp"
 #include "ui/feedback/in_game_fps_tracker_component.hpp"
+#include "ui/feedback/rotate_indefinitely_component.hpp"
 #include "ui/localisation/localisation_manager_component.hpp"
 #include "ui/localisation/set_language_component.hpp"
 #include "ui/popups/about_us_popup_controller.hpp"
@@ -48,6 +50,8 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<QualityManagerComponent>();
   registry.Register<ForceUpdatePopupUIController>();
   registry.Register<InGameFPSTrackerComponent>();
+  registry.Register<vantrel::runtime::FPSCounterComponent>();
+  registry.Register<vantrel::runtime::RotateIndefinitelyComponent>();
   registry.Register<BasePopupController>().Method("HidePopup", &BasePopupController::HidePopup);
   registry.Register<AboutUsPopupController>()
       .Method("HidePopup", &BasePopupController::HidePopup)

@@ -1,10 +1,17 @@
 #include "core/effects/particles_component.hpp"
 
+#include <vector>
+
 #include "engine/loop/world.hpp"
 
 namespace yolkrise {
 
+void ParticlesComponent::Awake() {
+  if (!m_system) m_system = GetGameObject().GetComponent<engine::ParticleSystem>();
+}
+
 void ParticlesComponent::Play() {
+  if (engine::ParticleSystem* system = m_system.Get()) system->Play();
   if (m_isPaused) {
     m_isPaused = false;
     return;
@@ -15,6 +22,7 @@ void ParticlesComponent::Play() {
 }
 
 void ParticlesComponent::Stop() {
+  if (engine::ParticleSystem* system = m_system.Get()) system->Stop();
   if (!m_isEmitting) return;
   m_isEmitting = false;
   m_isPaused = false;
@@ -22,7 +30,23 @@ void ParticlesComponent::Stop() {
 }
 
 void ParticlesComponent::Pause() {
+  if (engine::ParticleSystem* system = m_system.Get()) system->Pause();
   if (m_isEmitting) m_isPaused = true;
+}
+
+void ParticlesComponent::EnableParticles(bool enable) {
+  if (engine::ParticleSystem* system = m_system.Get()) system->SetEnabled(enable);
+}
+
+void ParticlesComponent::ClearParticles(bool children) {
+  engine::ParticleSystem* system = m_system.Get();
+  if (!system) return;
+  if (!children) {
+    system->Clear();
+    return;
+  }
+  for (engine::ParticleSystem* each : system->GetGameObject().GetComponentsInChildren<engine::ParticleSystem>(true))
+    each->Clear();
 }
 
 void ParticlesComponent::Update() {

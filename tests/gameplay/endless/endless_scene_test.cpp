@@ -12,6 +12,8 @@
 #include "engine/scene/scene_manager.hpp"
 #include "gameplay/endless/endless_scene_manager.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/input/input_manager_component.hpp"
+#include "gameplay/input/input_utility.hpp"
 #include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
 #include "gameplay/player/player_controller.hpp"
@@ -26,6 +28,12 @@ using yolkrise::testing::GameSession;
 // Draws a level whose first pieces the bird flies into for half a second without a death.
 constexpr std::uint32_t kSeed = 4;
 
+// The scene-change overlay uncovers the loaded scene; the player's presses count once its
+// exit has ended.
+bool StepUntilUncovered(GameSession& game) {
+  return game.StepUntil([] { return yolkrise::InputUtility::IsInputEnabled(); }, 1.0);
+}
+
 TEST(ChallengeScene, PlaysOnUntilTheGoalThenADeathCarriesTheBirdToTheLevelEnd) {
   // The challenge's pieces are drawn at random; these first pieces let the bird fly on.
   engine::Random::InitState(1);
@@ -35,6 +43,7 @@ TEST(ChallengeScene, PlaysOnUntilTheGoalThenADeathCarriesTheBirdToTheLevelEnd) {
   engine::Random::InitState(kSeed);  // the same pieces on every run
   engine::SceneManager::Find()->LoadScene("EndlessScene");
   ASSERT_TRUE(game.StepUntilScene("EndlessScene", 2.0));
+  ASSERT_TRUE(StepUntilUncovered(game));
   auto* scene = dynamic_cast<EndlessSceneManager*>(GameFlowManager::GameScene());
   ASSERT_NE(scene, nullptr);
   const yolkrise::EndlessLevelGenerator* generator = scene->LevelGenerator();
@@ -90,6 +99,7 @@ TEST_P(ChallengeGoalTest, TheLevelEndWinsTheChallengeAndOpensTheCage) {
   engine::Random::InitState(kSeed);
   engine::SceneManager::Find()->LoadScene("EndlessScene");
   ASSERT_TRUE(game.StepUntilScene("EndlessScene", 2.0));
+  ASSERT_TRUE(StepUntilUncovered(game));
   auto* scene = dynamic_cast<EndlessSceneManager*>(GameFlowManager::GameScene());
   ASSERT_NE(scene, nullptr);
   const std::int32_t finished = yolkrise::LevelProgressionService::TotalLevelsFinished();
