@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "engine/object/game_object.hpp"
+#include "engine/text/split.hpp"
 #include "engine/ui/html_color.hpp"
 #include "engine/ui/rich_text.hpp"
 #include "ui/components/plain_text_component.hpp"
@@ -19,14 +20,8 @@ T* TargetOf(const engine::Ref<T>& ref, const engine::Component& owner) {
 
 std::vector<engine::Color> ParseColorList(std::string_view colors) {
   std::vector<engine::Color> out;
-  std::size_t start = 0;
-  while (start <= colors.size()) {
-    const std::size_t comma = colors.find(',', start);
-    const std::string_view piece = colors.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+  for (const std::string_view piece : engine::Split(colors, ','))
     if (const auto colour = engine::ui::ParseHtmlColor(piece)) out.push_back(*colour);
-    if (comma == std::string_view::npos) break;
-    start = comma + 1;
-  }
   return out;
 }
 
