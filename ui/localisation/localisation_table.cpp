@@ -1,5 +1,7 @@
 #include "ui/localisation/localisation_table.hpp"
 
+#include <utility>
+
 #include "engine/io/file_io.hpp"
 #include "engine/io/safe_path.hpp"
 #include "engine/log/log.hpp"
@@ -23,9 +25,17 @@ LocalisationTable LocalisationTable::Load(const LanguageEntry& entry) {
     engine::Log::Error("Localisation table cannot be read: " + file.string() + " (" + error + ")");
     return table;
   }
-  const auto json = engine::serialization::ParseJson(*text, &error);
+  return FromJsonText(entry.LanguageCode, *text, file.string());
+}
+
+LocalisationTable LocalisationTable::FromJsonText(std::string languageCode, std::string_view text,
+                                                  std::string_view source) {
+  LocalisationTable table;
+  table.m_code = std::move(languageCode);
+  std::string error;
+  const auto json = engine::serialization::ParseJson(text, &error);
   if (!json || !json->is_object()) {
-    engine::Log::Error("Localisation table is not a JSON object of texts: " + file.string() +
+    engine::Log::Error("Localisation table is not a JSON object of texts: " + std::string(source) +
                        (error.empty() ? "" : " (" + error + ")"));
     return table;
   }
@@ -33,7 +43,7 @@ LocalisationTable LocalisationTable::Load(const LanguageEntry& entry) {
     if (value.is_string())
       table.m_texts.emplace(key, value.get<std::string>());
     else
-      engine::Log::Error("Localisation table " + file.string() + ": the value of \"" + key + "\" is not text");
+      engine::Log::Error("Localisation table " + std::string(source) + ": the value of \"" + key + "\" is not text");
   }
   return table;
 }

@@ -15,6 +15,8 @@ namespace yolkrise {
 class LocalisationTable {
  public:
   static LocalisationTable Load(const LanguageEntry& entry);
+  /// The table of one language from the text of its file; `source` names it in log lines.
+  static LocalisationTable FromJsonText(std::string languageCode, std::string_view text, std::string_view source);
 
   const std::string& LanguageCode() const { return m_code; }
   std::optional<std::string_view> Find(std::string_view key) const;
