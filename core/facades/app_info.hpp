@@ -30,6 +30,10 @@ class AppInfo {
     if (s_service) s_service->AutoSetup();
   }
 
+  /// The device's identifier: made once at random and kept in the settings store, until
+  /// the online services give the device's own.
+  static std::string DeviceUniqueIdentifier();
+
   static std::string Version() {
     std::lock_guard lock(s_mutex);
     return s_version;

@@ -119,6 +119,10 @@ bool SaveFileAccessor::IsProductPurchased(std::string_view productId) {
 bool SaveFileAccessor::DidPurchaseRemoveAds() {
   return ReadOr(false, [](SaveFile& r) { return r.BoughtIAP.DidPurchasedRemoveAds(); });
 }
+const std::vector<std::string>* SaveFileAccessor::RedeemedCreditDigests() {
+  SaveFile* record = CurrentSaveFile();
+  return record ? &record->RedeemedCreditDigests : nullptr;
+}
 
 void SaveFileAccessor::Change(std::string_view key, bool raiseAtOnce, const std::function<void(SaveFile&)>& change) {
   SaveFile* record = CurrentSaveFile();
@@ -163,6 +167,11 @@ void SaveFileAccessor::SetCoinCount(std::int32_t value) {
 }
 void SaveFileAccessor::SetPlayerName(std::string_view value) {
   Change("PlayerName", false, [&](SaveFile& r) { r.PlayerData.SetPlayerName(std::string(value)); });
+}
+void SaveFileAccessor::AddRedeemedCreditDigests(const std::vector<std::string>& digests) {
+  Change("RedeemedCreditDigests", false, [&](SaveFile& r) {
+    r.RedeemedCreditDigests.insert(r.RedeemedCreditDigests.end(), digests.begin(), digests.end());
+  });
 }
 void SaveFileAccessor::SetTotalLayedEggCount(std::int32_t value) {
   Change("TotalLayedEggs", false, [&](SaveFile& r) { r.TotalLayedEggCount = value; });

@@ -55,6 +55,7 @@ class SaveFileAccessor final {
   static std::int32_t GetUnlockedPlayerSkinCount();
   static bool IsProductPurchased(std::string_view productId);
   static bool DidPurchaseRemoveAds();
+  static const std::vector<std::string>* RedeemedCreditDigests();
 
   // ---- writers; the comment names the change key and when it is raised
   static void SetLoginTracker(const DailyLoginTracker& value);                   // "LoginTracker", at once
@@ -75,6 +76,7 @@ class SaveFileAccessor final {
   static void SetLastEventPlayedID(std::string_view value);                      // "LastLiveEventPlayed"
   static void SetLastEventFreeGameTriggerID(std::string_view value);             // "LastFreeLiveEventTrigger"
   static void SetCurrentLevelCheckpointIndex(std::int32_t value);
+  static void AddRedeemedCreditDigests(const std::vector<std::string>& digests);  // "RedeemedCreditDigests"
   static void SetSkinProgress(std::string_view skinId, std::int32_t progress, bool unlocked);  // "SkinProgress"
 
   // ---- saving

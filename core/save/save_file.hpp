@@ -60,6 +60,9 @@ class SaveFile {
   bool DidFinishMiniGameInCurrentWorld = false;
   bool DidCompleteMinigameTutorial = false;
   std::int32_t CompletedCheckpointCount = 0;
+  // Digests of the backend's credits already applied, so that one sent again is not paid
+  // twice; kept with the coins and skins they granted.
+  std::vector<std::string> RedeemedCreditDigests;
 
   /// Not stored.
   PropertyChangedEvent& PropertyChanged() { return m_propertyChanged.event; }
@@ -101,6 +104,7 @@ void Fields(V& v, SaveFile& r) {
   v("DidFinishMiniGameInCurrentWorld", r.DidFinishMiniGameInCurrentWorld);
   v("DidCompleteMinigameTutorial", r.DidCompleteMinigameTutorial);
   v("CompletedCheckpointCount", r.CompletedCheckpointCount);
+  v("RedeemedCreditDigests", r.RedeemedCreditDigests);
 }
 
 }  // namespace yolkrise
