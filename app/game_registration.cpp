@@ -12,6 +12,8 @@
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/facades/mini_game_service.hpp"
 #include "gameplay/register_components.hpp"
+#include "gameplay/flow/post_game_chain_steps.hpp"
+#include "ui/chains/title_popup_steps.hpp"
 #include "ui/register_components.hpp"
 
 namespace yolkrise::app {
@@ -26,6 +28,7 @@ void RegisterGame(engine::ComponentRegistry& registry, const IPlayerSkinDatabase
   GameFlowRegistration::Install([](YolkriseGameManagerComponent& manager) { GameFlowManager::Register(manager); });
   MiniGameLaunch::Install([] { return MiniGameService::IsMinigameInitialSceneOnNextLaunch(); });
   PlayerSkinDatabaseService::Register(&skins);
+  InstallTitlePopupSteps();
 }
 
 void UnregisterGame() {
@@ -33,6 +36,7 @@ void UnregisterGame() {
   PlayerSkinDatabaseService::Register(nullptr);
   GameFlowRegistration::Install(nullptr);
   MiniGameLaunch::Install({});
+  PostGameChainSteps::Reset();
 }
 
 }  // namespace yolkrise::app

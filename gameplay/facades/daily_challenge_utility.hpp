@@ -14,6 +14,8 @@ class IDailyChallengeManager {
   virtual void HandleDailyChallengePopupDidDisplay(bool displayed) = 0;
   /// The skin the current daily challenge plays for; empty when there is none.
   virtual std::string GetCurrentSkinKey() const = 0;
+  /// Shows the time-out popup for skin previews that have expired, when there are any.
+  virtual void ToggleSkinPreviewExpiryUI() {}
 };
 
 /// The daily-challenge facade. While no manager is registered it answers none: no advert
@@ -31,6 +33,9 @@ class DailyChallengeUtility {
     if (s_manager) s_manager->HandleDailyChallengePopupDidDisplay(displayed);
   }
   static std::string GetCurrentSkinKey() { return s_manager ? s_manager->GetCurrentSkinKey() : std::string(); }
+  static void ToggleSkinPreviewExpiryUI() {
+    if (s_manager) s_manager->ToggleSkinPreviewExpiryUI();
+  }
 
  private:
   static inline IDailyChallengeManager* s_manager = nullptr;

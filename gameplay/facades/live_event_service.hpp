@@ -29,6 +29,15 @@ class ILiveEventManager {
   virtual std::string GetCurrentLockedEventSkin() const = 0;
   /// Brings the event's state up to date (a level has begun).
   virtual void RefreshLiveEventState() {}
+  /// The current event's assets have arrived.
+  virtual bool AreEventAssetsReady() const { return false; }
+  /// A week or more of server time has passed since the current event began.
+  virtual bool IsEventOneWeekIn() const { return false; }
+  /// The daily display allows the event's popup today, and shows it.
+  virtual bool CanShowDailyLiveEventPopup() const { return false; }
+  virtual void ShowDailyLiveEventPopup() {}
+  /// The reminder prompt, when it is due.
+  virtual void CheckPromptForReminder() {}
 };
 
 /// The live-event facade. While no manager is registered it answers none: not active, no
@@ -60,9 +69,33 @@ class LiveEventService {
   static void RefreshLiveEventState() {
     if (s_manager) s_manager->RefreshLiveEventState();
   }
+  static bool AreEventAssetsReady() { return s_manager != nullptr && s_manager->AreEventAssetsReady(); }
+  static bool IsEventOneWeekIn() { return s_manager != nullptr && s_manager->IsEventOneWeekIn(); }
+  /// The registered manager, for the facades of its parts below; null without one.
+  static ILiveEventManager* Manager() { return s_manager; }
 
  private:
   static inline ILiveEventManager* s_manager = nullptr;
+};
+
+/// The live events' daily display: whether the event's popup may show today.
+class LiveEventDailyDisplayService {
+ public:
+  static bool CanShowToday() {
+    const ILiveEventManager* manager = LiveEventService::Manager();
+    return manager && manager->CanShowDailyLiveEventPopup();
+  }
+  static void ShowDailyLiveEventPopup() {
+    if (ILiveEventManager* manager = LiveEventService::Manager()) manager->ShowDailyLiveEventPopup();
+  }
+};
+
+/// The live events' reminder prompt.
+class LiveEventReminderUtility {
+ public:
+  static void CheckPromptForReminder() {
+    if (ILiveEventManager* manager = LiveEventService::Manager()) manager->CheckPromptForReminder();
+  }
 };
 
 }  // namespace yolkrise

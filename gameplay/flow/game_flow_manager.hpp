@@ -238,8 +238,6 @@ class GameFlowManager {
   /// The live-event challenge starts, after an advert unless none is needed, the start is
   /// forced or a free game is owed.
   static void HandleEventChallengeStart(bool force) { GameModeLauncher::HandleEventChallengeStart(force); }
-  /// The title takes touches again after the delay.
-  static void RestoreTitleAfterDelay(float seconds) { GameModeLauncher::RestoreTitleAfterDelay(seconds); }
   /// The interior scene hides the bird's head and house displays.
   static void HideElementsForInteriorRoomsScene() { GameModeLauncher::HideElementsForInteriorRoomsScene(); }
   static constexpr const char* kInteriorSceneName = "InteriorScene";

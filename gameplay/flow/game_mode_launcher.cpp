@@ -12,7 +12,10 @@
 #include "gameplay/camera/render_camera_component.hpp"
 #include "gameplay/facades/daily_challenge_utility.hpp"
 #include "gameplay/facades/live_event_service.hpp"
+#include "core/runtime/chain_handler_runner.hpp"
+#include "core/startup/yolkrise_game_manager_component.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/level_begin_steps.hpp"
 #include "gameplay/flow/player_skin_flow.hpp"
 #include "gameplay/flow/rewarded_offer.hpp"
 #include "gameplay/flow/scene_screens.hpp"
@@ -80,7 +83,6 @@ namespace {
 constexpr const char* kDailyChallengePlacement = "daily_challenge";
 constexpr const char* kLiveEventPlacement = "live_event";
 constexpr const char* kChallengeSceneName = "EndlessScene";
-constexpr float kTitleRestoreSeconds = 1.0f;
 // The skin rules of this type count daily-challenge plays; a live-event game counts too.
 constexpr std::int32_t kPlayDailyChallengeRule = SkinProgressionService::PlayDailyChallengeRule;
 
@@ -88,15 +90,12 @@ void SetTitleInteractable(bool interactable) {
   if (TitleUIController* title = TitleScreen()) title->SetInteractable(interactable);
 }
 
-engine::Routine TitleInteractableAfter(float seconds) {
-  co_await engine::WaitForSeconds{seconds};
-  SetTitleInteractable(true);
-  co_await engine::NextFrame();
-}
-
 }  // namespace
 
-void GameModeLauncher::RestoreTitleAfterDelay(float seconds) { GameContext::StaticStartRoutine(TitleInteractableAfter(seconds)); }
+void GameModeLauncher::StartDelayedTitleReEnable() {
+  if (YolkriseGameManagerComponent* manager = GameFlowManager::GameManager())
+    vantrel::runtime::ChainHandlerRunner::Handle(*manager, DelayedTitleReEnableSteps::Create());
+}
 
 void GameModeLauncher::OfferChallengeAdvert(const char* placement, void (*start)()) {
   // The title waits for the advert; a failed or missing one gives it back at once.
@@ -104,7 +103,7 @@ void GameModeLauncher::OfferChallengeAdvert(const char* placement, void (*start)
   vantrel::ads::AdsManager::ShowRV(
       placement,
       [start] {
-        RestoreTitleAfterDelay(kTitleRestoreSeconds);
+        StartDelayedTitleReEnable();
         if (GameStateUtility::State == GameState::Idle) start();
       },
       [] { SetTitleInteractable(true); });

@@ -16,7 +16,8 @@ class GameModeLauncher final {
   static void SetupPlayerForMinigame();
   static void HandleDailyChallengeStart();
   static void HandleEventChallengeStart(bool force);
-  static void RestoreTitleAfterDelay(float seconds);
+  /// The title takes touches again a second later, through the delayed re-enable chain.
+  static void StartDelayedTitleReEnable();
   static void HideElementsForInteriorRoomsScene();
   static void HandleInteriorRoomsCoinRV();
   static void UpdateCoinCountForInteriorRoomsUI();

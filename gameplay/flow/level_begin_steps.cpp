@@ -17,13 +17,24 @@ engine::Routine LevelBeginAdStep::Handle() {
 }
 
 engine::Routine TitleInteractableStep::Handle() {
-  if (TitleUIController* title = TitleScreen()) title->SetInteractable(m_interactable);
+  TitleUIController* title = TitleScreen();
+  if (!title || !title->IsActiveAndEnabled()) co_return;
+  title->SetInteractable(m_interactable);
+  co_await engine::NextFrame();
   CompleteAndHandleNext();
-  co_return;
+}
+
+engine::Routine DelayStep::Handle() {
+  co_await engine::WaitForSeconds{m_seconds};
+  CompleteAndHandleNext();
 }
 
 std::vector<std::shared_ptr<vantrel::runtime::IChainHandler>> LevelBeginSteps::Create() {
   return {std::make_shared<LevelBeginAdStep>(), std::make_shared<TitleInteractableStep>(true)};
+}
+
+std::vector<std::shared_ptr<vantrel::runtime::IChainHandler>> DelayedTitleReEnableSteps::Create() {
+  return {std::make_shared<DelayStep>(kDelaySeconds), std::make_shared<TitleInteractableStep>(true)};
 }
 
 }  // namespace yolkrise

@@ -1,6 +1,7 @@
 // Save files written by an earlier build must stay readable: the committed fixture is what
 // that build wrote (main file, backup and settings store), and today's code must read every
-// value back and write the very same bytes for the same record.
+// value back (members added since keep their new-record values). What today's code writes
+// for a record is pinned by the files in fixtures/current, byte for byte.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,6 +17,7 @@ using yolkrise::SaveFile;
 using yolkrise::testing::PersistenceFixture;
 
 const fs::path kFixtures = fs::path(YOLKRISE_SOURCE_DIR) / "tests/core/persistence/fixtures";
+const fs::path kCurrentFixtures = kFixtures / "current";
 
 // The record the fixture holds: no member at its new-record value, every list filled.
 SaveFile FixtureRecord() {
@@ -65,6 +67,14 @@ SaveFile FixtureRecord() {
   return r;
 }
 
+// The same with the members added since the fixture was written, as this build writes it
+// (fixtures/current).
+SaveFile CurrentFixtureRecord() {
+  SaveFile r = FixtureRecord();
+  r.RedeemedCreditDigests = {"5f1c0d", "a93e77"};
+  return r;
+}
+
 std::string JsonOf(const SaveFile& record) {
   return engine::serialization::DumpJson(engine::serialization::ToJson(record));
 }
@@ -101,12 +111,12 @@ TEST_F(StoredFormatTest, TheCommittedSaveLoadsWithEveryValueAndItsDigestMatches)
 TEST_F(StoredFormatTest, TheSameRecordIsWrittenAsTheVeryBytesOfTheCommittedFiles) {
   InstallFixture();
   StartAndSettle();
-  Record() = FixtureRecord();
+  Record() = CurrentFixtureRecord();
   PersistenceService::SaveWithModifications(nullptr);
   Step();
-  EXPECT_EQ(Read(MainFile()), Read(kFixtures / "YOLKRISE_SAVE_FILE"));
-  EXPECT_EQ(Read(BackupFile()), Read(kFixtures / "YOLKRISE_SAVE_FILE.bak"));
-  EXPECT_EQ(Encoded(FixtureRecord()), Read(kFixtures / "YOLKRISE_SAVE_FILE"));
+  EXPECT_EQ(Read(MainFile()), Read(kCurrentFixtures / "YOLKRISE_SAVE_FILE"));
+  EXPECT_EQ(Read(BackupFile()), Read(kCurrentFixtures / "YOLKRISE_SAVE_FILE.bak"));
+  EXPECT_EQ(Encoded(CurrentFixtureRecord()), Read(kCurrentFixtures / "YOLKRISE_SAVE_FILE"));
 }
 
 }  // namespace

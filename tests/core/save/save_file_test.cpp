@@ -44,7 +44,7 @@ TEST(SaveFile, MembersAreStoredByTheirExactNamesInOrder) {
                          "PassiveNarrativeProgressTracker", "LiveEventProgressData", "LiveEventAnalyticsData",
                          "BoughtIAP", "AdImpressionData", "BuddyRescueProgressionData", "TotalLayedEggCount",
                          "RateAttemptCount", "DidFinishMiniGameInCurrentWorld", "DidCompleteMinigameTutorial",
-                         "CompletedCheckpointCount"}));
+                         "CompletedCheckpointCount", "RedeemedCreditDigests"}));
   EXPECT_EQ(Keys(j["ClassicScoreData"]), (std::vector<std::string>{"_CurrentScore", "_HighScore", "_TotalLifetimeScore"}));
   EXPECT_EQ(Keys(j["PlayerData"]), (std::vector<std::string>{"_PlayerName", "LastPreEventTrigger",
                                                              "LiveEventReminderPopupAppearance", "LastEventPlayedID",
