@@ -35,6 +35,8 @@
 #include "core/facades/skin_unlock_progress_tracker.hpp"
 #include "core/facades/slot_machine_utility.hpp"
 #include "core/facades/sound_service.hpp"
+#include "core/facades/app_inactivity_utility.hpp"
+#include "core/facades/user_consent_manager.hpp"
 #include "core/device/back_button_handlers.hpp"
 #include "core/features/global_context.hpp"
 #include "core/logging/log_utility.hpp"
@@ -110,6 +112,8 @@ void ResetCoreFacades() {
   DebugCoinCheat::SetEnabled(false);
   vantrel::AppInfo::Register(nullptr);
   vantrel::AppInfo::SetVersion("");
+  vantrel::UserConsentManager::Reset();
+  AppInactivityUtility::Register(nullptr);
   GameFlowRegistration::Install(nullptr);
   MiniGameLaunch::Install({});
   PlayerSkinDatabaseService::Register(nullptr);
