@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <tuple>
 
 #include "engine/log/log.hpp"
@@ -16,6 +17,7 @@
 #include "engine/scene/scene_build.hpp"
 #include "engine/serialization/json_codec.hpp"
 #include "tests/support/png_image.hpp"
+#include "tests/support/scene_files.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace {
@@ -143,22 +145,35 @@ TEST_F(Particles, TheSameSeedScattersTheSameWay) {
   EXPECT_NE(scatter(3), scatter(4));
 }
 
-// A burst effect as a prefab writes it; the nonsense values are brought into range when it
-// wakes instead of emitting forever or nothing.
-TEST(ParticleSceneData, ABurstFromSceneDataPlaysOnceAndOutOfRangeValuesAreMended) {
+// Scene data naming an effect file: a burst effect with nonsense values, brought into range
+// when the system wakes instead of emitting forever or nothing; a system switched off forgets
+// its particles, and one that plays on awake bursts afresh each time it is switched on.
+class ParticleSceneData : public ::testing::Test {
+ protected:
+  ParticleSceneData() { engine::RegisterComponents(registry); }
+  ParticleSystem* Build(const std::string& effectText) {
+    yolkrise::testing::WriteTextFile(dir.Path() / "effects" / "Burst.json", effectText);
+    engine::SceneBuild build(world, registry);
+    build.AddScene(*engine::serialization::ParseJson(R"({"objects": [{"name": "Burst", "components": [{"type": "ParticleSystem",
+      "fields": {"Effect": {"asset": "effects/Burst"}, "PlayOnAwake": true, "SortingOrder": 7}}]}]})"),
+                   "burst scene");
+    build.Finish();
+    return world.FindGameObject("Burst")->GetComponent<ParticleSystem>();
+  }
+  yolkrise::testing::TempDir dir;
+  yolkrise::testing::ScopedResourcesRoot root{dir.Path()};
   engine::ComponentRegistry registry;
-  engine::RegisterComponents(registry);
   engine::World world;
-  engine::SceneBuild build(world, registry);
-  build.AddScene(*engine::serialization::ParseJson(R"({"objects": [{"name": "Burst", "components": [{"type": "ParticleSystem",
-    "fields": {"Duration": 0, "Looping": false, "PlayOnAwake": true, "RateOverTime": -5, "MaxParticles": 8,
-               "Bursts": [{"Time": 0, "Count": 12}], "StartLifetime": {"Min": 0.5, "Max": -1},
-               "StartSize": {"Min": -2, "Max": 0.2}, "SortingOrder": 7}}]}]})"),
-                 "burst scene");
-  build.Finish();
-  auto* fx = world.FindGameObject("Burst")->GetComponent<ParticleSystem>();
+};
+
+TEST_F(ParticleSceneData, AnEffectFileWithOutOfRangeValuesPlaysOnceAndAgainEachTimeItIsSwitchedOn) {
+  ParticleSystem* fx = Build(R"({"Duration": 0, "Looping": false, "RateOverTime": -5, "MaxParticles": 8,
+    "Bursts": [{"Time": 0, "Count": 12}], "StartLifetime": {"Min": 0.5, "Max": -1},
+    "StartSize": {"Min": -2, "Max": 0.2}, "Shape": "SoftDisc", "Drag": 7})");
   ASSERT_NE(fx, nullptr);
   EXPECT_EQ(fx->SortingOrder(), 7);
+  EXPECT_EQ(fx->Effect().shape, engine::ParticleShape::SoftDisc);
+  EXPECT_EQ(fx->Effect().drag, 1.0f);
   int stops = 0;
   fx->SetStoppedCallback([&] { ++stops; });
   ASSERT_TRUE(fx->IsPlaying());
@@ -168,6 +183,25 @@ TEST(ParticleSceneData, ABurstFromSceneDataPlaysOnceAndOutOfRangeValuesAreMended
   for (int i = 0; i < 70; ++i) world.Step(kFrame);
   EXPECT_FALSE(fx->IsAlive());
   EXPECT_EQ(stops, 1);
+
+  fx->GetGameObject().SetActive(false);
+  fx->GetGameObject().SetActive(true);
+  world.Step(kFrame);
+  EXPECT_EQ(fx->ParticleCount(), 8) << "switched on again, it bursts again";
+  fx->GetGameObject().SetActive(false);
+  EXPECT_EQ(fx->ParticleCount(), 0);
+  EXPECT_FALSE(fx->IsAlive());
+  EXPECT_EQ(stops, 1) << "a system switched off stops without reporting";
+}
+
+TEST_F(ParticleSceneData, AnUnreadableEffectIsReportedAndTheSystemKeepsTheDefaultLook) {
+  engine::LogCapture log;
+  ParticleSystem* fx = Build(R"({"Duration": "long", "Shape": "Star")");
+  ASSERT_NE(fx, nullptr);
+  EXPECT_TRUE(log.Contains("effects/Burst.json"));
+  EXPECT_EQ(fx->Effect().shape, engine::ParticleShape::Square);
+  world.Step(kFrame);
+  EXPECT_TRUE(fx->IsPlaying());
 }
 
 TEST(Gradient, BlendsBetweenItsKeysInAnyOrder) {
