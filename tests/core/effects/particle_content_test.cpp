@@ -32,29 +32,50 @@ const Json* Component(const Json& object, const std::string& type) {
   return nullptr;
 }
 
+// A field linking to a particles component: the file, and the object path it names.
+struct ParticleLink {
+  std::string file;
+  std::string ref;
+};
+
+struct Walk {
+  std::vector<ParticleObject> objects;
+  std::vector<ParticleLink> links;
+};
+
+std::string LastPart(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
 // Walks an object tree of a scene ("objects") or a prefab (the root, with "children").
-void Collect(const Json& object, const std::string& where, std::vector<ParticleObject>& found) {
+void Collect(const Json& object, const std::string& file, const std::string& where, Walk& walk) {
   if (!object.is_object()) return;
   const std::string path = where + "/" + object.value("name", "?");
   const Json* particles = Component(object, "ParticlesComponent");
   const Json* system = Component(object, "ParticleSystem");
   if (particles || system)
-    found.push_back({path, particles ? *particles : Json(nullptr), system ? *system : Json(nullptr)});
+    walk.objects.push_back({path, particles ? *particles : Json(nullptr), system ? *system : Json(nullptr)});
+  if (const auto components = object.find("components"); components != object.end() && components->is_array())
+    for (const Json& c : *components) {
+      const auto fields = c.find("fields");
+      if (fields == c.end() || !fields->is_object()) continue;
+      for (const Json& value : *fields)
+        if (value.is_object() && value.value("component", "") == "ParticlesComponent" && value.contains("ref"))
+          walk.links.push_back({file, value["ref"].get<std::string>()});
+    }
   for (const char* list : {"children", "objects"})
     if (const auto it = object.find(list); it != object.end() && it->is_array())
-      for (const Json& child : *it) Collect(child, path, found);
+      for (const Json& child : *it) Collect(child, file, path, walk);
 }
 
-std::vector<ParticleObject> ShippedParticleObjects() {
-  std::vector<ParticleObject> found;
+Walk ShippedParticleObjects() {
+  Walk walk;
   const std::filesystem::path root = engine::Resources::Root();
   for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
     if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
     const std::string name = std::filesystem::relative(entry.path(), root).generic_string();
     const std::string resource = name.substr(0, name.size() - 5);
-    if (const std::optional<Json> json = engine::Resources::ReadJson(resource)) Collect(*json, name, found);
+    if (const std::optional<Json> json = engine::Resources::ReadJson(resource)) Collect(*json, name, name, walk);
   }
-  return found;
+  return walk;
 }
 
 // What keeps an effect from showing anything, or "" when it shows.
@@ -74,16 +95,18 @@ std::string WhyInvisible(const engine::ParticleEffect& e) {
 }
 
 TEST(ParticleContent, EveryParticleObjectInTheShippedAssetsHasASystemWithAReadableVisibleEffect) {
-  const std::vector<ParticleObject> objects = ShippedParticleObjects();
+  const Walk walk = ShippedParticleObjects();
+  const std::vector<ParticleObject>& objects = walk.objects;
   std::map<std::string, int> byName;
-  for (const ParticleObject& o : objects) ++byName[o.where.substr(o.where.rfind('/') + 1)];
-  // The walk reaches the effects the game plays: speed lines, slide dust of the bird and
-  // its eggs, the break of every egg skin, the death puff and the terrain burst.
-  EXPECT_EQ(byName["SpeedParticles"], 1);
-  EXPECT_EQ(byName["SmokeTrail"], 2);
-  EXPECT_EQ(byName["Break"], 4);
-  EXPECT_EQ(byName["Puff"], 1);
-  EXPECT_EQ(byName["TerrainBurst"], 1);
+  for (const ParticleObject& o : objects) ++byName[LastPart(o.where)];
+  // The walk reaches the effects the game plays (more skins bring more): speed lines, slide
+  // dust of the bird and its eggs, the break of every egg skin, the death puff and the
+  // terrain burst.
+  EXPECT_GE(byName["SpeedParticles"], 1);
+  EXPECT_GE(byName["SmokeTrail"], 2);
+  EXPECT_GE(byName["Break"], 4);
+  EXPECT_GE(byName["Puff"], 1);
+  EXPECT_GE(byName["TerrainBurst"], 1);
 
   for (const ParticleObject& o : objects) {
     SCOPED_TRACE(o.where);
@@ -100,6 +123,16 @@ TEST(ParticleContent, EveryParticleObjectInTheShippedAssetsHasASystemWithAReadab
     const std::vector<std::string> errors = engine::serialization::OverwriteFromJson(*effectJson, effect);
     EXPECT_TRUE(errors.empty()) << effectPath << ": " << (errors.empty() ? "" : errors.front());
     EXPECT_EQ(WhyInvisible(effect.Mended()), "") << effectPath;
+  }
+
+  // What plays an effect (the bird's and eggs' smoke, an egg skin's break, the scene's speed
+  // particles) links to a particle object of its own file.
+  EXPECT_GE(walk.links.size(), 7u);
+  for (const ParticleLink& link : walk.links) {
+    const bool found = std::any_of(objects.begin(), objects.end(), [&](const ParticleObject& o) {
+      return o.where.starts_with(link.file + "/") && LastPart(o.where) == LastPart(link.ref);
+    });
+    EXPECT_TRUE(found) << link.file << " links to '" << link.ref << "', which is no particle object";
   }
 }
 
