@@ -162,7 +162,9 @@ void DrawContext::CopyRect(const TextureUploads::Upload& upload, const SDL_Rect*
 void DrawContext::DrawTriangles(const std::vector<Vec3>& points, const std::vector<Color>& colors,
                                 const std::vector<int>& indices) const {
   if (points.empty() || points.size() != colors.size() || indices.empty()) return;
-  std::vector<SDL_Vertex> vertices(points.size());
+  // Drawing runs on the main thread only; the buffer keeps its room for the next call.
+  static std::vector<SDL_Vertex> vertices;
+  vertices.resize(points.size());
   for (std::size_t i = 0; i < points.size(); ++i) {
     const Vec2 p = ToPixels(points[i]);
     vertices[i] = SDL_Vertex{SDL_FPoint{p.x, p.y}, ToSdlColor(colors[i]), SDL_FPoint{0.0f, 0.0f}};

@@ -13,7 +13,13 @@ EnabledSet<Renderer>& EnabledList() {
 
 std::vector<Renderer*> Renderer::EnabledRenderers() { return EnabledList().Live(); }
 
-void Renderer::OnEnable() { EnabledList().Add(*this); }
-void Renderer::OnDisable() { EnabledList().Remove(*this); }
+void Renderer::OnEnable() {
+  EnabledList().Add(*this);
+  WhenEnabled();
+}
+void Renderer::OnDisable() {
+  WhenDisabled();
+  EnabledList().Remove(*this);
+}
 
 }  // namespace engine

@@ -45,6 +45,9 @@ class Renderer : public Component {
   Renderer() = default;
   void OnEnable() final;
   void OnDisable() final;
+  /// For renderers that act when they are switched on or off (after, before the list change).
+  virtual void WhenEnabled() {}
+  virtual void WhenDisabled() {}
 
  private:
   std::string m_sortingLayer{SortingLayers::kDefault};

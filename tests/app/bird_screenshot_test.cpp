@@ -15,15 +15,6 @@
 namespace {
 
 using yolkrise::testing::PngImage;
-using yolkrise::testing::Rgba;
-
-int CountNear(const PngImage& image, Rgba colour, int tolerance = 12) {
-  int count = 0;
-  for (int y = 0; y < image.Height(); ++y)
-    for (int x = 0; x < image.Width(); ++x)
-      if (image.Near(x, y, colour, tolerance)) ++count;
-  return count;
-}
 
 TEST(BirdScreenshot, TheLastFrameShowsTheBirdItsEggStackAndTheTerrain) {
   const yolkrise::testing::TempDir data;
@@ -42,11 +33,11 @@ TEST(BirdScreenshot, TheLastFrameShowsTheBirdItsEggStackAndTheTerrain) {
 
   const auto image = PngImage::Load(shot);
   ASSERT_TRUE(image.has_value());
-  EXPECT_GT(CountNear(*image, {255, 214, 26, 255}), 1500);  // the yellow bird
-  EXPECT_GT(CountNear(*image, {252, 250, 242, 255}), 3000);  // white eggs
-  EXPECT_GT(CountNear(*image, {242, 224, 194, 255}), 3000);  // cream eggs, alternating with the white
-  EXPECT_GT(CountNear(*image, {92, 184, 72, 255}), 5000);    // the meadow's grass
-  EXPECT_GT(CountNear(*image, {140, 92, 51, 255}), 50000);   // earth
+  EXPECT_GT(image->CountNear({255, 214, 26, 255}, 12), 1500);  // the yellow bird
+  EXPECT_GT(image->CountNear({252, 250, 242, 255}, 12), 3000);  // white eggs
+  EXPECT_GT(image->CountNear({242, 224, 194, 255}, 12), 3000);  // cream eggs, alternating with the white
+  EXPECT_GT(image->CountNear({92, 184, 72, 255}, 12), 5000);    // the meadow's grass
+  EXPECT_GT(image->CountNear({140, 92, 51, 255}, 12), 50000);   // earth
 }
 
 }  // namespace

@@ -37,4 +37,12 @@ bool PngImage::Near(int x, int y, Rgba colour, int tolerance) const {
          std::abs(p.b - colour.b) <= tolerance;
 }
 
+int PngImage::CountNear(Rgba colour, int tolerance) const {
+  int count = 0;
+  for (int y = 0; y < Height(); ++y)
+    for (int x = 0; x < Width(); ++x)
+      if (Near(x, y, colour, tolerance)) ++count;
+  return count;
+}
+
 }  // namespace yolkrise::testing

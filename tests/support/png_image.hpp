@@ -28,6 +28,8 @@ class PngImage {
   Rgba At(int x, int y) const;
   /// Whether the pixel is within `tolerance` of the colour in every channel but alpha.
   bool Near(int x, int y, Rgba colour, int tolerance = 8) const;
+  /// How many pixels are near the colour, as `Near` judges.
+  int CountNear(Rgba colour, int tolerance = 8) const;
 
  private:
   explicit PngImage(SDL_Surface* surface);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
+#include <string>
 #include <tuple>
 
 #include "engine/log/log.hpp"
@@ -16,6 +19,7 @@
 #include "engine/scene/scene_build.hpp"
 #include "engine/serialization/json_codec.hpp"
 #include "tests/support/png_image.hpp"
+#include "tests/support/scene_files.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace {
@@ -126,6 +130,26 @@ TEST_F(Particles, ParticlesFlyOutAndFallWithGravity) {
   EXPECT_LT(fx->GetBounds().center.y, 0.0f);                  // two seconds later it is below
 }
 
+TEST_F(Particles, DragSlowsAParticleAndTheEffectsDirectionTurnsItsFlight) {
+  engine::ParticleEffect effect;
+  effect.looping = false;
+  effect.rateOverTime = 0.0f;
+  effect.bursts = {{0.0f, 1}};
+  effect.angle = -90.0f;  // from the object's up to its right
+  effect.spreadAngle = 0.0f;
+  effect.startSpeed = {4.0f, 4.0f};
+  effect.startLifetime = {5.0f, 5.0f};
+  effect.startSize = {0.0f, 0.0f};
+  effect.drag = 0.5f;
+  fx->SetEffect(effect);
+  fx->Play();
+  world.Step(kFrame);
+  StepSeconds(1.0);
+  // Losing half its speed per second, it covers 8 (1 - e^-0.5) in the second, not 4.
+  EXPECT_NEAR(fx->GetBounds().center.x, 8.0f * (1.0f - std::exp(-0.5f)), 0.1f);
+  EXPECT_NEAR(fx->GetBounds().center.y, 0.0f, 1e-4f);
+}
+
 TEST_F(Particles, TheSameSeedScattersTheSameWay) {
   auto scatter = [this](std::uint64_t seed) {
     fx->Stop(true);
@@ -143,22 +167,35 @@ TEST_F(Particles, TheSameSeedScattersTheSameWay) {
   EXPECT_NE(scatter(3), scatter(4));
 }
 
-// A burst effect as a prefab writes it; the nonsense values are brought into range when it
-// wakes instead of emitting forever or nothing.
-TEST(ParticleSceneData, ABurstFromSceneDataPlaysOnceAndOutOfRangeValuesAreMended) {
+// Scene data naming an effect file: a burst effect with nonsense values, brought into range
+// when the system wakes instead of emitting forever or nothing; a system switched off forgets
+// its particles, and one that plays on awake bursts afresh each time it is switched on.
+class ParticleSceneData : public ::testing::Test {
+ protected:
+  ParticleSceneData() { engine::RegisterComponents(registry); }
+  ParticleSystem* Build(const std::string& effectText) {
+    yolkrise::testing::WriteTextFile(dir.Path() / "effects" / "Burst.json", effectText);
+    engine::SceneBuild build(world, registry);
+    build.AddScene(*engine::serialization::ParseJson(R"({"objects": [{"name": "Burst", "components": [{"type": "ParticleSystem",
+      "fields": {"Effect": {"asset": "effects/Burst"}, "PlayOnAwake": true, "SortingOrder": 7}}]}]})"),
+                   "burst scene");
+    build.Finish();
+    return world.FindGameObject("Burst")->GetComponent<ParticleSystem>();
+  }
+  yolkrise::testing::TempDir dir;
+  yolkrise::testing::ScopedResourcesRoot root{dir.Path()};
   engine::ComponentRegistry registry;
-  engine::RegisterComponents(registry);
   engine::World world;
-  engine::SceneBuild build(world, registry);
-  build.AddScene(*engine::serialization::ParseJson(R"({"objects": [{"name": "Burst", "components": [{"type": "ParticleSystem",
-    "fields": {"Duration": 0, "Looping": false, "PlayOnAwake": true, "RateOverTime": -5, "MaxParticles": 8,
-               "Bursts": [{"Time": 0, "Count": 12}], "StartLifetime": {"Min": 0.5, "Max": -1},
-               "StartSize": {"Min": -2, "Max": 0.2}, "SortingOrder": 7}}]}]})"),
-                 "burst scene");
-  build.Finish();
-  auto* fx = world.FindGameObject("Burst")->GetComponent<ParticleSystem>();
+};
+
+TEST_F(ParticleSceneData, AnEffectFileWithOutOfRangeValuesPlaysOnceAndAgainEachTimeItIsSwitchedOn) {
+  ParticleSystem* fx = Build(R"({"Duration": 0, "Looping": false, "RateOverTime": -5, "MaxParticles": 8,
+    "Bursts": [{"Time": 0, "Count": 12}], "StartLifetime": {"Min": 0.5, "Max": -1},
+    "StartSize": {"Min": -2, "Max": 0.2}, "Shape": "SoftDisc", "Drag": 7})");
   ASSERT_NE(fx, nullptr);
   EXPECT_EQ(fx->SortingOrder(), 7);
+  EXPECT_EQ(fx->Effect().shape, engine::ParticleShape::SoftDisc);
+  EXPECT_EQ(fx->Effect().drag, 1.0f);
   int stops = 0;
   fx->SetStoppedCallback([&] { ++stops; });
   ASSERT_TRUE(fx->IsPlaying());
@@ -168,6 +205,25 @@ TEST(ParticleSceneData, ABurstFromSceneDataPlaysOnceAndOutOfRangeValuesAreMended
   for (int i = 0; i < 70; ++i) world.Step(kFrame);
   EXPECT_FALSE(fx->IsAlive());
   EXPECT_EQ(stops, 1);
+
+  fx->GetGameObject().SetActive(false);
+  fx->GetGameObject().SetActive(true);
+  world.Step(kFrame);
+  EXPECT_EQ(fx->ParticleCount(), 8) << "switched on again, it bursts again";
+  fx->GetGameObject().SetActive(false);
+  EXPECT_EQ(fx->ParticleCount(), 0);
+  EXPECT_FALSE(fx->IsAlive());
+  EXPECT_EQ(stops, 1) << "a system switched off stops without reporting";
+}
+
+TEST_F(ParticleSceneData, AnUnreadableEffectIsReportedAndTheSystemKeepsTheDefaultLook) {
+  engine::LogCapture log;
+  ParticleSystem* fx = Build(R"({"Duration": "long", "Shape": "Star")");
+  ASSERT_NE(fx, nullptr);
+  EXPECT_TRUE(log.Contains("effects/Burst.json"));
+  EXPECT_EQ(fx->Effect().shape, engine::ParticleShape::Square);
+  world.Step(kFrame);
+  EXPECT_TRUE(fx->IsPlaying());
 }
 
 TEST(Gradient, BlendsBetweenItsKeysInAnyOrder) {
@@ -224,5 +280,83 @@ TEST(ParticleDrawing, TheRenderSystemDrawsParticlesInTheirStartColours) {
   EXPECT_GT(seen.size(), 3u);    // the colours differ from particle to particle
   engine::Screen::Reset();
 }
+
+// One still particle of an effect, red on black at 40 pixels a unit, drawn and read back.
+struct ShapeCase {
+  const char* name;
+  engine::ParticleShape shape;
+  float speed;  // to the right; stretched shapes lie along their motion
+  float stretch;
+  int minWidth, maxWidth, minHeight, maxHeight;  // of the pixels drawn at more than half strength
+  bool softRim;  // the rim fades into the background
+};
+
+class ParticleShapes : public ::testing::TestWithParam<ShapeCase> {};
+
+TEST_P(ParticleShapes, EachShapeDrawsAsItsEffectSays) {
+  using yolkrise::testing::PngImage;
+  const ShapeCase& c = GetParam();
+  yolkrise::testing::TempDir dir;
+  engine::World world;
+  auto& render = world.AddSystem<engine::RenderSystem>(engine::HeadlessBackend::Create(320, 320));
+  engine::GameObject& eye = world.CreateGameObject("Main Camera");
+  eye.SetTag("MainCamera");
+  eye.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+  auto& camera = eye.AddComponent<engine::Camera>();
+  camera.SetOrthographicSize(4.0f);
+  camera.SetBackgroundColor(Color{0, 0, 0, 1});
+  engine::ParticleEffect effect;
+  effect.rateOverTime = 0.0f;
+  effect.bursts = {{0.0f, 1}};
+  effect.angle = -90.0f;
+  effect.spreadAngle = 0.0f;
+  effect.startSpeed = {c.speed, c.speed};
+  effect.startSize = {2.0f, 2.0f};
+  effect.startColor = Color{1, 0, 0, 1};
+  effect.fadeOut = false;
+  effect.shape = c.shape;
+  effect.stretch = c.stretch;
+  auto& fx = world.CreateGameObject("One").AddComponent<ParticleSystem>();
+  fx.SetEffect(effect);
+  fx.Play();
+  world.Step(1e-4);
+  const auto path = dir.Path() / "shape.png";
+  ASSERT_TRUE(render.SaveScreenshot(path));
+  auto image = PngImage::Load(path);
+  ASSERT_TRUE(image);
+  int left = 320, right = -1, top = 320, bottom = -1, faint = 0;
+  for (int y = 0; y < 320; ++y)
+    for (int x = 0; x < 320; ++x) {
+      const int red = image->At(x, y).r;
+      if (red > 128) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      } else if (red > 10) {
+        ++faint;
+      }
+    }
+  const int width = right - left + 1;
+  const int height = bottom - top + 1;
+  EXPECT_GE(width, c.minWidth);
+  EXPECT_LE(width, c.maxWidth);
+  EXPECT_GE(height, c.minHeight);
+  EXPECT_LE(height, c.maxHeight);
+  EXPECT_EQ(image->At(160, 160).r, 255) << "full colour in the middle";
+  EXPECT_EQ(faint > 200, c.softRim) << faint;
+  engine::Screen::Reset();
+}
+
+// A size of 2 units is 80 pixels; an unturned triangle points right, three quarters as long
+// as it is wide; a soft disc is solid to about the middle of its radius and
+// half strength a little beyond; 5 units a second stretched by 0.4 add 2 units of length.
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, ParticleShapes,
+    ::testing::Values(ShapeCase{"Square", engine::ParticleShape::Square, 0.0f, 0.0f, 78, 82, 78, 82, false},
+                      ShapeCase{"Triangle", engine::ParticleShape::Triangle, 0.0f, 0.0f, 56, 62, 78, 82, false},
+                      ShapeCase{"SoftDisc", engine::ParticleShape::SoftDisc, 0.0f, 0.0f, 50, 66, 50, 66, true},
+                      ShapeCase{"Streak", engine::ParticleShape::SoftDisc, 5.0f, 0.4f, 110, 135, 50, 66, true}),
+    [](const ::testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -28,19 +28,10 @@
 namespace {
 
 using yolkrise::testing::PngImage;
-using yolkrise::testing::Rgba;
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 360;
 constexpr engine::Color kSky{0.58f, 0.8f, 0.93f, 1.0f};
-
-int CountNear(const PngImage& image, Rgba colour, int tolerance) {
-  int count = 0;
-  for (int y = 0; y < image.Height(); ++y)
-    for (int x = 0; x < image.Width(); ++x)
-      if (image.Near(x, y, colour, tolerance)) ++count;
-  return count;
-}
 
 // A grass block in the sky, breakable as the piece walls are.
 void BreakableBlock(yolkrise::testing::BirdStrip& strip, engine::Vec2 centre) {
@@ -83,9 +74,9 @@ TEST(FeverScreenshot, TheBirdInItsAuraFiresAVolleyAndABlockBurstsInItsThemesColo
   ASSERT_TRUE(render.SaveScreenshot(file));
   const std::optional<PngImage> image = PngImage::Load(file);
   ASSERT_TRUE(image.has_value());
-  EXPECT_GT(CountNear(*image, {255, 140, 26, 255}, 30), 50) << "no bullets";  // orange shots
-  EXPECT_GT(CountNear(*image, {196, 135, 165, 255}, 20), 500) << "no aura";   // the third tier's red glow over the sky
-  EXPECT_GT(CountNear(*image, {78, 157, 61, 255}, 30), 20) << "no green burst";  // the meadow's grass-top gradient
+  EXPECT_GT(image->CountNear({255, 140, 26, 255}, 30), 50) << "no bullets";  // orange shots
+  EXPECT_GT(image->CountNear({196, 135, 165, 255}, 20), 500) << "no aura";   // the third tier's red glow over the sky
+  EXPECT_GT(image->CountNear({78, 157, 61, 255}, 30), 20) << "no green burst";  // the meadow's grass-top gradient
   yolkrise::LevelThemeService::Reset();
   engine::Screen::Reset();
 }
