@@ -29,6 +29,12 @@ class ILiveEventManager {
   virtual std::string GetCurrentLockedEventSkin() const = 0;
   /// Brings the event's state up to date (a level has begun).
   virtual void RefreshLiveEventState() {}
+  /// What the analytics read: the current event's logging id and mission number, the next
+  /// announced event, and whether the player asked to be reminded of an event.
+  virtual std::optional<std::string> CurrentEventLoggingID() const { return std::nullopt; }
+  virtual std::int32_t CurrentMissionNumber() const { return 0; }
+  virtual std::optional<std::int32_t> UpcomingEventID() const { return std::nullopt; }
+  virtual bool HasOptedInRemindMeForEventID(std::int32_t /*eventId*/) const { return false; }
 };
 
 /// The live-event facade. While no manager is registered it answers none: not active, no
@@ -59,6 +65,16 @@ class LiveEventService {
   }
   static void RefreshLiveEventState() {
     if (s_manager) s_manager->RefreshLiveEventState();
+  }
+  static std::optional<std::string> CurrentEventLoggingID() {
+    return s_manager ? s_manager->CurrentEventLoggingID() : std::nullopt;
+  }
+  static std::int32_t CurrentMissionNumber() { return s_manager ? s_manager->CurrentMissionNumber() : 0; }
+  static std::optional<std::int32_t> UpcomingEventID() {
+    return s_manager ? s_manager->UpcomingEventID() : std::nullopt;
+  }
+  static bool HasOptedInRemindMeForEventID(std::int32_t eventId) {
+    return s_manager != nullptr && s_manager->HasOptedInRemindMeForEventID(eventId);
   }
 
  private:
