@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,7 +13,9 @@
 #include "core/facades/games_completed_milestone_utility.hpp"
 #include "core/facades/local_notification_service.hpp"
 #include "core/facades/log_manager.hpp"
+#include "engine/analytics/analytics_event_recorder.hpp"
 #include "engine/log/log.hpp"
+#include "engine/time/wall_clock.hpp"
 #include "engine/loop/world.hpp"
 #include "gameplay/facades/analytics_game_data_service.hpp"
 #include "gameplay/facades/live_event_service.hpp"
@@ -17,6 +23,7 @@
 #include "core/facades/analytics_event_factory.hpp"
 #include "services/monetisation/analytics/analytics_attributes_builder.hpp"
 #include "services/monetisation/analytics/games_completed_milestone_logging_manager_component.hpp"
+#include "services/monetisation/analytics/install_referrer_tracker.hpp"
 #include "services/monetisation/analytics/log_manager_component.hpp"
 #include "services/monetisation/analytics/rewarded_video_watch_counter.hpp"
 #include "services/monetisation/billing/purchase_messages.hpp"
@@ -235,6 +242,83 @@ TEST_F(LoggerHandlersTest, AReplacedThenDestroyedLoggerLeavesItsSuccessorSharedA
   milestones.LogMilestoneIfNeeded(1);
   EXPECT_EQ(yolkrise::RewardedVideoWatchCounter::WatchCount(), 1);
   EXPECT_TRUE(recorded.Events("RV 1 Complete").empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoggerHandlersTest, AGameEndCarriesTheCheckpointAndWhereANormalRunDied) {
+  auto& run = yolkrise::AnalyticsGameDataService::AnalyticsGameData();
+  run.Checkpoint = 2;
+  run.CurrentLevelPieceIndex = 4;
+  run.CurrentLevelPieceID = "piece_04";
+  struct Case {
+    yolkrise::GameType type;
+    bool cleared;
+    bool checkpoint;
+    bool piece;
+  };
+  for (const Case c : {Case{yolkrise::GameType::Normal, false, true, true}, Case{yolkrise::GameType::Normal, true, true, false},
+                       Case{yolkrise::GameType::DailyChallenge, false, false, false}}) {
+    run.DidClearLevel = c.cleared;
+    const RecordedAnalytics mark;
+    logger->HandleGameEnd(static_cast<std::int32_t>(c.type));
+    const Json data = mark.Events("Game_Complete").at(0)["data"];
+    EXPECT_EQ(data.contains("checkpoint"), c.checkpoint);
+    EXPECT_EQ(data.contains("level_piece_index"), c.piece);
+    EXPECT_EQ(data.contains("level_piece_id"), c.piece);
+    EXPECT_EQ(data["victory"], c.cleared);
+    EXPECT_EQ(data["TieredShootyModeEnabled"], true);
+    EXPECT_EQ(data["fps"], -1);  // no frame-rate tracker
+  }
+  EXPECT_EQ(Data("Game_Complete", 0)["level_piece_id"], "piece_04");
+}
+
+TEST_F(LoggerHandlersTest, TheCrossPromotionInstallDimensionNamesOnlyACrossPromotionSource) {
+  using vantrel::analytics::InstallReferrerTracker;
+  struct Case {
+    const char* source;
+    const char* medium;
+    const char* dimension;
+  };
+  for (const Case c : {Case{"", "cross_promo", "unknown"}, Case{"ChickRun", "organic", "unknown"},
+                       Case{"ChickRun", "Cross_Promo", "unknown"}, Case{"ChickRun", "cross_promo", "ChickRun"}}) {
+    InstallReferrerTracker::InstallReferrerSource = c.source;
+    InstallReferrerTracker::InstallReferrerMedium = c.medium;
+    const RecordedAnalytics mark;
+    logger->HandleCustomDimensionForInstallReferrer();
+    Strings values;
+    for (const Json& line : engine::AnalyticsEventRecorder::Shared().Lines())
+      if (line.contains("dimension") && line["dimension"] == 6) values.push_back(line["value"]);
+    EXPECT_EQ(values.back(), c.dimension) << c.source << " " << c.medium;
+  }
+}
+
+TEST_F(LoggerHandlersTest, AStepEventCarriesTheStepsRevivesOnce) {
+  vantrel::analytics::AnalyticsEventFactory::SetRevivesInCurrentStep(3);
+  const yolkrise::LiveEventAnalyticsData totals{"event", 4, 20, 2, 900};
+  const auto first = yolkrise::AnalyticsEventFactory::CreateLiveOpsStepEvent("Step1_Complete", "m1", totals);
+  const auto second = yolkrise::AnalyticsEventFactory::CreateLiveOpsStepEvent("Step2_Complete", "m2", totals);
+  EXPECT_EQ(std::get<std::int32_t>(*first.EventData.Find("revive_per_step")), 3);
+  EXPECT_EQ(std::get<std::int32_t>(*second.EventData.Find("revive_per_step")), 0);
+  EXPECT_EQ(std::get<std::int32_t>(*first.EventData.Find("total_event_score")), 900);
+}
+
+TEST(AnalyticsDates, TheMonthIsTheDevicesAndTheYearIsUtcs) {
+  const char* zone = std::getenv("TZ");
+  const std::string previous = zone ? zone : "";
+  setenv("TZ", "EST5", 1);  // five hours behind UTC, no tzdata needed
+  tzset();
+  engine::WallClock::SetOverride(std::chrono::sys_days{std::chrono::year{2027} / 1 / 1} + std::chrono::hours(2));
+  EXPECT_EQ(yolkrise::AnalyticsAttributesBuilder::LocalMonthName(), "December");
+  EXPECT_EQ(yolkrise::AnalyticsAttributesBuilder::UtcYear(), "2027");
+  engine::WallClock::SetOverride(std::nullopt);
+  if (zone)
+    setenv("TZ", previous.c_str(), 1);
+  else
+    unsetenv("TZ");
+  tzset();
 }
 
 }  // namespace

@@ -4,10 +4,14 @@
 #include <vector>
 
 #include "core/config/shared_app_config.hpp"
+#include "core/facades/in_app_product_definition.hpp"
 #include "core/facades/location_service.hpp"
+#include "core/persistence/save_file_accessor.hpp"
 #include "core/settings/prefs_wrapper.hpp"
 #include "gameplay/facades/analytics_game_data_service.hpp"
 #include "services/monetisation/analytics/log_manager_component.hpp"
+#include "services/monetisation/analytics/player_session_tracker.hpp"
+#include "services/monetisation/analytics/session_count_utility.hpp"
 #include "tests/support/game_session.hpp"
 #include "tests/support/recorded_analytics.hpp"
 #include "tests/support/scripted_ads.hpp"
@@ -18,6 +22,7 @@ using yolkrise::testing::GameSession;
 using yolkrise::testing::RecordedAnalytics;
 using yolkrise::testing::RememberedAnalyticsGameData;
 using Strings = std::vector<std::string>;
+using LogManagerComponentState = yolkrise::LogManagerComponent::AdEventState;
 
 const Strings kSet11{"VrSessionLog", "Localytics", "Firebase"};
 constexpr double kFirstSceneSeconds = 20.0;
@@ -51,6 +56,9 @@ TEST_F(LoggerStartSceneTest, AFreshInstallReportsItsFirstLaunchOnceAndEveryStart
     EXPECT_EQ(first.Events("First_Launch").at(0)["data"]["time_sec"], launch["time_sec"]);
     EXPECT_EQ(first.Events("App_Exit").size(), 0u);
     EXPECT_EQ(data.sessionCount, 1);
+    EXPECT_EQ(yolkrise::SessionCountUtility::SessionCount(), 1);
+    ASSERT_NE(yolkrise::SaveFileAccessor::LoginTracker(), nullptr);
+    EXPECT_EQ(yolkrise::SaveFileAccessor::LoginTracker()->LoginCount, 1);  // the first login day
     EXPECT_EQ(vantrel::runtime::PrefsWrapper::GetInt("Localytics_Logging_Flag_Key", -1), 1);
   }
   const RecordedAnalytics second;
@@ -109,6 +117,7 @@ TEST_F(LoggerStartSceneTest, AResumeIsALaunchForFirebaseAndAfterAMinuteAwayForTh
     EXPECT_EQ(data.sessionCount, sessions + 1);
     EXPECT_FALSE(data.forceQuitFlagged);
   }
+  EXPECT_EQ(yolkrise::PlayerSessionTracker::SessionNumberOfDays(), 1);  // resumes on the same day
 }
 
 TEST_F(LoggerStartSceneTest, APauseDuringAnAdvertSavesTheFlagButReportsNoExit) {
@@ -151,6 +160,36 @@ TEST_F(LoggerStartSceneTest, ACountryNotKnownAtTheFirstStartDecidesTheFlagOnceWh
   vantrel::online::LocationFeature::SetCurrentLocation("fr");
   vantrel::online::LocationReceivedMessage::NotifyObservers();
   EXPECT_EQ(PrefsWrapper::GetInt("Localytics_Logging_Flag_Key", -1), 1);
+}
+
+TEST_F(LoggerStartSceneTest, TheAdvertAttributesReadTheSaveAsItIsNow) {
+  GameSession session(StartUp());
+  ASSERT_TRUE(session.StepUntilScene("GameScene", kFirstSceneSeconds));
+  yolkrise::testing::ScriptedAds ads;
+  ads.readiness = vantrel::ads::InterstitialReadiness::Ready;
+  auto* logger = yolkrise::LogManagerComponent::SharedInstance();
+  ASSERT_NE(logger, nullptr);
+  const yolkrise::AdProviderInfo provider{"Mediation", 0.0, 1};
+  using yolkrise::SaveFileAccessor;
+
+  const RecordedAnalytics before;
+  SaveFileAccessor::SaveWithChanges([](yolkrise::SaveFile& save) { save.AdImpressionData.TotalRVImpressions = 7; });
+  logger->HandleRewardedVideo(&provider, LogManagerComponentState::Attempt, "revive", std::nullopt, std::nullopt);
+  EXPECT_EQ(before.Events("LTV_Ad_Video").at(0)["data"]["count"], 7);
+  logger->HandleGameEnd(1);
+  EXPECT_EQ(before.Events("Game_Complete").at(0)["data"]["ad_ready"], "ready");
+
+  // Bought the removal of adverts: exempt, unless rewarded adverts were switched back on.
+  SaveFileAccessor::PurchaseProduct(vantrel::billing::InAppProductDefinition{"removeads", true});
+  const RecordedAnalytics exempt;
+  logger->HandleGameEnd(1);
+  EXPECT_EQ(exempt.Events("Game_Complete").at(0)["data"]["ad_ready"], "exempt");
+  EXPECT_EQ(exempt.Events("Game_Complete").at(0)["data"]["rv_ready_source"], "exempt");
+  SaveFileAccessor::SettingsData()->RewardedAdsToggled = true;
+  const RecordedAnalytics toggled;
+  logger->HandleGameEnd(1);
+  EXPECT_EQ(toggled.Events("Game_Complete").at(0)["data"]["ad_ready"], "exempt");
+  EXPECT_EQ(toggled.Events("Game_Complete").at(0)["data"]["rv_ready"], "ready");
 }
 
 }  // namespace
