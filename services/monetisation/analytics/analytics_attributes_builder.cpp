@@ -15,6 +15,7 @@
 #include "gameplay/facades/analytics_game_data_service.hpp"
 #include "gameplay/facades/live_event_service.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
+#include "gameplay/score/score_utility.hpp"
 #include "services/monetisation/analytics/analytics_settings.hpp"
 #include "services/monetisation/analytics/player_session_tracker.hpp"
 
@@ -205,6 +206,11 @@ Attributes& AnalyticsAttributesBuilder::AppendCurrentLevelPieceIndex(Attributes&
 
 Attributes& AnalyticsAttributesBuilder::AppendCurrentLevelPieceID(Attributes& a) {
   a.Set("level_piece_id", AnalyticsGameDataService::AnalyticsGameData().CurrentLevelPieceID);
+  return a;
+}
+
+Attributes& AnalyticsAttributesBuilder::AppendCurrentScore(Attributes& a) {
+  a.Set("current_score", ScoreUtility::CurrentScore());
   return a;
 }
 

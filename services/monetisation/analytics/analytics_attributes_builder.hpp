@@ -48,6 +48,7 @@ class AnalyticsAttributesBuilder final {
   static Attributes& AppendGamesPlayedToday(Attributes& a);
   static Attributes& AppendCurrentLevelPieceIndex(Attributes& a);
   static Attributes& AppendCurrentLevelPieceID(Attributes& a);
+  static Attributes& AppendCurrentScore(Attributes& a);
   static Attributes& AppendGameCount(Attributes& a);
   static Attributes& AppendUserLevel(Attributes& a);
   static Attributes& AppendCoinBalance(Attributes& a);

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "core/config/shared_app_config.hpp"
-#include "engine/log/log.hpp"
+#include "core/logging/log_utility.hpp"
 #include "gameplay/facades/analytics_game_data_service.hpp"
 #include "services/monetisation/analytics/analytics_attributes_builder.hpp"
 #include "services/monetisation/analytics/log_manager_component.hpp"
@@ -78,13 +78,13 @@ void LogManagerComponent::LogRVWatchedMilestoneReached(std::int32_t count) {
 
 std::optional<InAppProductConfig> LogManagerComponent::PurchasedProduct(const std::optional<vantrel::billing::Sku>& sku) {
   if (!sku || sku->ID.empty()) {
-    engine::Log::Info("A purchase message without a product is not reported");
+    vantrel::runtime::LogUtility::Verbose("A purchase message without a product is not reported");
     return std::nullopt;
   }
   if (const SharedAppConfig* config = SharedAppConfig::LocalConfig())
     for (const InAppProductConfig& product : config->InAppProducts)
       if (product.ProductID == sku->ID) return product;
-  engine::Log::Info("The purchased product " + sku->ID + " is not configured; it is not reported");
+  vantrel::runtime::LogUtility::Verbose("The purchased product {0} is not configured; it is not reported", sku->ID);
   return std::nullopt;
 }
 

@@ -56,6 +56,15 @@ TEST_F(AnalyticsEventRecorderTest, AnEventIsOneLineWhoseValuesKeepTheirKinds) {
   EXPECT_EQ(recorder.Lines().back(), line);
 }
 
+TEST_F(AnalyticsEventRecorderTest, TextThatIsNoUtf8IsWrittenWithReplacementsNotRefused) {
+  AnalyticsAttributes data;
+  data.Set("video_id", std::string("clip\xff\xfe"));
+  recorder.RecordEvent("Tenjin", "Community_Video_Watched", "Live_Event", data, 0.0);
+  const auto lines = FileLines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0]["data"]["video_id"], "clip\xEF\xBF\xBD\xEF\xBF\xBD");
+}
+
 TEST_F(AnalyticsEventRecorderTest, DimensionsAndSwitchesAreLinesToo) {
   recorder.RecordDimension("Tenjin", 6, "unknown");
   recorder.RecordSwitch("Localytics", "logging_enabled", false);

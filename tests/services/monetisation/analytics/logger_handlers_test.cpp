@@ -322,3 +322,30 @@ TEST(AnalyticsDates, TheMonthIsTheDevicesAndTheYearIsUtcs) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LoggerHandlersTest, TheSwitchesAndTheDefaultSkinHoldBackTheirEvents) {
+  logger->HandleSkinUnlock("player.chicken", "Purchase");
+  logger->HandleSkinUnlock("player.duck", "Purchase");
+  config->EnableFeatures.InteriorRoomLogging = false;
+  logger->HandleInteriorRoomBuild();
+  config->GameConfig.CommunityPageCloseLogging = false;
+  logger->HandleCommunityPage(true, 0);
+  logger->HandleCommunityPage(false, 42);
+  config->GameConfig.CommunityWatchedVideoLogging = false;
+  logger->HandleCommunityVideoWatched("video", 3);
+  logger->HandleSkinPurchase("player.duck", 250);
+  logger->HandleRateUsSuccess(2, 7200.0);
+
+  EXPECT_EQ(recorded.Events("Skin_Unlocked").size(), 3u);
+  EXPECT_EQ(Data("Skin_Unlocked")["skin_id"], "player.duck");
+  EXPECT_EQ(recorded.Events("Soft_Currency_Purchase").size(), 4u);  // the skin, to set 27; no room
+  EXPECT_EQ(recorded.Networks("Community_Page"), (Strings{"VrSessionLog", "Localytics", "Tenjin", "Firebase", "Facebook"}));
+  EXPECT_EQ(Data("Community_Page")["choice"], "opened");
+  EXPECT_TRUE(recorded.Events("Community_Video_Watched").empty());
+  EXPECT_EQ(Data("Rate_Success")["time_sec"], 3600.0);
+  EXPECT_EQ(Data("Soft_Currency_Purchase")["item_value"], 250);
+}
+
+}  // namespace
