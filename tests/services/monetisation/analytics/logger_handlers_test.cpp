@@ -13,6 +13,8 @@
 #include "core/facades/games_completed_milestone_utility.hpp"
 #include "core/facades/local_notification_service.hpp"
 #include "core/facades/log_manager.hpp"
+#include "core/features/app_config_updated_event.hpp"
+#include "core/observing/observer_hub.hpp"
 #include "engine/analytics/analytics_event_recorder.hpp"
 #include "engine/log/log.hpp"
 #include "engine/time/wall_clock.hpp"
@@ -346,6 +348,26 @@ TEST_F(LoggerHandlersTest, TheSwitchesAndTheDefaultSkinHoldBackTheirEvents) {
   EXPECT_TRUE(recorded.Events("Community_Video_Watched").empty());
   EXPECT_EQ(Data("Rate_Success")["time_sec"], 3600.0);
   EXPECT_EQ(Data("Soft_Currency_Purchase")["item_value"], 250);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoggerHandlersTest, AConfigurationUpdateRefreshesTheDimensionsOnEveryNetworkAndLogsNoEvent) {
+  config->FlightVersion = 42;
+  vantrel::features::AppConfigUpdatedEvent update;
+  update.Config = config.get();
+  vantrel::observing::ObserverHub::NotifyObservers(update);
+  std::vector<std::pair<std::string, std::string>> flights;
+  std::size_t events = 0;
+  for (const Json& line : engine::AnalyticsEventRecorder::Shared().Lines()) {
+    if (line.contains("name")) ++events;
+    if (line.contains("dimension") && line["dimension"] == 0) flights.emplace_back(line["network"], line["value"]);
+  }
+  EXPECT_EQ(events, 0u);
+  EXPECT_EQ(flights.size(), 5u);
+  EXPECT_EQ(flights.front(), (std::pair<std::string, std::string>{"VrSessionLog", "42"}));
 }
 
 }  // namespace
