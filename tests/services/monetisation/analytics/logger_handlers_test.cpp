@@ -371,3 +371,43 @@ TEST_F(LoggerHandlersTest, AConfigurationUpdateRefreshesTheDimensionsOnEveryNetw
 }
 
 }  // namespace
+
+namespace {
+
+// A live event in its second mission, as the analytics read it.
+class SecondMissionEvent final : public yolkrise::ILiveEventManager {
+ public:
+  bool IsActive() const override { return true; }
+  bool NeedsAdsForChallenge() const override { return false; }
+  bool GetsFreeLiveEventGame() const override { return false; }
+  std::optional<std::int32_t> CurrentEventID() const override { return 7; }
+  void SetDidDisplayEventChallengePopup(bool) override {}
+  std::shared_ptr<const yolkrise::LevelTheme> GetEventLevelTheme() const override { return nullptr; }
+  std::string GetEventLevelThemeID() const override { return {}; }
+  std::string GetCurrentLockedEventSkin() const override { return {}; }
+  std::optional<std::string> CurrentEventLoggingID() const override { return "spring"; }
+  std::int32_t CurrentMissionNumber() const override { return 2; }
+};
+
+TEST_F(LoggerHandlersTest, ALiveEventStepStartsGoesOnAndFinishesOnce) {
+  SecondMissionEvent event;
+  yolkrise::LiveEventService::Register(&event);
+  yolkrise::GameStateUtility::Type = yolkrise::GameType::LiveEventChallenge;
+  const auto challenge = static_cast<std::int32_t>(yolkrise::GameType::LiveEventChallenge);
+  using StepCounters = vantrel::analytics::AnalyticsEventFactory;
+  const std::string prefix = yolkrise::AnalyticsAttributesBuilder::LocalMonthName() + "_" +
+                             yolkrise::AnalyticsAttributesBuilder::UtcYear() + "_spring_Step2_";
+  logger->HandleGameStart();
+  logger->HandleGameStart();
+  StepCounters::SetIsCurrentStepComplete(true);
+  logger->HandleGameEnd(challenge);
+  logger->HandleGameEnd(challenge);
+  yolkrise::GameStateUtility::Type = yolkrise::GameType::Unset;
+  EXPECT_EQ(Data("Game_Start", 0)["current_step"], prefix + "Start");
+  EXPECT_EQ(Data("Game_Start", 3)["current_step"], prefix + "Current");
+  EXPECT_EQ(Data("Game_Complete", 0)["current_step"], prefix + "Finish");
+  EXPECT_EQ(Data("Game_Complete", 3)["current_step"], prefix + "Current");
+  EXPECT_EQ(StepCounters::GameCountInCurrentStep(), 2);
+}
+
+}  // namespace
