@@ -8,6 +8,8 @@
 #include "core/storage/json_file_reader.hpp"
 #include "engine/log/log.hpp"
 #include "engine/platform/paths.hpp"
+#include "services/monetisation/analytics/analytics_feature.hpp"
+#include "services/monetisation/analytics/recording_analytics_network.hpp"
 
 namespace yolkrise::app {
 
@@ -32,6 +34,12 @@ const vantrel::features::FeatureTypes& GameFeatureTypes() {
   using vantrel::features::FeatureTypes;
   static const FeatureTypes types({
       FeatureTypes::Of<vantrel::LocalConfigFeature>("LocalConfigFeature", ReadDefaultConfiguration),
+      // Until the services' SDKs are wired in, each network records what it receives.
+      FeatureTypes::Of<vantrel::analytics::AnalyticsFeature>(
+          "AnalyticsFeature",
+          [](vantrel::analytics::AnalyticsFeature& feature) {
+            feature.Networks = vantrel::analytics::RecordingAnalyticsNetwork::MakeAll();
+          }),
   });
   return types;
 }

@@ -11,8 +11,9 @@
 #include "engine/scene/component_registry.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/facades/mini_game_service.hpp"
-#include "gameplay/register_components.hpp"
 #include "gameplay/flow/post_game_chain_steps.hpp"
+#include "gameplay/register_components.hpp"
+#include "services/monetisation/register_components.hpp"
 #include "ui/chains/title_popup_steps.hpp"
 #include "ui/register_components.hpp"
 
@@ -23,6 +24,7 @@ void RegisterGame(engine::ComponentRegistry& registry, const IPlayerSkinDatabase
   core::RegisterComponents(registry);
   gameplay::RegisterComponents(registry);
   ui::RegisterComponents(registry);
+  monetisation::RegisterComponents(registry);
   vantrel::models::RegisterModelTypes();
   vantrel::features::FeatureTypes::Install(&GameFeatureTypes());
   GameFlowRegistration::Install([](YolkriseGameManagerComponent& manager) { GameFlowManager::Register(manager); });

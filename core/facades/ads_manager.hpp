@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <utility>
@@ -17,6 +18,9 @@ class IAdsLevelTracker {
   virtual bool DidBeginLevel() { return false; }
 };
 
+/// The interstitial decision: why an interstitial would or would not be shown now.
+enum class InterstitialReadiness : std::int32_t { NoFill = 0, ConditionsNotMet = 1, Ready = 2, Unknown = 3 };
+
 /// The rewarded videos and the interstitials shown in their place, and the banner.
 class IAdsOffers {
  public:
@@ -30,6 +34,17 @@ class IAdsOffers {
   /// The same with an interstitial: `completion` runs when it was watched.
   virtual void ShowInterstitialForRV(std::string_view placement, Callback completion, Callback failure) = 0;
   virtual void ToggleBannerAdsVisibility(bool /*visible*/) {}
+
+  /// What the analytics ask of the advert layer.
+  virtual InterstitialReadiness ShouldShowInterstitial(std::int32_t /*levelsFinished*/, bool /*didClearLevel*/,
+                                                       bool /*skipDeathCheck*/) const {
+    return InterstitialReadiness::NoFill;
+  }
+  /// Whether an advert is ready among the providers of at least (or exactly) this priority.
+  virtual bool IsInterstitialAdAvailable(std::int32_t /*priority*/, bool /*orHigher*/) const { return false; }
+  virtual bool IsRVAdAvailable(std::int32_t /*priority*/, bool /*orHigher*/) const { return false; }
+  /// An advert is on screen.
+  virtual bool IsShowingAd() const { return false; }
 };
 
 /// The advert layer's facade as far as the core and the gameplay call it. While no advert
@@ -71,6 +86,18 @@ class AdsManager {
   static void ToggleBannerAdsVisibility(bool visible) {
     if (s_offers) s_offers->ToggleBannerAdsVisibility(visible);
   }
+  static InterstitialReadiness ShouldShowInterstitial(std::int32_t levelsFinished, bool didClearLevel,
+                                                      bool skipDeathCheck) {
+    return s_offers ? s_offers->ShouldShowInterstitial(levelsFinished, didClearLevel, skipDeathCheck)
+                    : InterstitialReadiness::NoFill;
+  }
+  static bool IsInterstitialAdAvailable(std::int32_t priority, bool orHigher) {
+    return s_offers && s_offers->IsInterstitialAdAvailable(priority, orHigher);
+  }
+  static bool IsRVAdAvailable(std::int32_t priority, bool orHigher) {
+    return s_offers && s_offers->IsRVAdAvailable(priority, orHigher);
+  }
+  static bool IsShowingAd() { return s_offers && s_offers->IsShowingAd(); }
 
  private:
   static inline IAdsLevelTracker* s_tracker = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace yolkrise {
 
@@ -12,6 +13,8 @@ class ICoinManager {
   virtual void AddCoins(std::int32_t amount) = 0;
   virtual void SubtractCoins(std::int32_t amount) = 0;
   virtual void SetCoins(std::int32_t count) = 0;
+  /// The bucket label of the balance, for the analytics; empty for none.
+  virtual std::string CurrentCoinCountBucket() const { return {}; }
 };
 
 /// The coin facade of the economy. Reads answer 0 and writes do nothing while no coin
@@ -22,6 +25,7 @@ class CoinUtility {
   static void Register(ICoinManager* manager) { s_manager = manager; }
 
   static std::int32_t CurrentCoinCount() { return s_manager ? s_manager->CurrentCoinCount() : 0; }
+  static std::string CurrentCoinCountBucket() { return s_manager ? s_manager->CurrentCoinCountBucket() : std::string(); }
   static void AddCoins(std::int32_t amount) {
     if (s_manager) s_manager->AddCoins(amount);
   }

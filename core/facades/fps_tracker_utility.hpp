@@ -32,6 +32,8 @@ class FPSTrackerUtility {
     if (s_tracker) s_tracker->ContinueTracking();
   }
   static std::int64_t TrackedAverageFPS() { return s_tracker ? s_tracker->TrackedAverageFPS() : 0; }
+  /// The run's average for the analytics; -1 while no tracker is registered.
+  static std::int64_t GetAverageFPS() { return s_tracker ? s_tracker->TrackedAverageFPS() : -1; }
   static bool IsTrackingFPS() { return s_tracker && s_tracker->IsTrackingFPS(); }
 
  private:

@@ -17,6 +17,10 @@ class GamesCompletedMilestoneUtility {
  public:
   /// The analytics register their milestones; null unregisters them.
   static void Register(IGamesCompletedMilestones* milestones) { s_milestones = milestones; }
+  /// Forgets the milestones only while they are still the registered ones.
+  static void Unregister(const IGamesCompletedMilestones* milestones) {
+    if (s_milestones == milestones) s_milestones = nullptr;
+  }
   static void LogMilestoneIfNeeded(std::int32_t totalLevelsFinished) {
     if (s_milestones) s_milestones->LogMilestoneIfNeeded(totalLevelsFinished);
   }

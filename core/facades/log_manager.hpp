@@ -30,13 +30,37 @@ class IGameEventLog {
   virtual void HandleLiveEventFreeEventPopupShow() {}
   virtual void HandleSlotMachinePopupShow() {}
   virtual void HandleLimitedRVSkinPopupShow() {}
+
+  /// Progression and economy reports of the layers below the analytics.
+  virtual void HandleSkinUnlock(const std::string& /*skinKey*/, const std::string& /*method*/) {}
+  virtual void HandleDailyLoginRewardCollected(std::int32_t /*amount*/) {}
+  virtual void HandleHouseProgressionTierUpgrade(std::int32_t /*tier*/) {}
+  virtual void HandleHouseProgressionCoinCollect(std::int32_t /*tier*/) {}
+  virtual void HandleInteriorRoomBuild() {}
+  /// The player's answers in popups.
+  virtual void HandleRatePopupClose() {}
+  virtual void HandleRatePopupYes() {}
+  virtual void HandleRatePopupNo() {}
+  virtual void HandleRateUsAttempt(std::int32_t /*attempts*/, bool /*rated*/) {}
+  virtual void HandleRateUsSuccess(std::int32_t /*attempts*/, double /*seconds*/) {}
+  virtual void HandleNameChangePopupConfirm() {}
+  virtual void HandleNameChangePopupCancel() {}
+  virtual void HandleDailyLoginBonusPopupRewardOpen() {}
+  virtual void HandleDailyLoginBonusPopupClose() {}
 };
 
 /// The analytics event logger's facade; does nothing while no logger is registered.
 class LogManager {
  public:
-  /// The analytics register their logger; null unregisters it.
+  /// The analytics register their logger; a later one replaces an earlier one.
   static void Register(IGameEventLog* log) { s_log = log; }
+  /// Forgets the logger only while it is still the registered one, so that a replaced
+  /// logger that goes away leaves its successor in place.
+  static void Unregister(const IGameEventLog* log) {
+    if (s_log == log) s_log = nullptr;
+  }
+  /// The registered logger; null while none is.
+  static IGameEventLog* SharedInstance() { return s_log; }
   static void HandleSkinChange(const std::string& skinKey) {
     if (s_log) s_log->HandleSkinChange(skinKey);
   }
@@ -63,6 +87,35 @@ class LogManager {
   static void HandleLiveEventFreeEventPopupShow() { Forward<&IGameEventLog::HandleLiveEventFreeEventPopupShow>(); }
   static void HandleSlotMachinePopupShow() { Forward<&IGameEventLog::HandleSlotMachinePopupShow>(); }
   static void HandleLimitedRVSkinPopupShow() { Forward<&IGameEventLog::HandleLimitedRVSkinPopupShow>(); }
+
+  static void HandleSkinUnlock(const std::string& skinKey, const std::string& method) {
+    if (s_log) s_log->HandleSkinUnlock(skinKey, method);
+  }
+  static void HandleDailyLoginRewardCollected(std::int32_t amount) {
+    if (s_log) s_log->HandleDailyLoginRewardCollected(amount);
+  }
+  static void HandleHouseProgressionTierUpgrade(std::int32_t tier) {
+    if (s_log) s_log->HandleHouseProgressionTierUpgrade(tier);
+  }
+  static void HandleHouseProgressionCoinCollect(std::int32_t tier) {
+    if (s_log) s_log->HandleHouseProgressionCoinCollect(tier);
+  }
+  static void HandleInteriorRoomBuild() { Forward<&IGameEventLog::HandleInteriorRoomBuild>(); }
+  static void HandleRatePopupClose() { Forward<&IGameEventLog::HandleRatePopupClose>(); }
+  static void HandleRatePopupYes() { Forward<&IGameEventLog::HandleRatePopupYes>(); }
+  static void HandleRatePopupNo() { Forward<&IGameEventLog::HandleRatePopupNo>(); }
+  static void HandleRateUsAttempt(std::int32_t attempts, bool rated) {
+    if (s_log) s_log->HandleRateUsAttempt(attempts, rated);
+  }
+  static void HandleRateUsSuccess(std::int32_t attempts, double seconds) {
+    if (s_log) s_log->HandleRateUsSuccess(attempts, seconds);
+  }
+  static void HandleNameChangePopupConfirm() { Forward<&IGameEventLog::HandleNameChangePopupConfirm>(); }
+  static void HandleNameChangePopupCancel() { Forward<&IGameEventLog::HandleNameChangePopupCancel>(); }
+  static void HandleDailyLoginBonusPopupRewardOpen() {
+    Forward<&IGameEventLog::HandleDailyLoginBonusPopupRewardOpen>();
+  }
+  static void HandleDailyLoginBonusPopupClose() { Forward<&IGameEventLog::HandleDailyLoginBonusPopupClose>(); }
 
  private:
   template <void (IGameEventLog::*Handler)()>

@@ -28,8 +28,20 @@ void EventPump::PumpIfNewFrame() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) m_frameEvents.push_back(event);
   }
-  for (const SDL_Event& event : m_frameEvents)
+  for (const SDL_Event& event : m_frameEvents) {
     if (event.type == SDL_QUIT) m_quitRequested = true;
+    if (event.type == SDL_WINDOWEVENT) ReportMinimised(world, event.window.event);
+  }
+}
+
+void EventPump::ReportMinimised(World* world, Uint8 windowEvent) {
+  // A minimised window is the application in the background, as a phone's home button;
+  // the pause is told once, and the resume only after a pause.
+  const bool minimised = windowEvent == SDL_WINDOWEVENT_MINIMIZED;
+  const bool restored = windowEvent == SDL_WINDOWEVENT_RESTORED;
+  if (!(minimised && !m_minimised) && !(restored && m_minimised)) return;
+  m_minimised = minimised;
+  if (world) world->SendApplicationPause(minimised);
 }
 
 }  // namespace engine

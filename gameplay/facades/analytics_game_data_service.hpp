@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+
+#include "core/facades/days_of_playing_manager.hpp"
 #include "gameplay/game_state/game_type.hpp"
 #include "gameplay/game_state/ui_type.hpp"
 #include "gameplay/stats/level_run_stats.hpp"
@@ -12,6 +15,22 @@ class IAnalyticsGameData {
  public:
   virtual ~IAnalyticsGameData() = default;
   virtual void CountGameStart() = 0;
+
+  /// The statistics the analytics events carry.
+  virtual std::int32_t GameCount() const { return 0; }
+  virtual std::int32_t GamesPlayedToday() const { return 0; }
+  /// The seconds part (0 to 59) of the current game's time.
+  virtual std::int32_t CurrentGameDuration() const { return 0; }
+
+  /// The analytics session record: sessions since install, whether the first launch was
+  /// reported, and whether the last session ended in the background (with its minutes).
+  virtual std::int32_t SessionCount() const { return 0; }
+  virtual void SetSessionCount(std::int32_t /*count*/) {}
+  virtual bool IsFirstLaunchFlagged() const { return false; }
+  virtual void SetFirstLaunchFlagged() {}
+  virtual bool IsForceQuitFlagged() const { return false; }
+  virtual float ForceQuitSessionTime() const { return 0.0f; }
+  virtual void SaveForceQuitFlag(bool /*flagged*/, float /*sessionMinutes*/) {}
 };
 
 /// The analytics game data as far as the gameplay uses it. The run statistics record and
@@ -33,6 +52,25 @@ class AnalyticsGameDataService {
   /// The screen the scene last showed, for the analytics' screen attribute.
   static UIType CurrentScreen() { return s_currentScreen; }
   static void SetCurrentScreen(UIType screen) { s_currentScreen = screen; }
+
+  /// The statistics of the registered service; 0 (and no saving) without one.
+  static std::int32_t GameCount() { return s_service ? s_service->GameCount() : 0; }
+  static std::int32_t GamesPlayedToday() { return s_service ? s_service->GamesPlayedToday() : 0; }
+  static std::int32_t CurrentGameDuration() { return s_service ? s_service->CurrentGameDuration() : 0; }
+  static std::int32_t DaysOfPlaying() { return vantrel::analytics::DaysOfPlayingManager::DaysOfPlaying(); }
+  static std::int32_t SessionCount() { return s_service ? s_service->SessionCount() : 0; }
+  static void SetSessionCount(std::int32_t count) {
+    if (s_service) s_service->SetSessionCount(count);
+  }
+  static bool IsFirstLaunchFlagged() { return s_service && s_service->IsFirstLaunchFlagged(); }
+  static void SetFirstLaunchFlagged() {
+    if (s_service) s_service->SetFirstLaunchFlagged();
+  }
+  static bool IsForceQuitFlagged() { return s_service && s_service->IsForceQuitFlagged(); }
+  static float ForceQuitSessionTime() { return s_service ? s_service->ForceQuitSessionTime() : 0.0f; }
+  static void SaveForceQuitFlag(bool flagged, float sessionMinutes) {
+    if (s_service) s_service->SaveForceQuitFlag(flagged, sessionMinutes);
+  }
 
   /// A game starts: it is counted, then the run statistics begin afresh.
   static void GameDidStart() {

@@ -38,6 +38,12 @@ class ILiveEventManager {
   virtual void ShowDailyLiveEventPopup() {}
   /// The reminder prompt, when it is due.
   virtual void CheckPromptForReminder() {}
+  /// What the analytics read: the current event's logging id and mission number, the next
+  /// announced event, and whether the player asked to be reminded of an event.
+  virtual std::optional<std::string> CurrentEventLoggingID() const { return std::nullopt; }
+  virtual std::int32_t CurrentMissionNumber() const { return 0; }
+  virtual std::optional<std::int32_t> UpcomingEventID() const { return std::nullopt; }
+  virtual bool HasOptedInRemindMeForEventID(std::int32_t /*eventId*/) const { return false; }
 };
 
 /// The live-event facade. While no manager is registered it answers none: not active, no
@@ -73,6 +79,16 @@ class LiveEventService {
   static bool IsEventOneWeekIn() { return s_manager != nullptr && s_manager->IsEventOneWeekIn(); }
   /// The registered manager, for the facades of its parts below; null without one.
   static ILiveEventManager* Manager() { return s_manager; }
+  static std::optional<std::string> CurrentEventLoggingID() {
+    return s_manager ? s_manager->CurrentEventLoggingID() : std::nullopt;
+  }
+  static std::int32_t CurrentMissionNumber() { return s_manager ? s_manager->CurrentMissionNumber() : 0; }
+  static std::optional<std::int32_t> UpcomingEventID() {
+    return s_manager ? s_manager->UpcomingEventID() : std::nullopt;
+  }
+  static bool HasOptedInRemindMeForEventID(std::int32_t eventId) {
+    return s_manager != nullptr && s_manager->HasOptedInRemindMeForEventID(eventId);
+  }
 
  private:
   static inline ILiveEventManager* s_manager = nullptr;

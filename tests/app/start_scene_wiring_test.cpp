@@ -15,6 +15,7 @@
 #include "engine/platform/build_flags.hpp"
 #include "engine/scene/resources.hpp"
 #include "engine/threading/thread_pool.hpp"
+#include "services/monetisation/analytics/analytics_feature.hpp"
 #include "tests/support/game_session.hpp"
 
 namespace {
@@ -75,7 +76,10 @@ TEST(StartSceneWiring, TheGameContextsFeaturesComeFromTheStartScenesData) {
   const auto& list = yolkrise::GameContext::Instance()->Features();
   ASSERT_TRUE(list);
   EXPECT_TRUE(list->Awoke());
-  ASSERT_EQ(list->Features.size(), 1u);
+  ASSERT_EQ(list->Features.size(), 2u);
+  const auto* analytics = dynamic_cast<const vantrel::analytics::AnalyticsFeature*>(list->Features[1].get());
+  ASSERT_NE(analytics, nullptr);
+  EXPECT_EQ(analytics->ActiveNetworks().size(), 5u);  // the five recording networks
   const auto* local = dynamic_cast<const vantrel::LocalConfigFeature*>(list->Features[0].get());
   ASSERT_NE(local, nullptr);
   EXPECT_TRUE(local->IsEnabled());

@@ -24,7 +24,11 @@
 #include "core/facades/leaderboard_service.hpp"
 #include "core/facades/limited_rv_skins_utility.hpp"
 #include "core/facades/load_in_popup_utility.hpp"
+#include "core/facades/lanternhub_service.hpp"
 #include "core/facades/live_event_mission_service.hpp"
+#include "core/facades/local_notification_service.hpp"
+#include "core/facades/location_service.hpp"
+#include "core/facades/server_time_utility.hpp"
 #include "core/facades/log_manager.hpp"
 #include "core/facades/mini_game_launch.hpp"
 #include "core/facades/passive_narrative_service.hpp"
@@ -46,6 +50,7 @@
 #include "core/skins/player_skin_database_service.hpp"
 #include "core/threading/global_dispatcher.hpp"
 #include "core/utility/guard.hpp"
+#include "engine/analytics/analytics_event_recorder.hpp"
 #include "engine/log/log.hpp"
 #include "engine/platform/disk_space.hpp"
 #include "engine/platform/network_reachability.hpp"
@@ -72,6 +77,10 @@
 #include "gameplay/terrain/terrain_destruction_pool_utility.hpp"
 #include "gameplay/levels/level_theme_update_service.hpp"
 #include "gameplay/themes/level_themes_database_utility.hpp"
+#include "services/monetisation/analytics/install_referrer_tracker.hpp"
+#include "services/monetisation/analytics/log_manager_component.hpp"
+#include "services/monetisation/analytics/player_session_tracker.hpp"
+#include "services/monetisation/analytics/rewarded_video_watch_counter.hpp"
 #include "tests/support/gameplay_statics.hpp"
 
 namespace yolkrise::testing {
@@ -165,6 +174,21 @@ void ResetEngineStatics() {
   engine::ui::PopupDatabase::Clear();
 }
 
+// The analytics' own statics and the online facades they read.
+void ResetAnalyticsStatics() {
+  vantrel::online::LocationFeature::Reset();
+  vantrel::online::LocationService::SetRequestCompleted(false);
+  vantrel::online::LocalNotificationService::Register(nullptr);
+  vantrel::online::LanternhubService::Install({});
+  vantrel::online::ServerTimeUtility::Install({});
+  vantrel::analytics::InstallReferrerTracker::InstallReferrerSource.clear();
+  vantrel::analytics::InstallReferrerTracker::InstallReferrerMedium.clear();
+  LogManagerComponent::DidTapPushNotification = false;
+  PlayerSessionTracker::Reset();
+  RewardedVideoWatchCounter::Reset();
+  engine::AnalyticsEventRecorder::Shared().Reset();
+}
+
 // The back button's handlers of components gone with their test's world, and the load-in flags.
 void ResetDeviceStatics() {
   vantrel::device::BackButtonHandlers::Clear();
@@ -179,6 +203,7 @@ void ResetProcessStatics() {
   ResetCoreFacades();
   ResetEngineStatics();
   ResetDeviceStatics();
+  ResetAnalyticsStatics();
 }
 
 }  // namespace yolkrise::testing

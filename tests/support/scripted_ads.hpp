@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,20 @@ class ScriptedAds : public vantrel::ads::IAdsOffers {
     Offer("interstitial:", placement, std::move(completion), std::move(failure));
   }
 
+  /// What the analytics read: the interstitial decision, the readiness of the waterfall
+  /// (priority 1) and backfill (priority 2) sources, and an advert on screen.
+  vantrel::ads::InterstitialReadiness readiness = vantrel::ads::InterstitialReadiness::NoFill;
+  bool waterfallReady = false;
+  bool backfillReady = false;
+  bool showingAd = false;
+
+  vantrel::ads::InterstitialReadiness ShouldShowInterstitial(std::int32_t, bool, bool) const override {
+    return readiness;
+  }
+  bool IsInterstitialAdAvailable(std::int32_t priority, bool) const override { return SourceReady(priority); }
+  bool IsRVAdAvailable(std::int32_t priority, bool) const override { return SourceReady(priority); }
+  bool IsShowingAd() const override { return showingAd; }
+
   /// Answers the last offer once.
   void Reward() { Take(m_reward)(); }
   void Fail() { Take(m_failure)(); }
@@ -45,6 +60,7 @@ class ScriptedAds : public vantrel::ads::IAdsOffers {
     if (answer == Answer::Reward) Reward();
     if (answer == Answer::Fail) Fail();
   }
+  bool SourceReady(std::int32_t priority) const { return priority == 1 ? waterfallReady : backfillReady; }
   // The callback, or one that does nothing; the pair is cleared so an offer is answered once.
   Callback Take(Callback& which) {
     Callback taken = which ? std::move(which) : Callback([] {});

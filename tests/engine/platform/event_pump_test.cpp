@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/loop/world.hpp"
+#include "engine/object/component.hpp"
+#include "engine/object/game_object.hpp"
 #include "engine/platform/event_pump.hpp"
 
 namespace {
@@ -47,6 +49,34 @@ TEST(EventPump, EachEventReachesEveryReaderInExactlyOneFrame) {
   world.Step(1.0 / 60.0);
   world.Step(1.0 / 60.0);
   EXPECT_TRUE(pump.QuitRequested());
+}
+
+// Counts what the application's pause hooks hear.
+class PauseListener final : public Component {
+ public:
+  std::vector<bool> heard;
+
+ protected:
+  void OnApplicationPause(bool paused) override { heard.push_back(paused); }
+};
+
+SDL_Event WindowEvent(Uint8 which) {
+  SDL_Event e = Event(SDL_WINDOWEVENT);
+  e.window.event = which;
+  return e;
+}
+
+TEST(EventPump, MinimisingTheWindowPausesTheApplicationAndRestoringItResumes) {
+  World world;
+  EventPump& pump = world.AddSystem<EventPump>();
+  auto& listener = world.CreateGameObject("Listener").AddComponent<PauseListener>();
+  world.Step(1.0 / 60.0);
+  for (Uint8 which : {SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_MINIMIZED,
+                      SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_RESTORED}) {
+    pump.Push(WindowEvent(which));
+    world.Step(1.0 / 60.0);
+  }
+  EXPECT_EQ(listener.heard, (std::vector<bool>{true, false}));
 }
 
 }  // namespace

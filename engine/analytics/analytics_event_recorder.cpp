@@ -1,0 +1,93 @@
+#include "engine/analytics/analytics_event_recorder.hpp"
+
+#include <charconv>
+#include <fstream>
+#include <system_error>
+
+#include "engine/log/log.hpp"
+#include "engine/platform/paths.hpp"
+
+namespace engine {
+
+namespace {
+
+// A float printed as a double would show its binary noise (2.2f as 2.200000047683716).
+double ShortestDouble(float value) {
+  char text[32];
+  const auto result = std::to_chars(text, text + sizeof(text), value);
+  double parsed = value;
+  std::from_chars(text, result.ptr, parsed);
+  return parsed;
+}
+
+// Moves a full file aside so the current one stays small; a failure leaves it growing.
+void RotateIfFull(const std::filesystem::path& path, std::size_t adding) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error || size + adding <= AnalyticsEventRecorder::kRotateBytes) return;
+  std::filesystem::path rotated = path;
+  rotated += ".1";
+  std::filesystem::rename(path, rotated, error);
+}
+
+}  // namespace
+
+AnalyticsEventRecorder& AnalyticsEventRecorder::Shared() {
+  static AnalyticsEventRecorder recorder;
+  return recorder;
+}
+
+std::filesystem::path AnalyticsEventRecorder::FilePath() { return Paths::PersistentDataPath() / kFileName; }
+
+AnalyticsEventRecorder::Json AnalyticsEventRecorder::ToJson(const AnalyticsValue& value) {
+  return std::visit(
+      [](const auto& v) -> Json {
+        if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>)
+          return ShortestDouble(v);
+        else
+          return v;
+      },
+      value);
+}
+
+void AnalyticsEventRecorder::RecordEvent(std::string_view network, std::string_view name, std::string_view category,
+                                         const AnalyticsAttributes& data, double customerValue) {
+  Json attributes = Json::object();
+  for (const auto& [key, value] : data) attributes[key] = ToJson(value);
+  Json line = {{"network", network}, {"name", name}, {"category", category}, {"data", std::move(attributes)}};
+  if (customerValue != 0.0) line["customer_value"] = customerValue;
+  Append(std::move(line));
+}
+
+void AnalyticsEventRecorder::RecordDimension(std::string_view network, std::int32_t index, std::string_view value) {
+  Append({{"network", network}, {"dimension", index}, {"value", value}});
+}
+
+void AnalyticsEventRecorder::RecordSwitch(std::string_view network, std::string_view name, bool value) {
+  Append({{"network", network}, {"switch", name}, {"value", value}});
+}
+
+void AnalyticsEventRecorder::Reset() {
+  m_lines.clear();
+  m_failureLogged = false;
+}
+
+void AnalyticsEventRecorder::Append(Json line) {
+  // Outside texts (skin keys, video ids) reach the file only through the JSON writer, which
+  // escapes them; bytes that are no UTF-8 are replaced rather than refused.
+  const std::string text = line.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
+  m_lines.push_back(std::move(line));
+  if (m_lines.size() > kKeptLines) m_lines.pop_front();
+
+  const std::filesystem::path path = FilePath();
+  RotateIfFull(path, text.size());
+  std::ofstream file(path, std::ios::binary | std::ios::app);
+  if (file) file.write(text.data(), static_cast<std::streamsize>(text.size()));
+  if (file) file.flush();
+  if (!file && !m_failureLogged) {
+    m_failureLogged = true;
+    Log::Error("The analytics events cannot be written to " + path.string() + "; they are kept in memory only");
+  }
+}
+
+}  // namespace engine

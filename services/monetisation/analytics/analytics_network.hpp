@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "services/monetisation/analytics/analytics_event.hpp"
+#include "services/monetisation/analytics/analytics_network_type.hpp"
+
+namespace vantrel::analytics {
+
+/// One analytics service. It receives its own copy of every event meant for it; its logging
+/// switch (on when created) holds back every event but the launch.
+class AnalyticsNetwork {
+ public:
+  static constexpr std::string_view kAppLaunchEventName = "App_Launch";
+
+  AnalyticsNetwork(std::string name, AnalyticsNetworkType type) : Name(std::move(name)), type(type) {}
+  virtual ~AnalyticsNetwork() = default;
+
+  std::string Name;
+  AnalyticsNetworkType type;
+  bool IsLoggingEnabled = true;
+
+  virtual bool IsEnabled() const { return true; }
+  virtual void Init() {}
+  virtual void SetCustomDimension(std::int32_t /*dimension*/, std::string_view /*value*/) {}
+  virtual void SetPrivacyOptedOut(bool /*optedOut*/) {}
+  virtual void PauseDataUploading(bool /*paused*/) {}
+  /// The launch event passes even while logging is off.
+  virtual bool CanLog(const AnalyticsEvent& event) const {
+    return event.Name == kAppLaunchEventName || IsLoggingEnabled;
+  }
+
+  void SetLoggingEnabled(bool enabled) {
+    IsLoggingEnabled = enabled;
+    OnLoggingSwitched(enabled);
+  }
+  void LogEvent(AnalyticsEvent& event, double customerValue) {
+    if (IsEnabled() && CanLog(event)) LogEventToNetwork(event, customerValue);
+  }
+
+ protected:
+  virtual void LogEventToNetwork(AnalyticsEvent& event, double customerValue) = 0;
+  virtual void OnLoggingSwitched(bool /*enabled*/) {}
+};
+
+}  // namespace vantrel::analytics

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace yolkrise {
+
+/// The configured milestones of finished levels: decimal integers separated by commas,
+/// blanks around them allowed ("10, 50"). Any other part is skipped with a log line.
+std::vector<std::int32_t> ParseGamesCompletedMilestones(std::string_view text);
+
+}  // namespace yolkrise

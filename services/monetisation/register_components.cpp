@@ -1,0 +1,18 @@
+#include "services/monetisation/register_components.hpp"
+
+#include "engine/scene/component_registry.hpp"
+#include "services/monetisation/analytics/games_completed_milestone_logging_manager_component.hpp"
+#include "services/monetisation/analytics/loading_timer_component.hpp"
+#include "services/monetisation/analytics/log_manager_component.hpp"
+#include "services/monetisation/analytics/session_count_utility.hpp"
+
+namespace yolkrise::monetisation {
+
+void RegisterComponents(engine::ComponentRegistry& registry) {
+  registry.Register<LogManagerComponent>();
+  registry.Register<LoadingTimerComponent>();
+  registry.Register<SessionManagerComponent>();
+  registry.Register<GamesCompletedMilestoneLoggingManagerComponent>();
+}
+
+}  // namespace yolkrise::monetisation

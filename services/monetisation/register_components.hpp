@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class ComponentRegistry;
+}
+
+namespace yolkrise::monetisation {
+
+/// Registers the scene components of the monetisation and analytics subsystem.
+void RegisterComponents(engine::ComponentRegistry& registry);
+
+}  // namespace yolkrise::monetisation
