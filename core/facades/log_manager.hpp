@@ -30,6 +30,17 @@ class IGameEventLog {
   virtual void HandleLiveEventFreeEventPopupShow() {}
   virtual void HandleSlotMachinePopupShow() {}
   virtual void HandleLimitedRVSkinPopupShow() {}
+  /// The rate-me popup's buttons.
+  virtual void HandleRatePopupYes() {}
+  virtual void HandleRatePopupNo() {}
+  virtual void HandleRatePopupClose() {}
+  /// A rate-me popup closed: the number of showings so far, and whether the player rated.
+  virtual void HandleRateUsAttempt(std::int32_t /*attempts*/, bool /*rated*/) {}
+  /// The player came back from the store page after the seconds given.
+  virtual void HandleRateUsSuccess(std::int32_t /*attempts*/, std::int32_t /*secondsAway*/) {}
+  /// The name-change popup's buttons.
+  virtual void HandleNameChangePopupConfirm() {}
+  virtual void HandleNameChangePopupCancel() {}
 };
 
 /// The analytics event logger's facade; does nothing while no logger is registered.
@@ -63,6 +74,17 @@ class LogManager {
   static void HandleLiveEventFreeEventPopupShow() { Forward<&IGameEventLog::HandleLiveEventFreeEventPopupShow>(); }
   static void HandleSlotMachinePopupShow() { Forward<&IGameEventLog::HandleSlotMachinePopupShow>(); }
   static void HandleLimitedRVSkinPopupShow() { Forward<&IGameEventLog::HandleLimitedRVSkinPopupShow>(); }
+  static void HandleRatePopupYes() { Forward<&IGameEventLog::HandleRatePopupYes>(); }
+  static void HandleRatePopupNo() { Forward<&IGameEventLog::HandleRatePopupNo>(); }
+  static void HandleRatePopupClose() { Forward<&IGameEventLog::HandleRatePopupClose>(); }
+  static void HandleRateUsAttempt(std::int32_t attempts, bool rated) {
+    if (s_log) s_log->HandleRateUsAttempt(attempts, rated);
+  }
+  static void HandleRateUsSuccess(std::int32_t attempts, std::int32_t secondsAway) {
+    if (s_log) s_log->HandleRateUsSuccess(attempts, secondsAway);
+  }
+  static void HandleNameChangePopupConfirm() { Forward<&IGameEventLog::HandleNameChangePopupConfirm>(); }
+  static void HandleNameChangePopupCancel() { Forward<&IGameEventLog::HandleNameChangePopupCancel>(); }
 
  private:
   template <void (IGameEventLog::*Handler)()>

@@ -15,6 +15,10 @@
 #include "core/facades/animated_coin_manager.hpp"
 #include "core/facades/app_info.hpp"
 #include "core/facades/coin_utility.hpp"
+#include "core/facades/customer_support_launcher.hpp"
+#include "core/facades/location_feature.hpp"
+#include "core/facades/notification_utility.hpp"
+#include "core/facades/purchase_restore_service.hpp"
 #include "core/facades/debug_coin_cheat.hpp"
 #include "core/facades/error_logger.hpp"
 #include "core/facades/forbidden_words_utility.hpp"
@@ -58,6 +62,7 @@
 #include "engine/platform/url_opener.hpp"
 #include "engine/platform/vibration.hpp"
 #include "engine/ui/popup.hpp"
+#include "engine/ui/native_dialog.hpp"
 #include "engine/ui/popup_database.hpp"
 #include "gameplay/bullets/bullet_pool_utility.hpp"
 #include "gameplay/endless/buddy_rescue_level_end_cage.hpp"
@@ -71,6 +76,7 @@
 #include "gameplay/levels/level_theme_update_service.hpp"
 #include "gameplay/themes/level_themes_database_utility.hpp"
 #include "tests/support/gameplay_statics.hpp"
+#include "ui/popups/name_change_popup_utility.hpp"
 
 namespace yolkrise::testing {
 
@@ -107,6 +113,11 @@ void ResetCoreFacades() {
   RemoteSkinsUtility::Register(nullptr);
   QuerymatePlugin::Register(nullptr);
   ShareManager::Register(nullptr);
+  NotificationUtility::Register(nullptr);
+  PurchaseRestoreService::Register(nullptr);
+  CustomerSupportLauncher::Reset();
+  LocationFeature::Reset();
+  NameChangePopupUtility::Register(nullptr);
   DebugCoinCheat::SetEnabled(false);
   vantrel::AppInfo::Register(nullptr);
   vantrel::AppInfo::SetVersion("");
@@ -159,6 +170,7 @@ void ResetEngineStatics() {
   engine::SystemVersion::Reset();
   engine::ui::Popup::ResetQueue();
   engine::ui::PopupDatabase::Clear();
+  engine::NativeDialog::Reset();
 }
 
 // The back button's handlers of components gone with their test's world, and the load-in flags.
