@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/config/shared_app_config.hpp"
+#include "core/facades/location_feature.hpp"
 #include "core/facades/log_manager.hpp"
 #include "core/facades/popup_service.hpp"
 #include "core/facades/rate_me_service.hpp"
@@ -239,6 +240,23 @@ TEST_F(RateMeFlow, EveryAnswerOfThePreRateMeQuestionEndsInOneEvent) {
     EXPECT_EQ(outcomes.dismissed, 1);
     EXPECT_EQ(outcomes.failed, 0);
   }
+}
+
+TEST_F(RateMeFlow, TheFirstLevelIsFixedByTheCountryThatArrivesFirst) {
+  Config().GameConfig.RateMePopupDisplayInitial = "15(US,CA):20(DE,AT,CH)";
+  // A fresh manager reads the configuration it starts with.
+  flow.World().Destroy(manager);
+  flow.Step();
+  engine::GameObject& object = flow.World().CreateGameObject("SecondRateMe");
+  auto& fresh = object.AddComponent<RateMePopupManagerComponent>();
+  fresh.StartRoutine(fresh.InitialiseComponent());
+  vantrel::runtime::PrefsWrapper::DeleteKey(RateMePopupManagerComponent::kInitialLevelKey);
+  yolkrise::LocationFeature::SetCurrentLocation("ca");
+  yolkrise::LocationReceivedMessage::NotifyObservers();
+  EXPECT_EQ(RateMeService::InitialLevel(), 15);
+  yolkrise::LocationFeature::SetCurrentLocation("de");
+  yolkrise::LocationReceivedMessage::NotifyObservers();
+  EXPECT_EQ(RateMeService::InitialLevel(), 15);
 }
 
 TEST_F(RateMeFlow, TheTimeInTheStoreIsReportedCappedAtAnHour) {

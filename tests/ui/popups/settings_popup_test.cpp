@@ -9,6 +9,7 @@
 #include "core/facades/purchase_restore_service.hpp"
 #include "core/persistence/save_file_accessor.hpp"
 #include "engine/platform/url_opener.hpp"
+#include "gameplay/screens/title_ui_controller.hpp"
 #include "tests/ui/popups/settings_popups_world.hpp"
 #include "ui/popups/settings_popup_controller.hpp"
 
@@ -98,6 +99,24 @@ TEST_F(SettingsPopup, BuyersSeeTheRewardedAdvertsSwitchAndOthersTheRestoreButton
   SettingsPopupController& popup = Show();
   s.w.StepSeconds(0.25);
   EXPECT_FALSE(Find(popup, "CommunityRow").ActiveSelf());
+}
+
+// A title screen that counts how often it re-reads its community button.
+struct CountingTitle : yolkrise::TitleUIController {
+  ENGINE_COMPONENT("CountingTitle")
+ public:
+  int communityChecks = 0;
+  void HandleCommunityPageToggle() override { ++communityChecks; }
+};
+
+TEST_F(SettingsPopup, TheCommunitySwitchIsStoredAndTheTitleReReadsIt) {
+  s.w.title->GetGameObject().SetActive(false);  // the world's own title: this one is the scene's
+  auto& title = s.w.world.CreateGameObject("CountingTitle").AddComponent<CountingTitle>();
+  SettingsPopupController& popup = Show();
+  s.w.StepSeconds(0.25);
+  Toggle(popup, "CommunityRow").SetIsOn(false);
+  EXPECT_FALSE(Settings().CommunityPageToggled);
+  EXPECT_EQ(title.communityChecks, 1);
 }
 
 TEST_F(SettingsPopup, TheNotificationsSwitchShowsTheSystemPermissionOnly) {
