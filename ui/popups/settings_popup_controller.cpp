@@ -10,6 +10,7 @@
 #include "core/facades/purchase_restore_service.hpp"
 #include "core/facades/rate_me_service.hpp"
 #include "core/persistence/save_file_accessor.hpp"
+#include "engine/log/log.hpp"
 #include "engine/loop/world.hpp"
 #include "engine/platform/url_opener.hpp"
 #include "engine/text/ascii_case.hpp"
@@ -17,6 +18,7 @@
 #include "ui/popups/about_us_popup_controller.hpp"
 #include "ui/popups/change_language_popup_controller.hpp"
 #include "ui/popups/name_change_popup_utility.hpp"
+#include "ui/popups/version_update_popup_controller.hpp"
 #include "ui/settings_toggle_utility.hpp"
 
 namespace yolkrise {
@@ -152,7 +154,15 @@ std::string SettingsPopupController::MoreGamesAddress() {
          engine::text::AsciiLower(DeviceInfo::Name(DeviceInfo::GetDeviceType()));
 }
 
-void SettingsPopupController::HandleMoreGameButtonPressed() { engine::UrlOpener::Open(MoreGamesAddress()); }
+void SettingsPopupController::HandleMoreGameButtonPressed() {
+  const std::string address = MoreGamesAddress();
+  // The configured address may come from the backend: a store link may only name this game.
+  if (address.starts_with(engine::UrlOpener::kStorePrefix) && address != VersionUpdatePopupController::StoreLink()) {
+    engine::Log::Warning("Not opening the more-games address \"" + address + "\": a store link names another game");
+    return;
+  }
+  engine::UrlOpener::Open(address);
+}
 
 void SettingsPopupController::HandleAboutButtonPressed() { PopupService::ShowPopupWithName(AboutUsPopupController::kPopupName); }
 

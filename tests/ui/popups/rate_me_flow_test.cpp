@@ -19,6 +19,7 @@
 #include "engine/tween/tween_system.hpp"
 #include "engine/ui/native_dialog.hpp"
 #include "gameplay/facades/mini_game_service.hpp"
+#include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
 #include "tests/gameplay/flow/flow_level_objects.hpp"
@@ -122,6 +123,7 @@ TEST_F(RateMeFlow, TheConfiguredIntervalAndFirstLevelDecideWhichWonLevelsAsk) {
     std::vector<int> asking;
   };
   for (const Case& c : {Case{0, 10, {10, 20, 30}},
+                        Case{-3, 10, {10, 20, 30}},  // an interval below 1 takes 10
                         // Levels below the first one that differ from it by whole intervals ask too.
                         Case{10, 25, {5, 15, 25, 35}},
                         // A first level below 1 takes 5.
@@ -149,6 +151,36 @@ TEST_F(RateMeFlow, OnceRatedOnlyTheFirstLevelStillAsks) {
   EXPECT_EQ(AskingLevels(), (std::vector<int>{10}));
   EXPECT_EQ(vantrel::runtime::PrefsWrapper::GetInt(RateMePopupManagerComponent::kDidRateKey), 1);
   EXPECT_EQ(vantrel::runtime::PrefsWrapper::GetInt(RateMePopupManagerComponent::kInitialLevelKey), 10);
+}
+
+TEST_F(RateMeFlow, OnlyANewNormalHighScoreOfTheLeastBestScoreAsksBeforeRating) {
+  using yolkrise::GameType;
+  struct Case {
+    GameType type;
+    std::int32_t score;
+    bool rated;
+    bool asks;
+  };
+  for (const Case& c : {Case{GameType::Normal, 500, false, false},    // below RateMeMinBestScore
+                        Case{GameType::Normal, 1500, false, true},
+                        Case{GameType::Normal, 1400, false, false},   // no new high score
+                        Case{GameType::DailyChallenge, 5000, false, false},
+                        Case{GameType::Normal, 2000, true, false}}) {
+    yolkrise::GameFlowManager::SetGameType(c.type);
+    yolkrise::GameFlowManager::RecordScore(c.score);
+    RateMeService::SetDidRate(c.rated);
+    EXPECT_EQ(RateMePopupManagerComponent::ShouldDisplayOnHighScore(), c.asks) << c.score;
+  }
+}
+
+TEST_F(RateMeFlow, StoredValuesOfTheWrongKindReadAsTheirDefaults) {
+  vantrel::runtime::PrefsWrapper::SetString(RateMePopupManagerComponent::kDidRateKey, "yes");
+  vantrel::runtime::PrefsWrapper::SetString(RateMePopupManagerComponent::kInitialLevelKey, "twelve");
+  engine::GameObject& object = flow.World().CreateGameObject("SecondRateMe");
+  auto& fresh = object.AddComponent<RateMePopupManagerComponent>();
+  fresh.StartRoutine(fresh.InitialiseComponent());
+  EXPECT_FALSE(RateMeService::DidRate());
+  EXPECT_EQ(RateMeService::InitialLevel(), 10);
 }
 
 TEST_F(RateMeFlow, TheRateMePopupShowsAtTheFirstLevelAndItsNoLoadsTheNextLevel) {

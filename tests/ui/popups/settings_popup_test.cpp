@@ -155,8 +155,10 @@ TEST_F(SettingsPopup, TheButtonsOpenTheirPlacesAndOnlySafeAddresses) {
   SettingsPopupController& popup = Show();
   s.config->GameConfig.MoreGamesURL = "https%3A%2F%2Fyolkrise.example%2Fgames%3Fdevice%3D";
   popup.HandleMoreGameButtonPressed();
-  s.config->GameConfig.MoreGamesURL = "javascript%3Aalert(1)%2F%2F";
-  popup.HandleMoreGameButtonPressed();
+  for (const char* unsafe : {"javascript%3Aalert(1)%2F%2F", "market%3A%2F%2Fdetails%3Fid%3Dcom.other.game"}) {
+    s.config->GameConfig.MoreGamesURL = unsafe;
+    popup.HandleMoreGameButtonPressed();
+  }
   EXPECT_EQ(engine::UrlOpener::Opened(), std::vector<std::string>{"https://yolkrise.example/games?device=unknown"});
   popup.HandleRestoreButtonPressed();
   popup.HandleRestoreNoAdsButtonPressed();
