@@ -14,6 +14,7 @@
 #include "engine/render/text_renderer.hpp"
 #include "engine/render/trail_renderer.hpp"
 #include "engine/scene/component_registry.hpp"
+#include "engine/video/video_player.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
@@ -31,6 +32,7 @@
 namespace engine {
 
 void RegisterComponents(ComponentRegistry& registry) {
+  registry.Register<VideoPlayer>();
   registry.Register<Rigidbody2D>();
   registry.Register<BoxCollider2D>();
   registry.Register<CircleCollider2D>();

@@ -20,6 +20,14 @@
 #include "ui/localisation/localisation_manager_component.hpp"
 #include "ui/localisation/set_language_component.hpp"
 #include "ui/popups/about_us_popup_controller.hpp"
+#include "ui/popups/change_language_popup_controller.hpp"
+#include "ui/popups/name_change_popup_controller.hpp"
+#include "ui/popups/name_change_popup_manager_component.hpp"
+#include "ui/popups/rate_me_popup_controller.hpp"
+#include "ui/popups/rate_me_popup_manager_component.hpp"
+#include "ui/popups/set_battery_saver_on_click.hpp"
+#include "ui/popups/settings_popup_controller.hpp"
+#include "ui/popups/youtube_share_popup_controller.hpp"
 #include "ui/popups/force_update_popup_ui_controller.hpp"
 #include "ui/popups/popup_manager_component.hpp"
 #include "ui/popups/version_update_popup_controller.hpp"
@@ -57,6 +65,16 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
       .Method("HidePopup", &BasePopupController::HidePopup)
       .Method("OnCloseButtonPressed", &AboutUsPopupController::OnCloseButtonPressed);
   registry.Register<VersionUpdatePopupController>().Method("HidePopup", &BasePopupController::HidePopup);
+  registry.Register<RateMePopupManagerComponent>();
+  registry.Register<RateMePopupController>().Method("OnCloseButtonPressed", &RateMePopupController::OnCloseButtonPressed);
+  registry.Register<NameChangePopupManagerComponent>();
+  registry.Register<NameChangePopupController>().Method("OnCancelButtonPressed",
+                                                        &NameChangePopupController::OnCancelButtonPressed);
+  registry.Register<ChangeLanguagePopupController>().Method("OnCloseButtonPressed",
+                                                            &ChangeLanguagePopupController::OnCloseButtonPressed);
+  registry.Register<SettingsPopupController>().Method("HandlePopupClosed", &SettingsPopupController::HandlePopupClosed);
+  registry.Register<SetBatterySaverOnClick>();
+  registry.Register<YoutubeSharePopupController>();
   registry.Register<UiControllerComponent>();
   // The inline sprites of the game's texts ("<sprite=0>" the coin, 3 the timer) come with
   // the components that show them.

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <string_view>
+
 namespace yolkrise {
+
+/// How hard the forbidden-words check looks.
+enum class ForbiddenWordsMode { Normal = 0, Strict = 1 };
 
 /// What the online services' forbidden-words manager offers the core.
 class IForbiddenWordsChecker {
@@ -9,10 +14,12 @@ class IForbiddenWordsChecker {
   /// Replaces the current save record's player name by "Player" when it holds a forbidden
   /// word (saving both save files).
   virtual void CheckForProfanity() = 0;
+  /// Whether the text holds a forbidden word.
+  virtual bool HasForbiddenWords(std::string_view /*text*/, ForbiddenWordsMode /*mode*/) const { return false; }
 };
 
-/// The player-name filter facade. Forwards to the registered manager and does nothing while
-/// none is registered.
+/// The player-name filter facade. Forwards to the registered manager; while none is
+/// registered it does nothing and finds no forbidden word.
 class ForbiddenWordsUtility {
  public:
   /// The online services register their manager; null unregisters it.
@@ -20,6 +27,9 @@ class ForbiddenWordsUtility {
 
   static void CheckForProfanity() {
     if (s_checker) s_checker->CheckForProfanity();
+  }
+  static bool HasForbiddenWords(std::string_view text, ForbiddenWordsMode mode) {
+    return s_checker && s_checker->HasForbiddenWords(text, mode);
   }
 
  private:

@@ -1,29 +1,57 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/facades/popup_outcome_events.hpp"
 
 namespace yolkrise {
 
-/// What the UI shell's rate-me prompt offers: each call shows the pre-rate-me popup when its
-/// rule allows it and raises the facade's `PopupDismissed` when it closes, or raises
-/// `PopupShowFailed` at once.
+/// What the UI shell's rate-me manager offers: the rated flag, the first-request level of
+/// this installation and the requests. Each request ends in exactly one of the facade's
+/// events: `PopupDismissed` when what it showed closed, `PopupShowFailed` when nothing showed.
 class IRateMePrompt {
  public:
   virtual ~IRateMePrompt() = default;
   /// Only after a new high score in a normal game.
   virtual void DisplayPreRateMePopupOnHighScore() = 0;
+  /// After a won level, when the level is one that asks.
   virtual void DisplayPreRateMePopupIfPossible() = 0;
+  /// The game's own rate-me popup, without the pre-rate-me question.
+  virtual void DisplayRateMePopup() = 0;
+  /// The store page and the after-rating dialog, leaving the rated flag as it is.
+  virtual void HandlePlayerDidRateApp() = 0;
+  virtual bool DidRate() const = 0;
+  /// Stores the flag at once.
+  virtual void SetDidRate(bool rated) = 0;
+  /// The stored first-request level (the configured default while none is stored).
+  virtual std::int32_t RateMeInitialLevel() const = 0;
 };
 
-/// The rate-me facade of the UI shell. While no prompt is registered nothing is shown and
-/// the show-failed event is raised at once.
+/// The rate-me facade of the UI shell: the display interval and first level, and the
+/// requests. While no manager is registered the rated flag reads false, the first level is
+/// the configured default, and a request raises `PopupShowFailed` at once, so the game flow
+/// waiting for it goes on.
 class RateMeService {
  public:
-  /// The UI shell registers its prompt; null unregisters it.
+  /// The interval and first level that stand in for a missing or non-positive setting.
+  static constexpr std::int32_t kDefaultInterval = 10;
+  static constexpr std::int32_t kDefaultInitialLevel = 5;
+
+  /// The UI shell registers its manager; null unregisters it.
   static void Register(IRateMePrompt* prompt) { s_prompt = prompt; }
 
   static vantrel::runtime::Event<>& PopupDismissed() { return s_events.PopupDismissed; }
   static vantrel::runtime::Event<>& PopupShowFailed() { return s_events.PopupShowFailed; }
+
+  static bool DidRate() { return s_prompt && s_prompt->DidRate(); }
+  static void SetDidRate(bool rated) {
+    if (s_prompt) s_prompt->SetDidRate(rated);
+  }
+  /// Levels between requests: the update interval right after an app update, else the
+  /// display interval; below 1, the default.
+  static std::int32_t DisplayInterval();
+  /// The first-request level; 0 or below, the default.
+  static std::int32_t InitialLevel();
 
   static void DisplayPreRateMePopupOnHighScore() {
     if (s_prompt)
@@ -36,6 +64,16 @@ class RateMeService {
       s_prompt->DisplayPreRateMePopupIfPossible();
     else
       s_events.PopupShowFailed.Raise();
+  }
+  static void DisplayRateMePopup() {
+    if (s_prompt)
+      s_prompt->DisplayRateMePopup();
+    else
+      s_events.PopupShowFailed.Raise();
+  }
+  /// The settings popup's rate button.
+  static void DisplayRateMePopupFromSettings() {
+    if (s_prompt) s_prompt->HandlePlayerDidRateApp();
   }
 
  private:

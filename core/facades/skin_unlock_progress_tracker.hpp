@@ -14,6 +14,8 @@ class ISkinUnlockProgress {
   virtual void ShareLeaderboardScore() {}
   /// The player changed the skin.
   virtual void ChangePlayerSkin() {}
+  /// The player confirmed a name in the name-change popup.
+  virtual void ChangePlayerName() {}
   /// One more laid egg (the lay-egg rules, and the event rule in a live-event challenge).
   virtual void LayEgg() = 0;
   /// One more perfect landing.
@@ -47,6 +49,9 @@ class SkinUnlockProgressTracker {
   }
   static void ChangePlayerSkin() {
     if (s_tracker) s_tracker->ChangePlayerSkin();
+  }
+  static void ChangePlayerName() {
+    if (s_tracker) s_tracker->ChangePlayerName();
   }
 
   static void LayEgg() {

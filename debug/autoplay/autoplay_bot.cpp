@@ -8,6 +8,8 @@
 #include "engine/loop/world.hpp"
 #include "engine/physics/collider2d.hpp"
 #include "engine/physics/physics2d.hpp"
+#include "engine/ui/native_dialog.hpp"
+#include "engine/ui/popup.hpp"
 #include "gameplay/collision/tag_rules.hpp"
 #include "gameplay/collision/tagged_object.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
@@ -84,8 +86,27 @@ void AutoplayBot::Update() {
   PressBetweenGames();
 }
 
+bool AutoplayBot::AnswerWaitingPopup() {
+  engine::InputSystem* input = GetGameObject().GetWorld().GetSystem<engine::InputSystem>();
+  if (!input) return false;
+  if (m_backHeld) {
+    input->Script().ReleaseKey(engine::KeyCode::Escape);
+    m_backHeld = false;
+    return true;
+  }
+  const auto popups = GetGameObject().GetWorld().FindObjectsOfType<engine::ui::Popup>();
+  const bool popupShown = std::any_of(popups.begin(), popups.end(), [](const engine::ui::Popup* popup) {
+    return popup->IsShowing() && popup->Visibility() >= 1.0f;
+  });
+  if (!popupShown && !engine::NativeDialog::Current()) return false;
+  input->Script().PressKey(engine::KeyCode::Escape);
+  m_backHeld = true;
+  return true;
+}
+
 void AutoplayBot::PressBetweenGames() {
   if (m_framesBetweenGames++ == 0) Press(false);  // the game ended with the control held
+  if (!m_holding && AnswerWaitingPopup()) return;
   if (m_holding) {
     if (m_framesBetweenGames >= m_releaseAt) {
       Press(false);

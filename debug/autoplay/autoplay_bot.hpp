@@ -14,7 +14,8 @@ class PlayerController;
 /// it otherwise, and presses when the bird stands still in a running game. Between games it
 /// presses the screen now and then, mostly a tap (what the title, the game over and the level
 /// end wait for), every third time a long press (what the mini-game's stacking exercise waits
-/// for). It plays through the input layer only (a scripted press on the screen), exactly as a
+/// for); a popup or system dialog that waits for an answer between games (the rate-me request)
+/// it closes with the back key. It plays through the input layer only (a scripted press on the screen), exactly as a
 /// person would, so the game cannot tell it from one.
 class AutoplayBot final : public engine::Component {
   ENGINE_COMPONENT("AutoplayBot")
@@ -51,8 +52,11 @@ class AutoplayBot final : public engine::Component {
   bool GapAhead(const PlayerController& bird, float ahead);
   void Press(bool hold);
   void PressBetweenGames();
+  /// Whether a popup or system dialog waits for an answer; the back key then closes it.
+  bool AnswerWaitingPopup();
 
   bool m_holding = false;
+  bool m_backHeld = false;
   int m_framesBetweenGames = 0;
   int m_nextPressAt = kPressIntervalFrames;
   int m_releaseAt = 0;

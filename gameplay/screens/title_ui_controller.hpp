@@ -19,6 +19,8 @@ class TitleUIController : public BaseUIController {
   virtual void HandleHouseSkinLoadingFinished(bool /*startsWithoutCheckpoint*/) {}
   /// Refreshes the daily-challenge notification icon.
   virtual void SetupDailyChallengeNotificationIcon() {}
+  /// Shows or hides the community button after the settings' community switch changed.
+  virtual void HandleCommunityPageToggle() {}
 };
 
 }  // namespace yolkrise

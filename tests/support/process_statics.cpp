@@ -15,6 +15,9 @@
 #include "core/facades/animated_coin_manager.hpp"
 #include "core/facades/app_info.hpp"
 #include "core/facades/coin_utility.hpp"
+#include "core/facades/customer_support_launcher.hpp"
+#include "core/facades/notification_utility.hpp"
+#include "core/facades/purchase_restore_service.hpp"
 #include "core/facades/debug_coin_cheat.hpp"
 #include "core/facades/error_logger.hpp"
 #include "core/facades/forbidden_words_utility.hpp"
@@ -65,6 +68,7 @@
 #include "engine/platform/url_opener.hpp"
 #include "engine/platform/vibration.hpp"
 #include "engine/ui/popup.hpp"
+#include "engine/ui/native_dialog.hpp"
 #include "engine/ui/popup_database.hpp"
 #include "gameplay/bullets/bullet_pool_utility.hpp"
 #include "gameplay/endless/buddy_rescue_level_end_cage.hpp"
@@ -82,6 +86,7 @@
 #include "services/monetisation/analytics/player_session_tracker.hpp"
 #include "services/monetisation/analytics/rewarded_video_watch_counter.hpp"
 #include "tests/support/gameplay_statics.hpp"
+#include "ui/popups/name_change_popup_utility.hpp"
 
 namespace yolkrise::testing {
 
@@ -118,6 +123,10 @@ void ResetCoreFacades() {
   RemoteSkinsUtility::Register(nullptr);
   QuerymatePlugin::Register(nullptr);
   ShareManager::Register(nullptr);
+  NotificationUtility::Register(nullptr);
+  PurchaseRestoreService::Register(nullptr);
+  CustomerSupportLauncher::Reset();
+  NameChangePopupUtility::Register(nullptr);
   DebugCoinCheat::SetEnabled(false);
   vantrel::AppInfo::Register(nullptr);
   vantrel::AppInfo::SetVersion("");
@@ -172,6 +181,7 @@ void ResetEngineStatics() {
   engine::SystemVersion::Reset();
   engine::ui::Popup::ResetQueue();
   engine::ui::PopupDatabase::Clear();
+  engine::NativeDialog::Reset();
 }
 
 // The analytics' own statics and the online facades they read.

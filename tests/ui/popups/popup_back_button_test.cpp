@@ -5,6 +5,7 @@
 #include "core/device/device_manager_component.hpp"
 #include "core/facades/device_manager.hpp"
 #include "core/facades/popup_service.hpp"
+#include "engine/ui/native_dialog.hpp"
 #include "engine/ui/popup.hpp"
 #include "tests/ui/popups/popup_world.hpp"
 
@@ -56,7 +57,7 @@ TEST(BackButton, WhileTheButtonIsSwitchedOffPressesAreIgnoredAndNoHandlerIsUsedU
 }
 
 TEST(BackButton, ClosesTheShippedPopupsAndTheScreenFadesBackIn) {
-  for (const char* name : {"VersionUpdate", "AboutUs"}) {
+  for (const char* name : {"VersionUpdate", "AboutUs", "Settings", "ChangeLanguage", "NameChange", "RateMe", "YoutubeShare"}) {
     BackButtonWorld w;
     yolkrise::PopupService::ShowPopupWithName(name);
     w.StepSeconds(0.5);
@@ -65,6 +66,19 @@ TEST(BackButton, ClosesTheShippedPopupsAndTheScreenFadesBackIn) {
     EXPECT_TRUE(w.manager->ShownNames().empty()) << name;
     EXPECT_FALSE(w.title->IsHidden()) << name;
   }
+}
+
+TEST(BackButton, ASystemDialogTakesThePressBeforeThePopupsEvenWhileTheButtonIsOff) {
+  BackButtonWorld w;
+  yolkrise::PopupService::ShowPopupWithName("A");
+  w.StepSeconds(0.5);
+  int cancelled = 0;
+  engine::NativeDialog::Show({"Rate?", "", {{"yes", nullptr}}, [&cancelled] { ++cancelled; }});
+  DeviceManager::SetIsBackButtonEnabled(false);
+  w.PressBack();
+  EXPECT_EQ(cancelled, 1);
+  EXPECT_EQ(engine::NativeDialog::Current(), nullptr);
+  EXPECT_EQ(w.manager->ShownNames(), Names{"A"});
 }
 
 TEST(BackButtonHandlers, TheOnlyHandlerCalledIsRemovedButOneItAddedStays) {

@@ -25,7 +25,7 @@
 namespace yolkrise::testing {
 
 // A world with the popup manager and a scene whose title screen fades two images, over an
-// assets folder holding the shipped "AboutUs" and "VersionUpdate" popups and the test's own
+// assets folder holding the shipped popups and localisation tables and the test's own popups
 // (`WritePopup`). Frames run on the virtual clock at 60 a second.
 class PopupWorld {
  public:
@@ -36,10 +36,10 @@ class PopupWorld {
     ui::RegisterComponents(m_registry);
     engine::Screen::SetSize(1280, 720);
     const auto shipped = std::filesystem::path(YOLKRISE_SOURCE_DIR) / "assets";
-    for (const char* file : {"Data/UIPopup/UIPopupLink_AboutUs.json", "Data/UIPopup/UIPopupLink_VersionUpdate.json",
-                             "Prefabs/Popups/AboutUs.json", "Prefabs/Popups/VersionUpdate.json"}) {
-      std::filesystem::create_directories((m_dir.Path() / file).parent_path());
-      std::filesystem::copy_file(shipped / file, m_dir.Path() / file);
+    for (const char* folder : {"Data/UIPopup", "Prefabs/Popups", "Localisation"}) {
+      std::filesystem::create_directories(m_dir.Path() / folder);
+      for (const auto& file : std::filesystem::directory_iterator(shipped / folder))
+        std::filesystem::copy_file(file.path(), m_dir.Path() / folder / file.path().filename());
     }
     manager = &world.CreateGameObject("Popups").AddComponent<PopupManagerComponent>();
     engine::GameObject& titleObject = world.CreateGameObject("Title");

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// The platform's system dialog: a title, a message and up to three buttons, each with its
+/// action. Closing it without a button (the back key) runs its cancel action instead, so
+/// every dialog ends in exactly one action. Dialogs shown while one is open wait behind it.
+///
+/// The desktop stand-in logs each dialog it opens and keeps it open until it is answered
+/// through `Press` or `Cancel` (the back key, scripted input, tests).
+class NativeDialog {
+ public:
+  static constexpr std::size_t kMaxButtons = 3;
+
+  struct Button {
+    std::string Label;
+    std::function<void()> Action;
+  };
+  struct Dialog {
+    std::string Title;
+    std::string Message;
+    std::vector<Button> Buttons;
+    std::function<void()> OnCancel;
+  };
+
+  /// Opens the dialog, or queues it behind the open one. Buttons past the third are dropped
+  /// with a log line.
+  static void Show(Dialog dialog);
+  /// The dialog on screen; none while none is open.
+  static const Dialog* Current();
+  /// Presses the button of the open dialog at that index, or with that label: the dialog
+  /// closes, then the action runs. False (nothing happens) when there is no such button.
+  static bool Press(std::size_t index);
+  static bool Press(std::string_view label);
+  /// Closes the open dialog without a button and runs its cancel action; false when none is open.
+  static bool Cancel();
+  /// Closes every dialog without running anything, for tests.
+  static void Reset() { s_dialogs.clear(); }
+
+ private:
+  static void Close(const std::function<void()>& action);
+  static inline std::deque<Dialog> s_dialogs;
+};
+
+}  // namespace engine
