@@ -35,6 +35,7 @@
 #include "core/facades/skin_unlock_progress_tracker.hpp"
 #include "core/facades/slot_machine_utility.hpp"
 #include "core/facades/sound_service.hpp"
+#include "core/facades/time_utility.hpp"
 #include "core/device/back_button_handlers.hpp"
 #include "core/features/global_context.hpp"
 #include "core/logging/log_utility.hpp"
@@ -54,11 +55,13 @@
 #include "engine/render/sprite_library.hpp"
 #include "engine/scene/resources.hpp"
 #include "engine/settings/settings_store.hpp"
+#include "engine/time/local_clock.hpp"
 #include "engine/time/wall_clock.hpp"
 #include "engine/platform/url_opener.hpp"
 #include "engine/platform/vibration.hpp"
 #include "engine/ui/popup.hpp"
 #include "engine/ui/popup_database.hpp"
+#include "economy/timed/daily_feature_reset_registry.hpp"
 #include "gameplay/bullets/bullet_pool_utility.hpp"
 #include "gameplay/endless/buddy_rescue_level_end_cage.hpp"
 #include "gameplay/facades/daily_challenge_utility.hpp"
@@ -97,6 +100,7 @@ void ResetCoreFacades() {
   SkinUnlockProgressTracker::Register(nullptr);
   SlotMachineUtility::Register(nullptr);
   SoundService::Register(nullptr);
+  TimeUtility::Register(nullptr);
   vantrel::analytics::CloudMessaging::Register(nullptr);
   vantrel::analytics::DaysOfPlayingManager::Register(nullptr);
   vantrel::analytics::GamesCompletedMilestoneUtility::Register(nullptr);
@@ -146,6 +150,7 @@ void ResetEngineStatics() {
   engine::Paths::Reset();
   engine::SettingsStore::Install(nullptr);
   engine::WallClock::SetOverride(std::nullopt);
+  engine::LocalClock::SetUtcOffsetOverride(std::nullopt);
   engine::SystemInfo::SetOverride(std::nullopt);
   engine::DiskSpace::SetOverride(std::nullopt);
   engine::NetworkReachability::SetOverride(std::nullopt);
@@ -159,6 +164,11 @@ void ResetEngineStatics() {
   engine::SystemVersion::Reset();
   engine::ui::Popup::ResetQueue();
   engine::ui::PopupDatabase::Clear();
+}
+
+// The economy's registries and trackers.
+void ResetEconomyStatics() {
+  DailyFeatureResetRegistry::Reset();
 }
 
 // The back button's handlers of components gone with their test's world, and the load-in flags.
@@ -175,6 +185,7 @@ void ResetProcessStatics() {
   ResetCoreFacades();
   ResetEngineStatics();
   ResetDeviceStatics();
+  ResetEconomyStatics();
 }
 
 }  // namespace yolkrise::testing

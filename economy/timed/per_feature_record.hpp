@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "core/logging/log_utility.hpp"
+#include "core/persistence/persistence_service.hpp"
+
+namespace yolkrise {
+
+/// Loads a small per-feature record (a daily reset, a cooldown, the analytics counters)
+/// from the per-key store. A missing, unreadable or implausible record (as `IsPlausible`
+/// judges it) gives a new record and a log line naming the key, so a broken file never
+/// stops the feature.
+template <engine::serialization::Record T, class Plausible>
+T LoadPerFeatureRecord(std::string_view key, Plausible IsPlausible) {
+  const auto text = PersistenceService::LoadAsEncryptedString(key);
+  if (!text || text->empty()) {
+    vantrel::runtime::LogUtility::Verbose("No record stored under \"{0}\": starting a new one", key);
+    return T{};
+  }
+  auto record = PersistenceService::DecryptString<T>(*text);
+  if (!record) {
+    vantrel::runtime::LogUtility::Warning("The record under \"{0}\" is not readable: starting a new one", key);
+    return T{};
+  }
+  if (!std::invoke(IsPlausible, *record)) {
+    vantrel::runtime::LogUtility::Warning("The record under \"{0}\" holds impossible values: starting a new one", key);
+    return T{};
+  }
+  return std::move(*record);
+}
+
+}  // namespace yolkrise
