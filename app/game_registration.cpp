@@ -7,6 +7,7 @@
 #include "core/register_components.hpp"
 #include "core/skins/player_skin_database_service.hpp"
 #include "core/startup/yolkrise_game_manager_component.hpp"
+#include "economy/coins/register_coin_components.hpp"
 #include "economy/timed/register_timed_components.hpp"
 #include "engine/register_components.hpp"
 #include "engine/scene/component_registry.hpp"
@@ -22,6 +23,7 @@ void RegisterGame(engine::ComponentRegistry& registry, const IPlayerSkinDatabase
   core::RegisterComponents(registry);
   gameplay::RegisterComponents(registry);
   ui::RegisterComponents(registry);
+  economy::RegisterCoinComponents(registry);
   economy::RegisterTimedComponents(registry);
   vantrel::models::RegisterModelTypes();
   vantrel::features::FeatureTypes::Install(&GameFeatureTypes());

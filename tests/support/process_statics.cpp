@@ -35,6 +35,7 @@
 #include "core/facades/skin_unlock_progress_tracker.hpp"
 #include "core/facades/slot_machine_utility.hpp"
 #include "core/facades/sound_service.hpp"
+#include "core/facades/watch_ad_coin_reward.hpp"
 #include "core/facades/time_utility.hpp"
 #include "core/device/back_button_handlers.hpp"
 #include "core/features/global_context.hpp"
@@ -169,6 +170,7 @@ void ResetEngineStatics() {
 // The economy's registries and trackers.
 void ResetEconomyStatics() {
   DailyFeatureResetRegistry::Reset();
+  WatchAdCoinReward::Coins = WatchAdCoinReward::kDefault;
 }
 
 // The back button's handlers of components gone with their test's world, and the load-in flags.
