@@ -14,6 +14,7 @@
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/facades/mini_game_service.hpp"
 #include "gameplay/register_components.hpp"
+#include "services/monetisation/analytics/register_analytics_persistence_components.hpp"
 #include "ui/register_components.hpp"
 
 namespace yolkrise::app {
@@ -25,6 +26,7 @@ void RegisterGame(engine::ComponentRegistry& registry, const IPlayerSkinDatabase
   ui::RegisterComponents(registry);
   economy::RegisterCoinComponents(registry);
   economy::RegisterTimedComponents(registry);
+  monetisation::RegisterAnalyticsPersistenceComponents(registry);
   vantrel::models::RegisterModelTypes();
   vantrel::features::FeatureTypes::Install(&GameFeatureTypes());
   GameFlowRegistration::Install([](YolkriseGameManagerComponent& manager) { GameFlowManager::Register(manager); });
@@ -33,6 +35,7 @@ void RegisterGame(engine::ComponentRegistry& registry, const IPlayerSkinDatabase
 }
 
 void UnregisterGame() {
+  monetisation::UnregisterAnalyticsPersistence();
   vantrel::features::FeatureTypes::Install(nullptr);
   PlayerSkinDatabaseService::Register(nullptr);
   GameFlowRegistration::Install(nullptr);

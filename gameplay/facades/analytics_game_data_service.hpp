@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+
+#include "core/facades/days_of_playing_manager.hpp"
 #include "gameplay/game_state/game_type.hpp"
 #include "gameplay/game_state/ui_type.hpp"
 #include "gameplay/stats/level_run_stats.hpp"
@@ -7,11 +10,16 @@
 namespace yolkrise {
 
 /// What the analytics' game data service does when a game starts: counts the game (in
-/// total and today) and restarts its game stopwatch.
+/// total and today) and restarts its game stopwatch; and the counts it keeps.
 class IAnalyticsGameData {
  public:
   virtual ~IAnalyticsGameData() = default;
   virtual void CountGameStart() = 0;
+  /// Games started since install.
+  virtual std::int32_t GameCount() { return 0; }
+  virtual void SetGameCount(std::int32_t /*count*/) {}
+  /// The seconds part (0 to 59) of the current game's length; 0 before the first game.
+  virtual std::int32_t CurrentGameDuration() const { return 0; }
 };
 
 /// The analytics game data as far as the gameplay uses it. The run statistics record and
@@ -22,6 +30,13 @@ class AnalyticsGameDataService {
  public:
   /// The analytics register their service; null unregisters it.
   static void Register(IAnalyticsGameData* service) { s_service = service; }
+
+  static std::int32_t GameCount() { return s_service ? s_service->GameCount() : 0; }
+  static void SetGameCount(std::int32_t count) {
+    if (s_service) s_service->SetGameCount(count);
+  }
+  static std::int32_t CurrentGameDuration() { return s_service ? s_service->CurrentGameDuration() : 0; }
+  static std::int32_t DaysOfPlaying() { return vantrel::analytics::DaysOfPlayingManager::DaysOfPlaying(); }
 
   /// The single record of the current run's statistics.
   static LevelRunStats& AnalyticsGameData() { return s_stats; }
@@ -44,7 +59,7 @@ class AnalyticsGameDataService {
   static void Reset() {
     s_stats = LevelRunStats{};
     s_gameType = GameType::Unset;
-    s_currentScreen = UIType::Unset;
+    s_currentScreen = UIType::Title;
     s_service = nullptr;
   }
 
@@ -52,7 +67,7 @@ class AnalyticsGameDataService {
   static inline IAnalyticsGameData* s_service = nullptr;
   static inline LevelRunStats s_stats;
   static inline GameType s_gameType = GameType::Unset;
-  static inline UIType s_currentScreen = UIType::Unset;
+  static inline UIType s_currentScreen = UIType::Title;
 };
 
 }  // namespace yolkrise

@@ -64,6 +64,8 @@
 #include "engine/ui/popup_database.hpp"
 #include "economy/timed/daily_feature_reset_registry.hpp"
 #include "gameplay/bullets/bullet_pool_utility.hpp"
+#include "services/monetisation/analytics/analytics_game_played_today.hpp"
+#include "services/monetisation/analytics/analytics_persistence_utility.hpp"
 #include "gameplay/endless/buddy_rescue_level_end_cage.hpp"
 #include "gameplay/facades/daily_challenge_utility.hpp"
 #include "gameplay/facades/live_event_service.hpp"
@@ -171,6 +173,8 @@ void ResetEngineStatics() {
 void ResetEconomyStatics() {
   DailyFeatureResetRegistry::Reset();
   WatchAdCoinReward::Coins = WatchAdCoinReward::kDefault;
+  AnalyticsGamePlayedToday::Reset();
+  AnalyticsPersistenceUtility::Register(nullptr);
 }
 
 // The back button's handlers of components gone with their test's world, and the load-in flags.
