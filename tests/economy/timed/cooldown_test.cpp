@@ -126,6 +126,20 @@ TEST_F(CooldownTest, ACooldownStartedAnHourAfterTheLastOneEndedLosesOnlyThePause
   EXPECT_EQ(cooldown.RemainingSeconds(), 100 - 5 - 10 - 1);  // and the tick that follows the catch-up
 }
 
+TEST_F(CooldownTest, AClockSetBackNeitherAddsTimeNorMovesTheEnd) {
+  Configure({{"SKIP_LEVEL", 100}});
+  StartRun();
+  CooldownComponent& cooldown = AddCooldown();
+  Step();
+  cooldown.StartCooldown();
+  Play(3);
+  const std::int64_t end = cooldown.LastUpdateEpochSeconds() + cooldown.RemainingSeconds();
+  const std::int64_t remaining = cooldown.RemainingSeconds();
+  PauseFor(-3600s);
+  EXPECT_EQ(cooldown.LastUpdateEpochSeconds() + cooldown.RemainingSeconds(), end);
+  EXPECT_EQ(cooldown.RemainingSeconds(), remaining - 1);  // only the tick of the restarted countdown
+}
+
 TEST_F(CooldownTest, AStartBeforeTheFirstFrameLeavesOneCountdown) {
   Configure({{"SKIP_LEVEL", 100}});
   StartRun();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/runtime/game_manager_component.hpp"
 #include "economy/timed/daily_feature_reset_component.hpp"
 #include "economy/timed/daily_feature_reset_identity_component.hpp"
 #include "economy/timed/daily_feature_reset_registry.hpp"
@@ -177,6 +178,9 @@ TEST_F(DailyFeatureResetTest, ATakenNameKeepsTheFirstComponentAndLogsTheSecond) 
   EXPECT_EQ(DailyFeatureResetRegistry::Find("DAYS"), &first);
   EXPECT_TRUE(log.Contains("already registered"));
   EXPECT_EQ(DailyFeatureResetRegistry::Find("days"), nullptr);  // names are exact
+  auto& manager = world->CreateGameObject("Start-up").AddComponent<vantrel::runtime::GameManagerComponent>();
+  Step(2);
+  EXPECT_TRUE(manager.IsInitialized());  // the second name stopped nothing
 
   world->Destroy(&first.GetGameObject());  // its identity stays: the entry reads as gone
   Step();
