@@ -7,6 +7,8 @@
 #include "core/register_components.hpp"
 #include "core/skins/player_skin_database_service.hpp"
 #include "core/startup/yolkrise_game_manager_component.hpp"
+#include "economy/coins/register_coin_components.hpp"
+#include "economy/timed/register_timed_components.hpp"
 #include "engine/register_components.hpp"
 #include "engine/scene/component_registry.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
@@ -15,6 +17,7 @@
 #include "gameplay/register_components.hpp"
 #include "services/monetisation/register_components.hpp"
 #include "ui/chains/title_popup_steps.hpp"
+#include "services/monetisation/analytics/register_analytics_persistence_components.hpp"
 #include "ui/register_components.hpp"
 
 namespace yolkrise::app {
@@ -25,6 +28,9 @@ void RegisterGame(engine::ComponentRegistry& registry, const IPlayerSkinDatabase
   gameplay::RegisterComponents(registry);
   ui::RegisterComponents(registry);
   monetisation::RegisterComponents(registry);
+  economy::RegisterCoinComponents(registry);
+  economy::RegisterTimedComponents(registry);
+  monetisation::RegisterAnalyticsPersistenceComponents(registry);
   vantrel::models::RegisterModelTypes();
   vantrel::features::FeatureTypes::Install(&GameFeatureTypes());
   GameFlowRegistration::Install([](YolkriseGameManagerComponent& manager) { GameFlowManager::Register(manager); });
@@ -34,6 +40,7 @@ void RegisterGame(engine::ComponentRegistry& registry, const IPlayerSkinDatabase
 }
 
 void UnregisterGame() {
+  monetisation::UnregisterAnalyticsPersistence();
   vantrel::features::FeatureTypes::Install(nullptr);
   PlayerSkinDatabaseService::Register(nullptr);
   GameFlowRegistration::Install(nullptr);

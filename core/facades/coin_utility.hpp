@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <optional>
+#include <string_view>
 
 namespace yolkrise {
 
@@ -13,8 +14,8 @@ class ICoinManager {
   virtual void AddCoins(std::int32_t amount) = 0;
   virtual void SubtractCoins(std::int32_t amount) = 0;
   virtual void SetCoins(std::int32_t count) = 0;
-  /// The bucket label of the balance, for the analytics; empty for none.
-  virtual std::string CurrentCoinCountBucket() const { return {}; }
+  /// The analytics' label of the balance's range ("0-50" ... "1500+").
+  virtual std::optional<std::string_view> CurrentCoinCountBucket() const { return std::nullopt; }
 };
 
 /// The coin facade of the economy. Reads answer 0 and writes do nothing while no coin
@@ -25,7 +26,10 @@ class CoinUtility {
   static void Register(ICoinManager* manager) { s_manager = manager; }
 
   static std::int32_t CurrentCoinCount() { return s_manager ? s_manager->CurrentCoinCount() : 0; }
-  static std::string CurrentCoinCountBucket() { return s_manager ? s_manager->CurrentCoinCountBucket() : std::string(); }
+  /// No label while no manager is registered.
+  static std::optional<std::string_view> CurrentCoinCountBucket() {
+    return s_manager ? s_manager->CurrentCoinCountBucket() : std::nullopt;
+  }
   static void AddCoins(std::int32_t amount) {
     if (s_manager) s_manager->AddCoins(amount);
   }

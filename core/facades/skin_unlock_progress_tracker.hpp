@@ -33,6 +33,8 @@ class ISkinUnlockProgress {
   /// Points scored in a live-event challenge, and the run's score after them.
   virtual void EventPlayerGainedScore(std::int32_t /*points*/) {}
   virtual void EventPlayerSingleRunScore(std::int32_t /*score*/) {}
+  /// The coins one mini-game level earned.
+  virtual void AddMiniGameEarnedCoins(std::int32_t /*coins*/) {}
 };
 
 /// The skin-unlock progress facade of the economy; does nothing while no tracker is
@@ -80,6 +82,9 @@ class SkinUnlockProgressTracker {
   }
   static void EventPlayerSingleRunScore(std::int32_t score) {
     if (s_tracker) s_tracker->EventPlayerSingleRunScore(score);
+  }
+  static void AddMiniGameEarnedCoins(std::int32_t coins) {
+    if (s_tracker) s_tracker->AddMiniGameEarnedCoins(coins);
   }
 
  private:

@@ -10,14 +10,16 @@
 namespace yolkrise {
 
 /// What the analytics' game data service does when a game starts: counts the game (in
-/// total and today) and restarts its game stopwatch.
+/// total and today) and restarts its game stopwatch; and the counts it keeps.
 class IAnalyticsGameData {
  public:
   virtual ~IAnalyticsGameData() = default;
   virtual void CountGameStart() = 0;
 
   /// The statistics the analytics events carry.
+  /// Games started since install.
   virtual std::int32_t GameCount() const { return 0; }
+  virtual void SetGameCount(std::int32_t /*count*/) {}
   virtual std::int32_t GamesPlayedToday() const { return 0; }
   /// The seconds part (0 to 59) of the current game's time.
   virtual std::int32_t CurrentGameDuration() const { return 0; }
@@ -42,6 +44,7 @@ class AnalyticsGameDataService {
   /// The analytics register their service; null unregisters it.
   static void Register(IAnalyticsGameData* service) { s_service = service; }
 
+
   /// The single record of the current run's statistics.
   static LevelRunStats& AnalyticsGameData() { return s_stats; }
 
@@ -55,6 +58,9 @@ class AnalyticsGameDataService {
 
   /// The statistics of the registered service; 0 (and no saving) without one.
   static std::int32_t GameCount() { return s_service ? s_service->GameCount() : 0; }
+  static void SetGameCount(std::int32_t count) {
+    if (s_service) s_service->SetGameCount(count);
+  }
   static std::int32_t GamesPlayedToday() { return s_service ? s_service->GamesPlayedToday() : 0; }
   static std::int32_t CurrentGameDuration() { return s_service ? s_service->CurrentGameDuration() : 0; }
   static std::int32_t DaysOfPlaying() { return vantrel::analytics::DaysOfPlayingManager::DaysOfPlaying(); }
@@ -82,7 +88,7 @@ class AnalyticsGameDataService {
   static void Reset() {
     s_stats = LevelRunStats{};
     s_gameType = GameType::Unset;
-    s_currentScreen = UIType::Unset;
+    s_currentScreen = UIType::Title;
     s_service = nullptr;
   }
 
@@ -90,7 +96,7 @@ class AnalyticsGameDataService {
   static inline IAnalyticsGameData* s_service = nullptr;
   static inline LevelRunStats s_stats;
   static inline GameType s_gameType = GameType::Unset;
-  static inline UIType s_currentScreen = UIType::Unset;
+  static inline UIType s_currentScreen = UIType::Title;
 };
 
 }  // namespace yolkrise

@@ -1,5 +1,6 @@
 #include "gameplay/flow/game_flow_manager.hpp"
 
+#include "core/facades/watch_ad_coin_reward.hpp"
 #include "core/config/shared_app_config.hpp"
 #include "core/effects/particles_component.hpp"
 #include "core/facades/ads_manager.hpp"
@@ -157,7 +158,7 @@ void GameFlowManager::HandleLevelLoaded(LevelBaseScript& level) {
   if (YolkriseGameManagerComponent* manager = GameManager())
     vantrel::runtime::ChainHandlerRunner::Handle(*manager, LevelBeginSteps::Create());
   RunPostGameChain();
-  if (s_run.pendingCoinRewardAnimation) HandleAddCoinsAnimation(kWatchAdCoinReward, kPendingCoinAnimationDelay);
+  if (s_run.pendingCoinRewardAnimation) HandleAddCoinsAnimation(WatchAdCoinReward::Coins, kPendingCoinAnimationDelay);
   s_run.pendingCoinRewardAnimation = false;
   s_run.canShowDeathAds = false;
   InitCloudMessagingIfNeeded();

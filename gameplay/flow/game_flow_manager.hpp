@@ -169,8 +169,7 @@ class GameFlowManager {
   static constexpr std::string_view kSlotMachinePlacement = "slot_machine";
   static constexpr std::string_view kSkipLevelPlacement = "skip_level";
   static constexpr const char* kSlotMachinePopup = "SlotMachine";
-  /// The coins of the rewarded next level.
-  static constexpr std::int32_t kWatchAdCoinReward = 100;
+  /// The coins that fly to the counter for a rewarded video's coins.
   static constexpr std::int32_t kRewardCoinAnimationCount = 10;
 
   /// The level end of the loaded level; its trigger reports it when it starts and whenever

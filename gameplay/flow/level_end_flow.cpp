@@ -1,6 +1,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/facades/watch_ad_coin_reward.hpp"
 #include "core/config/shared_app_config.hpp"
 #include "core/facades/ads_manager.hpp"
 #include "core/facades/animated_coin_manager.hpp"
@@ -194,7 +195,7 @@ void LevelEndFlow::HandleRewardedNextLevelButtonPressed() {
   // The game ends for the next level before the advert is asked for: an advert layer that
   // answers at once must find it ended, and only the advert's answer goes on from here.
   if (CurrentGameType() != GameType::DailyChallenge) EndGameForNextLevel();
-  RewardedOffer::Show(GameFlowManager::kGameCompletePlacement, [] { RewardCoinsAndContinue(GameFlowManager::kWatchAdCoinReward); }, &LevelEndFlow::ContinueAfterLevelEnd);
+  RewardedOffer::Show(GameFlowManager::kGameCompletePlacement, [] { RewardCoinsAndContinue(WatchAdCoinReward::Coins); }, &LevelEndFlow::ContinueAfterLevelEnd);
 }
 
 void LevelEndFlow::HandleMiniGameRewardedNextLevelButtonPressed(std::int32_t amount) {

@@ -44,6 +44,8 @@
 #include "core/facades/sound_service.hpp"
 #include "core/facades/app_inactivity_utility.hpp"
 #include "core/facades/user_consent_manager.hpp"
+#include "core/facades/watch_ad_coin_reward.hpp"
+#include "core/facades/time_utility.hpp"
 #include "core/device/back_button_handlers.hpp"
 #include "core/features/global_context.hpp"
 #include "core/logging/log_utility.hpp"
@@ -64,13 +66,17 @@
 #include "engine/render/sprite_library.hpp"
 #include "engine/scene/resources.hpp"
 #include "engine/settings/settings_store.hpp"
+#include "engine/time/local_clock.hpp"
 #include "engine/time/wall_clock.hpp"
 #include "engine/platform/url_opener.hpp"
 #include "engine/platform/vibration.hpp"
 #include "engine/ui/popup.hpp"
 #include "engine/ui/native_dialog.hpp"
 #include "engine/ui/popup_database.hpp"
+#include "economy/timed/daily_feature_reset_registry.hpp"
 #include "gameplay/bullets/bullet_pool_utility.hpp"
+#include "services/monetisation/analytics/analytics_game_played_today.hpp"
+#include "services/monetisation/analytics/analytics_persistence_utility.hpp"
 #include "gameplay/endless/buddy_rescue_level_end_cage.hpp"
 #include "gameplay/facades/daily_challenge_utility.hpp"
 #include "gameplay/facades/live_event_service.hpp"
@@ -113,6 +119,7 @@ void ResetCoreFacades() {
   SkinUnlockProgressTracker::Register(nullptr);
   SlotMachineUtility::Register(nullptr);
   SoundService::Register(nullptr);
+  TimeUtility::Register(nullptr);
   vantrel::analytics::CloudMessaging::Register(nullptr);
   vantrel::analytics::DaysOfPlayingManager::Register(nullptr);
   vantrel::analytics::GamesCompletedMilestoneUtility::Register(nullptr);
@@ -168,6 +175,7 @@ void ResetEngineStatics() {
   engine::Paths::Reset();
   engine::SettingsStore::Install(nullptr);
   engine::WallClock::SetOverride(std::nullopt);
+  engine::LocalClock::SetUtcOffsetOverride(std::nullopt);
   engine::SystemInfo::SetOverride(std::nullopt);
   engine::DiskSpace::SetOverride(std::nullopt);
   engine::NetworkReachability::SetOverride(std::nullopt);
@@ -199,6 +207,14 @@ void ResetAnalyticsStatics() {
   engine::AnalyticsEventRecorder::Shared().Reset();
 }
 
+// The economy's registries and trackers.
+void ResetEconomyStatics() {
+  DailyFeatureResetRegistry::Reset();
+  WatchAdCoinReward::Coins = WatchAdCoinReward::kDefault;
+  AnalyticsGamePlayedToday::Reset();
+  AnalyticsPersistenceUtility::Register(nullptr);
+}
+
 // The back button's handlers of components gone with their test's world, and the load-in flags.
 void ResetDeviceStatics() {
   vantrel::device::BackButtonHandlers::Clear();
@@ -214,6 +230,7 @@ void ResetProcessStatics() {
   ResetEngineStatics();
   ResetDeviceStatics();
   ResetAnalyticsStatics();
+  ResetEconomyStatics();
 }
 
 }  // namespace yolkrise::testing

@@ -196,7 +196,7 @@ void LogManagerComponent::SetDimension(std::int32_t index, std::string_view valu
 void LogManagerComponent::RefreshDimensions(std::optional<std::int32_t> flightVersion) const {
   if (flightVersion) SetDimension(kFlightDimension, std::to_string(*flightVersion));
   SetDimension(kDayOfPlayingDimension, std::to_string(AnalyticsGameDataService::DaysOfPlaying()));
-  SetDimension(kCoinCountBucket, CoinUtility::CurrentCoinCountBucket());
+  SetDimension(kCoinCountBucket, CoinUtility::CurrentCoinCountBucket().value_or(""));
   const std::string lastEvent = SaveFileAccessor::LastEventPlayedID();
   SetDimension(kLastEventGamePlayed, lastEvent);
   if (!LiveEventService::CurrentEventID())

@@ -22,11 +22,13 @@
 #include "tests/support/flow_world.hpp"
 #include "tests/support/scripted_ads.hpp"
 #include "tests/support/test_wallet.hpp"
+#include "core/facades/watch_ad_coin_reward.hpp"
 #include "ui/stand_in/stand_in_game_ui.hpp"
 
 namespace {
 
 using yolkrise::GameFlowManager;
+using yolkrise::WatchAdCoinReward;
 using yolkrise::GameState;
 using yolkrise::GameStateUtility;
 using yolkrise::LevelProgressionService;
@@ -148,14 +150,14 @@ TEST_F(GameFlowLevelEnd, TheRewardedNextLevelWaitsForTheAdvertAndGrantsItsCoinsO
   EXPECT_TRUE(flow.LoadedScenes().empty());
 
   ads.Reward();
-  EXPECT_EQ(wallet.coins, GameFlowManager::kWatchAdCoinReward);
-  EXPECT_EQ(GameFlowManager::AnalyticsGameData().CoinsEarnedInLevel, coinsEarned + GameFlowManager::kWatchAdCoinReward);
+  EXPECT_EQ(wallet.coins, WatchAdCoinReward::Coins);
+  EXPECT_EQ(GameFlowManager::AnalyticsGameData().CoinsEarnedInLevel, coinsEarned + WatchAdCoinReward::Coins);
   EXPECT_TRUE(GameFlowManager::PendingCoinRewardAnimation());
   ads.Fail();  // a late second answer of the same advert
   ASSERT_TRUE(flow.WaitForLevelLoads(2));
   flow.StepSeconds(1.0);
   EXPECT_EQ(flow.LoadedScenes(), (std::vector<std::string>{"EmptyScene", "GameScene"}));
-  EXPECT_EQ(wallet.coins, GameFlowManager::kWatchAdCoinReward);
+  EXPECT_EQ(wallet.coins, WatchAdCoinReward::Coins);
   EXPECT_FALSE(GameFlowManager::PendingCoinRewardAnimation());  // the level load played it
 }
 
@@ -180,7 +182,7 @@ TEST_F(GameFlowLevelEnd, ACoinRewardArrivingAfterTheLevelEndWasLeftKeepsTheCoins
   flow.StepSeconds(0.5);
   vantrel::runtime::LogUtility::SetLogEnabled(true);  // as in a development build
   ads.Reward();
-  EXPECT_EQ(wallet.coins, GameFlowManager::kWatchAdCoinReward);
+  EXPECT_EQ(wallet.coins, WatchAdCoinReward::Coins);
   EXPECT_TRUE(GameFlowManager::PendingCoinRewardAnimation());  // the next level load plays it
   EXPECT_TRUE(flow.log.Contains("the game_complete reward arrived in the state Idle"));
   flow.StepSeconds(1.0);

@@ -55,8 +55,10 @@ class FlowModes : public ::testing::Test {
  protected:
   FlowModes() {
     started = game.StepUntilScene("GameScene", 10.0);
-    // Over the start scene's popup manager, which registered itself when it woke.
+    // Over the start scene's popup and coin managers, which registered themselves at start-up.
     yolkrise::PopupService::Register(&popups);
+    yolkrise::CoinUtility::Register(&wallet);
+    yolkrise::AnimatedCoinManager::Register(&wallet);
   }
   ~FlowModes() override {
     yolkrise::LiveEventService::Register(nullptr);

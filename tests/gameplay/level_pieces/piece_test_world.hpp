@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/coins/register_coin_components.hpp"
 #include "core/config/shared_app_config.hpp"
 #include "core/register_components.hpp"
 #include "engine/io/file_io.hpp"
@@ -42,6 +43,7 @@ class PieceTestWorld {
     engine::RegisterComponents(m_registry);
     core::RegisterComponents(m_registry);
     gameplay::RegisterComponents(m_registry);
+    economy::RegisterCoinComponents(m_registry);  // the shipped prefabs hold the economy's flying coin
     world.AddSystem<engine::PhysicsSystem>();
     CheckpointTrigger::SetCurrentCheckpointIndex(0);
     LevelPieceLengthTracker::Reset();

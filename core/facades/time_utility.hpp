@@ -1,0 +1,50 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+#include "core/observing/typed_observer_message.hpp"
+#include "core/utility/timestamp_utility.hpp"
+#include "engine/time/wall_clock.hpp"
+
+namespace yolkrise {
+
+/// What the online services' server-time feature tells the timed features.
+class IServerTime {
+ public:
+  virtual ~IServerTime() = default;
+  /// A fetched server timestamp above 0 is held.
+  virtual bool IsServerTimeAvailable() const = 0;
+  /// The fetched server time plus the real time since the fetch, in UTC.
+  virtual std::chrono::system_clock::time_point ServerTimeNow() const = 0;
+};
+
+/// The server-time facade. Until the online services register their server time it answers
+/// "not available", and its current server time is the device's UTC clock.
+class TimeUtility {
+ public:
+  using DateTime = std::chrono::system_clock::time_point;
+
+  /// The online services register their server time; null unregisters it.
+  static void Register(const IServerTime* serverTime) { s_serverTime = serverTime; }
+
+  static bool IsServerTimeAvailable() { return s_serverTime && s_serverTime->IsServerTimeAvailable(); }
+  static DateTime ServerTimeNow() { return IsServerTimeAvailable() ? s_serverTime->ServerTimeNow() : engine::WallClock::Now(); }
+  /// Midnight of the server's UTC date, in epoch seconds.
+  static std::int64_t ServerTimeTodayMidnightTicksInSecond() {
+    return ConvertToEpochSeconds(std::chrono::floor<std::chrono::days>(ServerTimeNow()));
+  }
+  static std::int64_t DeviceTimeNowTicksInSecond() { return ConvertToEpochSeconds(engine::WallClock::Now()); }
+  static DateTime ConvertEpochSecondsToSystemDateTime(std::int64_t seconds) { return DateTime{std::chrono::seconds{seconds}}; }
+  /// Whole seconds since 1970-01-01 00:00:00, truncated toward zero, whatever clock the
+  /// date-time was read from.
+  static std::int64_t ConvertToEpochSeconds(DateTime dateTime) { return vantrel::runtime::TimestampUtility::ParseToTimestamp(dateTime); }
+
+ private:
+  static inline const IServerTime* s_serverTime = nullptr;
+};
+
+/// Sent when a server timestamp arrives, so timed features re-evaluate themselves.
+class ServerTimeFetchedMessage : public vantrel::observing::TypedObserverMessage<ServerTimeFetchedMessage> {};
+
+}  // namespace yolkrise

@@ -1,0 +1,18 @@
+#include "economy/timed/register_timed_components.hpp"
+
+#include "economy/timed/cooldown_button.hpp"
+#include "economy/timed/cooldown_component.hpp"
+#include "economy/timed/daily_feature_reset_component.hpp"
+#include "economy/timed/daily_feature_reset_identity_component.hpp"
+#include "engine/scene/component_registry.hpp"
+
+namespace yolkrise::economy {
+
+void RegisterTimedComponents(engine::ComponentRegistry& registry) {
+  registry.Register<DailyFeatureResetComponent>();
+  registry.Register<DailyFeatureResetIdentityCompnent>();
+  registry.Register<CooldownComponent>().Method("StartCooldown", &CooldownComponent::StartCooldown);
+  registry.Register<CooldownButton>().Method("StartCooldown", &CooldownButton::StartCooldown);
+}
+
+}  // namespace yolkrise::economy

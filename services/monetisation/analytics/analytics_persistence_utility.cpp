@@ -1,0 +1,23 @@
+#include "services/monetisation/analytics/analytics_persistence_utility.hpp"
+
+#include "core/persistence/persistence_service.hpp"
+#include "services/monetisation/analytics/analytics_persistence_manager_adapter_component.hpp"
+
+namespace yolkrise {
+
+void AnalyticsPersistenceUtility::Register(AnalyticsPersistenceManagerAdapterComponent* adapter) { s_adapter = adapter; }
+
+AnalyticsPersistenceFile* AnalyticsPersistenceUtility::GetAnalyticsPersistenceFile() const {
+  AnalyticsPersistenceManagerAdapterComponent* adapter = s_adapter.Get();
+  return adapter ? &adapter->PersistenceFile() : nullptr;
+}
+
+void AnalyticsPersistenceUtility::SaveAnalyticsPersistenceFile(
+    const std::function<void(AnalyticsPersistenceFile&)>& action) const {
+  AnalyticsPersistenceManagerAdapterComponent* adapter = s_adapter.Get();
+  if (!adapter) return;
+  if (action) action(adapter->PersistenceFile());
+  adapter->Save();
+}
+
+}  // namespace yolkrise
