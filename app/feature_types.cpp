@@ -8,6 +8,9 @@
 #include "core/storage/json_file_reader.hpp"
 #include "engine/log/log.hpp"
 #include "engine/platform/paths.hpp"
+#include "services/monetisation/ads/vantads_feature.hpp"
+#include "services/monetisation/purchases/billing_feature.hpp"
+#include "services/monetisation/purchases/install_referrer_feature.hpp"
 
 namespace yolkrise::app {
 
@@ -32,6 +35,9 @@ const vantrel::features::FeatureTypes& GameFeatureTypes() {
   using vantrel::features::FeatureTypes;
   static const FeatureTypes types({
       FeatureTypes::Of<vantrel::LocalConfigFeature>("LocalConfigFeature", ReadDefaultConfiguration),
+      FeatureTypes::Of<vantrel::ads::VantadsFeature>("VantadsFeature"),
+      FeatureTypes::Of<BillingFeature>("BillingFeature"),
+      FeatureTypes::Of<InstallReferrerFeature>("InstallReferrerFeature"),
   });
   return types;
 }

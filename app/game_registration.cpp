@@ -12,6 +12,7 @@
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/facades/mini_game_service.hpp"
 #include "gameplay/register_components.hpp"
+#include "services/monetisation/register_components.hpp"
 #include "ui/register_components.hpp"
 
 namespace yolkrise::app {
@@ -21,6 +22,7 @@ void RegisterGame(engine::ComponentRegistry& registry, const IPlayerSkinDatabase
   core::RegisterComponents(registry);
   gameplay::RegisterComponents(registry);
   ui::RegisterComponents(registry);
+  monetisation::RegisterComponents(registry);
   vantrel::models::RegisterModelTypes();
   vantrel::features::FeatureTypes::Install(&GameFeatureTypes());
   GameFlowRegistration::Install([](YolkriseGameManagerComponent& manager) { GameFlowManager::Register(manager); });

@@ -25,6 +25,7 @@
 #include "core/facades/limited_rv_skins_utility.hpp"
 #include "core/facades/load_in_popup_utility.hpp"
 #include "core/facades/live_event_mission_service.hpp"
+#include "core/facades/location_feature.hpp"
 #include "core/facades/log_manager.hpp"
 #include "core/facades/mini_game_launch.hpp"
 #include "core/facades/passive_narrative_service.hpp"
@@ -47,6 +48,7 @@
 #include "engine/log/log.hpp"
 #include "engine/platform/disk_space.hpp"
 #include "engine/platform/network_reachability.hpp"
+#include "engine/platform/native_dialog.hpp"
 #include "engine/platform/paths.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/platform/system_info.hpp"
@@ -70,6 +72,7 @@
 #include "gameplay/terrain/terrain_destruction_pool_utility.hpp"
 #include "gameplay/levels/level_theme_update_service.hpp"
 #include "gameplay/themes/level_themes_database_utility.hpp"
+#include "services/monetisation/purchases/install_referrer_feature.hpp"
 #include "tests/support/gameplay_statics.hpp"
 
 namespace yolkrise::testing {
@@ -89,6 +92,8 @@ void ResetCoreFacades() {
   LimitedRVSkinsUtility::Register(nullptr);
   LiveEventMissionService::Register(nullptr);
   LogManager::Register(nullptr);
+  vantrel::location::LocationFeature::Reset();
+  InstallReferrerTracker::Reset();
   PassiveNarrativeService::Register(nullptr);
   PopupService::Register(nullptr);
   QualityService::Register(nullptr);
@@ -155,6 +160,7 @@ void ResetEngineStatics() {
   engine::Log::SetConsoleEnabled(true);
   engine::Log::SetConsoleLevel(engine::LogLevel::Info);
   engine::UrlOpener::Reset();
+  engine::NativeDialog::Reset();
   engine::Vibration::Reset();
   engine::SystemVersion::Reset();
   engine::ui::Popup::ResetQueue();

@@ -1,0 +1,20 @@
+#include "services/monetisation/register_components.hpp"
+
+#include "engine/scene/component_registry.hpp"
+#include "services/monetisation/ads/ads_manager_component.hpp"
+#include "services/monetisation/ads/remove_ads_button.hpp"
+#include "services/monetisation/purchases/iap_manager.hpp"
+#include "services/monetisation/purchases/purchase_button.hpp"
+
+namespace yolkrise::monetisation {
+
+void RegisterComponents(engine::ComponentRegistry& registry) {
+  registry.Register<AdsManagerComponent>();
+  registry.Register<RemoveAdsButton>();
+  registry.Register<IAPRewardManager>();
+  registry.Register<IAPManager>();
+  registry.Register<RestoredPopupHandler>();
+  registry.Register<PurchaseButton>();
+}
+
+}  // namespace yolkrise::monetisation

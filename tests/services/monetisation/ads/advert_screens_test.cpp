@@ -1,0 +1,165 @@
+// The adverts in the running game as the application runs it headless, drawn: the banner
+// strip on the title, and the "Test advert" of a revive over the game over, watched to its
+// end or closed early by a tap. The pictures are kept in the system's temporary folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "app/game_session.hpp"
+#include "core/logging/log_utility.hpp"
+#include "core/startup/game_context.hpp"
+#include "core/threading/global_dispatcher.hpp"
+#include "engine/input/input_system.hpp"
+#include "engine/loop/world.hpp"
+#include "engine/platform/paths.hpp"
+#include "engine/render/headless_backend.hpp"
+#include "engine/render/render_system.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
+#include "gameplay/player/player_controller.hpp"
+#include "services/monetisation/ads/vantads_feature.hpp"
+#include "tests/services/monetisation/ads/policy_recorders.hpp"
+#include "tests/support/png_image.hpp"
+#include "tests/support/temp_dir.hpp"
+
+namespace {
+
+using yolkrise::GameFlowManager;
+using yolkrise::GameState;
+using yolkrise::GameStateUtility;
+
+std::filesystem::path Picture(const char* name) { return std::filesystem::temp_directory_path() / name; }
+
+class HeadlessGame {
+ public:
+  HeadlessGame() {
+    yolkrise::app::LaunchOptions options;
+    options.headless = true;
+    options.dataDir = m_data.Path();
+    options.seed = 1;
+    m_session = std::make_unique<yolkrise::app::GameSession>(options, false);
+  }
+  ~HeadlessGame() {
+    m_session.reset();
+    vantrel::runtime::LogUtility::SetLogEnabled(true);
+    vantrel::threading::GlobalDispatcher::Reset();
+    engine::Paths::Reset();
+  }
+
+  engine::World& World() { return m_session->World(); }
+  bool StepUntil(const std::function<bool()>& done, double seconds) {
+    for (double t = 0.0; t < seconds; t += kFrame) {
+      if (done()) return true;
+      World().Step(kFrame);
+    }
+    return done();
+  }
+  void StepSeconds(double seconds) {
+    StepUntil([] { return false; }, seconds);
+  }
+  vantrel::ads::VantadsFeature* Ads() {
+    for (const auto& feature : yolkrise::GameContext::Instance()->Features()->Features)
+      if (auto* ads = dynamic_cast<vantrel::ads::VantadsFeature*>(feature.get())) return ads;
+    return nullptr;
+  }
+  /// Saves the frame as the application's --screenshot does. Frames are drawn from the first
+  /// picture on: drawing every frame is what takes a headless run its time.
+  bool Screenshot(const std::filesystem::path& file) {
+    auto* render = World().GetSystem<engine::RenderSystem>();
+    if (!render) render = &World().AddSystem<engine::RenderSystem>(engine::HeadlessBackend::Create(1280, 720));
+    return render->SaveScreenshot(file);
+  }
+  /// The title of the game scene with a rewarded video loaded and the banner up.
+  bool ReachTitleWithAdverts() {
+    return StepUntil(
+        [this] {
+          const engine::SceneInfo* scene = World().FindScene(World().ActiveScene());
+          return scene && scene->name == "GameScene" && Ads() && Ads()->IsRewardedVideoAdAvailable() &&
+                 Ads()->IsBannerAdActive();
+        },
+        30.0);
+  }
+  /// A run that ends in a death and the game over.
+  bool DieInARun() {
+    GameFlowManager::HandleStartButtonPressed(true);
+    StepSeconds(1.5);
+    if (GameStateUtility::State != GameState::InGame) return false;
+    GameFlowManager::Player()->HandlePlayerDeath();  // as a collision kills it
+    StepSeconds(3.0);
+    return GameStateUtility::State == GameState::Death;
+  }
+  /// The title, a death, the revive control, and a second of the advert.
+  bool ReviveAdvertOnScreen() {
+    if (!ReachTitleWithAdverts() || !DieInARun()) return false;
+    GameFlowManager::HandleReviveButtonPressed();
+    StepSeconds(1.0);
+    return Ads()->SdkInitializer().Sdk().IsShowingAdvert();
+  }
+  void Tap(engine::Vec2 at) {
+    engine::ScriptedInput& input = World().GetSystem<engine::InputSystem>()->Script();
+    input.PressMouse(0, at);
+    World().Step(kFrame);
+    input.ReleaseMouse(0, at);
+    World().Step(kFrame);
+  }
+
+ private:
+  static constexpr double kFrame = 1.0 / 60.0;
+  yolkrise::testing::TempDir m_data;
+  std::unique_ptr<yolkrise::app::GameSession> m_session;
+};
+
+int CountNear(const yolkrise::testing::PngImage& image, yolkrise::testing::Rgba colour, int x0, int y0, int x1, int y1) {
+  int count = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x)
+      if (image.Near(x, y, colour, 14)) ++count;
+  return count;
+}
+
+TEST(AdvertScreens, TheReviveAdvertShowsOverTheGameAndRevivesWhenWatchedThenTheTitleHasItsBanner) {
+  HeadlessGame game;
+  yolkrise::testing::AdvertLog log;
+  ASSERT_TRUE(game.ReviveAdvertOnScreen());
+  ASSERT_TRUE(game.Screenshot(Picture("yolkrise_revive_advert.png")));
+  const auto advert = yolkrise::testing::PngImage::Load(Picture("yolkrise_revive_advert.png"));
+  ASSERT_TRUE(advert);
+  const int h = advert->Height(), w = advert->Width();
+  // The advert's dark panel covers the middle of the screen.
+  EXPECT_GT(CountNear(*advert, {22, 27, 42, 255}, w / 4, h / 4, w / 2, h / 3), w * h / 60);
+
+  // Revived: the bird waits on the title to fly on from its revive point.
+  EXPECT_TRUE(game.StepUntil([] { return GameFlowManager::DidReviveInCurrentGame(); }, 6.0));
+  EXPECT_EQ(GameStateUtility::State, GameState::Idle);
+  EXPECT_FALSE(game.Ads()->SdkInitializer().Sdk().IsShowingAdvert());
+  ASSERT_FALSE(log.lines.empty());
+  EXPECT_EQ(log.lines.front(), "rv:attempt:revive:");
+
+  game.StepSeconds(0.2);
+  ASSERT_TRUE(game.Screenshot(Picture("yolkrise_title_banner.png")));
+  const auto title = yolkrise::testing::PngImage::Load(Picture("yolkrise_title_banner.png"));
+  ASSERT_TRUE(title);
+  // The strip's colour fills the bottom rows and none of the top half.
+  EXPECT_GT(CountNear(*title, {51, 56, 77, 255}, 0, h - h / 12, w, h), w * (h / 12) / 2);
+  EXPECT_EQ(CountNear(*title, {51, 56, 77, 255}, 0, 0, w, h / 2), 0);
+}
+
+TEST(AdvertScreens, ClosingTheReviveAdvertEarlyTakesTheFailedRevive) {
+  HeadlessGame game;
+  yolkrise::testing::AdvertLog log;
+  ASSERT_TRUE(game.ReviveAdvertOnScreen());
+  engine::GameObject* advert = game.World().FindGameObject("TestAdvert");
+  ASSERT_NE(advert, nullptr);
+  auto* close = advert->GetComponentInChildren<engine::ui::Button>();
+  ASSERT_NE(close, nullptr);
+  game.Tap(close->GetGameObject().GetComponent<engine::ui::RectTransform>()->ScreenRect().Center());
+  EXPECT_FALSE(game.Ads()->SdkInitializer().Sdk().IsShowingAdvert());
+  EXPECT_FALSE(GameFlowManager::DidReviveInCurrentGame());
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"rv:attempt:revive:", "rv:fail:revive:Rewarded callback was not called"}));
+}
+
+}  // namespace
