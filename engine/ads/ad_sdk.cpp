@@ -80,7 +80,7 @@ void AdSdk::Show(const std::string& unitId) {
   }
   unit->state = State::Showing;
   m_showing = unitId;
-  m_countdown = kCountdownSeconds;
+  m_countdown = m_countdownSeconds;
   m_rewardPaid = false;
   OpenAdvertOverlay(*unit);
   const AdUnitEvents events = unit->events;  // a handler may load the unit again

@@ -99,6 +99,7 @@ class AdSdk {
   // ---- script
   void SetFill(const std::string& unitId, Fill fill) { m_fills[unitId] = fill; }
   void SetLoadSeconds(double seconds) { m_loadSeconds = seconds; }
+  void SetCountdownSeconds(double seconds) { m_countdownSeconds = seconds; }
   /// A misbehaving SDK: every report is sent twice.
   void SetDuplicateReports(bool duplicate) { m_duplicateReports = duplicate; }
   /// Whether an advert closes when its countdown ends; by default it does unless the world
@@ -141,6 +142,7 @@ class AdSdk {
   std::map<std::string, Unit> m_units;
   std::map<std::string, Fill> m_fills;
   double m_loadSeconds = kDefaultLoadSeconds;
+  double m_countdownSeconds = kCountdownSeconds;
   bool m_duplicateReports = false;
   std::optional<bool> m_closesByItself;
   World* m_world = nullptr;

@@ -36,9 +36,10 @@ std::filesystem::path Picture(const char* name) { return std::filesystem::temp_d
 
 class HeadlessGame {
  public:
-  HeadlessGame() {
+  /// `windowed`: in a window when one can be opened, where the player closes the advert.
+  explicit HeadlessGame(bool windowed = false) {
     yolkrise::app::LaunchOptions options;
-    options.headless = true;
+    options.headless = !windowed;
     options.dataDir = m_data.Path();
     options.seed = 1;
     m_session = std::make_unique<yolkrise::app::GameSession>(options, false);
@@ -51,6 +52,7 @@ class HeadlessGame {
   }
 
   engine::World& World() { return m_session->World(); }
+  bool HasWindow() const { return m_session->Events() != nullptr; }
   bool StepUntil(const std::function<bool()>& done, double seconds) {
     for (double t = 0.0; t < seconds; t += kFrame) {
       if (done()) return true;
@@ -86,18 +88,25 @@ class HeadlessGame {
   /// A run that ends in a death and the game over.
   bool DieInARun() {
     GameFlowManager::HandleStartButtonPressed(true);
-    StepSeconds(1.5);
+    StepSeconds(0.5);
     if (GameStateUtility::State != GameState::InGame) return false;
     GameFlowManager::Player()->HandlePlayerDeath();  // as a collision kills it
-    StepSeconds(3.0);
+    StepSeconds(2.0);  // the death shake, then the game over
     return GameStateUtility::State == GameState::Death;
   }
   /// The title, a death, the revive control, and a second of the advert.
   bool ReviveAdvertOnScreen() {
     if (!ReachTitleWithAdverts() || !DieInARun()) return false;
+    Ads()->SdkInitializer().Sdk().SetCountdownSeconds(kCountdownSeconds);
     GameFlowManager::HandleReviveButtonPressed();
     StepSeconds(1.0);
     return Ads()->SdkInitializer().Sdk().IsShowingAdvert();
+  }
+  /// A tap on the advert's close control.
+  void TapClose() {
+    engine::GameObject* advert = World().FindGameObject("TestAdvert");
+    auto* close = advert ? advert->GetComponentInChildren<engine::ui::Button>() : nullptr;
+    if (close) Tap(close->GetGameObject().GetComponent<engine::ui::RectTransform>()->ScreenRect().Center());
   }
   void Tap(engine::Vec2 at) {
     engine::ScriptedInput& input = World().GetSystem<engine::InputSystem>()->Script();
@@ -109,6 +118,8 @@ class HeadlessGame {
 
  private:
   static constexpr double kFrame = 1.0 / 60.0;
+  // Shorter than a real advert's, so the drawn frames are few.
+  static constexpr double kCountdownSeconds = 2.0;
   yolkrise::testing::TempDir m_data;
   std::unique_ptr<yolkrise::app::GameSession> m_session;
 };
@@ -152,14 +163,22 @@ TEST(AdvertScreens, ClosingTheReviveAdvertEarlyTakesTheFailedRevive) {
   HeadlessGame game;
   yolkrise::testing::AdvertLog log;
   ASSERT_TRUE(game.ReviveAdvertOnScreen());
-  engine::GameObject* advert = game.World().FindGameObject("TestAdvert");
-  ASSERT_NE(advert, nullptr);
-  auto* close = advert->GetComponentInChildren<engine::ui::Button>();
-  ASSERT_NE(close, nullptr);
-  game.Tap(close->GetGameObject().GetComponent<engine::ui::RectTransform>()->ScreenRect().Center());
+  game.TapClose();
   EXPECT_FALSE(game.Ads()->SdkInitializer().Sdk().IsShowingAdvert());
   EXPECT_FALSE(GameFlowManager::DidReviveInCurrentGame());
   EXPECT_EQ(log.lines, (std::vector<std::string>{"rv:attempt:revive:", "rv:fail:revive:Rewarded callback was not called"}));
+}
+
+TEST(AdvertScreens, InAWindowTheWatchedAdvertWaitsForItsCloseControl) {
+  HeadlessGame game(true);
+  if (!game.HasWindow()) GTEST_SKIP() << "no window can be opened here";
+  ASSERT_TRUE(game.ReviveAdvertOnScreen());
+  ASSERT_TRUE(game.Screenshot(Picture("yolkrise_revive_advert_window.png")));
+  EXPECT_TRUE(game.StepUntil([] { return GameFlowManager::DidReviveInCurrentGame(); }, 6.0)) << "paid at the countdown's end";
+  game.StepSeconds(0.5);
+  EXPECT_TRUE(game.Ads()->SdkInitializer().Sdk().IsShowingAdvert());
+  game.TapClose();
+  EXPECT_FALSE(game.Ads()->SdkInitializer().Sdk().IsShowingAdvert());
 }
 
 }  // namespace
