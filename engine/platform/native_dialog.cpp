@@ -54,11 +54,15 @@ bool NativeDialog::Press(std::size_t index) {
   return true;
 }
 
-void NativeDialog::Reset() {
+void NativeDialog::Close() {
   s_open.reset();
   s_actions.clear();
+  s_overlay.Remove();
+}
+
+void NativeDialog::Reset() {
+  Close();
   s_autoPress.reset();
-  s_overlay = {};
 }
 
 }  // namespace engine

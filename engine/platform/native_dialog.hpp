@@ -35,6 +35,8 @@ class NativeDialog {
   static bool Press(std::size_t index);
   /// Each dialog shown from now on is answered at once with the button at this index.
   static void SetAutoPress(std::optional<std::size_t> index) { s_autoPress = index; }
+  /// Takes the dialog away without running any action.
+  static void Close();
   /// No dialog, no automatic answer.
   static void Reset();
 

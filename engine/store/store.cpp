@@ -19,6 +19,10 @@ std::string ReceiptFor(const std::string& sku) { return "{\"productId\":\"" + sk
 Store::Store(std::filesystem::path ownedFile, StoreAnswers answers)
     : m_ownedFile(std::move(ownedFile)), m_answers(std::move(answers)) {}
 
+Store::~Store() {
+  if (m_asking) NativeDialog::Close();
+}
+
 void Store::Connect(std::vector<std::string> nonConsumables) {
   m_nonConsumables = std::move(nonConsumables);
   m_connected = true;
@@ -33,6 +37,7 @@ void Store::Buy(const std::string& sku) {
     Settle(sku, *m_scripted);
     return;
   }
+  m_asking = true;
   NativeDialog::Show("Test store", "Buy " + sku + "?",
                      {{"Buy", [this, sku] { Settle(sku, Answer::Buy); }},
                       {"Cancel", [this, sku] { Settle(sku, Answer::Cancel); }},
@@ -40,6 +45,7 @@ void Store::Buy(const std::string& sku) {
 }
 
 void Store::Settle(const std::string& sku, Answer answer) {
+  m_asking = false;
   switch (answer) {
     case Answer::Buy: {
       const bool keeps = std::find(m_nonConsumables.begin(), m_nonConsumables.end(), sku) != m_nonConsumables.end();

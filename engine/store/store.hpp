@@ -27,6 +27,10 @@ class Store {
 
   /// `ownedFile`: where owned products are kept.
   Store(std::filesystem::path ownedFile, StoreAnswers answers);
+  /// A question still on screen goes with the store, so no answer reaches it after.
+  ~Store();
+  Store(const Store&) = delete;
+  Store& operator=(const Store&) = delete;
 
   /// Connects; the listed products that are not consumable are the ones a restore knows.
   void Connect(std::vector<std::string> nonConsumables);
@@ -46,6 +50,7 @@ class Store {
   std::vector<std::string> m_nonConsumables;
   bool m_connected = false;
   std::optional<Answer> m_scripted;
+  bool m_asking = false;  // its dialog is on screen
 };
 
 }  // namespace engine::store

@@ -7,6 +7,19 @@
 
 namespace yolkrise {
 
+namespace {
+
+// The configuration's number of a store product type; an unknown one sells as consumable,
+// which the store never keeps as owned.
+vantrel::billing::SkuType SkuTypeOf(std::int32_t type) {
+  using vantrel::billing::SkuType;
+  if (type == static_cast<std::int32_t>(SkuType::NonConsumable)) return SkuType::NonConsumable;
+  if (type == static_cast<std::int32_t>(SkuType::Subscription)) return SkuType::Subscription;
+  return SkuType::Consumable;
+}
+
+}  // namespace
+
 vantrel::features::IFeature* BillingFeature::Init(vantrel::features::IContext&) {
   m_billingManager = std::make_unique<vantrel::billing::BillingManager>(engine::Paths::PersistentDataPath() /
                                                                         engine::store::Store::kOwnedFileName);
@@ -26,7 +39,7 @@ vantrel::billing::SkuArray BillingFeature::ConfigSkuList() {
   vantrel::billing::SkuArray skus;
   if (const SharedAppConfig* config = SharedAppConfig::LocalConfig())
     for (const InAppProductConfig& product : config->InAppProducts)
-      skus.push_back({product.ProductID, static_cast<vantrel::billing::SkuType>(product.Type)});
+      skus.push_back({product.ProductID, SkuTypeOf(product.Type)});
   return skus;
 }
 
