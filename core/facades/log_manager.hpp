@@ -51,6 +51,8 @@ class IGameEventLog {
                                                const vantrel::ads::AdProvider* /*provider*/,
                                                const std::string& /*levelPieceId*/) {}
   virtual void HandleBannerAdImpressionEvent(const std::string& /*network*/, double /*value*/, std::int32_t /*priority*/) {}
+  /// The install referrer's source and medium became known.
+  virtual void HandleCustomDimensionForInstallReferrer() {}
 };
 
 /// The analytics event logger's facade; does nothing while no logger is registered.
@@ -94,6 +96,7 @@ class LogManager {
     if (s_log) s_log->HandleBannerAdImpressionEvent(network, value, priority);
   }
 
+  static void HandleCustomDimensionForInstallReferrer() { Forward<&IGameEventLog::HandleCustomDimensionForInstallReferrer>(); }
   static void HandleSecretSkinPopupShow() { Forward<&IGameEventLog::HandleSecretSkinPopupShow>(); }
   static void HandleAboutPopupShow() { Forward<&IGameEventLog::HandleAboutPopupShow>(); }
   static void HandleNameChangePopupShow() { Forward<&IGameEventLog::HandleNameChangePopupShow>(); }

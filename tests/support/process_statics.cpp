@@ -82,6 +82,7 @@ namespace {
 // The facades of the core that the subsystems above register their managers with.
 void ResetCoreFacades() {
   vantrel::ads::AdsManager::Register(nullptr);
+  vantrel::ads::AdsManager::RegisterOffers(nullptr);
   vantrel::analytics::ErrorLogger::Register(nullptr);
   AnimatedCoinManager::Register(nullptr);
   CoinUtility::Register(nullptr);

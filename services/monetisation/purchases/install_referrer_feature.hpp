@@ -13,7 +13,7 @@ class InstallReferrerTracker {
  public:
   static const std::string& InstallReferrerSource() { return s_source; }
   static const std::string& InstallReferrerMedium() { return s_medium; }
-  /// The referrer's details arrived.
+  /// The referrer's details arrived: kept, and handed to the analytics' dimensions.
   void OnReferrerDetails(std::string source, std::string medium);
   static void Reset();
 
