@@ -8,10 +8,12 @@
 #include "core/facades/location_feature.hpp"
 #include "core/settings/settings_store_utility.hpp"
 #include "engine/log/log.hpp"
+#include "engine/platform/paths.hpp"
 #include "engine/platform/vibration.hpp"
 #include "engine/settings/settings_store.hpp"
 #include "services/monetisation/ads/ad_provider_factory.hpp"
 #include "services/monetisation/ads/ad_reload_handler.hpp"
+#include "services/monetisation/ads/mediated_network_settings.hpp"
 #include "tests/services/monetisation/ads/ad_layer_rig.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -172,6 +174,42 @@ TEST(AdSdkInitializer, AStoredPermanentOptOutRevokesAndTwoGrantsReachTheSdkOnce)
   granting.Initializer().GrantConsent();
   EXPECT_EQ(granting.Sdk().CurrentConsent(), engine::ads::Consent::Granted);
   EXPECT_EQ(granting.Sdk().ConsentCalls(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+std::string NetworkValue(const engine::ads::SdkConfiguration& configuration, const std::string& network,
+                         const std::string& key) {
+  for (const auto& entry : configuration.networks)
+    if (entry.name == network && entry.values.count(key)) return entry.values.at(key);
+  return {};
+}
+
+TEST(MediatedNetworkSettings, TheKeysComeFromTheBuildSettingsFileAndNeverReachTheLog) {
+  engine::LogCapture log;
+  AdLayerRig rig;
+  rig.feature->SdkInitializer().InitializeSDKWithAdUnit("unit");
+  const auto keys = vantrel::ads::AdNetworkKeys::Load();
+  ASSERT_FALSE(keys.AppLovinSdkKey.empty());
+  const auto& configuration = rig.Sdk().Configuration();
+  EXPECT_EQ(NetworkValue(configuration, "AppLovin", "sdkKey"), keys.AppLovinSdkKey);
+  EXPECT_EQ(NetworkValue(configuration, "Mintegral", "appKey"), keys.MintegralAppKey);
+  EXPECT_EQ(configuration.networks[7].adapterConfigurationClass, "FyberAdapterConfiguration");
+  for (const auto& line : log.Lines()) {
+    EXPECT_EQ(line.text.find(keys.AppLovinSdkKey), std::string::npos);
+    EXPECT_EQ(line.text.find(keys.MintegralAppKey), std::string::npos);
+  }
+}
+
+TEST(MediatedNetworkSettings, AMissingSettingsFileLeavesTheNetworksWithoutKeys) {
+  yolkrise::testing::TempDir elsewhere;
+  engine::Paths::SetStreamingAssetsPath(elsewhere.Path());
+  engine::LogCapture log;
+  const auto keys = vantrel::ads::AdNetworkKeys::Load();
+  EXPECT_TRUE(keys.AppLovinSdkKey.empty());
+  EXPECT_EQ(log.Count("settings are unreadable"), 1);
 }
 
 }  // namespace
