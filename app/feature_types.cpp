@@ -10,6 +10,9 @@
 #include "engine/platform/paths.hpp"
 #include "services/monetisation/analytics/analytics_feature.hpp"
 #include "services/monetisation/analytics/recording_analytics_network.hpp"
+#include "services/monetisation/ads/vantads_feature.hpp"
+#include "services/monetisation/purchases/billing_feature.hpp"
+#include "services/monetisation/purchases/install_referrer_feature.hpp"
 
 namespace yolkrise::app {
 
@@ -40,6 +43,9 @@ const vantrel::features::FeatureTypes& GameFeatureTypes() {
           [](vantrel::analytics::AnalyticsFeature& feature) {
             feature.Networks = vantrel::analytics::RecordingAnalyticsNetwork::MakeAll();
           }),
+      FeatureTypes::Of<vantrel::ads::VantadsFeature>("VantadsFeature"),
+      FeatureTypes::Of<BillingFeature>("BillingFeature"),
+      FeatureTypes::Of<InstallReferrerFeature>("InstallReferrerFeature"),
   });
   return types;
 }

@@ -7,7 +7,16 @@
 
 namespace vantrel::ads {
 
-/// What the advert layer learns of a run for its interstitial rules.
+/// The answer of the interstitial decision.
+enum class InterstitialReadiness : std::int32_t {
+  NoFill = 0,  // no interstitial is loaded
+  ConditionsNotMet = 1,
+  Ready = 2,
+  Unknown = 3,
+};
+
+/// What the advert layer learns of a run for its interstitial rules, and its interstitial
+/// queries.
 class IAdsLevelTracker {
  public:
   virtual ~IAdsLevelTracker() = default;
@@ -16,10 +25,23 @@ class IAdsLevelTracker {
   virtual void DidFinishLevel() {}
   /// A level was loaded; true when an interstitial was shown for it.
   virtual bool DidBeginLevel() { return false; }
+  /// The application goes to the background, and comes back.
+  virtual void DidPause() {}
+  virtual void DidResume() {}
+  /// The next level-begin or resume interstitial is skipped.
+  virtual void SetSkipNextInterstitial() {}
+  virtual InterstitialReadiness ShouldShowInterstitial(std::int32_t /*levelsFinished*/, bool /*didClearLevel*/,
+                                                       bool /*skipDeathCheck*/) {
+    return InterstitialReadiness::NoFill;
+  }
+  virtual bool IsInterstitialAvailable() const { return false; }
+  virtual bool IsInterstitialAdAvailable(std::int32_t /*priority*/, bool /*orHigher*/) const { return false; }
+  virtual bool IsShowingAd() const { return false; }
+  /// Every format off; interstitials and banners off after a purchase or a credit.
+  virtual void DisableAds() {}
+  virtual void DisableAdsFromIAP() {}
+  virtual void DisableAdsFromCredits() {}
 };
-
-/// The interstitial decision: why an interstitial would or would not be shown now.
-enum class InterstitialReadiness : std::int32_t { NoFill = 0, ConditionsNotMet = 1, Ready = 2, Unknown = 3 };
 
 /// The rewarded videos and the interstitials shown in their place, and the banner.
 class IAdsOffers {
@@ -29,22 +51,17 @@ class IAdsOffers {
   virtual ~IAdsOffers() = default;
   virtual bool IsRVAvailable() const = 0;
   /// Calls `reward` once the reward is earned, `failure` when the video fails (at once when
-  /// none can be shown). `extra` is reported with the advert.
+  /// none can be shown). `extra` (the level piece) is reported with the advert.
   virtual void ShowRV(std::string_view placement, Callback reward, Callback failure, std::string_view extra) = 0;
   /// The same with an interstitial: `completion` runs when it was watched.
   virtual void ShowInterstitialForRV(std::string_view placement, Callback completion, Callback failure) = 0;
   virtual void ToggleBannerAdsVisibility(bool /*visible*/) {}
-
-  /// What the analytics ask of the advert layer.
-  virtual InterstitialReadiness ShouldShowInterstitial(std::int32_t /*levelsFinished*/, bool /*didClearLevel*/,
-                                                       bool /*skipDeathCheck*/) const {
-    return InterstitialReadiness::NoFill;
-  }
-  /// Whether an advert is ready among the providers of at least (or exactly) this priority.
-  virtual bool IsInterstitialAdAvailable(std::int32_t /*priority*/, bool /*orHigher*/) const { return false; }
   virtual bool IsRVAdAvailable(std::int32_t /*priority*/, bool /*orHigher*/) const { return false; }
-  /// An advert is on screen.
-  virtual bool IsShowingAd() const { return false; }
+  /// An interstitial or a rewarded video is loaded.
+  virtual bool IsAdsAvailable() const { return false; }
+  virtual bool IsBannerAdActive() const { return false; }
+  virtual void StartShowingBannerAds() {}
+  virtual void StopShowingBannerAds() {}
 };
 
 /// The advert layer's facade as far as the core and the gameplay call it. While no advert
@@ -69,8 +86,40 @@ class AdsManager {
   static void DidFinishLevel() {
     if (s_tracker) s_tracker->DidFinishLevel();
   }
+  static void DidPause() {
+    if (s_tracker) s_tracker->DidPause();
+  }
+  static void DidResume() {
+    if (s_tracker) s_tracker->DidResume();
+  }
+  static void SetSkipNextInterstitial() {
+    if (s_tracker) s_tracker->SetSkipNextInterstitial();
+  }
+  static InterstitialReadiness ShouldShowInterstitial(std::int32_t levelsFinished, bool didClearLevel,
+                                                      bool skipDeathCheck) {
+    return s_tracker ? s_tracker->ShouldShowInterstitial(levelsFinished, didClearLevel, skipDeathCheck)
+                     : InterstitialReadiness::NoFill;
+  }
+  static bool IsInterstitialAvailable() { return s_tracker && s_tracker->IsInterstitialAvailable(); }
+  static bool IsInterstitialAdAvailable(std::int32_t priority, bool orHigher) {
+    return s_tracker && s_tracker->IsInterstitialAdAvailable(priority, orHigher);
+  }
+  static bool IsShowingAd() { return s_tracker && s_tracker->IsShowingAd(); }
+  static void DisableAds() {
+    if (s_tracker) s_tracker->DisableAds();
+  }
+  static void DisableAdsFromIAP() {
+    if (s_tracker) s_tracker->DisableAdsFromIAP();
+  }
+  static void DisableAdsFromCredits() {
+    if (s_tracker) s_tracker->DisableAdsFromCredits();
+  }
 
   static bool IsRVAvailable() { return s_offers && s_offers->IsRVAvailable(); }
+  static bool IsRVAdAvailable(std::int32_t priority, bool orHigher) {
+    return s_offers && s_offers->IsRVAdAvailable(priority, orHigher);
+  }
+  static bool IsAdsAvailable() { return s_offers && s_offers->IsAdsAvailable(); }
   static void ShowRV(std::string_view placement, Callback reward, Callback failure, std::string_view extra = {}) {
     if (s_offers)
       s_offers->ShowRV(placement, std::move(reward), std::move(failure), extra);
@@ -86,18 +135,13 @@ class AdsManager {
   static void ToggleBannerAdsVisibility(bool visible) {
     if (s_offers) s_offers->ToggleBannerAdsVisibility(visible);
   }
-  static InterstitialReadiness ShouldShowInterstitial(std::int32_t levelsFinished, bool didClearLevel,
-                                                      bool skipDeathCheck) {
-    return s_offers ? s_offers->ShouldShowInterstitial(levelsFinished, didClearLevel, skipDeathCheck)
-                    : InterstitialReadiness::NoFill;
+  static bool IsBannerAdActive() { return s_offers && s_offers->IsBannerAdActive(); }
+  static void StartShowingBannerAds() {
+    if (s_offers) s_offers->StartShowingBannerAds();
   }
-  static bool IsInterstitialAdAvailable(std::int32_t priority, bool orHigher) {
-    return s_offers && s_offers->IsInterstitialAdAvailable(priority, orHigher);
+  static void StopShowingBannerAds() {
+    if (s_offers) s_offers->StopShowingBannerAds();
   }
-  static bool IsRVAdAvailable(std::int32_t priority, bool orHigher) {
-    return s_offers && s_offers->IsRVAdAvailable(priority, orHigher);
-  }
-  static bool IsShowingAd() { return s_offers && s_offers->IsShowingAd(); }
 
  private:
   static inline IAdsLevelTracker* s_tracker = nullptr;

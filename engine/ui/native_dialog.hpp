@@ -3,9 +3,12 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/ui/system_overlay.hpp"
 
 namespace engine {
 
@@ -13,8 +16,10 @@ namespace engine {
 /// action. Closing it without a button (the back key) runs its cancel action instead, so
 /// every dialog ends in exactly one action. Dialogs shown while one is open wait behind it.
 ///
-/// The desktop stand-in logs each dialog it opens and keeps it open until it is answered
-/// through `Press` or `Cancel` (the back key, scripted input, tests).
+/// The desktop stand-in logs each dialog it opens and draws the open one over the game when
+/// a world exists; it stays until answered: a tap on a button, `Press`, or `Cancel` (the back
+/// key). Headless runs and tests may have every dialog answered at once (`SetAutoPress`).
+/// Main thread.
 class NativeDialog {
  public:
   static constexpr std::size_t kMaxButtons = 3;
@@ -41,12 +46,21 @@ class NativeDialog {
   static bool Press(std::string_view label);
   /// Closes the open dialog without a button and runs its cancel action; false when none is open.
   static bool Cancel();
-  /// Closes every dialog without running anything, for tests.
-  static void Reset() { s_dialogs.clear(); }
+  /// Takes the open dialog away without running anything (its asker went).
+  static void Close();
+  /// Each dialog shown from now on is answered at once with the button at this index.
+  static void SetAutoPress(std::optional<std::size_t> index) { s_autoPress = index; }
+  /// No dialog, no automatic answer, for tests.
+  static void Reset();
 
  private:
-  static void Close(const std::function<void()>& action);
+  static void CloseFront(const std::function<void()>& action);
+  static void OpenFront();
+  static void Draw();
+  static inline bool s_frontOpen = false;
   static inline std::deque<Dialog> s_dialogs;
+  static inline std::optional<std::size_t> s_autoPress;
+  static inline ui::SystemOverlay s_overlay;
 };
 
 }  // namespace engine

@@ -5,6 +5,10 @@
 #include "services/monetisation/analytics/loading_timer_component.hpp"
 #include "services/monetisation/analytics/log_manager_component.hpp"
 #include "services/monetisation/analytics/session_count_utility.hpp"
+#include "services/monetisation/ads/ads_manager_component.hpp"
+#include "services/monetisation/ads/remove_ads_button.hpp"
+#include "services/monetisation/purchases/iap_manager.hpp"
+#include "services/monetisation/purchases/purchase_button.hpp"
 
 namespace yolkrise::monetisation {
 
@@ -13,6 +17,12 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<LoadingTimerComponent>();
   registry.Register<SessionManagerComponent>();
   registry.Register<GamesCompletedMilestoneLoggingManagerComponent>();
+  registry.Register<AdsManagerComponent>();
+  registry.Register<RemoveAdsButton>();
+  registry.Register<IAPRewardManager>();
+  registry.Register<IAPManager>();
+  registry.Register<RestoredPopupHandler>();
+  registry.Register<PurchaseButton>();
 }
 
 }  // namespace yolkrise::monetisation

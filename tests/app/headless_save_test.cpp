@@ -50,7 +50,14 @@ TEST(HeadlessSave, ASecondRunLoadsTheSaveTheFirstRunWrote) {
   EXPECT_NE(second.output.find("Initialise: Persistence"), std::string::npos) << second.output;
   EXPECT_EQ(second.output.find("CREATED NEW SAVE FILE"), std::string::npos) << second.output;
   EXPECT_EQ(second.output.find("ERROR!"), std::string::npos) << second.output;
-  EXPECT_EQ(engine::ReadWholeFile(main), written);  // loaded, not replaced
+  // Loaded, not replaced: each run shows the banner once, so its count goes on from the first.
+  const auto firstRecord = yolkrise::PersistenceService::DecryptString<yolkrise::SaveFile>(*written);
+  const auto secondRecord =
+      yolkrise::PersistenceService::DecryptString<yolkrise::SaveFile>(engine::ReadWholeFile(main).value_or(""));
+  ASSERT_TRUE(firstRecord && secondRecord);
+  EXPECT_GT(firstRecord->AdImpressionData.TotalBannerImpressions, 0);
+  EXPECT_EQ(secondRecord->AdImpressionData.TotalBannerImpressions,
+            firstRecord->AdImpressionData.TotalBannerImpressions * 2);
 }
 
 }  // namespace

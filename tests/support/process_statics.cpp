@@ -59,6 +59,7 @@
 #include "engine/log/log.hpp"
 #include "engine/platform/disk_space.hpp"
 #include "engine/platform/network_reachability.hpp"
+#include "engine/ui/native_dialog.hpp"
 #include "engine/platform/paths.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/platform/system_info.hpp"
@@ -71,7 +72,6 @@
 #include "engine/platform/url_opener.hpp"
 #include "engine/platform/vibration.hpp"
 #include "engine/ui/popup.hpp"
-#include "engine/ui/native_dialog.hpp"
 #include "engine/ui/popup_database.hpp"
 #include "economy/timed/daily_feature_reset_registry.hpp"
 #include "gameplay/bullets/bullet_pool_utility.hpp"
@@ -101,6 +101,7 @@ namespace {
 // The facades of the core that the subsystems above register their managers with.
 void ResetCoreFacades() {
   vantrel::ads::AdsManager::Register(nullptr);
+  vantrel::ads::AdsManager::RegisterOffers(nullptr);
   vantrel::analytics::ErrorLogger::Register(nullptr);
   AnimatedCoinManager::Register(nullptr);
   CoinUtility::Register(nullptr);
@@ -185,11 +186,11 @@ void ResetEngineStatics() {
   engine::Log::SetConsoleEnabled(true);
   engine::Log::SetConsoleLevel(engine::LogLevel::Info);
   engine::UrlOpener::Reset();
+  engine::NativeDialog::Reset();
   engine::Vibration::Reset();
   engine::SystemVersion::Reset();
   engine::ui::Popup::ResetQueue();
   engine::ui::PopupDatabase::Clear();
-  engine::NativeDialog::Reset();
 }
 
 // The analytics' own statics and the online facades they read.
@@ -199,8 +200,7 @@ void ResetAnalyticsStatics() {
   vantrel::online::LocalNotificationService::Register(nullptr);
   vantrel::online::LanternhubService::Install({});
   vantrel::online::ServerTimeUtility::Install({});
-  vantrel::analytics::InstallReferrerTracker::InstallReferrerSource.clear();
-  vantrel::analytics::InstallReferrerTracker::InstallReferrerMedium.clear();
+  vantrel::analytics::InstallReferrerTracker::Reset();
   LogManagerComponent::DidTapPushNotification = false;
   PlayerSessionTracker::Reset();
   RewardedVideoWatchCounter::Reset();

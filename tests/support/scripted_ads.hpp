@@ -11,13 +11,20 @@
 namespace yolkrise::testing {
 
 /// An advert layer for tests: a rewarded video is available or not; an offer is kept until
-/// the test answers it with `Reward` or `Fail`, or answered at once when `answer` is set.
-class ScriptedAds : public vantrel::ads::IAdsOffers {
+/// the test answers it with `Reward` or `Fail`, or answered at once when `answer` is set. It
+/// also answers the advert policy's queries the analytics read, as scripted.
+class ScriptedAds : public vantrel::ads::IAdsOffers, public vantrel::ads::IAdsLevelTracker {
  public:
   enum class Answer { Later, Reward, Fail };
 
-  ScriptedAds() { vantrel::ads::AdsManager::RegisterOffers(this); }
-  ~ScriptedAds() override { vantrel::ads::AdsManager::RegisterOffers(nullptr); }
+  ScriptedAds() {
+    vantrel::ads::AdsManager::RegisterOffers(this);
+    vantrel::ads::AdsManager::Register(this);
+  }
+  ~ScriptedAds() override {
+    vantrel::ads::AdsManager::RegisterOffers(nullptr);
+    vantrel::ads::AdsManager::Register(nullptr);
+  }
   ScriptedAds(const ScriptedAds&) = delete;
   ScriptedAds& operator=(const ScriptedAds&) = delete;
 
@@ -41,9 +48,9 @@ class ScriptedAds : public vantrel::ads::IAdsOffers {
   bool backfillReady = false;
   bool showingAd = false;
 
-  vantrel::ads::InterstitialReadiness ShouldShowInterstitial(std::int32_t, bool, bool) const override {
-    return readiness;
-  }
+  void DidStartLevel() override {}
+  void DidPlayerDie() override {}
+  vantrel::ads::InterstitialReadiness ShouldShowInterstitial(std::int32_t, bool, bool) override { return readiness; }
   bool IsInterstitialAdAvailable(std::int32_t priority, bool) const override { return SourceReady(priority); }
   bool IsRVAdAvailable(std::int32_t priority, bool) const override { return SourceReady(priority); }
   bool IsShowingAd() const override { return showingAd; }

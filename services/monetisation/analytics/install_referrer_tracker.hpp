@@ -10,6 +10,13 @@ class InstallReferrerTracker {
  public:
   static inline std::string InstallReferrerSource;
   static inline std::string InstallReferrerMedium;
+
+  /// The referrer's details arrived: kept, and handed to the analytics' dimensions.
+  static void OnReferrerDetails(std::string source, std::string medium);
+  static void Reset() {
+    InstallReferrerSource.clear();
+    InstallReferrerMedium.clear();
+  }
 };
 
 }  // namespace vantrel::analytics

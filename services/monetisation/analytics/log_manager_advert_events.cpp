@@ -4,6 +4,7 @@
 #include "core/logging/log_utility.hpp"
 #include "gameplay/facades/analytics_game_data_service.hpp"
 #include "services/monetisation/analytics/analytics_attributes_builder.hpp"
+#include "services/monetisation/ads/ad_provider.hpp"
 #include "services/monetisation/analytics/log_manager_component.hpp"
 
 // The advert and purchase reports of the logger.
@@ -18,6 +19,25 @@ using Builder = AnalyticsAttributesBuilder;
 bool InUnclearedNormalRun() {
   return AnalyticsGameDataService::CurrentGameType() == GameType::Normal &&
          !AnalyticsGameDataService::AnalyticsGameData().DidClearLevel;
+}
+
+std::optional<std::string_view> TextOrNone(const std::string& text) {
+  return text.empty() ? std::nullopt : std::optional<std::string_view>(text);
+}
+
+std::optional<AdProviderInfo> InfoOf(const vantrel::ads::AdProvider* provider) {
+  if (!provider) return std::nullopt;
+  return AdProviderInfo{provider->Name, provider->EventValue, provider->Priority, provider->FillTimeElapsed,
+                        provider->WaitTimeElapsed};
+}
+
+AnalyticsEventFactory::AdEventState StateOf(::yolkrise::AdEventState state) {
+  switch (state) {
+    case ::yolkrise::AdEventState::Attempt: return AnalyticsEventFactory::AdEventState::Attempt;
+    case ::yolkrise::AdEventState::Success: return AnalyticsEventFactory::AdEventState::Success;
+    case ::yolkrise::AdEventState::Fail: return AnalyticsEventFactory::AdEventState::Fail;
+  }
+  return AnalyticsEventFactory::AdEventState::Unset;
 }
 
 }  // namespace
@@ -65,11 +85,40 @@ void LogManagerComponent::HandleBannerAd(const AdProviderInfo* provider, AdEvent
   LogEvent(AnalyticsEventFactory::CreateBannerAdEvent(*provider, state, "InGame", error), Networks::NoTenjinAndFacebook);
 }
 
-void LogManagerComponent::HandleBannerAdImpressionEvent(std::optional<std::string_view> network, double value,
-                                                        std::int32_t priority) {
-  if (!network) return;
-  LogEvent(AnalyticsEventFactory::CreateBannerAdImpressionEvent(*network, value, "InGame", priority),
+void LogManagerComponent::HandleBannerAdImpressionEvent(const std::string& network, double value, std::int32_t priority) {
+  if (network.empty()) return;
+  LogEvent(AnalyticsEventFactory::CreateBannerAdImpressionEvent(network, value, "InGame", priority),
            Networks::NoTenjinAndFacebook);
+}
+
+void LogManagerComponent::HandleInterstitialAd(const vantrel::ads::AdProvider* provider, ::yolkrise::AdEventState state,
+                                               const std::string& source, const std::string& error) {
+  const std::optional<AdProviderInfo> info = InfoOf(provider);
+  HandleInterstitialAd(info ? &*info : nullptr, StateOf(state), TextOrNone(source), TextOrNone(error));
+}
+
+void LogManagerComponent::HandleInterstitialAdImpressionEvent(const std::string& network, double value,
+                                                              const std::string& source,
+                                                              const vantrel::ads::AdProvider* provider) {
+  const std::optional<AdProviderInfo> info = InfoOf(provider);
+  HandleInterstitialAdImpressionEvent(TextOrNone(network), value, TextOrNone(source), info ? &*info : nullptr);
+}
+
+void LogManagerComponent::HandleRewardedVideo(const vantrel::ads::AdProvider* provider, ::yolkrise::AdEventState state,
+                                              const std::string& source, const std::string& error,
+                                              const std::string& levelPieceId) {
+  const std::optional<AdProviderInfo> info = InfoOf(provider);
+  HandleRewardedVideo(info ? &*info : nullptr, StateOf(state), TextOrNone(source), TextOrNone(error),
+                      TextOrNone(levelPieceId));
+}
+
+void LogManagerComponent::HandleRewardedAdImpressionEvent(const std::string& network, double value,
+                                                          const std::string& source,
+                                                          const vantrel::ads::AdProvider* provider,
+                                                          const std::string& levelPieceId) {
+  const std::optional<AdProviderInfo> info = InfoOf(provider);
+  HandleRewardedAdImpressionEvent(TextOrNone(network), value, TextOrNone(source), info ? &*info : nullptr,
+                                  TextOrNone(levelPieceId));
 }
 
 void LogManagerComponent::LogRVWatchedMilestoneReached(std::int32_t count) {
@@ -89,17 +138,17 @@ std::optional<InAppProductConfig> LogManagerComponent::PurchasedProduct(const st
 }
 
 void LogManagerComponent::OnPurchaseStarted(const vantrel::billing::PurchaseStartedMessage& message) {
-  if (const auto product = PurchasedProduct(message.Product))
+  if (const auto product = PurchasedProduct(message.Sku))
     LogEvent(AnalyticsEventFactory::CreateIAPAttemptEvent(*product), Networks::NoTenjin);
 }
 
 void LogManagerComponent::OnPurchaseSucceeded(const vantrel::billing::PurchaseSucceededMessage& message) {
-  if (const auto product = PurchasedProduct(message.Product))
+  if (const auto product = PurchasedProduct(message.Sku))
     LogEvent(AnalyticsEventFactory::CreateIAPSuccessEvent(*product), Networks::NoTenjinAndFacebook);
 }
 
 void LogManagerComponent::OnPurchaseFailed(const vantrel::billing::PurchaseFailedMessage& message) {
-  if (const auto product = PurchasedProduct(message.Product))
+  if (const auto product = PurchasedProduct(message.Sku))
     LogEvent(AnalyticsEventFactory::CreateIAPFailureEvent(*product), Networks::NoTenjinAndFacebook);
 }
 

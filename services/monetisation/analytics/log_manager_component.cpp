@@ -203,11 +203,13 @@ void LogManagerComponent::RefreshDimensions(std::optional<std::int32_t> flightVe
     if (const auto upcoming = LiveEventService::UpcomingEventID())
       SetDimension(kLastDidOptInRemindMe, LiveEventService::HasOptedInRemindMeForEventID(*upcoming) ? "True" : "False");
   SetDimension(kLastEventGamePlayed, lastEvent);
-  HandleCustomDimensionForInstallReferrer();
+  SetInstallReferrerDimension();
   vantrel::online::LanternhubService::RegisterDeviceToken();
 }
 
-void LogManagerComponent::HandleCustomDimensionForInstallReferrer() const {
+void LogManagerComponent::HandleCustomDimensionForInstallReferrer() { SetInstallReferrerDimension(); }
+
+void LogManagerComponent::SetInstallReferrerDimension() const {
   using vantrel::analytics::InstallReferrerTracker;
   const std::string& source = InstallReferrerTracker::InstallReferrerSource;
   const std::string& medium = InstallReferrerTracker::InstallReferrerMedium;

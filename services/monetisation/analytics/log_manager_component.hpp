@@ -13,7 +13,7 @@
 #include "services/monetisation/analytics/ad_provider_info.hpp"
 #include "services/monetisation/analytics/analytics_event_factory.hpp"
 #include "services/monetisation/analytics/analytics_feature.hpp"
-#include "services/monetisation/billing/purchase_messages.hpp"
+#include "services/monetisation/purchases/purchase_messages.hpp"
 
 namespace yolkrise {
 
@@ -56,7 +56,8 @@ class LogManagerComponent final : public vantrel::runtime::VantrelBehaviour, pub
   // Launches and the background.
   void HandleAppLaunch(float loadingSeconds);
   void HandleAppLaunchFromMultitask(bool longEnough);
-  void HandleCustomDimensionForInstallReferrer() const;
+  void HandleCustomDimensionForInstallReferrer() override;
+  void SetInstallReferrerDimension() const;
   void LogFirstAppLaunch(float loadingSeconds);
   bool IsForceQuitFlagged() const;
   void SaveForceQuitFlag(float sessionMinutes);
@@ -94,7 +95,18 @@ class LogManagerComponent final : public vantrel::runtime::VantrelBehaviour, pub
                                        std::optional<std::string_view> source, const AdProviderInfo* provider,
                                        std::optional<std::string_view> levelPieceId);
   void HandleBannerAd(const AdProviderInfo* provider, AdEventState state, std::optional<std::string_view> error);
-  void HandleBannerAdImpressionEvent(std::optional<std::string_view> network, double value, std::int32_t priority);
+  /// An empty network name sends nothing.
+  void HandleBannerAdImpressionEvent(const std::string& network, double value, std::int32_t priority) override;
+  // The advert layer's reports through the facade: its provider read as the events report
+  // it, empty texts as none.
+  void HandleInterstitialAd(const vantrel::ads::AdProvider* provider, ::yolkrise::AdEventState state,
+                            const std::string& source, const std::string& error) override;
+  void HandleInterstitialAdImpressionEvent(const std::string& network, double value, const std::string& source,
+                                           const vantrel::ads::AdProvider* provider) override;
+  void HandleRewardedVideo(const vantrel::ads::AdProvider* provider, ::yolkrise::AdEventState state,
+                           const std::string& source, const std::string& error, const std::string& levelPieceId) override;
+  void HandleRewardedAdImpressionEvent(const std::string& network, double value, const std::string& source,
+                                       const vantrel::ads::AdProvider* provider, const std::string& levelPieceId) override;
   void LogRVWatchedMilestoneReached(std::int32_t count);
   void OnPurchaseStarted(const vantrel::billing::PurchaseStartedMessage& message);
   void OnPurchaseSucceeded(const vantrel::billing::PurchaseSucceededMessage& message);

@@ -28,7 +28,7 @@
 #include "services/monetisation/analytics/install_referrer_tracker.hpp"
 #include "services/monetisation/analytics/log_manager_component.hpp"
 #include "services/monetisation/analytics/rewarded_video_watch_counter.hpp"
-#include "services/monetisation/billing/purchase_messages.hpp"
+#include "services/monetisation/purchases/purchase_messages.hpp"
 #include "tests/support/persistent_sandbox.hpp"
 #include "tests/support/recorded_analytics.hpp"
 #include "tests/support/scripted_ads.hpp"
@@ -183,11 +183,11 @@ TEST_F(LoggerHandlersTest, PurchasesOfUnlistedOrUnnamedProductsSendNothing) {
   config->InAppProducts.push_back({"com.yolkrise.removeads", "Remove Ads"});
   using vantrel::billing::Sku;
   vantrel::billing::PurchaseStartedMessage started;
-  started.Product = Sku{"com.yolkrise.removeads"};
+  started.Sku = Sku{"com.yolkrise.removeads"};
   logger->OnPurchaseStarted(started);
   vantrel::billing::PurchaseFailedMessage failed;
   logger->OnPurchaseFailed(failed);  // no sku
-  failed.Product = Sku{"com.other.product"};
+  failed.Sku = Sku{"com.other.product"};
   engine::LogCapture log;
   logger->OnPurchaseFailed(failed);
   EXPECT_TRUE(log.Contains("com.other.product"));

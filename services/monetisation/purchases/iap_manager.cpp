@@ -1,0 +1,79 @@
+#include "services/monetisation/purchases/iap_manager.hpp"
+
+#include "core/facades/ads_manager.hpp"
+#include "core/facades/error_logger.hpp"
+#include "core/persistence/save_file_accessor.hpp"
+#include "engine/log/log.hpp"
+#include "engine/object/game_object.hpp"
+#include "engine/ui/native_dialog.hpp"
+#include "gameplay/flow/game_flow_manager.hpp"
+#include "ui/localisation/localiser.hpp"
+
+namespace yolkrise {
+
+using namespace vantrel::billing;
+using vantrel::observing::Observer;
+
+void IAPRewardManager::RemoveAdsProductPurhased() { vantrel::ads::AdsManager::DisableAdsFromIAP(); }
+
+void IAPManager::Awake() { m_rewardManager = GetGameObject().GetComponent<IAPRewardManager>(); }
+
+void IAPManager::OnEnable() {
+  PurchaseStartedMessage::AddObserver(Observer<PurchaseStartedMessage>::Bind<&IAPManager::OnStarted>(this));
+  PurchaseSucceededMessage::AddObserver(Observer<PurchaseSucceededMessage>::Bind<&IAPManager::OnSucceeded>(this));
+  PurchaseFailedMessage::AddObserver(Observer<PurchaseFailedMessage>::Bind<&IAPManager::OnFailed>(this));
+  PurchaseCancelledMessage::AddObserver(Observer<PurchaseCancelledMessage>::Bind<&IAPManager::OnCancelled>(this));
+  PurchaseRestoredMessage::AddObserver(Observer<PurchaseRestoredMessage>::Bind<&IAPManager::OnRestored>(this));
+}
+
+void IAPManager::OnDisable() {
+  PurchaseStartedMessage::RemoveObserver(Observer<PurchaseStartedMessage>::Bind<&IAPManager::OnStarted>(this));
+  PurchaseSucceededMessage::RemoveObserver(Observer<PurchaseSucceededMessage>::Bind<&IAPManager::OnSucceeded>(this));
+  PurchaseFailedMessage::RemoveObserver(Observer<PurchaseFailedMessage>::Bind<&IAPManager::OnFailed>(this));
+  PurchaseCancelledMessage::RemoveObserver(Observer<PurchaseCancelledMessage>::Bind<&IAPManager::OnCancelled>(this));
+  PurchaseRestoredMessage::RemoveObserver(Observer<PurchaseRestoredMessage>::Bind<&IAPManager::OnRestored>(this));
+}
+
+void IAPManager::OnStarted(const PurchaseStartedMessage&) { GameFlowManager::ToggleLoadingUI(true); }
+
+void IAPManager::OnSucceeded(const PurchaseSucceededMessage& message) {
+  GameFlowManager::ToggleLoadingUI(false);
+  HandleAnswer(message.Sku);
+}
+
+void IAPManager::OnFailed(const PurchaseFailedMessage&) { GameFlowManager::ToggleLoadingUI(false); }
+
+void IAPManager::OnCancelled(const PurchaseCancelledMessage&) { GameFlowManager::ToggleLoadingUI(false); }
+
+void IAPManager::OnRestored(const PurchaseRestoredMessage& message) {
+  engine::Log::Info("Restored purchase: " + (message.Sku ? message.Sku->ID : std::string("(none)")));
+  GameFlowManager::ToggleLoadingUI(false);
+  HandleAnswer(message.Sku);
+}
+
+void IAPManager::HandleAnswer(const std::optional<Sku>& sku) {
+  if (!sku || sku->ID.empty()) {
+    vantrel::analytics::ErrorLogger::LogError("The store answered a purchase without a product; nothing is granted");
+    return;
+  }
+  const std::optional<InAppProductData> product = InAppProductConfigLookup::ProductWithKey(sku->ID);
+  if (!product) {
+    vantrel::analytics::ErrorLogger::LogError("The store answered a purchase of the unlisted product " + sku->ID +
+                                              "; nothing is granted");
+    return;
+  }
+  HandlePurchasedProduct(*product);
+}
+
+void IAPManager::HandlePurchasedProduct(const InAppProductData& product) {
+  if (product.RemoveAds)
+    if (IAPRewardManager* reward = RewardManager()) reward->RemoveAdsProductPurhased();
+  SaveFileAccessor::PurchaseProduct(InAppProductDefinition{product.ProductID, product.RemoveAds});
+}
+
+void RestoredPopupHandler::OnPurchasesRestored() {
+  engine::NativeDialog::Show(
+      {Localiser::Localise(PopupHeaderKey), Localiser::Localise(PopupMessageKey), {{Localiser::Localise(PopupButtonKey), {}}}, {}});
+}
+
+}  // namespace yolkrise

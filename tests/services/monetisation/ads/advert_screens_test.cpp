@@ -1,0 +1,187 @@
+// The adverts in the running game as the application runs it headless, drawn: the banner
+// strip on the title, and the "Test advert" of a revive over the game over, watched to its
+// end or closed early by a tap. The pictures are kept in the system's temporary folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "app/game_session.hpp"
+#include "core/logging/log_utility.hpp"
+#include "core/startup/game_context.hpp"
+#include "core/threading/global_dispatcher.hpp"
+#include "engine/input/input_system.hpp"
+#include "engine/loop/world.hpp"
+#include "engine/platform/paths.hpp"
+#include "engine/render/headless_backend.hpp"
+#include "engine/render/render_system.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
+#include "gameplay/player/player_controller.hpp"
+#include "services/monetisation/ads/vantads_feature.hpp"
+#include "tests/services/monetisation/ads/policy_recorders.hpp"
+#include "tests/support/png_image.hpp"
+#include "tests/support/temp_dir.hpp"
+
+namespace {
+
+using yolkrise::GameFlowManager;
+using yolkrise::GameState;
+using yolkrise::GameStateUtility;
+
+std::filesystem::path Picture(const char* name) { return std::filesystem::temp_directory_path() / name; }
+
+class HeadlessGame {
+ public:
+  /// `windowed`: in a window when one can be opened, where the player closes the advert.
+  explicit HeadlessGame(bool windowed = false) {
+    yolkrise::app::LaunchOptions options;
+    options.headless = !windowed;
+    options.dataDir = m_data.Path();
+    options.seed = 1;
+    m_session = std::make_unique<yolkrise::app::GameSession>(options, false);
+  }
+  ~HeadlessGame() {
+    m_session.reset();
+    vantrel::runtime::LogUtility::SetLogEnabled(true);
+    vantrel::threading::GlobalDispatcher::Reset();
+    engine::Paths::Reset();
+  }
+
+  engine::World& World() { return m_session->World(); }
+  bool HasWindow() const { return m_session->Events() != nullptr; }
+  bool StepUntil(const std::function<bool()>& done, double seconds) {
+    for (double t = 0.0; t < seconds; t += kFrame) {
+      if (done()) return true;
+      World().Step(kFrame);
+    }
+    return done();
+  }
+  void StepSeconds(double seconds) {
+    StepUntil([] { return false; }, seconds);
+  }
+  vantrel::ads::VantadsFeature* Ads() {
+    for (const auto& feature : yolkrise::GameContext::Instance()->Features()->Features)
+      if (auto* ads = dynamic_cast<vantrel::ads::VantadsFeature*>(feature.get())) return ads;
+    return nullptr;
+  }
+  /// Saves the frame as the application's --screenshot does. Frames are drawn from the first
+  /// picture on: drawing every frame is what takes a headless run its time.
+  bool Screenshot(const std::filesystem::path& file) {
+    auto* render = World().GetSystem<engine::RenderSystem>();
+    if (!render) render = &World().AddSystem<engine::RenderSystem>(engine::HeadlessBackend::Create(1280, 720));
+    return render->SaveScreenshot(file);
+  }
+  /// The title of the game scene with a rewarded video loaded and the banner up.
+  bool ReachTitleWithAdverts() {
+    return StepUntil(
+        [this] {
+          const engine::SceneInfo* scene = World().FindScene(World().ActiveScene());
+          return scene && scene->name == "GameScene" && Ads() && Ads()->IsRewardedVideoAdAvailable() &&
+                 Ads()->IsBannerAdActive();
+        },
+        30.0);
+  }
+  /// A run that ends in a death and the game over.
+  bool DieInARun() {
+    GameFlowManager::HandleStartButtonPressed(true);
+    StepSeconds(0.5);
+    if (GameStateUtility::State != GameState::InGame) return false;
+    GameFlowManager::Player()->HandlePlayerDeath();  // as a collision kills it
+    StepSeconds(2.0);  // the death shake, then the game over
+    return GameStateUtility::State == GameState::Death;
+  }
+  /// The title, a death, the revive control, and a second of the advert.
+  /// `log` hears the advert reports from the revive on, in place of the game's own logger.
+  bool ReviveAdvertOnScreen(yolkrise::IGameEventLog& log) {
+    if (!ReachTitleWithAdverts() || !DieInARun()) return false;
+    yolkrise::LogManager::Register(&log);
+    Ads()->SdkInitializer().Sdk().SetCountdownSeconds(kCountdownSeconds);
+    GameFlowManager::HandleReviveButtonPressed();
+    StepSeconds(1.0);
+    return Ads()->SdkInitializer().Sdk().IsShowingAdvert();
+  }
+  /// A tap on the advert's close control.
+  void TapClose() {
+    engine::GameObject* advert = World().FindGameObject("TestAdvert");
+    auto* close = advert ? advert->GetComponentInChildren<engine::ui::Button>() : nullptr;
+    if (close) Tap(close->GetGameObject().GetComponent<engine::ui::RectTransform>()->ScreenRect().Center());
+  }
+  void Tap(engine::Vec2 at) {
+    engine::ScriptedInput& input = World().GetSystem<engine::InputSystem>()->Script();
+    input.PressMouse(0, at);
+    World().Step(kFrame);
+    input.ReleaseMouse(0, at);
+    World().Step(kFrame);
+  }
+
+ private:
+  static constexpr double kFrame = 1.0 / 60.0;
+  // Shorter than a real advert's, so the drawn frames are few.
+  static constexpr double kCountdownSeconds = 2.0;
+  yolkrise::testing::TempDir m_data;
+  std::unique_ptr<yolkrise::app::GameSession> m_session;
+};
+
+int CountNear(const yolkrise::testing::PngImage& image, yolkrise::testing::Rgba colour, int x0, int y0, int x1, int y1) {
+  int count = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x)
+      if (image.Near(x, y, colour, 14)) ++count;
+  return count;
+}
+
+TEST(AdvertScreens, TheReviveAdvertShowsOverTheGameAndRevivesWhenWatchedThenTheTitleHasItsBanner) {
+  HeadlessGame game;
+  yolkrise::testing::AdvertLog log;
+  ASSERT_TRUE(game.ReviveAdvertOnScreen(log));
+  ASSERT_TRUE(game.Screenshot(Picture("yolkrise_revive_advert.png")));
+  const auto advert = yolkrise::testing::PngImage::Load(Picture("yolkrise_revive_advert.png"));
+  ASSERT_TRUE(advert);
+  const int h = advert->Height(), w = advert->Width();
+  // The advert's dark panel covers the middle of the screen.
+  EXPECT_GT(CountNear(*advert, {22, 27, 42, 255}, w / 4, h / 4, w / 2, h / 3), w * h / 60);
+
+  // Revived: the bird waits on the title to fly on from its revive point.
+  EXPECT_TRUE(game.StepUntil([] { return GameFlowManager::DidReviveInCurrentGame(); }, 6.0));
+  EXPECT_EQ(GameStateUtility::State, GameState::Idle);
+  EXPECT_FALSE(game.Ads()->SdkInitializer().Sdk().IsShowingAdvert());
+  ASSERT_FALSE(log.lines.empty());
+  EXPECT_EQ(log.lines.front(), "rv:attempt:revive:");
+
+  game.StepSeconds(0.2);
+  ASSERT_TRUE(game.Screenshot(Picture("yolkrise_title_banner.png")));
+  const auto title = yolkrise::testing::PngImage::Load(Picture("yolkrise_title_banner.png"));
+  ASSERT_TRUE(title);
+  // The strip's colour fills the bottom rows and none of the top half.
+  EXPECT_GT(CountNear(*title, {51, 56, 77, 255}, 0, h - h / 12, w, h), w * (h / 12) / 2);
+  EXPECT_EQ(CountNear(*title, {51, 56, 77, 255}, 0, 0, w, h / 2), 0);
+}
+
+TEST(AdvertScreens, ClosingTheReviveAdvertEarlyTakesTheFailedRevive) {
+  HeadlessGame game;
+  yolkrise::testing::AdvertLog log;
+  ASSERT_TRUE(game.ReviveAdvertOnScreen(log));
+  game.TapClose();
+  EXPECT_FALSE(game.Ads()->SdkInitializer().Sdk().IsShowingAdvert());
+  EXPECT_FALSE(GameFlowManager::DidReviveInCurrentGame());
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"rv:attempt:revive:", "rv:fail:revive:Rewarded callback was not called"}));
+}
+
+TEST(AdvertScreens, InAWindowTheWatchedAdvertWaitsForItsCloseControl) {
+  HeadlessGame game(true);
+  if (!game.HasWindow()) GTEST_SKIP() << "no window can be opened here";
+  yolkrise::testing::AdvertLog log;
+  ASSERT_TRUE(game.ReviveAdvertOnScreen(log));
+  ASSERT_TRUE(game.Screenshot(Picture("yolkrise_revive_advert_window.png")));
+  EXPECT_TRUE(game.StepUntil([] { return GameFlowManager::DidReviveInCurrentGame(); }, 6.0)) << "paid at the countdown's end";
+  game.StepSeconds(0.5);
+  EXPECT_TRUE(game.Ads()->SdkInitializer().Sdk().IsShowingAdvert());
+  game.TapClose();
+  EXPECT_FALSE(game.Ads()->SdkInitializer().Sdk().IsShowingAdvert());
+}
+
+}  // namespace

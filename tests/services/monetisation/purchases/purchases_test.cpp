@@ -1,0 +1,217 @@
+// Purchases through the store stand-in in the running game: the remove-ads product bought
+// by a tap on the purchase button or restored, what it switches off, and answers that grant
+// nothing.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/config/shared_app_config.hpp"
+#include "core/facades/error_logger.hpp"
+#include "core/facades/location_service.hpp"
+#include "core/persistence/save_file_accessor.hpp"
+#include "core/startup/game_context.hpp"
+#include "engine/ui/native_dialog.hpp"
+#include "engine/platform/paths.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "services/monetisation/ads/ads_manager_component.hpp"
+#include "services/monetisation/ads/remove_ads_button.hpp"
+#include "services/monetisation/country_codes.hpp"
+#include "services/monetisation/purchases/billing_feature.hpp"
+#include "services/monetisation/purchases/iap_manager.hpp"
+#include "services/monetisation/purchases/in_app_product_config_lookup.hpp"
+#include "services/monetisation/purchases/purchase_button.hpp"
+#include "tests/support/game_session.hpp"
+#include "tests/support/routine_host.hpp"
+#include "tests/support/ui_tree.hpp"
+
+namespace {
+
+using engine::store::Store;
+using namespace vantrel::billing;
+
+constexpr const char* kRemoveAds = "com.yolkrise.removeads";
+
+std::shared_ptr<vantrel::ads::VantadsFeature> AdsFeature() {
+  for (const auto& feature : yolkrise::GameContext::Instance()->Features()->Features)
+    if (auto ads = std::dynamic_pointer_cast<vantrel::ads::VantadsFeature>(feature)) return ads;
+  return nullptr;
+}
+
+struct RecordedErrors : vantrel::analytics::IErrorLogger {
+  std::vector<std::string> errors;
+  RecordedErrors() { vantrel::analytics::ErrorLogger::Register(this); }
+  ~RecordedErrors() override { vantrel::analytics::ErrorLogger::Register(nullptr); }
+  void LogError(const std::string& error, std::map<std::string, std::string>*) override { errors.push_back(error); }
+};
+
+// The purchase messages in the order they were sent.
+struct PurchaseMessages {
+  std::vector<std::string> sent;
+  vantrel::observing::Observer<PurchaseStartedMessage> started = [this](const PurchaseStartedMessage&) { sent.push_back("started"); };
+  vantrel::observing::Observer<PurchaseSucceededMessage> succeeded = [this](const PurchaseSucceededMessage&) { sent.push_back("succeeded"); };
+  vantrel::observing::Observer<PurchaseCancelledMessage> cancelled = [this](const PurchaseCancelledMessage&) { sent.push_back("cancelled"); };
+  vantrel::observing::Observer<PurchaseFailedMessage> failed = [this](const PurchaseFailedMessage&) { sent.push_back("failed"); };
+  PurchaseMessages() {
+    PurchaseStartedMessage::AddObserver(started);
+    PurchaseSucceededMessage::AddObserver(succeeded);
+    PurchaseCancelledMessage::AddObserver(cancelled);
+    PurchaseFailedMessage::AddObserver(failed);
+  }
+  ~PurchaseMessages() {
+    PurchaseStartedMessage::RemoveObserver(started);
+    PurchaseSucceededMessage::RemoveObserver(succeeded);
+    PurchaseCancelledMessage::RemoveObserver(cancelled);
+    PurchaseFailedMessage::RemoveObserver(failed);
+  }
+};
+
+struct PurchaseGame {
+  yolkrise::testing::GameSession game;
+  PurchaseGame() {
+    EXPECT_TRUE(game.StepUntilScene("GameScene", 30.0));
+    game.StepSeconds(3.0);  // adverts load, the banner shows
+  }
+  BillingManager& Billing() { return *yolkrise::BillingFeature::OfApplication()->Manager(); }
+  Store& StoreStandIn() { return Billing().vrIAPPlugin().Store(); }
+};
+
+TEST(Purchases, ATappedRemoveAdsButtonBuysThroughTheStoreAndSwitchesAdvertsOff) {
+  PurchaseGame play;
+  PurchaseMessages messages;
+  auto ads = AdsFeature();
+  ASSERT_TRUE(ads);
+  EXPECT_TRUE(ads->IsBannerAdActive());
+
+  yolkrise::testing::UiTree ui(play.game.World());
+  engine::GameObject& buy = ui.Element("RemoveAds", {40, 40, 200, 80});
+  buy.AddComponent<engine::ui::Image>();
+  buy.AddComponent<engine::ui::Button>();
+  buy.AddComponent<yolkrise::PurchaseButton>();
+  buy.AddComponent<yolkrise::RemoveAdsButton>();
+  play.game.Step();
+
+  const engine::Vec2 centre = yolkrise::testing::UiTree::CentreOf(buy);
+  play.game.Input().PressMouse(0, centre);
+  play.game.Step();
+  play.game.Input().ReleaseMouse(0, centre);
+  play.game.Step();
+  // The store asks: a system dialog with Buy, Cancel and Fail.
+  const auto* dialog = engine::NativeDialog::Current();
+  ASSERT_TRUE(dialog);
+  ASSERT_EQ(dialog->Buttons.size(), 3u);
+  EXPECT_EQ(dialog->Buttons[0].Label, "Buy");
+  EXPECT_TRUE(engine::NativeDialog::Press(0));
+  play.game.Step();
+
+  EXPECT_EQ(messages.sent, (std::vector<std::string>{"started", "succeeded"}));
+  EXPECT_TRUE(yolkrise::SaveFileAccessor::DidPurchaseRemoveAds());
+  EXPECT_EQ(yolkrise::SaveFileAccessor::CurrentSaveFile()->AdImpressionData.TotalIAPPurchases, 1);
+  EXPECT_FALSE(ads->isInterstitialEnabled);
+  EXPECT_FALSE(ads->isBannerEnabled);
+  EXPECT_TRUE(ads->isRewardedVideoEnabled);
+  EXPECT_FALSE(ads->IsBannerAdActive());
+  EXPECT_FALSE(buy.ActiveSelf()) << "the remove-ads button hides";
+  EXPECT_EQ(Store(play.game.Sandbox().DataPath() / Store::kOwnedFileName, {}).OwnedProducts(),
+            std::vector<std::string>{kRemoveAds});
+}
+
+TEST(Purchases, AStartUpAfterTheRemoveAdsPurchaseLoadsOnlyRewardedVideos) {
+  PurchaseGame play;
+  yolkrise::SaveFileAccessor::PurchaseProduct(InAppProductDefinition{kRemoveAds, true});
+  auto feature = std::make_shared<vantrel::ads::VantadsFeature>();
+  yolkrise::testing::RoutineHost& host = play.game.World().CreateGameObject("Host").AddComponent<yolkrise::testing::RoutineHost>();
+  feature->Init(host);
+  auto& ads = play.game.World().CreateGameObject("Ads").AddComponent<yolkrise::AdsManagerComponent>();
+  ads.SetFeature(feature);
+  ads.StartRoutine(ads.InitialiseComponent());
+  EXPECT_TRUE(ads.IsInitialised());
+  EXPECT_TRUE(feature->RewardedVideoAdHandler()->IsLoading());
+  EXPECT_FALSE(feature->InterstitialAdHandler()->IsLoading());
+  EXPECT_FALSE(feature->BannerAdHandler()->IsShowingBanners());
+}
+
+TEST(Purchases, ARestoreOnAFreshInstallationSwitchesAdvertsOffAndTellsThePlayer) {
+  PurchaseGame play;
+  {
+    std::ofstream owned(play.game.Sandbox().DataPath() / Store::kOwnedFileName);
+    owned << "[\"" << kRemoveAds << "\"]";
+  }
+  play.Billing().RestorePurchases();
+  EXPECT_TRUE(yolkrise::SaveFileAccessor::DidPurchaseRemoveAds());
+  EXPECT_FALSE(AdsFeature()->isInterstitialEnabled);
+  EXPECT_FALSE(AdsFeature()->IsBannerAdActive());
+
+  auto* handler = play.game.World().FindObjectOfType<yolkrise::RestoredPopupHandler>();
+  ASSERT_NE(handler, nullptr);
+  handler->OnPurchasesRestored();
+  const auto* dialog = engine::NativeDialog::Current();
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->Buttons.size(), 1u);
+  EXPECT_TRUE(engine::NativeDialog::Press(0));
+  EXPECT_FALSE(engine::NativeDialog::Current());
+}
+
+TEST(Purchases, ACancelledOrFailedPurchaseGrantsNothing) {
+  for (const Store::Answer answer : {Store::Answer::Cancel, Store::Answer::Fail}) {
+    PurchaseGame play;
+    PurchaseMessages messages;
+    play.StoreStandIn().SetScriptedAnswer(answer);
+    play.Billing().Purchase(kRemoveAds);
+    EXPECT_EQ(messages.sent.back(), answer == Store::Answer::Cancel ? "cancelled" : "failed");
+    EXPECT_FALSE(yolkrise::SaveFileAccessor::DidPurchaseRemoveAds());
+    EXPECT_TRUE(AdsFeature()->isInterstitialEnabled);
+    EXPECT_TRUE(play.StoreStandIn().OwnedProducts().empty());
+  }
+}
+
+TEST(Purchases, AnAnswerForAnUnlistedProductOrNoneGoesToTheErrorLogAndGrantsNothing) {
+  PurchaseGame play;
+  RecordedErrors errors;
+  play.StoreStandIn().SetScriptedAnswer(Store::Answer::Buy);
+  play.Billing().Purchase("com.elsewhere.coins");
+  play.Billing().Purchase("");
+  ASSERT_EQ(errors.errors.size(), 2u);
+  EXPECT_NE(errors.errors[0].find("com.elsewhere.coins"), std::string::npos);
+  EXPECT_NE(errors.errors[1].find("without a product"), std::string::npos);
+  EXPECT_TRUE(yolkrise::SaveFileAccessor::BoughtIAP()->Products.empty());
+  EXPECT_EQ(yolkrise::SaveFileAccessor::CurrentSaveFile()->AdImpressionData.TotalIAPPurchases, 0);
+}
+
+TEST(Purchases, TheStoreIsAskedForTheConfiguredProductsInOrder) {
+  PurchaseGame play;
+  auto* config = yolkrise::SharedAppConfig::LocalConfig();
+  config->InAppProducts.push_back({"com.yolkrise.coins", "Coins", false, 0.99f, 0, false});
+  const SkuArray skus = yolkrise::BillingFeature::ConfigSkuList();
+  ASSERT_EQ(skus.size(), 2u);
+  EXPECT_EQ(skus[0].ID, kRemoveAds);
+  EXPECT_EQ(skus[0].Type, SkuType::NonConsumable);
+  EXPECT_EQ(skus[1].ID, "com.yolkrise.coins");
+  EXPECT_EQ(skus[1].Type, SkuType::Consumable);
+}
+
+TEST(CountryCodes, ListsMatchWholeCodesIgnoringCaseAndNeverOnEmptyPieces) {
+  struct Case {
+    const char* list;
+    const char* location;
+    bool listed;
+  };
+  for (const Case& c : {Case{"KR,cn", "CN", true}, Case{"KR,cn", "KRX", false}, Case{"KR,cn", "kr", true},
+                        Case{"KR,,cn", "", false}, Case{",", "", false}, Case{"", "us", false}, Case{"IN", "in", true}})
+    EXPECT_EQ(yolkrise::IsCountryListed(c.list, c.location), c.listed) << c.list << " / " << c.location;
+}
+
+TEST(CountryCodes, TheOldAdSystemAndTheIAPSwitchFollowTheLocation) {
+  PurchaseGame play;
+  vantrel::online::LocationFeature::SetCurrentLocation("in");
+  EXPECT_TRUE(yolkrise::AdsManagerComponent::UsesOldAdSystem("in"));
+  EXPECT_FALSE(yolkrise::AdsManagerComponent::UsesOldAdSystem("US"));
+  yolkrise::SharedAppConfig::LocalConfig()->GameConfig.DisabledIAPCountryCodes = "KR,in";
+  EXPECT_TRUE(yolkrise::IAPCountryUtility::IsCurrentCountryDisabledForIAP());
+  vantrel::online::LocationFeature::SetCurrentLocation("");
+  EXPECT_FALSE(yolkrise::IAPCountryUtility::IsCurrentCountryDisabledForIAP());
+}
+
+}  // namespace
