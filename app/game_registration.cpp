@@ -7,6 +7,7 @@
 #include "core/register_components.hpp"
 #include "core/skins/player_skin_database_service.hpp"
 #include "core/startup/yolkrise_game_manager_component.hpp"
+#include "economy/skins/register_skin_components.hpp"
 #include "engine/register_components.hpp"
 #include "engine/scene/component_registry.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
@@ -16,16 +17,17 @@
 
 namespace yolkrise::app {
 
-void RegisterGame(engine::ComponentRegistry& registry, const IPlayerSkinDatabase& skins) {
+void RegisterGame(engine::ComponentRegistry& registry) {
   engine::RegisterComponents(registry);
   core::RegisterComponents(registry);
   gameplay::RegisterComponents(registry);
   ui::RegisterComponents(registry);
+  economy::RegisterSkinComponents(registry);
+  economy::InstallSkinChainSteps();
   vantrel::models::RegisterModelTypes();
   vantrel::features::FeatureTypes::Install(&GameFeatureTypes());
   GameFlowRegistration::Install([](YolkriseGameManagerComponent& manager) { GameFlowManager::Register(manager); });
   MiniGameLaunch::Install([] { return MiniGameService::IsMinigameInitialSceneOnNextLaunch(); });
-  PlayerSkinDatabaseService::Register(&skins);
 }
 
 void UnregisterGame() {

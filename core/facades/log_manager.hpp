@@ -13,6 +13,8 @@ class IGameEventLog {
   virtual void HandleSkinChange(const std::string& /*skinKey*/) {}
   /// Logs a skin bought with coins.
   virtual void HandleSkinPurchase(const std::string& /*skinKey*/, int /*cost*/) {}
+  /// A skin became owned; the source is "Purchase", a rule type's name or an intent.
+  virtual void HandleSkinUnlock(const std::string& /*skinKey*/, const std::string& /*source*/) {}
   /// Logs the game-start event.
   virtual void HandleGameStart() = 0;
   /// Logs the game-end event of the run; the game type as its number.
@@ -44,6 +46,9 @@ class LogManager {
     if (s_log) s_log->HandleSkinPurchase(skinKey, cost);
   }
 
+  static void HandleSkinUnlock(const std::string& skinKey, const std::string& source) {
+    if (s_log) s_log->HandleSkinUnlock(skinKey, source);
+  }
   static void HandleGameStart() {
     if (s_log) s_log->HandleGameStart();
   }

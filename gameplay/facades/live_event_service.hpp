@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "gameplay/themes/level_theme.hpp"
 
@@ -29,6 +30,14 @@ class ILiveEventManager {
   virtual std::string GetCurrentLockedEventSkin() const = 0;
   /// Brings the event's state up to date (a level has begun).
   virtual void RefreshLiveEventState() {}
+  /// One of the current event's skin rules rewards the skin key; false without an event.
+  virtual bool CurrentEventHasSkinID(const std::string& /*skinKey*/) const { return false; }
+  /// Every skin rule of the current event is unlocked; false without an event.
+  virtual bool CurrentEventHasAllSkinsUnlocked() const { return false; }
+  /// The previous event's skin rule IDs in its missions' order; empty without one.
+  virtual std::vector<std::string> PreviousEventSkinRuleIDs() const { return {}; }
+  /// The rule ID belongs to the skin rules of an old event.
+  virtual bool IsSkinRuleIdFromOldEvent(const std::string& /*ruleId*/) const { return false; }
 };
 
 /// The live-event facade. While no manager is registered it answers none: not active, no
@@ -59,6 +68,16 @@ class LiveEventService {
   }
   static void RefreshLiveEventState() {
     if (s_manager) s_manager->RefreshLiveEventState();
+  }
+  static bool CurrentEventHasSkinID(const std::string& skinKey) {
+    return s_manager != nullptr && s_manager->CurrentEventHasSkinID(skinKey);
+  }
+  static bool CurrentEventHasAllSkinsUnlocked() { return s_manager != nullptr && s_manager->CurrentEventHasAllSkinsUnlocked(); }
+  static std::vector<std::string> PreviousEventSkinRuleIDs() {
+    return s_manager ? s_manager->PreviousEventSkinRuleIDs() : std::vector<std::string>{};
+  }
+  static bool IsSkinRuleIdFromOldEvent(const std::string& ruleId) {
+    return s_manager != nullptr && s_manager->IsSkinRuleIdFromOldEvent(ruleId);
   }
 
  private:

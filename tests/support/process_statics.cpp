@@ -31,6 +31,10 @@
 #include "core/facades/popup_service.hpp"
 #include "core/facades/quality_service.hpp"
 #include "core/facades/rate_me_service.hpp"
+#include "core/facades/current_unlocked_skins_facade.hpp"
+#include "core/facades/daily_feature_reset_registry.hpp"
+#include "core/facades/iap_country_utility.hpp"
+#include "core/facades/interior_room_rewards.hpp"
 #include "core/facades/skin_progression_service.hpp"
 #include "core/facades/skin_unlock_progress_tracker.hpp"
 #include "core/facades/slot_machine_utility.hpp"
@@ -42,6 +46,7 @@
 #include "core/models/type_resolver.hpp"
 #include "core/runtime/game_manager_facade.hpp"
 #include "core/skins/player_skin_database_service.hpp"
+#include "core/skins/skin_unlock_rule_service.hpp"
 #include "core/threading/global_dispatcher.hpp"
 #include "core/utility/guard.hpp"
 #include "engine/log/log.hpp"
@@ -59,6 +64,9 @@
 #include "engine/platform/vibration.hpp"
 #include "engine/ui/popup.hpp"
 #include "engine/ui/popup_database.hpp"
+#include "economy/skins/skin_preview_utility.hpp"
+#include "economy/skins/skin_unlock_notifier.hpp"
+#include "economy/timed/app_inactivity_utility.hpp"
 #include "gameplay/bullets/bullet_pool_utility.hpp"
 #include "gameplay/endless/buddy_rescue_level_end_cage.hpp"
 #include "gameplay/facades/daily_challenge_utility.hpp"
@@ -113,6 +121,14 @@ void ResetCoreFacades() {
   GameFlowRegistration::Install(nullptr);
   MiniGameLaunch::Install({});
   PlayerSkinDatabaseService::Register(nullptr);
+  SkinUnlockRuleService::Register(nullptr);
+  CurrentUnlockedSkinsFacade::Reset();
+  DailyFeatureResetRegistry::Reset();
+  IAPCountryUtility::Install({});
+  SkinUnlockNotifier::Reset();
+  SkinPreviewUtility::Register(nullptr);
+  AppInactivityUtility::Register(nullptr);
+  InteriorUtility::SetOptInPopupShowing(false);
   vantrel::runtime::GameManagerFacade::Register(nullptr);
   vantrel::AppConfigHolder::SetConfig(nullptr);
   vantrel::threading::GlobalDispatcher::Reset();
