@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "core/facades/current_unlocked_skins_facade.hpp"
+#include "core/facades/popup_service.hpp"
 #include "core/facades/skin_unlock_progress_tracker.hpp"
 #include "core/runtime/chain_handler.hpp"
 #include "core/runtime/chain_handler_runner.hpp"
 #include "core/startup/yolkrise_game_manager_component.hpp"
+#include "economy/skins/secret_skin_popup_controller.hpp"
 #include "economy/skins/skin_unlock_popup_controller.hpp"
 #include "economy/skins/skin_unlock_popup_handler.hpp"
 #include "engine/render/headless_backend.hpp"
@@ -167,6 +169,26 @@ TEST_F(SkinUnlockPopups, TheDrawnPopupShowsTheIconTheNameTheProgressTheRequireme
   // The penguin's icon is dark in the middle of the popup's upper half.
   const auto centre = image->At(640, 360 - 90);
   EXPECT_LT(centre.r, 90);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SecretSkinPopup, TheDrawnPopupShowsTheSecretSkinAndItsPlayButton) {
+  GameSession game;
+  ASSERT_TRUE(game.StepUntilScene("GameScene", 10.0));
+  auto& render = game.World().AddSystem<engine::RenderSystem>(engine::HeadlessBackend::Create(1280, 720));
+  yolkrise::PopupService::ShowPopupWithName("SecretSkin");
+  game.Step(40);
+  auto* popup = game.World().FindObjectOfType<yolkrise::SecretSkinPopupController>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->Popup()->IsShowing());
+  EXPECT_TRUE(render.SaveScreenshot(std::filesystem::temp_directory_path() / "secret_skin_popup.png"));
+  const engine::Ref<yolkrise::SecretSkinPopupController> shown(popup);
+  popup->OnPlayNowButtonPressed();  // starts the daily challenge: its scene replaces this one
+  game.Step(40);
+  EXPECT_TRUE(!shown.Get() || !shown.Get()->Popup()->IsShowing());
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "core/settings/settings_store_utility.hpp"
 #include "economy/skins/return_user_skin_reward_popup.hpp"
 #include "economy/timed/app_inactivity_manager_component.hpp"
+#include "engine/render/headless_backend.hpp"
+#include "engine/render/render_system.hpp"
 #include "engine/time/wall_clock.hpp"
 #include "gameplay/facades/live_event_service.hpp"
 #include "tests/support/game_session.hpp"
@@ -88,12 +90,14 @@ TEST(AppInactivity, TheGiftBoxOpensOnATapAndOffersCollectAfterTheRevealEvenAfter
   ReturnUserSkinRewardPopup* box = ShownGiftBox(game);
   ASSERT_NE(box, nullptr);
   EXPECT_FALSE(CollectShown(*box));
+  auto& render = game.World().AddSystem<engine::RenderSystem>(engine::HeadlessBackend::Create(1280, 720));
   box->OnRewardBoxTapped();
   box->OnRewardBoxTapped();  // a second tap changes nothing
   game.StepSeconds(0.8);
   EXPECT_FALSE(CollectShown(*box));
   game.StepSeconds(0.1);
   EXPECT_TRUE(CollectShown(*box));
+  EXPECT_TRUE(render.SaveScreenshot(fs::temp_directory_path() / "return_user_reward_popup.png"));
   box->OnCollectButtonTapped();
   game.Step(40);
   EXPECT_EQ(ShownGiftBox(game), nullptr);
