@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "core/facades/leaderboard_rank_utility.hpp"
 
 namespace yolkrise {
 
@@ -49,6 +52,8 @@ class ISkinUnlockProgress {
   virtual void Preregister() {}
   /// A purchase succeeded.
   virtual void HandlePurchaseSucceeded(const std::string& /*productId*/) {}
+  /// A leaderboard reply arrived.
+  virtual void ReachPlaceInLeaderboard(const std::vector<LeaderboardEntryData>& /*rows*/) {}
 };
 
 /// The skin-unlock progress facade of the economy; does nothing while no tracker is
@@ -123,6 +128,9 @@ class SkinUnlockProgressTracker {
   }
   static void HandlePurchaseSucceeded(const std::string& productId) {
     if (s_tracker) s_tracker->HandlePurchaseSucceeded(productId);
+  }
+  static void ReachPlaceInLeaderboard(const std::vector<LeaderboardEntryData>& rows) {
+    if (s_tracker) s_tracker->ReachPlaceInLeaderboard(rows);
   }
 
  private:

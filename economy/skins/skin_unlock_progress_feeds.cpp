@@ -4,6 +4,8 @@
 #include "core/facades/skin_progression_service.hpp"
 #include "core/logging/toast.hpp"
 #include "core/persistence/save_file_accessor.hpp"
+#include "core/save/skin_progression_data.hpp"
+#include "core/skins/skin_unlock_rule_service.hpp"
 #include "gameplay/game_state/game_state_utility.hpp"
 
 namespace yolkrise {
@@ -86,6 +88,24 @@ void SkinUnlockProgressFeeds::Preregister() { SkinProgressionService::SetProgres
 void SkinUnlockProgressFeeds::HandlePurchaseSucceeded(const std::string& productId) {
   if (!m_isInitialised || productId != kRemoveAdsProductId) return;
   SkinProgressionService::SetProgressAll(T::PurchaseNoAds, 1, true);
+}
+
+void SkinUnlockProgressFeeds::ReachPlaceInLeaderboard(const std::vector<LeaderboardEntryData>& rows) {
+  const LeaderboardEntryData* mine = LeaderboardRankUtility::FindMyRankData(rows);
+  if (!mine) return;
+  const int place = mine->PlayerRankInt();
+  if (place == -1) return;
+  const SkinUnlockRuleList* rules = SkinUnlockRuleService::FindAll(T::ReachPlaceInLeaderboard);
+  if (!rules) return;
+  bool completed = false;
+  const SkinProgressionData* record = SaveFileAccessor::SkinProgressionData();
+  // A copy: completing a rule may run nested updates.
+  for (const SkinUnlockRuleHandle& rule : SkinUnlockRuleList(*rules)) {
+    if (rule->RequiredProgress < place || (record && record->IsPlayerSkinUnlock(rule->RuleID()))) continue;
+    SkinProgressionService::AddProgress(rule->RuleID(), rule->RequiredProgress, true);
+    completed = true;
+  }
+  if (completed) SaveFileAccessor::SaveChanges();
 }
 
 }  // namespace yolkrise

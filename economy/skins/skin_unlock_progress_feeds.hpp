@@ -43,6 +43,8 @@ class SkinUnlockProgressFeeds final : public ISkinUnlockProgress {
   void PlayerCollectedLiveEventBuddyRescueKey() override;
   void Preregister() override;
   void HandlePurchaseSucceeded(const std::string& productId) override;
+  /// Completes every leaderboard-place rule whose place the player has reached.
+  void ReachPlaceInLeaderboard(const std::vector<LeaderboardEntryData>& rows) override;
 
  private:
   bool m_isInitialised = false;

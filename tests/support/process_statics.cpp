@@ -35,6 +35,7 @@
 #include "core/facades/daily_feature_reset_registry.hpp"
 #include "core/facades/iap_country_utility.hpp"
 #include "core/facades/interior_room_rewards.hpp"
+#include "core/facades/leaderboard_rank_utility.hpp"
 #include "core/facades/skin_progression_service.hpp"
 #include "core/facades/skin_unlock_progress_tracker.hpp"
 #include "core/facades/slot_machine_utility.hpp"
@@ -129,6 +130,7 @@ void ResetCoreFacades() {
   SkinPreviewUtility::Register(nullptr);
   AppInactivityUtility::Register(nullptr);
   InteriorUtility::SetOptInPopupShowing(false);
+  LeaderboardRankUtility::SetDeviceUserID("");
   vantrel::runtime::GameManagerFacade::Register(nullptr);
   vantrel::AppConfigHolder::SetConfig(nullptr);
   vantrel::threading::GlobalDispatcher::Reset();

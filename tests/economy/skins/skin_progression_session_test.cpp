@@ -274,3 +274,53 @@ TEST(SkinUnlockRuleDatabase, ARuleOrSkinWhoseKeyIsNotAPlainKeyIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SkinProgressionSession, ALeaderboardPlaceCompletesTheRulesOfThatPlaceAndLower) {
+  GameSession game;
+  ASSERT_TRUE(game.StepUntilScene("GameScene", 10.0));
+  std::vector<std::shared_ptr<yolkrise::SkinUnlockRule>> rules;
+  for (const int place : {1, 3, 10}) {
+    auto rule = std::make_shared<yolkrise::SkinUnlockRule>(*SkinUnlockRuleService::FindRuleWithID("player.owl"));
+    rule->SetRuleID("top." + std::to_string(place));
+    rule->RuleType = SkinUnlockRuleType::ReachPlaceInLeaderboard;
+    rule->RequiredProgress = place;
+    rule->IsSecret = false;
+    rule->SetProgressValue(0);
+    SkinUnlockRuleService::AddRule(SkinProgressionService::UpdateNewRuleProgress(rule, false));
+    rules.push_back(rule);
+  }
+  SkinUnlockRuleService::GenerateSubBuckets();
+  const std::vector<yolkrise::LeaderboardEntryData> reply = {{"someone", "1"}, {"me", "3"}};
+  SkinUnlockProgressTracker::ReachPlaceInLeaderboard(reply);  // no device ID yet: no row is mine
+  yolkrise::LeaderboardRankUtility::SetDeviceUserID("me");
+  SkinUnlockProgressTracker::ReachPlaceInLeaderboard({{"me", "three"}});
+  for (const auto& rule : rules) EXPECT_FALSE(rule->IsUnlocked()) << rule->RuleID();
+  SkinUnlockProgressTracker::ReachPlaceInLeaderboard(reply);
+  yolkrise::LeaderboardRankUtility::SetDeviceUserID("");
+  EXPECT_FALSE(rules[0]->IsUnlocked());
+  EXPECT_TRUE(rules[1]->IsUnlocked());
+  EXPECT_TRUE(rules[2]->IsUnlocked());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SkinProgressionSession, ALockedSecretSkinShowsThePlaceholderUnlessLentAsAPreview) {
+  GameSession game;
+  ASSERT_TRUE(game.StepUntilScene("GameScene", 10.0));
+  const auto owl = SkinUnlockRuleService::FindRuleWithID("player.owl");
+  ASSERT_TRUE(owl && owl->IsSecret && !owl->IsUnlocked());
+  EXPECT_EQ(owl->PlayerSkinStoreItemKey(), "player.secret");
+  ASSERT_NE(owl->PlayerSkinStoreAsset(), nullptr);
+  EXPECT_EQ(owl->PlayerSkinStoreAsset()->SkinKey(), "player.secret");
+  yolkrise::SaveFileAccessor::SkinProgressionData()->SetDailySkinPreview("player.owl", 0);
+  EXPECT_EQ(owl->PlayerSkinStoreItemKey(), "player.owl");
+  EXPECT_TRUE(SkinProgressionService::IsSkinIDInPreview("player.owl"));
+  EXPECT_LE(SkinProgressionService::GetSkinPreviewTimeLeftForSkinID("player.owl"), 0);  // expired, still lent
+  EXPECT_EQ(*SkinProgressionService::GetListOfExpiredSkinKeys(true), std::vector<std::string>{"player.owl"});
+}
+
+}  // namespace
