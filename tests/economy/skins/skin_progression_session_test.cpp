@@ -324,3 +324,23 @@ TEST(SkinProgressionSession, ALockedSecretSkinShowsThePlaceholderUnlessLentAsAPr
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SkinProgressionSession, ARuleOfAnExemptedTypeUnlockedInPlayIsOwnedAndNewButNotQueued) {
+  GameSession game;
+  ASSERT_TRUE(game.StepUntilScene("GameScene", 10.0));
+  auto rule = std::make_shared<yolkrise::SkinUnlockRule>(*SkinUnlockRuleService::FindRuleWithID("player.parrot"));
+  rule->SetRuleID("slot.parrot");
+  rule->RuleType = SkinUnlockRuleType::SlotMachineReward;  // exempted in the start scene
+  rule->SetProgressValue(0);
+  SkinUnlockRuleService::AddRule(SkinProgressionService::UpdateNewRuleProgress(rule, false));
+  SkinUnlockRuleService::GenerateSubBuckets();
+  SkinProgressionService::SetProgressAll(SkinUnlockRuleType::SlotMachineReward, 1, true);
+  EXPECT_TRUE(rule->IsUnlocked());
+  EXPECT_TRUE(Holds(*SkinProgressionService::GetUnlockedPlayerSkins(), "slot.parrot"));
+  EXPECT_TRUE(Holds(MarkedNew(), "player.parrot"));
+  EXPECT_FALSE(Holds(Queue(), "player.parrot"));
+}
+
+}  // namespace

@@ -110,6 +110,23 @@ TEST_F(SkinUnlockPopups, TheEventSkinComesFirstThenTheOthersInUnlockOrderAfterEa
   EXPECT_TRUE(CurrentUnlockedSkinsFacade::IsQueueEmpty());
 }
 
+// The event's last skin won: its completion popup ends the chain; the others wait.
+struct CompletedPenguinEvent : PenguinEvent {
+  bool CurrentEventHasAllSkinsUnlocked() const override { return true; }
+};
+
+TEST_F(SkinUnlockPopups, TheLastSkinOfTheCurrentEventEndsTheChainAndTheOthersWaitForTheNextGame) {
+  ASSERT_TRUE(started);
+  CompletedPenguinEvent event;
+  yolkrise::LiveEventService::Register(&event);
+  UnlockThree();
+  RunChain();
+  EXPECT_EQ(ShownSkin(), "none");
+  EXPECT_FALSE(chainWentOn);
+  EXPECT_EQ(CurrentUnlockedSkinsFacade::SkinIDsForPopupDisplay(),
+            (std::vector<std::string>{"player.duck", "player.robin", "player.owl"}));
+}
+
 TEST_F(SkinUnlockPopups, CloseDropsTheQueueAndEndsTheChainAndUseSelectsTheSkinForTheStore) {
   ASSERT_TRUE(started);
   UnlockThree();
