@@ -95,7 +95,7 @@ void SkinUnlockRule::CheckProgress(bool notify) {
 void SkinUnlockRule::Unlock(bool purchased, bool returnUserReward, bool notify) {
   m_progress = RequiredProgress;
   LogRuleMessage("Unlocked skin.");
-  if (notify) m_unlocked.Raise(*this, purchased, returnUserReward);
+  if (notify) m_unlocked.event.Raise(*this, purchased, returnUserReward);
 }
 
 void SkinUnlockRule::ApplyConfig(const PlayerSkinUnlockRuleConfig& config) {

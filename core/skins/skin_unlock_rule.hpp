@@ -49,7 +49,7 @@ class SkinUnlockRule : public vantrel::runtime::VantrelConfigAsset, public IPlay
   bool EventMissionActive = false;
   bool InInactiveRewardPool = false;
 
-  RuleUnlockedHandler& Unlocked() { return m_unlocked; }
+  RuleUnlockedHandler& Unlocked() { return m_unlocked.event; }
 
   // The store item.
   std::string PlayerSkinStoreItemKey() const override;
@@ -116,7 +116,14 @@ class SkinUnlockRule : public vantrel::runtime::VantrelConfigAsset, public IPlay
   std::vector<std::string> m_rewardPaths;  // the resources of the rewarded skins
   std::shared_ptr<vantrel::runtime::SkinnableObject> m_secretAsset;
   std::vector<std::shared_ptr<vantrel::runtime::SkinnableObject>> m_rewards;
-  RuleUnlockedHandler m_unlocked;
+  // A copied rule (a remote rule made from a shipped one) starts without listeners: a
+  // listener follows the rules it subscribed to, and would never unsubscribe from a copy.
+  struct UncopiedEvent {
+    UncopiedEvent() = default;
+    UncopiedEvent(const UncopiedEvent&) {}
+    UncopiedEvent& operator=(const UncopiedEvent&) { return *this; }
+    RuleUnlockedHandler event;
+  } m_unlocked;
 };
 
 }  // namespace yolkrise

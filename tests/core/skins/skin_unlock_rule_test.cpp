@@ -71,6 +71,9 @@ TEST(SkinUnlockRule, ProgressIsHeldAtTheRequirementNeverBelowZeroAndUnlocksOnceR
   rule->SetProgress(99, false, false);  // silent
   EXPECT_EQ(rule->Progress(), 5);
   EXPECT_EQ(unlocks, 1);
+  SkinUnlockRule copy(*rule);  // a copy keeps no listener of the original
+  copy.Unlock(false, false, true);
+  EXPECT_EQ(unlocks, 1);
 }
 
 TEST(SkinUnlockRule, AnEventRuleAdvancesOnlyWhileItsMissionIsActiveOrWhenForced) {
