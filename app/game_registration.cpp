@@ -9,6 +9,7 @@
 #include "core/startup/yolkrise_game_manager_component.hpp"
 #include "economy/coins/register_coin_components.hpp"
 #include "economy/timed/register_timed_components.hpp"
+#include "economy/skins/register_skin_components.hpp"
 #include "engine/register_components.hpp"
 #include "engine/scene/component_registry.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
@@ -22,7 +23,7 @@
 
 namespace yolkrise::app {
 
-void RegisterGame(engine::ComponentRegistry& registry, const IPlayerSkinDatabase& skins) {
+void RegisterGame(engine::ComponentRegistry& registry) {
   engine::RegisterComponents(registry);
   core::RegisterComponents(registry);
   gameplay::RegisterComponents(registry);
@@ -31,11 +32,12 @@ void RegisterGame(engine::ComponentRegistry& registry, const IPlayerSkinDatabase
   economy::RegisterCoinComponents(registry);
   economy::RegisterTimedComponents(registry);
   monetisation::RegisterAnalyticsPersistenceComponents(registry);
+  economy::RegisterSkinComponents(registry);
+  economy::InstallSkinChainSteps();
   vantrel::models::RegisterModelTypes();
   vantrel::features::FeatureTypes::Install(&GameFeatureTypes());
   GameFlowRegistration::Install([](YolkriseGameManagerComponent& manager) { GameFlowManager::Register(manager); });
   MiniGameLaunch::Install([] { return MiniGameService::IsMinigameInitialSceneOnNextLaunch(); });
-  PlayerSkinDatabaseService::Register(&skins);
   InstallTitlePopupSteps();
 }
 

@@ -45,7 +45,7 @@ void PrintStartUpLog(engine::SceneManager& scenes) {
 
 GameSession::GameSession(const LaunchOptions& options, bool demoEggs) : m_storage(options.dataDir) {
   if (options.seed) engine::Random::InitState(*options.seed);
-  RegisterGame(m_registry, m_skins);
+  RegisterGame(m_registry);
 
   m_world = std::make_unique<engine::World>();
   auto& scenes = m_world->AddSystem<engine::SceneManager>(*m_world, m_registry);

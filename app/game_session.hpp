@@ -5,7 +5,6 @@
 #include "app/launch_options.hpp"
 #include "app/persistent_storage.hpp"
 #include "engine/scene/component_registry.hpp"
-#include "gameplay/skins/resource_player_skin_database.hpp"
 
 namespace engine {
 class EventPump;
@@ -38,7 +37,6 @@ class GameSession {
  private:
   const PersistentStorage m_storage;  // outlives the world, which saves into it
   engine::ComponentRegistry m_registry;  // outlives the world, which builds from it
-  const ResourcePlayerSkinDatabase m_skins;  // until the economy's skin database exists
   std::unique_ptr<engine::World> m_world;
   engine::EventPump* m_events = nullptr;
   engine::RenderSystem* m_render = nullptr;

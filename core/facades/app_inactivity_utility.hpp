@@ -1,25 +1,46 @@
 #pragma once
 
+#include <chrono>
+
 namespace yolkrise {
 
-/// What the economy's app-inactivity tracking offers the title popups.
-class IAppInactivity {
+/// What the app-inactivity manager offers the post-game chain and the return-user popup.
+class IAppInactivityManager {
  public:
-  virtual ~IAppInactivity() = default;
-  /// Shows the return-user reward popup when one is due.
+  virtual ~IAppInactivityManager() = default;
+  virtual std::chrono::system_clock::time_point AppInactiveStartDate() const = 0;
+  virtual std::chrono::system_clock::time_point AppActiveStartDate() const = 0;
+  virtual std::chrono::seconds AppInactivityTimeSpan() const = 0;
   virtual void ToggleReturnUserRewardPopup() = 0;
+  virtual void SetReturnUserPopupActive(bool active) = 0;
 };
 
-/// The app-inactivity facade; shows nothing while no tracker is registered.
+/// The app-inactivity facade; without a manager the dates read as the minimum date-time, the
+/// absence as zero, and the commands do nothing.
 class AppInactivityUtility {
  public:
-  static void Register(IAppInactivity* inactivity) { s_inactivity = inactivity; }
+  static void Register(IAppInactivityManager* manager) { s_manager = manager; }
+  static void Unregister(const IAppInactivityManager* manager) {
+    if (s_manager == manager) s_manager = nullptr;
+  }
+  static std::chrono::system_clock::time_point AppInactiveStartDate() {
+    return s_manager ? s_manager->AppInactiveStartDate() : std::chrono::system_clock::time_point::min();
+  }
+  static std::chrono::system_clock::time_point AppActiveStartDate() {
+    return s_manager ? s_manager->AppActiveStartDate() : std::chrono::system_clock::time_point::min();
+  }
+  static std::chrono::seconds AppInactivityTimeSpan() {
+    return s_manager ? s_manager->AppInactivityTimeSpan() : std::chrono::seconds::zero();
+  }
   static void ToggleReturnUserRewardPopup() {
-    if (s_inactivity) s_inactivity->ToggleReturnUserRewardPopup();
+    if (s_manager) s_manager->ToggleReturnUserRewardPopup();
+  }
+  static void ToggleReturnUserPopupActive(bool active) {
+    if (s_manager) s_manager->SetReturnUserPopupActive(active);
   }
 
  private:
-  static inline IAppInactivity* s_inactivity = nullptr;
+  static inline IAppInactivityManager* s_manager = nullptr;
 };
 
 }  // namespace yolkrise

@@ -39,6 +39,7 @@ class IGameEventLog {
   virtual void HandleLimitedRVSkinPopupShow() {}
 
   /// Progression and economy reports of the layers below the analytics.
+  /// A skin became owned; the method is "Purchase", a rule type's name or an intent.
   virtual void HandleSkinUnlock(const std::string& /*skinKey*/, const std::string& /*method*/) {}
   virtual void HandleDailyLoginRewardCollected(std::int32_t /*amount*/) {}
   virtual void HandleHouseProgressionTierUpgrade(std::int32_t /*tier*/) {}

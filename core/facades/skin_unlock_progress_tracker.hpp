@@ -1,6 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/facades/leaderboard_rank_utility.hpp"
 
 namespace yolkrise {
 
@@ -33,8 +37,23 @@ class ISkinUnlockProgress {
   /// Points scored in a live-event challenge, and the run's score after them.
   virtual void EventPlayerGainedScore(std::int32_t /*points*/) {}
   virtual void EventPlayerSingleRunScore(std::int32_t /*score*/) {}
-  /// The coins one mini-game level earned.
+  /// A destructible block was destroyed outside a mini-game.
+  virtual void DestroyBlock() {}
+  /// One more player skin owned through its rule.
+  virtual void UnlockPlayerSkin() {}
+  /// The number of owned player skins, at start-up.
+  virtual void SetUnlockPlayerSkin(std::int32_t /*count*/) {}
+  /// Coins collected in a finished mini-game level.
   virtual void AddMiniGameEarnedCoins(std::int32_t /*coins*/) {}
+  /// A rewarded video watched in the skin store for a skin not in preview.
+  virtual void PlayerWatchedRVInSkinStore() {}
+  virtual void PlayerCollectedLiveEventBuddyRescueKey() {}
+  /// The pre-registration reward was shown.
+  virtual void Preregister() {}
+  /// A purchase succeeded.
+  virtual void HandlePurchaseSucceeded(const std::string& /*productId*/) {}
+  /// A leaderboard reply arrived.
+  virtual void ReachPlaceInLeaderboard(const std::vector<LeaderboardEntryData>& /*rows*/) {}
 };
 
 /// The skin-unlock progress facade of the economy; does nothing while no tracker is
@@ -43,6 +62,9 @@ class SkinUnlockProgressTracker {
  public:
   /// The economy registers its tracker; null unregisters it.
   static void Register(ISkinUnlockProgress* tracker) { s_tracker = tracker; }
+  static void Unregister(const ISkinUnlockProgress* tracker) {
+    if (s_tracker == tracker) s_tracker = nullptr;
+  }
   static void CheckTheLeaderboard() {
     if (s_tracker) s_tracker->CheckTheLeaderboard();
   }
@@ -83,8 +105,32 @@ class SkinUnlockProgressTracker {
   static void EventPlayerSingleRunScore(std::int32_t score) {
     if (s_tracker) s_tracker->EventPlayerSingleRunScore(score);
   }
+  static void DestroyBlock() {
+    if (s_tracker) s_tracker->DestroyBlock();
+  }
+  static void UnlockPlayerSkin() {
+    if (s_tracker) s_tracker->UnlockPlayerSkin();
+  }
+  static void SetUnlockPlayerSkin(std::int32_t count) {
+    if (s_tracker) s_tracker->SetUnlockPlayerSkin(count);
+  }
   static void AddMiniGameEarnedCoins(std::int32_t coins) {
     if (s_tracker) s_tracker->AddMiniGameEarnedCoins(coins);
+  }
+  static void PlayerWatchedRVInSkinStore() {
+    if (s_tracker) s_tracker->PlayerWatchedRVInSkinStore();
+  }
+  static void PlayerCollectedLiveEventBuddyRescueKey() {
+    if (s_tracker) s_tracker->PlayerCollectedLiveEventBuddyRescueKey();
+  }
+  static void Preregister() {
+    if (s_tracker) s_tracker->Preregister();
+  }
+  static void HandlePurchaseSucceeded(const std::string& productId) {
+    if (s_tracker) s_tracker->HandlePurchaseSucceeded(productId);
+  }
+  static void ReachPlaceInLeaderboard(const std::vector<LeaderboardEntryData>& rows) {
+    if (s_tracker) s_tracker->ReachPlaceInLeaderboard(rows);
   }
 
  private:

@@ -54,20 +54,28 @@ struct SkinProgressionData {
   std::vector<SkinProgressionStatusData> ProgressionStatus;
   std::string SaveDataVersionString;
 
-  /// Sets the progress of the skin's status record, adding one at the end when the skin has
-  /// none. Saves nothing.
-  void SetSkinProgress(std::string_view skinId, std::int32_t progress, bool unlocked) {
-    for (auto& status : ProgressionStatus) {
-      if (status.Identifier == skinId) {
-        status.IsUnlocked = unlocked;
-        status.Progress = progress;
-        return;
-      }
-    }
-    SkinProgressionStatusData& added = ProgressionStatus.emplace_back(std::string(skinId));
-    added.IsUnlocked = unlocked;
-    added.Progress = progress;
-  }
+  static constexpr const char* DEFAULT_PLAYER_SKIN_ID = "player.chicken";
+  static constexpr const char* DEFAULT_HOUSE_SKIN_ID = "house.simple";
+  static constexpr const char* PROGRESSING_HOUSE_SKIN_ID = "house.progressing";
+  /// The progress recorded for a rule owned through an unlock of the record.
+  static constexpr std::int32_t kOwnedProgress = 2147483647;
+
+  /// The first status entry of the rule, or none.
+  SkinProgressionStatusData* FindStatus(std::string_view ruleId);
+  /// Sets the rule's status entry, adding one at the end when it has none. Saves nothing.
+  void SetSkinProgress(std::string_view ruleId, std::int32_t progress, bool unlocked);
+  SkinDailyUnlockablePreviewData* FindDailyPreview(std::string_view ruleId);
+  /// Moves the loan's end; a new entry starts unshown, an existing one keeps its flag.
+  void SetDailySkinPreview(std::string_view ruleId, std::int64_t expireDate);
+  /// Owned for good: the status at its maximum, listed once, the loan ended.
+  void UnlockPlayerSkin(std::string_view ruleId);
+  void UnlockHouseSkin(std::string_view ruleId);
+  bool IsPlayerSkinUnlock(std::string_view ruleId) const;
+  /// Lent, expired or not.
+  bool IsSkinRuleIDInPreview(std::string_view ruleId) const;
+  std::vector<SkinDailyUnlockablePreviewData> GetUnshownPreviews() const;
+  void ToggleShownForRuleID(std::string_view ruleId);
+  void ToggleShownForAllPreviews();
 };
 
 template <class V>

@@ -8,7 +8,7 @@ namespace vantrel::runtime {
 
 engine::Routine SkinnableDisplayComponent::LoadDisplayAsync(const SkinnableObject* skin, bool flag) {
   static const engine::AssetReference none;
-  return LoadDisplayAsync(skin ? skin->DisplayAsset : none, flag);
+  return LoadDisplayAsync(skin ? skin->Asset() : none, flag);
 }
 
 engine::Routine SkinnableDisplayComponent::LoadDisplayAsync(const engine::AssetReference& asset, bool /*flag*/) {

@@ -98,6 +98,11 @@ bool AutoplayBot::AnswerWaitingPopup() {
   const bool popupShown = std::any_of(popups.begin(), popups.end(), [](const engine::ui::Popup* popup) {
     return popup->IsShowing() && popup->Visibility() >= 1.0f;
   });
+  // A popup still fading in waits: a tap now would land on its buttons (a "play now").
+  const bool popupComing = std::any_of(popups.begin(), popups.end(), [](const engine::ui::Popup* popup) {
+    return popup->IsShowing() && popup->Visibility() < 1.0f;
+  });
+  if (!popupShown && popupComing && !engine::NativeDialog::Current()) return true;
   if (!popupShown && !engine::NativeDialog::Current()) return false;
   input->Script().PressKey(engine::KeyCode::Escape);
   m_backHeld = true;

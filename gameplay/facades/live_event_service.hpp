@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "gameplay/themes/level_theme.hpp"
 
@@ -44,6 +45,14 @@ class ILiveEventManager {
   virtual std::int32_t CurrentMissionNumber() const { return 0; }
   virtual std::optional<std::int32_t> UpcomingEventID() const { return std::nullopt; }
   virtual bool HasOptedInRemindMeForEventID(std::int32_t /*eventId*/) const { return false; }
+  /// One of the current event's skin rules rewards the skin key; false without an event.
+  virtual bool CurrentEventHasSkinID(const std::string& /*skinKey*/) const { return false; }
+  /// Every skin rule of the current event is unlocked; false without an event.
+  virtual bool CurrentEventHasAllSkinsUnlocked() const { return false; }
+  /// The previous event's skin rule IDs in its missions' order; empty without one.
+  virtual std::vector<std::string> PreviousEventSkinRuleIDs() const { return {}; }
+  /// The rule ID belongs to the skin rules of an old event.
+  virtual bool IsSkinRuleIdFromOldEvent(const std::string& /*ruleId*/) const { return false; }
 };
 
 /// The live-event facade. While no manager is registered it answers none: not active, no
@@ -88,6 +97,16 @@ class LiveEventService {
   }
   static bool HasOptedInRemindMeForEventID(std::int32_t eventId) {
     return s_manager != nullptr && s_manager->HasOptedInRemindMeForEventID(eventId);
+  }
+  static bool CurrentEventHasSkinID(const std::string& skinKey) {
+    return s_manager != nullptr && s_manager->CurrentEventHasSkinID(skinKey);
+  }
+  static bool CurrentEventHasAllSkinsUnlocked() { return s_manager != nullptr && s_manager->CurrentEventHasAllSkinsUnlocked(); }
+  static std::vector<std::string> PreviousEventSkinRuleIDs() {
+    return s_manager ? s_manager->PreviousEventSkinRuleIDs() : std::vector<std::string>{};
+  }
+  static bool IsSkinRuleIdFromOldEvent(const std::string& ruleId) {
+    return s_manager != nullptr && s_manager->IsSkinRuleIdFromOldEvent(ruleId);
   }
 
  private:

@@ -26,7 +26,7 @@
 
 namespace yolkrise {
 
-class ISkinStoreItem;
+class IPlayerSkinStoreItem;
 class LeaderboardUIController;
 class LevelBaseScript;
 class PlayerController;
@@ -268,9 +268,9 @@ class GameFlowManager {
   static void ChangePlayerSkinDisplay(const std::string& skinKey) { PlayerSkinFlow::ChangePlayerSkinDisplay(skinKey); }
   /// Makes the skin the player's: the eggs follow it and the change is saved.
   static void EquipSkin(const std::string& skinKey) { PlayerSkinFlow::EquipSkin(skinKey); }
-  static void EquipSkinStoreItem(const ISkinStoreItem& item) { PlayerSkinFlow::EquipSkinStoreItem(item); }
+  static void EquipSkinStoreItem(const IPlayerSkinStoreItem& item) { PlayerSkinFlow::EquipSkinStoreItem(item); }
   /// Buys the item when the coins suffice; false, and nothing changed, otherwise.
-  static bool TryPurchaseSkinWithCoins(ISkinStoreItem& item) { return PlayerSkinFlow::TryPurchaseSkinWithCoins(item); }
+  static bool TryPurchaseSkinWithCoins(IPlayerSkinStoreItem& item) { return PlayerSkinFlow::TryPurchaseSkinWithCoins(item); }
   /// The title screen counts its coins up by the amount after the delay.
   static void HandleAddCoinsAnimation(std::int32_t amount, float delaySeconds);
   /// The mini-game level-end screen counts its coin text from one count to the other.

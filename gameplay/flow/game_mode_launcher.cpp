@@ -84,7 +84,6 @@ constexpr const char* kDailyChallengePlacement = "daily_challenge";
 constexpr const char* kLiveEventPlacement = "live_event";
 constexpr const char* kChallengeSceneName = "EndlessScene";
 // The skin rules of this type count daily-challenge plays; a live-event game counts too.
-constexpr std::int32_t kPlayDailyChallengeRule = SkinProgressionService::PlayDailyChallengeRule;
 
 void SetTitleInteractable(bool interactable) {
   if (TitleUIController* title = TitleScreen()) title->SetInteractable(interactable);
@@ -134,7 +133,7 @@ void GameModeLauncher::HandleEventChallengeStart(bool force) {
 
 void GameModeLauncher::StartEventChallenge() {
   PlayerGhostUtility::ClearPlayerGhosts();
-  SkinProgressionService::AddProgressAll(kPlayDailyChallengeRule, 1, true);
+  SkinProgressionService::AddProgressAll(SkinUnlockRuleType::PlayDailyChallenge, 1, true);
   GameFlowManager::SetGameType(GameType::LiveEventChallenge);
   GameFlowManager::AnalyticsGameData().IsFreeLiveEventGame = LiveEventService::GetsFreeLiveEventGame();
   if (const auto id = LiveEventService::CurrentEventID()) SaveFileAccessor::SetLastEventPlayedID(std::to_string(*id));

@@ -50,6 +50,9 @@ namespace yolkrise {
 
 namespace {
 
+// The level-end controls act only while the level end is on screen: a won game.
+bool AtLevelEnd() { return GameStateUtility::State == GameState::Win; }
+
 using PopupClosed = vantrel::runtime::Event<>::Handler;
 
 constexpr float kWinFirstWait = 1.0f;
@@ -183,14 +186,15 @@ void LevelEndFlow::EndGameForNextLevel() {
 
 void LevelEndFlow::HandleNextLevelButtonPressed() {
   // While a rewarded next level waits for its advert, or once the level end has gone on,
-  // another press must not start a second way to the next level.
-  if (s_state.isRewardedNextLevelPending || s_state.isContinuingAfterLevelEnd) return;
+  // another press must not start a second way to the next level; a press that arrives after
+  // the next level began would end it and draw another replay level.
+  if (s_state.isRewardedNextLevelPending || s_state.isContinuingAfterLevelEnd || !AtLevelEnd()) return;
   EndGameForNextLevel();
   ContinueAfterLevelEnd();
 }
 
 void LevelEndFlow::HandleRewardedNextLevelButtonPressed() {
-  if (s_state.isRewardedNextLevelPending || s_state.isContinuingAfterLevelEnd) return;
+  if (s_state.isRewardedNextLevelPending || s_state.isContinuingAfterLevelEnd || !AtLevelEnd()) return;
   s_state.isRewardedNextLevelPending = true;
   // The game ends for the next level before the advert is asked for: an advert layer that
   // answers at once must find it ended, and only the advert's answer goes on from here.
@@ -199,7 +203,7 @@ void LevelEndFlow::HandleRewardedNextLevelButtonPressed() {
 }
 
 void LevelEndFlow::HandleMiniGameRewardedNextLevelButtonPressed(std::int32_t amount) {
-  if (s_state.isRewardedNextLevelPending || s_state.isContinuingAfterLevelEnd) return;
+  if (s_state.isRewardedNextLevelPending || s_state.isContinuingAfterLevelEnd || !AtLevelEnd()) return;
   s_state.isRewardedNextLevelPending = true;
   PlayerGhostUtility::ClearPlayerGhosts();
   CurrentLevelUtility::HandlePlayerWillMoveToNextLevel();

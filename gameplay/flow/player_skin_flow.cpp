@@ -11,7 +11,7 @@
 #include "core/persistence/save_file_accessor.hpp"
 #include "core/save/save_file.hpp"
 #include "gameplay/eggs/egg_pool_utility.hpp"
-#include "gameplay/facades/skin_store_item.hpp"
+#include "core/skins/player_skin_store_item.hpp"
 #include "core/skins/player_skin_equipped_message.hpp"
 #include "gameplay/skins/gameplay_manager_component.hpp"
 
@@ -35,12 +35,12 @@ void PlayerSkinFlow::EquipSkin(const std::string& skinKey) {
   SaveFileAccessor::SaveChanges();
 }
 
-void PlayerSkinFlow::EquipSkinStoreItem(const ISkinStoreItem& item) {
+void PlayerSkinFlow::EquipSkinStoreItem(const IPlayerSkinStoreItem& item) {
   EquipSkin(item.PlayerSkinStoreItemKey());
   vantrel::observing::ObserverHub::NotifyObservers(PlayerSkinEquippedMessage{});
 }
 
-bool PlayerSkinFlow::TryPurchaseSkinWithCoins(ISkinStoreItem& item) {
+bool PlayerSkinFlow::TryPurchaseSkinWithCoins(IPlayerSkinStoreItem& item) {
   const std::int32_t cost = item.PlayerSkinStoreCost();
   if (CoinUtility::CurrentCoinCount() < cost) return false;
   item.UnlockPlayerSkin(true, false, true);

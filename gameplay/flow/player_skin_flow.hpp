@@ -4,7 +4,7 @@
 
 namespace yolkrise {
 
-class ISkinStoreItem;
+class IPlayerSkinStoreItem;
 
 /// The game flow's skin changes: shown on the bird, equipped (the eggs follow) and bought
 /// with coins.
@@ -14,8 +14,8 @@ class PlayerSkinFlow final {
 
   static void ChangePlayerSkinDisplay(const std::string& skinKey);
   static void EquipSkin(const std::string& skinKey);
-  static void EquipSkinStoreItem(const ISkinStoreItem& item);
-  static bool TryPurchaseSkinWithCoins(ISkinStoreItem& item);
+  static void EquipSkinStoreItem(const IPlayerSkinStoreItem& item);
+  static bool TryPurchaseSkinWithCoins(IPlayerSkinStoreItem& item);
 };
 
 }  // namespace yolkrise

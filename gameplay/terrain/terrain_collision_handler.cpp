@@ -1,5 +1,6 @@
 #include "gameplay/terrain/terrain_collision_handler.hpp"
 
+#include "core/facades/skin_unlock_progress_tracker.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/physics/collider2d.hpp"
 #include "engine/physics/collision2d.hpp"
@@ -40,6 +41,7 @@ void TerrainCollisionHandler::OnCollisionEnter2D(const engine::Collision2D& coll
 
 void TerrainCollisionHandler::ScoreAndDestroy() {
   RunReports::PlayerScored.Raise();
+  if (CurrentGameType() != GameType::MiniGame) SkinUnlockProgressTracker::DestroyBlock();
   if (auto* terrain = m_terrainController.Get()) terrain->HandleTerrainDestruction();
 }
 

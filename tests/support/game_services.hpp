@@ -6,7 +6,7 @@
 #include "core/config/shared_app_config.hpp"
 #include "engine/loop/world.hpp"
 #include "engine/scene/component_registry.hpp"
-#include "gameplay/skins/resource_player_skin_database.hpp"
+#include "tests/support/shipped_player_skins.hpp"
 
 namespace yolkrise::testing {
 
@@ -31,7 +31,7 @@ class GameServices {
   void (*m_resetStatics)();
   std::shared_ptr<SharedAppConfig> m_config;
   bool m_logWasEnabled;
-  ResourcePlayerSkinDatabase m_skins;
+  ShippedPlayerSkins m_skins;
   engine::ComponentRegistry m_registry;
 };
 

@@ -20,7 +20,7 @@ GameSession::GameSession(std::function<void()> atStartUp)
   // plays the same game each time.
   engine::Random::InitState(kRandomSeed);
   ResetGameplayStatics();
-  app::RegisterGame(m_registry, m_skins);
+  app::RegisterGame(m_registry);
   m_world = std::make_unique<engine::World>();
   auto& scenes = m_world->AddSystem<engine::SceneManager>(*m_world, m_registry);
   m_input = &m_world->AddSystem<engine::InputSystem>();

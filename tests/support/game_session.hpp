@@ -9,7 +9,6 @@
 #include "engine/loop/world.hpp"
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/scene_manager.hpp"
-#include "gameplay/skins/resource_player_skin_database.hpp"
 #include "tests/support/frame_stepping.hpp"
 #include "tests/support/persistent_sandbox.hpp"
 
@@ -44,7 +43,6 @@ class GameSession final : public FrameStepping {
 
   PersistentSandbox m_sandbox;
   bool m_logWasEnabled;
-  ResourcePlayerSkinDatabase m_skins;
   engine::ComponentRegistry m_registry;
   std::function<void()> m_atStartUp;
   std::unique_ptr<engine::World> m_world;

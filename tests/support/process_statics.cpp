@@ -38,6 +38,10 @@
 #include "core/facades/popup_service.hpp"
 #include "core/facades/quality_service.hpp"
 #include "core/facades/rate_me_service.hpp"
+#include "core/facades/current_unlocked_skins_facade.hpp"
+#include "core/facades/iap_country_utility.hpp"
+#include "core/facades/interior_room_rewards.hpp"
+#include "core/facades/leaderboard_rank_utility.hpp"
 #include "core/facades/skin_progression_service.hpp"
 #include "core/facades/skin_unlock_progress_tracker.hpp"
 #include "core/facades/slot_machine_utility.hpp"
@@ -53,6 +57,7 @@
 #include "core/models/type_resolver.hpp"
 #include "core/runtime/game_manager_facade.hpp"
 #include "core/skins/player_skin_database_service.hpp"
+#include "core/skins/skin_unlock_rule_service.hpp"
 #include "core/threading/global_dispatcher.hpp"
 #include "core/utility/guard.hpp"
 #include "engine/analytics/analytics_event_recorder.hpp"
@@ -74,6 +79,9 @@
 #include "engine/ui/popup.hpp"
 #include "engine/ui/popup_database.hpp"
 #include "economy/timed/daily_feature_reset_registry.hpp"
+#include "economy/skins/skin_preview_utility.hpp"
+#include "economy/skins/skin_unlock_notifier.hpp"
+#include "core/facades/app_inactivity_utility.hpp"
 #include "gameplay/bullets/bullet_pool_utility.hpp"
 #include "services/monetisation/analytics/analytics_game_played_today.hpp"
 #include "services/monetisation/analytics/analytics_persistence_utility.hpp"
@@ -143,6 +151,14 @@ void ResetCoreFacades() {
   GameFlowRegistration::Install(nullptr);
   MiniGameLaunch::Install({});
   PlayerSkinDatabaseService::Register(nullptr);
+  SkinUnlockRuleService::Register(nullptr);
+  CurrentUnlockedSkinsFacade::Reset();
+  IAPCountryUtility::Install({});
+  SkinUnlockNotifier::Reset();
+  SkinPreviewUtility::Register(nullptr);
+  AppInactivityUtility::Register(nullptr);
+  InteriorUtility::SetOptInPopupShowing(false);
+  LeaderboardRankUtility::SetDeviceUserID("");
   vantrel::runtime::GameManagerFacade::Register(nullptr);
   vantrel::AppConfigHolder::SetConfig(nullptr);
   vantrel::threading::GlobalDispatcher::Reset();
@@ -197,7 +213,7 @@ void ResetEngineStatics() {
 void ResetAnalyticsStatics() {
   vantrel::online::LocationFeature::Reset();
   vantrel::online::LocationService::SetRequestCompleted(false);
-  vantrel::online::LocalNotificationService::Register(nullptr);
+  yolkrise::LocalNotificationService::Register(nullptr);
   vantrel::online::LanternhubService::Install({});
   vantrel::online::ServerTimeUtility::Install({});
   vantrel::analytics::InstallReferrerTracker::Reset();

@@ -19,7 +19,7 @@ namespace {
 
 using Builder = AnalyticsAttributesBuilder;
 using Event = AnalyticsEventFactory::AnalyticsEvent;
-using vantrel::online::LocalNotificationService;
+using yolkrise::LocalNotificationService;
 
 bool IsBlank(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });

@@ -10,6 +10,7 @@
 #include "core/facades/skin_unlock_progress_tracker.hpp"
 #include "core/persistence/save_file_accessor.hpp"
 #include "core/security/security_manager_component.hpp"
+#include "economy/skins/skin_progression_manager_component.hpp"
 #include "economy/coins/coin_count_changed_event.hpp"
 #include "economy/coins/coin_manager_component.hpp"
 #include "tests/core/persistence/persistence_fixture.hpp"
@@ -21,17 +22,13 @@ using yolkrise::CoinManagerComponent;
 using yolkrise::CoinUtility;
 using yolkrise::SaveFileAccessor;
 
-struct SkinRules : yolkrise::ISkinUnlockProgress, yolkrise::ISkinProgression {
+struct SkinRules : yolkrise::ISkinUnlockProgress {
   void LayEgg() override {}
   void PerfectLanding() override {}
   void FeverModeActivated() override {}
   void PlayerScored() override {}
   void AddMiniGameEarnedCoins(std::int32_t coins) override { earned.push_back(coins); }
-  void CheckEquippedSkinExpiration() override {}
-  void EnableProgression(bool enabled) override { progression = enabled; }
-  bool IsSkinIDInPreview(const std::string&) const override { return false; }
   std::vector<std::int32_t> earned;
-  std::optional<bool> progression;
 };
 
 class CoinManagerTest : public yolkrise::testing::PersistenceFixture {
@@ -114,8 +111,10 @@ TEST_F(CoinManagerTest, TheBucketIncludesEachTop) {
 TEST_F(CoinManagerTest, AMiniGameLevelReportsTheCoinsSinceItsFirstStart) {
   SkinRules rules;
   yolkrise::SkinUnlockProgressTracker::Register(&rules);
-  yolkrise::SkinProgressionService::Register(&rules);
   StartCoins(10, true);
+  auto& progression = world->CreateGameObject("Skins").AddComponent<yolkrise::SkinProgressionManagerComponent>();
+  yolkrise::SkinProgressionService::Register(&progression);
+  progression.EnableProgression(false);  // as a mini-game holds it
   yolkrise::MiniGameCoinTracker::ProcessLevelComplete();  // no start: nothing
   EXPECT_TRUE(rules.earned.empty());
   yolkrise::MiniGameCoinTracker::ProcessStartLevel();
@@ -124,7 +123,7 @@ TEST_F(CoinManagerTest, AMiniGameLevelReportsTheCoinsSinceItsFirstStart) {
   CoinUtility::AddCoins(7);
   yolkrise::MiniGameCoinTracker::ProcessLevelComplete();
   EXPECT_EQ(rules.earned, std::vector<std::int32_t>{12});
-  EXPECT_EQ(rules.progression, true);
+  EXPECT_TRUE(progression.CanUpdateProgress);
   yolkrise::MiniGameCoinTracker::ProcessLevelComplete();
   EXPECT_EQ(rules.earned.size(), 1u);
 }

@@ -18,13 +18,15 @@ using yolkrise::BulletPoolUtility;
 
 // One skin with its own bullet; every other key names nothing.
 struct BulletSkins : yolkrise::IPlayerSkinDatabase {
-  std::shared_ptr<const yolkrise::YolkriseSkinnableObject> Find(std::string_view key) const override {
+  std::shared_ptr<vantrel::runtime::SkinnableObject> FindSkin(std::string_view key) const override {
     if (key != "test.bullets") return nullptr;
     auto skin = std::make_shared<yolkrise::YolkriseSkinnableObject>();
-    skin->Key = "test.bullets";
+    skin->SetSkinKey("test.bullets");
     skin->BulletAsset = engine::AssetReference("Skins/Test/Bullet");
     return skin;
   }
+  void Add(std::shared_ptr<vantrel::runtime::SkinnableObject>) override {}
+  void Clear() override {}
 };
 
 TEST(BulletSkins, EveryBulletThePoolMadeTakesTheSkinsBulletAndAnUnknownKeyChangesNothing) {

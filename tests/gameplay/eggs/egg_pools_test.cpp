@@ -90,14 +90,16 @@ TEST_F(EggPools, RemovingAnEggTwiceReturnsItOnce) {
 
 // A skin with a special egg and no ordered ones.
 struct SpecialEggSkins : yolkrise::IPlayerSkinDatabase {
-  std::shared_ptr<const yolkrise::YolkriseSkinnableObject> Find(std::string_view key) const override {
+  std::shared_ptr<vantrel::runtime::SkinnableObject> FindSkin(std::string_view key) const override {
     if (key != "test.special") return nullptr;
     auto skin = std::make_shared<yolkrise::YolkriseSkinnableObject>();
-    skin->Key = "test.special";
+    skin->SetSkinKey("test.special");
     skin->EggAsset = engine::AssetReference("Skins/Chicken/Egg");
     skin->SpecialEggAsset = engine::AssetReference("Skins/Chicken/SpecialEgg");
     return skin;
   }
+  void Add(std::shared_ptr<vantrel::runtime::SkinnableObject>) override {}
+  void Clear() override {}
 };
 
 TEST_F(EggPools, ASkinWithoutOrderedEggsUsesTheSpecialEggForTheFirstOfAStack) {

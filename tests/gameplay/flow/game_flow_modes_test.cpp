@@ -13,12 +13,12 @@
 #include "core/persistence/save_file_accessor.hpp"
 #include "core/save/save_file.hpp"
 #include "core/settings/settings_store_utility.hpp"
+#include "core/skins/skin_unlock_rule.hpp"
 #include "engine/log/log.hpp"
 #include "engine/render/camera.hpp"
 #include "gameplay/camera/render_camera_component.hpp"
 #include "gameplay/facades/live_event_service.hpp"
 #include "gameplay/facades/remote_notification_payload.hpp"
-#include "gameplay/facades/skin_store_item.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/flow/i_game_ui.hpp"
 #include "tests/support/coin_flight_wallet.hpp"
@@ -132,9 +132,9 @@ TEST_F(FlowModes, AForcedLiveEventNotificationShowsTheRunningEventOrWaitsForIt) 
   EXPECT_EQ(popups.shown, std::vector<std::string>{"LiveEvent"});
 }
 
-struct StoreSkin : yolkrise::ISkinStoreItem {
+struct StoreSkin : yolkrise::SkinUnlockRule {
+  StoreSkin() { PurchaseCost = 300; }
   std::string PlayerSkinStoreItemKey() const override { return "player.chicken"; }
-  std::int32_t PlayerSkinStoreCost() const override { return 300; }
   void UnlockPlayerSkin(bool, bool, bool) override { ++unlocks; }
   int unlocks = 0;
 };

@@ -147,7 +147,7 @@ TEST_F(LoggerHandlersTest, ACrossPromotionLeavesOutABlankSourceAndTellsTheMakers
   EXPECT_EQ(events[4]["data"]["game"], "Other Game");
 }
 
-class LapsedUserIntent final : public vantrel::online::ILastNotificationIntent {
+class LapsedUserIntent final : public yolkrise::ILastNotificationIntent {
  public:
   std::string GetLastLocalNotificationIntent() const override { return "FourDays_Notification"; }
   bool IsLastNotificationRepeat() const override { return false; }
@@ -155,10 +155,10 @@ class LapsedUserIntent final : public vantrel::online::ILastNotificationIntent {
 
 TEST_F(LoggerHandlersTest, ALapsedUserNotificationNamesTheLaunch) {
   LapsedUserIntent intent;
-  vantrel::online::LocalNotificationService::Register(&intent);
+  yolkrise::LocalNotificationService::Register(&intent);
   logger->HandleAppLaunchFromMultitask(false);
   logger->HandleAppLaunch(1.0f);
-  vantrel::online::LocalNotificationService::Register(nullptr);
+  yolkrise::LocalNotificationService::Register(nullptr);
   logger->HandleAppLaunch(1.0f);
   EXPECT_EQ(recorded.Networks("App_Launch"), (Strings{"Firebase", "VrSessionLog", "Localytics", "Firebase",
                                                       "VrSessionLog", "Localytics", "Firebase"}));

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+namespace yolkrise {
+
+/// Whether in-app purchases are switched off in the player's country. The purchases layer
+/// installs the answer; until it does, purchases count as allowed.
+class IAPCountryUtility {
+ public:
+  static void Install(std::function<bool()> isCurrentCountryDisabled) { s_disabled = std::move(isCurrentCountryDisabled); }
+  static bool IsCurrentCountryDisabledForIAP() { return s_disabled && s_disabled(); }
+
+ private:
+  static inline std::function<bool()> s_disabled;
+};
+
+}  // namespace yolkrise

@@ -1,0 +1,18 @@
+#include "economy/skins/secret_skin_popup_controller.hpp"
+
+#include "core/facades/popup_service.hpp"
+#include "gameplay/flow/game_flow_manager.hpp"
+
+namespace yolkrise {
+
+void SecretSkinPopupController::Awake() {
+  BasePopupController::Awake();
+  if (auto* button = m_playNowButton.Get()) button->OnClick().AddListener([this] { OnPlayNowButtonPressed(); });
+}
+
+void SecretSkinPopupController::OnPlayNowButtonPressed() {
+  GameFlowManager::HandleDailyChallengeStart();
+  PopupService::HidePopupWithName(kPopupName, false);
+}
+
+}  // namespace yolkrise
