@@ -24,6 +24,16 @@
 #include "ui/popups/popup_manager_component.hpp"
 #include "ui/popups/version_update_popup_controller.hpp"
 #include "ui/quality/quality_manager_component.hpp"
+#include "ui/screens/game_over/caged_locked_skin_item_controller.hpp"
+#include "ui/screens/game_over/game_over_ui_controller.hpp"
+#include "ui/screens/gameplay/confetti_manager.hpp"
+#include "ui/screens/gameplay/gameplay_ui_controller.hpp"
+#include "ui/screens/gameplay/perfect_landing_ui_controller.hpp"
+#include "ui/screens/gameplay/shooty_bar_controller.hpp"
+#include "ui/screens/level_progression/level_intro_controller.hpp"
+#include "ui/screens/level_progression/level_progression_segment_ui_controller.hpp"
+#include "ui/screens/level_progression/level_progression_ui_controller.hpp"
+#include "ui/screens/level_progression/linear_progress_update_handler.hpp"
 #include "ui/stand_in/stand_in_game_ui.hpp"
 #include "ui/stand_in/stand_in_title_ui.hpp"
 
@@ -58,6 +68,16 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
       .Method("OnCloseButtonPressed", &AboutUsPopupController::OnCloseButtonPressed);
   registry.Register<VersionUpdatePopupController>().Method("HidePopup", &BasePopupController::HidePopup);
   registry.Register<UiControllerComponent>();
+  registry.Register<GameplayUIController>();
+  registry.Register<ShootyBarController>();
+  registry.Register<PerfectLandingUIController>();
+  registry.Register<ConfettiManager>();
+  registry.Register<LinearProgressUpdateHandler>();
+  registry.Register<LevelIntroController>();
+  registry.Register<LevelProgressionSegmentUIController>();
+  registry.Register<LevelProgressionUIController>();
+  registry.Register<GameOverUIController>();
+  registry.Register<CagedLockedSkinItemController>();
   // The inline sprites of the game's texts ("<sprite=0>" the coin, 3 the timer) come with
   // the components that show them.
   engine::ui::RichTextSprites::SetSheetFile("", "Sprites/TextIcons.png", 4);

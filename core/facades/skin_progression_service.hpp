@@ -1,9 +1,18 @@
 #pragma once
 
+#include <vector>
+#include <optional>
 #include <cstdint>
 #include <string>
 
 namespace yolkrise {
+
+/// What the screens show of a skin-unlock rule: whether it is unlocked, and the skins it
+/// rewards in order (a rule from the remote configuration may reward none).
+struct SkinRuleState {
+  bool Unlocked = false;
+  std::vector<std::string> RewardSkinKeys;
+};
 
 /// What the economy's skin progression does for the scenes and the game flow.
 class ISkinProgression {
@@ -17,6 +26,8 @@ class ISkinProgression {
   virtual bool IsSkinIDInPreview(const std::string& skinKey) const = 0;
   /// Adds to the progress of every rule of the type.
   virtual void AddProgressAll(std::int32_t /*ruleType*/, std::int32_t /*amount*/, bool /*save*/) {}
+  /// The rule with the ID; none when there is no such rule.
+  virtual std::optional<SkinRuleState> FindRule(const std::string& /*ruleId*/) const { return std::nullopt; }
 };
 
 /// The skin progression facade of the economy; does nothing, and answers false, while no
@@ -37,6 +48,9 @@ class SkinProgressionService {
 
   static void AddProgressAll(std::int32_t ruleType, std::int32_t amount, bool save) {
     if (s_progression) s_progression->AddProgressAll(ruleType, amount, save);
+  }
+  static std::optional<SkinRuleState> FindRule(const std::string& ruleId) {
+    return s_progression ? s_progression->FindRule(ruleId) : std::nullopt;
   }
   static bool IsSkinIDInPreview(const std::string& skinKey) {
     return s_progression != nullptr && s_progression->IsSkinIDInPreview(skinKey);

@@ -14,6 +14,11 @@ class IDailyChallengeManager {
   virtual void HandleDailyChallengePopupDidDisplay(bool displayed) = 0;
   /// The skin the current daily challenge plays for; empty when there is none.
   virtual std::string GetCurrentSkinKey() const = 0;
+  /// What the title asks of the daily challenge.
+  virtual bool IsDailyChallengeSkinAvailable() const { return false; }
+  virtual bool IsUnlockedAllSecretSkins() const { return false; }
+  /// Starts the next day's challenge when its day has passed.
+  virtual void AttemptToResetDailyChallenge() {}
 };
 
 /// The daily-challenge facade. While no manager is registered it answers none: no advert
@@ -31,6 +36,11 @@ class DailyChallengeUtility {
     if (s_manager) s_manager->HandleDailyChallengePopupDidDisplay(displayed);
   }
   static std::string GetCurrentSkinKey() { return s_manager ? s_manager->GetCurrentSkinKey() : std::string(); }
+  static bool IsDailyChallengeSkinAvailable() { return s_manager != nullptr && s_manager->IsDailyChallengeSkinAvailable(); }
+  static bool IsUnlockedAllSecretSkins() { return s_manager != nullptr && s_manager->IsUnlockedAllSecretSkins(); }
+  static void AttemptToResetDailyChallenge() {
+    if (s_manager) s_manager->AttemptToResetDailyChallenge();
+  }
 
  private:
   static inline IDailyChallengeManager* s_manager = nullptr;

@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/facades/skin_progression_service.hpp"
 #include "gameplay/themes/level_theme.hpp"
 
 namespace yolkrise {
@@ -29,6 +31,18 @@ class ILiveEventManager {
   virtual std::string GetCurrentLockedEventSkin() const = 0;
   /// Brings the event's state up to date (a level has begun).
   virtual void RefreshLiveEventState() {}
+  /// What the title and the game over ask of the current event.
+  virtual bool AssetsReady() const { return false; }
+  virtual bool UnlockedAllRewards() const { return false; }
+  virtual bool IsAccessible() const { return false; }
+  virtual bool DidDisplayEventChallengePopup() const { return false; }
+  /// The time left as text while less than a day is left; none otherwise.
+  virtual std::optional<std::string> TimeLeftBeforeEventEndInString() const { return std::nullopt; }
+  virtual bool IsTimeLeftGreaterThanOrEqualToOneDay() const { return true; }
+  /// Starts a ready event, ends a finished one.
+  virtual void HandleEventState() {}
+  /// The event's skin-unlock rules in the order of its missions' rewards.
+  virtual std::vector<SkinRuleState> EventSkinUnlockRules() const { return {}; }
 };
 
 /// The live-event facade. While no manager is registered it answers none: not active, no
@@ -54,6 +68,20 @@ class LiveEventService {
     return s_manager ? s_manager->GetEventLevelTheme() : nullptr;
   }
   static std::string GetEventLevelThemeID() { return s_manager ? s_manager->GetEventLevelThemeID() : std::string(); }
+  static bool AssetsReady() { return s_manager != nullptr && s_manager->AssetsReady(); }
+  static bool UnlockedAllRewards() { return s_manager != nullptr && s_manager->UnlockedAllRewards(); }
+  static bool IsAccessible() { return s_manager != nullptr && s_manager->IsAccessible(); }
+  static bool DidDisplayEventChallengePopup() { return s_manager != nullptr && s_manager->DidDisplayEventChallengePopup(); }
+  static std::optional<std::string> TimeLeftBeforeEventEndInString() {
+    return s_manager ? s_manager->TimeLeftBeforeEventEndInString() : std::nullopt;
+  }
+  static bool IsTimeLeftGreaterThanOrEqualToOneDay() { return s_manager == nullptr || s_manager->IsTimeLeftGreaterThanOrEqualToOneDay(); }
+  static void HandleEventState() {
+    if (s_manager) s_manager->HandleEventState();
+  }
+  static std::vector<SkinRuleState> EventSkinUnlockRules() {
+    return s_manager ? s_manager->EventSkinUnlockRules() : std::vector<SkinRuleState>{};
+  }
   static std::string GetCurrentLockedEventSkin() {
     return s_manager ? s_manager->GetCurrentLockedEventSkin() : std::string();
   }

@@ -20,7 +20,7 @@
 #include "gameplay/ghosts/player_ghost_utility.hpp"
 #include "gameplay/player/player_controller.hpp"
 #include "gameplay/screens/interior_rooms_ui_controller.hpp"
-#include "gameplay/screens/title_ui_controller.hpp"
+#include "gameplay/screens/title_screen_view.hpp"
 #include "gameplay/skins/gameplay_manager_component.hpp"
 #include "gameplay/stats/level_run_stats.hpp"
 
@@ -32,12 +32,12 @@ constexpr const char* kInteriorRoomsPlacement = "interior_rooms_rV";
 
 void GameModeLauncher::SetupForMinigameTutorial() {
   GameplayManagerComponent::Instance()->ForceEnableHouseDisplay(true, false);
-  if (TitleUIController* title = TitleScreen()) title->ToggleTapToStartUI(false);
+  if (TitleScreenView* title = TitleScreen()) title->ToggleTapToStartUI(false);
 }
 
 void GameModeLauncher::SetupPlayerForMinigame() {
   if (PlayerController* player = GameFlowManager::Player()) player->ForceShootBullets = true;
-  if (TitleUIController* title = TitleScreen()) title->ToggleTapToStartUI(true);
+  if (TitleScreenView* title = TitleScreen()) title->ToggleTapToStartUI(true);
 }
 
 void GameModeLauncher::HideElementsForInteriorRoomsScene() {
@@ -85,7 +85,7 @@ constexpr float kTitleRestoreSeconds = 1.0f;
 constexpr std::int32_t kPlayDailyChallengeRule = SkinProgressionService::PlayDailyChallengeRule;
 
 void SetTitleInteractable(bool interactable) {
-  if (TitleUIController* title = TitleScreen()) title->SetInteractable(interactable);
+  if (TitleScreenView* title = TitleScreen()) title->SetInteractable(interactable);
 }
 
 engine::Routine TitleInteractableAfter(float seconds) {

@@ -4,7 +4,7 @@
 #include "core/facades/remote_skins_utility.hpp"
 #include "gameplay/facades/live_event_service.hpp"
 #include "gameplay/flow/scene_screens.hpp"
-#include "gameplay/screens/title_ui_controller.hpp"
+#include "gameplay/screens/title_screen_view.hpp"
 
 namespace yolkrise {
 
@@ -17,7 +17,7 @@ engine::Routine LevelBeginAdStep::Handle() {
 }
 
 engine::Routine TitleInteractableStep::Handle() {
-  if (TitleUIController* title = TitleScreen()) title->SetInteractable(m_interactable);
+  if (TitleScreenView* title = TitleScreen()) title->SetInteractable(m_interactable);
   CompleteAndHandleNext();
   co_return;
 }

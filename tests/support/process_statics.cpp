@@ -60,17 +60,20 @@
 #include "engine/ui/popup.hpp"
 #include "engine/ui/popup_database.hpp"
 #include "gameplay/bullets/bullet_pool_utility.hpp"
+#include "gameplay/enemies/flying_enemy_warning_service.hpp"
 #include "gameplay/endless/buddy_rescue_level_end_cage.hpp"
 #include "gameplay/facades/daily_challenge_utility.hpp"
 #include "gameplay/facades/live_event_service.hpp"
 #include "gameplay/ghosts/player_ghost_utility.hpp"
 #include "gameplay/facades/mini_game_service.hpp"
 #include "gameplay/parallax/parallax_utility.hpp"
+#include "gameplay/player/shooty_bar_utility.hpp"
 #include "gameplay/reset/reset_manager_facade.hpp"
 #include "gameplay/terrain/terrain_destruction_pool_utility.hpp"
 #include "gameplay/levels/level_theme_update_service.hpp"
 #include "gameplay/themes/level_themes_database_utility.hpp"
 #include "tests/support/gameplay_statics.hpp"
+#include "ui/screens/gameplay/confetti_manager.hpp"
 
 namespace yolkrise::testing {
 
@@ -135,10 +138,15 @@ void ResetGameplayFacades() {
   ParallaxUtility::Register(nullptr);
   PlayerGhostUtility::Register(nullptr);
   ResetManagerFacade::Register(nullptr);
+  FlyingEnemyWarningService::Register(nullptr);
+  ShootyBarUtility::Register(nullptr);
   BuddyRescueLevelEndCage::IsKeyRequirement = false;
   BuddyRescueLevelEndCage::CurrentSkinKey.clear();
   BuddyRescueLevelEndCage::CurrentKeyRequirement = 0;
 }
+
+// The screens' own statics.
+void ResetScreenStatics() { ConfettiManager::Reset(); }
 
 // The platform's stand-ins that tests set, and the engine's caches.
 void ResetEngineStatics() {
@@ -175,6 +183,7 @@ void ResetProcessStatics() {
   ResetCoreFacades();
   ResetEngineStatics();
   ResetDeviceStatics();
+  ResetScreenStatics();
 }
 
 }  // namespace yolkrise::testing

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/screens/title_ui_controller.hpp"
+#include "gameplay/screens/title_screen_view.hpp"
 
 namespace yolkrise {
 
@@ -8,7 +8,7 @@ namespace yolkrise {
 /// offered. The game flow hides it while the mini-game's stacking exercise runs, so that the
 /// exercise's own press does not start the run; the stand-in's title neither says "tap to
 /// start" nor starts a game on a tap while it is hidden.
-class StandInTitleUI final : public TitleUIController {
+class StandInTitleUI final : public TitleScreenView {
   ENGINE_COMPONENT("StandInTitleUI")
  public:
   void ToggleTapToStartUI(bool shown) override { m_tapToStartShown = shown; }

@@ -1,0 +1,25 @@
+#include "ui/screens/screen_tuning.hpp"
+
+#include <algorithm>
+
+#include "core/config/shared_app_config.hpp"
+
+namespace yolkrise {
+
+const GameConfig& ScreenTuning() {
+  static const GameConfig defaults;
+  const SharedAppConfig* config = SharedAppConfig::LocalConfig();
+  return config ? config->GameConfig : defaults;
+}
+
+const EnableFeatureConfig& ScreenFeatures() {
+  static const EnableFeatureConfig defaults;
+  const SharedAppConfig* config = SharedAppConfig::LocalConfig();
+  return config ? config->EnableFeatures : defaults;
+}
+
+std::string CoinAmountText(std::int64_t count) { return "<sprite=0> " + std::to_string(std::max<std::int64_t>(count, 0)); }
+
+bool IsChallengeGame(GameType type) { return type == GameType::DailyChallenge || type == GameType::LiveEventChallenge; }
+
+}  // namespace yolkrise
