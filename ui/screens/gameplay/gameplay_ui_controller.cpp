@@ -17,6 +17,7 @@
 #include "gameplay/score/score_utility.hpp"
 #include "ui/localisation/localiser.hpp"
 #include "ui/screens/gameplay/confetti_manager.hpp"
+#include "ui/screens/screen_elements.hpp"
 #include "ui/screens/screen_tuning.hpp"
 
 namespace yolkrise {
@@ -25,18 +26,7 @@ namespace {
 
 using FeverActivityHandler = FeverModeUtility::FeverModeActivityHandler;
 
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
-
-template <class C>
-void SetShown(const engine::Ref<C>& component, bool shown) {
-  if (C* c = component.Get()) c->GetGameObject().SetActive(shown);
-}
-
-void SetNumber(const engine::Ref<BaseTextComponent>& text, std::int64_t number) {
-  if (BaseTextComponent* t = text.Get()) t->SetText(std::to_string(number));
-}
+void SetNumber(const engine::Ref<BaseTextComponent>& text, std::int64_t number) { WriteText(text, std::to_string(number)); }
 
 std::string MultiplierText(const FeverModeTierData& tier) { return std::to_string(tier.FeverModeScoreMultiplier) + "x"; }
 
