@@ -27,6 +27,8 @@
 #include "ui/screens/game_over/caged_locked_skin_item_controller.hpp"
 #include "ui/screens/game_over/game_over_ui_controller.hpp"
 #include "ui/screens/gameplay/confetti_manager.hpp"
+#include "ui/screens/level_end/level_end_ui_controller.hpp"
+#include "ui/screens/level_end/level_end_ui_mini_game_controller.hpp"
 #include "ui/screens/gameplay/gameplay_ui_controller.hpp"
 #include "ui/screens/gameplay/perfect_landing_ui_controller.hpp"
 #include "ui/screens/gameplay/shooty_bar_controller.hpp"
@@ -78,6 +80,8 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<LevelProgressionUIController>();
   registry.Register<GameOverUIController>();
   registry.Register<CagedLockedSkinItemController>();
+  registry.Register<LevelEndUIController>();
+  registry.Register<LevelEndUIMiniGameController>();
   // The inline sprites of the game's texts ("<sprite=0>" the coin, 3 the timer) come with
   // the components that show them.
   engine::ui::RichTextSprites::SetSheetFile("", "Sprites/TextIcons.png", 4);

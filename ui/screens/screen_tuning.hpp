@@ -18,6 +18,10 @@ const EnableFeatureConfig& ScreenFeatures();
 /// count (a broken save, an overdrawn wallet) shows as 0.
 std::string CoinAmountText(std::int64_t count);
 
+/// The coins of a mini-game's kills: the kills times the coins of one, counted in 64 bits and
+/// held to 0..the largest count.
+std::int32_t MiniGameKillCoins(std::int32_t kills, std::int32_t coinsPerKill);
+
 /// The daily challenge and the live-event challenge, which several screens treat alike.
 bool IsChallengeGame(GameType type);
 

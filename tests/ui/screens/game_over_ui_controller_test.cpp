@@ -12,6 +12,7 @@
 #include "tests/support/scripted_ads.hpp"
 #include "ui/components/base_text_component.hpp"
 #include "ui/screens/game_over/game_over_ui_controller.hpp"
+#include "ui/screens/screen_tuning.hpp"
 
 namespace {
 
@@ -106,7 +107,7 @@ TEST_F(GameOverScreen, MiniGameCoinsNeverOverflowNorGoNegative) {
     std::int32_t kills, perKill, coins;
   };
   for (const Case& c : {Case{4, 5, 20}, Case{0, 5, 0}, Case{kMax, 2, kMax}, Case{70000, 70000, kMax}, Case{3, -5, 0}})
-    EXPECT_EQ(GameOverUIController::MiniGameCoins(c.kills, c.perKill), c.coins) << c.kills << " x " << c.perKill;
+    EXPECT_EQ(yolkrise::MiniGameKillCoins(c.kills, c.perKill), c.coins) << c.kills << " x " << c.perKill;
 }
 
 TEST_F(GameOverScreen, ADailyChallengeFliesHomeAndShowsOnlyTheFirstCage) {

@@ -1,7 +1,6 @@
 #include "ui/screens/game_over/game_over_ui_controller.hpp"
 
 #include <algorithm>
-#include <limits>
 #include <string>
 
 #include "core/facades/ads_manager.hpp"
@@ -102,16 +101,11 @@ std::string GameOverUIController::GetKeysCollectedText() const {
   return Localiser::Localise("gameplay.keys_collected");
 }
 
-std::int32_t GameOverUIController::MiniGameCoins(std::int32_t kills, std::int32_t coinsPerKill) {
-  const std::int64_t coins = std::int64_t{kills} * std::int64_t{coinsPerKill};
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(coins, 0, std::numeric_limits<std::int32_t>::max()));
-}
-
 void GameOverUIController::SetupMiniGameResults() {
   const std::int32_t shot = GameFlowManager::MiniGameDefeatedEnemyCount();
   const std::int32_t met = GameFlowManager::EncounteredEnemyCount();
   LocaliseText(m_enemiesShotText, "minigame.shotcount", {std::int64_t{shot}, std::int64_t{met}});
-  LocaliseText(m_coinAmountText, "redeemcredits.coins", {std::int64_t{MiniGameCoins(shot, ScreenTuning().MiniGameEnemyKillCoinReward)}});
+  LocaliseText(m_coinAmountText, "redeemcredits.coins", {std::int64_t{MiniGameKillCoins(shot, ScreenTuning().MiniGameEnemyKillCoinReward)}});
 }
 
 void GameOverUIController::ShowChallengeScenery() {

@@ -41,8 +41,6 @@ class GameOverUIController final : public GameOverScreenView {
   bool CanOfferRevive() const;
   bool CanOfferSkipLevel() const;
   bool CanShareBestScore() const;
-  /// The mini-game's coin line: the kills times the coins of a kill, held to what fits.
-  static std::int32_t MiniGameCoins(std::int32_t kills, std::int32_t coinsPerKill);
 
   template <class V>
   friend void Fields(V& v, GameOverUIController& c) {
