@@ -29,6 +29,7 @@
 #include "ui/screens/gameplay/confetti_manager.hpp"
 #include "ui/screens/level_end/level_end_ui_controller.hpp"
 #include "ui/screens/level_end/level_end_ui_mini_game_controller.hpp"
+#include "ui/screens/title/title_ui_controller.hpp"
 #include "ui/screens/gameplay/gameplay_ui_controller.hpp"
 #include "ui/screens/gameplay/perfect_landing_ui_controller.hpp"
 #include "ui/screens/gameplay/shooty_bar_controller.hpp"
@@ -36,14 +37,10 @@
 #include "ui/screens/level_progression/level_progression_segment_ui_controller.hpp"
 #include "ui/screens/level_progression/level_progression_ui_controller.hpp"
 #include "ui/screens/level_progression/linear_progress_update_handler.hpp"
-#include "ui/stand_in/stand_in_game_ui.hpp"
-#include "ui/stand_in/stand_in_title_ui.hpp"
 
 namespace yolkrise::ui {
 
 void RegisterComponents(engine::ComponentRegistry& registry) {
-  registry.Register<StandInGameUI>();
-  registry.Register<StandInTitleUI>();
   registry.Register<LocalisationManagerComponent>();
   registry.Register<SetLanguageComponent>().Method("ApplyLanguage", &SetLanguageComponent::ApplyLanguage);
   registry.Register<AudioSourceComponent>();
@@ -82,6 +79,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<CagedLockedSkinItemController>();
   registry.Register<LevelEndUIController>();
   registry.Register<LevelEndUIMiniGameController>();
+  registry.Register<TitleUIController>();
   // The inline sprites of the game's texts ("<sprite=0>" the coin, 3 the timer) come with
   // the components that show them.
   engine::ui::RichTextSprites::SetSheetFile("", "Sprites/TextIcons.png", 4);

@@ -15,6 +15,8 @@ class IAnimatedCoinAnimator {
   virtual void AnimateCoin() = 0;
   /// The next coin animation shows this many coins (replacing what was queued).
   virtual void AddCacheAnimation(int /*coins*/) {}
+  /// Flies the queued coins after the delay; whether any were queued.
+  virtual bool TryAnimatingCacheCoins(float /*delaySeconds*/) { return false; }
 };
 
 /// The coin-flight facade of the economy; does nothing while no animator is registered.
@@ -32,6 +34,7 @@ class AnimatedCoinManager {
   static void AddCacheAnimation(int coins) {
     if (s_animator) s_animator->AddCacheAnimation(coins);
   }
+  static bool TryAnimatingCacheCoins(float delaySeconds) { return s_animator && s_animator->TryAnimatingCacheCoins(delaySeconds); }
 
  private:
   static inline IAnimatedCoinAnimator* s_animator = nullptr;

@@ -30,6 +30,8 @@ class IGameEventLog {
   virtual void HandleLiveEventFreeEventPopupShow() {}
   virtual void HandleSlotMachinePopupShow() {}
   virtual void HandleLimitedRVSkinPopupShow() {}
+  /// The title collected the house's generated coins at this tier.
+  virtual void HandleHouseProgressionCoinCollect(std::int32_t /*tier*/) {}
 };
 
 /// The analytics event logger's facade; does nothing while no logger is registered.
@@ -49,6 +51,10 @@ class LogManager {
   }
   static void HandleGameEnd(std::int32_t gameType) {
     if (s_log) s_log->HandleGameEnd(gameType);
+  }
+
+  static void HandleHouseProgressionCoinCollect(std::int32_t tier) {
+    if (s_log) s_log->HandleHouseProgressionCoinCollect(tier);
   }
 
   static void HandleSecretSkinPopupShow() { Forward<&IGameEventLog::HandleSecretSkinPopupShow>(); }

@@ -30,7 +30,7 @@ AutoplayRun RunAutoplay(const fs::path& dir, const std::string& name, const std:
 // The play of the first three levels with this seed, the same in every build. A change that
 // alters gameplay changes it, and must change it here on purpose.
 constexpr const char* kGoldenSeed = "20261230";
-constexpr const char* kGoldenPlayHash = "44bb059e899e0ec4";
+constexpr const char* kGoldenPlayHash = "777366d6d5c83ca6";
 
 std::string SummaryOf(const std::string& output) {
   std::smatch match;

@@ -13,6 +13,7 @@
 #include "gameplay/register_components.hpp"
 #include "tests/support/shipped_configuration.hpp"
 #include "tests/support/ui_tree.hpp"
+#include "ui/components/base_text_component.hpp"
 #include "ui/localisation/language_entry.hpp"
 #include "ui/localisation/localiser.hpp"
 #include "ui/register_components.hpp"
@@ -63,6 +64,22 @@ void ScreenWorld::Tap(const engine::GameObject& element) {
 bool ScreenWorld::SaveScreenshot(const std::filesystem::path& file) {
   Step();
   return render->SaveScreenshot(file);
+}
+
+engine::GameObject* ScreenWorld::Find(const engine::GameObject& root, const std::string& path) {
+  engine::Transform* found = root.GetTransform().Find(path);
+  return found ? &found->GetGameObject() : nullptr;
+}
+
+bool ScreenWorld::Shown(const engine::GameObject& root, const std::string& path) {
+  const engine::GameObject* object = Find(root, path);
+  return object && object->ActiveInHierarchy();
+}
+
+std::string ScreenWorld::TextOf(const engine::GameObject& root, const std::string& path) {
+  const engine::GameObject* object = Find(root, path);
+  const auto* text = object ? object->GetComponent<BaseTextComponent>() : nullptr;
+  return text ? text->Text() : std::string();
 }
 
 }  // namespace yolkrise::testing

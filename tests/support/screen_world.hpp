@@ -40,6 +40,13 @@ class ScreenWorld {
   void Tap(const engine::GameObject& element);
   bool SaveScreenshot(const std::filesystem::path& file);
 
+  /// An element below a screen's object, by its path ("Panel/Title"); none when missing.
+  static engine::GameObject* Find(const engine::GameObject& root, const std::string& path);
+  /// Whether the element is there and shown.
+  static bool Shown(const engine::GameObject& root, const std::string& path);
+  /// The text the element's text component shows; empty when it has none.
+  static std::string TextOf(const engine::GameObject& root, const std::string& path);
+
  private:
   ScopedResourcesRoot m_root;
 

@@ -7,6 +7,7 @@
 #include "engine/object/ref.hpp"
 #include "engine/text/composite_format.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/selectable.hpp"
 #include "ui/components/base_text_component.hpp"
 
 namespace yolkrise {
@@ -29,6 +30,19 @@ inline void LocaliseText(const engine::Ref<BaseTextComponent>& text, const std::
 
 inline void WriteText(const engine::Ref<BaseTextComponent>& text, std::string value) {
   if (BaseTextComponent* t = text.Get()) t->SetText(std::move(value));
+}
+
+/// Lets the control on the object take taps or not; `IsInteractable` answers true for an
+/// object without one.
+inline void SetInteractable(const engine::Ref<engine::GameObject>& object, bool interactable) {
+  engine::GameObject* o = object.Get();
+  if (auto* selectable = o ? o->GetComponent<engine::ui::Selectable>() : nullptr) selectable->SetInteractable(interactable);
+}
+
+inline bool IsInteractable(const engine::Ref<engine::GameObject>& object) {
+  const engine::GameObject* o = object.Get();
+  const auto* selectable = o ? o->GetComponent<engine::ui::Selectable>() : nullptr;
+  return !selectable || selectable->Interactable();
 }
 
 /// Calls the handler on each click of the engine button on the object.

@@ -22,7 +22,6 @@
 #include "tests/support/flow_world.hpp"
 #include "tests/support/scripted_ads.hpp"
 #include "tests/support/test_wallet.hpp"
-#include "ui/stand_in/stand_in_game_ui.hpp"
 
 namespace {
 
@@ -81,9 +80,9 @@ class GameFlowLevelEnd : public ::testing::Test {
     yolkrise::ScoreUtility::AddToCurrentScore(30);
     ASSERT_TRUE(flow.StepUntil([] { return GameStateUtility::IsInWinState(); }, 3.0));
     const double wonAt = flow.World().GetTime().TimeSinceStart();
-    ASSERT_TRUE(flow.StepUntil([this] { return flow.Screens()->Shown() == UIType::LevelEnd; }, 8.0));
+    ASSERT_TRUE(flow.StepUntil([this] { return flow.Shown() == UIType::LevelEnd; }, 8.0));
     EXPECT_GE(flow.World().GetTime().TimeSinceStart() - wonAt, 1.0 + 1.5 - 1e-6);
-    EXPECT_NE(flow.Screens()->Text().find(yolkrise::StandInGameUI::kLevelEndText), std::string::npos);
+    EXPECT_EQ(flow.TextOf(UIType::LevelEnd, "Panel/Next/Label"), "gameplay.next_level");  // no texts loaded: the key
   }
 
   yolkrise::testing::TestWallet wallet;
@@ -118,7 +117,7 @@ TEST_F(GameFlowLevelEnd, AWinAdvancesTheLevelAndTheNextLevelLoadsAfterThePostGam
   EXPECT_EQ(GameFlowManager::AnalyticsGameData().Checkpoint, 0);
   EXPECT_EQ(GameStateUtility::State, GameState::Idle);
   flow.Step(2);
-  EXPECT_EQ(flow.Screens()->Shown(), UIType::Title);
+  EXPECT_EQ(flow.Shown(), UIType::Title);
 }
 
 TEST_F(GameFlowLevelEnd, FurtherCrossingsOfAWonRunAdvanceCountAndRecordNothing) {
@@ -130,7 +129,7 @@ TEST_F(GameFlowLevelEnd, FurtherCrossingsOfAWonRunAdvanceCountAndRecordNothing) 
   EXPECT_EQ(LevelProgressionService::TotalLevelsFinished(), 1);
   EXPECT_EQ(Save().CompletedCheckpointCount, checkpoints + 1);
   EXPECT_EQ(leaderboard.submitted.size(), 1u);
-  EXPECT_EQ(flow.Screens()->Shown(), UIType::LevelEnd);
+  EXPECT_EQ(flow.Shown(), UIType::LevelEnd);
 }
 
 TEST_F(GameFlowLevelEnd, TheRewardedNextLevelWaitsForTheAdvertAndGrantsItsCoinsOnce) {

@@ -22,6 +22,9 @@ using yolkrise::GameType;
 
 class GameOverScreen : public ::testing::Test {
  protected:
+  engine::GameObject* Find(const char* path) const { return yolkrise::testing::ScreenWorld::Find(*root, path); }
+  bool Shown(const char* path) const { return yolkrise::testing::ScreenWorld::Shown(*root, path); }
+  std::string TextOf(const char* path) const { return yolkrise::testing::ScreenWorld::TextOf(*root, path); }
   GameOverScreen() {
     GameFlowManager::SetGameType(GameType::Normal);
     world.config->GameConfig.SkipLevelInterval = 3;
@@ -35,19 +38,6 @@ class GameOverScreen : public ::testing::Test {
     GameFlowManager::HandlePlayerDeath();
     root->SetActive(true);
     world.Step();
-  }
-  engine::GameObject* Find(const char* path) const {
-    engine::Transform* found = root->GetTransform().Find(path);
-    return found ? &found->GetGameObject() : nullptr;
-  }
-  bool Shown(const char* path) const {
-    const engine::GameObject* object = Find(path);
-    return object && object->ActiveInHierarchy();
-  }
-  std::string TextOf(const char* path) const {
-    const engine::GameObject* object = Find(path);
-    const auto* text = object ? object->GetComponent<yolkrise::BaseTextComponent>() : nullptr;
-    return text ? text->Text() : "";
   }
   float PanelY() const { return Find("Panel/Scores")->GetComponent<engine::ui::RectTransform>()->AnchoredPosition().y; }
 

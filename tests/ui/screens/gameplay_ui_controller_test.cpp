@@ -24,6 +24,9 @@ using yolkrise::ShootyBarController;
 
 class HeadsUpDisplay : public ::testing::Test {
  protected:
+  engine::GameObject* Find(const char* path) const { return yolkrise::testing::ScreenWorld::Find(*root, path); }
+  bool Shown(const char* path) const { return yolkrise::testing::ScreenWorld::Shown(*root, path); }
+  std::string TextOf(const char* path) const { return yolkrise::testing::ScreenWorld::TextOf(*root, path); }
   HeadsUpDisplay() {
     yolkrise::GameFlowManager::SetGameType(GameType::Normal);
     world.config->GameConfig.ShootyModeDuration = 5.0f;
@@ -32,19 +35,6 @@ class HeadsUpDisplay : public ::testing::Test {
     world.Step();
   }
 
-  engine::GameObject* Find(const char* path) const {
-    engine::Transform* found = root->GetTransform().Find(path);
-    return found ? &found->GetGameObject() : nullptr;
-  }
-  bool Shown(const char* path) const {
-    const engine::GameObject* object = Find(path);
-    return object && object->ActiveInHierarchy();
-  }
-  std::string TextOf(const char* path) const {
-    const engine::GameObject* object = Find(path);
-    const auto* text = object ? object->GetComponent<yolkrise::BaseTextComponent>() : nullptr;
-    return text ? text->Text() : "";
-  }
   ShootyBarController& Bar() const { return *Find("ShootyBar")->GetComponent<ShootyBarController>(); }
 
   yolkrise::testing::ScreenWorld world;

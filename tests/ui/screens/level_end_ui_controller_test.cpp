@@ -19,20 +19,14 @@ using yolkrise::GameType;
 
 class LevelEndScreens : public ::testing::Test {
  protected:
+  engine::GameObject* Find(const char* path) const { return yolkrise::testing::ScreenWorld::Find(*root, path); }
+  bool Shown(const char* path) const { return yolkrise::testing::ScreenWorld::Shown(*root, path); }
+  std::string TextOf(const char* path) const { return yolkrise::testing::ScreenWorld::TextOf(*root, path); }
   engine::GameObject& Show(const char* prefab, GameType type) {
     GameFlowManager::SetGameType(type);
     root = &world.Load(prefab);
     world.Step();
     return *root;
-  }
-  bool Shown(const char* path) const {
-    const engine::Transform* found = root->GetTransform().Find(path);
-    return found && found->GetGameObject().ActiveInHierarchy();
-  }
-  std::string TextOf(const char* path) const {
-    const engine::Transform* found = root->GetTransform().Find(path);
-    const auto* text = found ? found->GetGameObject().GetComponent<yolkrise::BaseTextComponent>() : nullptr;
-    return text ? text->Text() : "";
   }
 
   yolkrise::testing::ScreenWorld world;

@@ -266,4 +266,5 @@ void GameOverUIController::HandleShareButtonPressed() { GameFlowManager::HandleS
 
 void GameOverUIController::HandleRVPointsButtonPressed() { GameFlowManager::HandleRVPointsButtonPressed(); }
 
+
 }  // namespace yolkrise

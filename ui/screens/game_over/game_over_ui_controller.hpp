@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "gameplay/screens/game_over_screen_view.hpp"
 #include "ui/components/base_text_component.hpp"
+#include "ui/screens/main_control.hpp"
 #include "ui/screens/game_over/caged_locked_skin_item_controller.hpp"
 
 namespace yolkrise {
@@ -21,9 +22,11 @@ namespace yolkrise {
 ///
 /// The skip button's cooldown is the component on the button's object; a button without one
 /// has no cooldown running.
-class GameOverUIController final : public GameOverScreenView {
+class GameOverUIController final : public GameOverScreenView, public IMainControlScreen {
   ENGINE_COMPONENT("GameOverUIController")
  public:
+  /// The restart (fly home) button.
+  engine::GameObject* MainControl() const override { return ShownControl(m_restartButton.Get()); }
   static constexpr float kRestartFadeDelay = 0.5f;
   static constexpr float kRestartFadeDuration = 0.7f;
   static constexpr float kScorePanelDrop = 0.2f;

@@ -1,7 +1,6 @@
 #include "ui/screens/level_end/level_end_ui_controller.hpp"
 
 #include "core/facades/coin_utility.hpp"
-#include "engine/ui/selectable.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
 #include "ui/screens/level_end/level_end_progression.hpp"
@@ -9,21 +8,6 @@
 #include "ui/screens/screen_tuning.hpp"
 
 namespace yolkrise {
-
-namespace {
-
-void SetInteractable(const engine::Ref<engine::GameObject>& object, bool interactable) {
-  engine::GameObject* o = object.Get();
-  if (auto* selectable = o ? o->GetComponent<engine::ui::Selectable>() : nullptr) selectable->SetInteractable(interactable);
-}
-
-bool IsInteractable(const engine::Ref<engine::GameObject>& object) {
-  const engine::GameObject* o = object.Get();
-  const auto* selectable = o ? o->GetComponent<engine::ui::Selectable>() : nullptr;
-  return !selectable || selectable->Interactable();
-}
-
-}  // namespace
 
 void LevelEndUIController::Awake() {
   OnClick(m_adRewardButton, [this] { HandleVideoAdRewardButtonPressed(); });
@@ -109,6 +93,11 @@ void LevelEndUIController::HandleNextLevelButtonPressed() {
 void LevelEndUIController::HandleRestartGameButtonTapped() {
   GameFlowManager::SetPreviousGameType(GameFlowManager::CurrentGameType());
   GameFlowManager::HandleRestartButtonPressed();
+}
+
+engine::GameObject* LevelEndUIController::MainControl() const {
+  if (engine::GameObject* next = ShownControl(m_nextLevelButton.Get())) return next;
+  return ShownControl(m_continueButton.Get());
 }
 
 }  // namespace yolkrise

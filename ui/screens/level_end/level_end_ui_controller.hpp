@@ -7,6 +7,7 @@
 #include "engine/routine/routine.hpp"
 #include "gameplay/screens/base_ui_controller.hpp"
 #include "ui/components/base_text_component.hpp"
+#include "ui/screens/main_control.hpp"
 #include "ui/screens/level_progression/level_progression_ui_controller.hpp"
 
 namespace yolkrise {
@@ -14,9 +15,11 @@ namespace yolkrise {
 /// The screen after a won level outside the mini-game: the wallet, a rewarded-video coin
 /// bonus, the world's progression with its one-step advance, and the way on (the next level,
 /// or continue after a challenge). Every button hands over to the game flow.
-class LevelEndUIController final : public BaseUIController {
+class LevelEndUIController final : public BaseUIController, public IMainControlScreen {
   ENGINE_COMPONENT("LevelEndUIController")
  public:
+  /// The next-level button, or continue after a challenge.
+  engine::GameObject* MainControl() const override;
   static constexpr float kSegmentStepWait = 0.5f;
 
   void UpdateCoinText();

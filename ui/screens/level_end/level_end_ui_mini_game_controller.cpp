@@ -6,7 +6,6 @@
 #include "core/facades/coin_utility.hpp"
 #include "core/utility/tween_animation_utility.hpp"
 #include "engine/tween/tweens.hpp"
-#include "engine/ui/selectable.hpp"
 #include "gameplay/facades/analytics_game_data_service.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
@@ -23,16 +22,6 @@ constexpr const char* kCoinKey = "ui.coin_amount_right";
 constexpr engine::Vec3 kPunch{0.25f, 0.25f, 1.0f};
 constexpr int kPunchVibrato = 10;
 
-void SetInteractable(const engine::Ref<engine::GameObject>& object, bool interactable) {
-  engine::GameObject* o = object.Get();
-  if (auto* selectable = o ? o->GetComponent<engine::ui::Selectable>() : nullptr) selectable->SetInteractable(interactable);
-}
-
-bool IsInteractable(const engine::Ref<engine::GameObject>& object) {
-  const engine::GameObject* o = object.Get();
-  const auto* selectable = o ? o->GetComponent<engine::ui::Selectable>() : nullptr;
-  return !selectable || selectable->Interactable();
-}
 
 }  // namespace
 
@@ -171,5 +160,6 @@ void LevelEndUIMiniGameController::HandleNextLevelButtonPressed() {
   GameFlowManager::SetPreviousGameType(GameFlowManager::CurrentGameType());
   GameFlowManager::HandleNextLevelButtonPressed();
 }
+
 
 }  // namespace yolkrise

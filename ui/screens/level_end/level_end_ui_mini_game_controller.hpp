@@ -8,6 +8,7 @@
 #include "engine/tween/tween_handle.hpp"
 #include "gameplay/screens/level_end_mini_screen_view.hpp"
 #include "ui/components/base_text_component.hpp"
+#include "ui/screens/main_control.hpp"
 #include "ui/screens/level_progression/level_progression_ui_controller.hpp"
 
 namespace yolkrise {
@@ -15,9 +16,11 @@ namespace yolkrise {
 /// The screen that closes a mini-game: the enemies shot of those met, the coins they earned,
 /// collect or double them for a video, the world's progression, and, when the mini-game
 /// ended a world, the move to the next world's scenery (the buttons wait for it).
-class LevelEndUIMiniGameController final : public LevelEndMiniScreenView {
+class LevelEndUIMiniGameController final : public LevelEndMiniScreenView, public IMainControlScreen {
   ENGINE_COMPONENT("LevelEndUIMiniGameController")
  public:
+  /// The collect button.
+  engine::GameObject* MainControl() const override { return ShownControl(m_rewardButton.Get()); }
   static constexpr float kWorldChangeSeconds = 1.5f;
   static constexpr float kSegmentStepWait = 0.5f;
   static constexpr float kCoinCountDelay = 1.0f;
