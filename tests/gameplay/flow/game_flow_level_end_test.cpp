@@ -20,6 +20,7 @@
 #include "gameplay/stats/level_run_stats.hpp"
 #include "tests/gameplay/flow/flow_level_objects.hpp"
 #include "tests/support/flow_world.hpp"
+#include "ui/screens/main_control.hpp"
 #include "tests/support/scripted_ads.hpp"
 #include "tests/support/test_wallet.hpp"
 
@@ -118,6 +119,11 @@ TEST_F(GameFlowLevelEnd, AWinAdvancesTheLevelAndTheNextLevelLoadsAfterThePostGam
   EXPECT_EQ(GameStateUtility::State, GameState::Idle);
   flow.Step(2);
   EXPECT_EQ(flow.Shown(), UIType::Title);
+  // One level finished: the title offers the next level by its button, not a tap anywhere.
+  EXPECT_EQ(flow.TextOf(UIType::Title, "Main/PlayLevel/Label"), "gameplay.start_button");  // no texts loaded: the key
+  const engine::GameObject* start = yolkrise::ShownMainControl();
+  ASSERT_NE(start, nullptr);
+  EXPECT_EQ(start->Name(), "PlayLevel");
 }
 
 TEST_F(GameFlowLevelEnd, FurtherCrossingsOfAWonRunAdvanceCountAndRecordNothing) {
