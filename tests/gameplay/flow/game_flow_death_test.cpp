@@ -22,6 +22,7 @@
 #include "gameplay/stats/level_run_stats.hpp"
 #include "tests/gameplay/flow/flow_level_objects.hpp"
 #include "tests/support/flow_world.hpp"
+#include "gameplay/screens/base_ui_controller.hpp"
 #include "tests/support/scripted_ads.hpp"
 #include "tests/support/test_wallet.hpp"
 
@@ -74,6 +75,18 @@ class GameFlowDeath : public ::testing::Test {
 
   FlowWorld flow;
 };
+
+TEST_F(GameFlowDeath, ARemoveAdsBuyerWithoutAVideoIsOfferedTheFreeRevive) {
+  ScriptedAds ads;
+  ads.rvAvailable = false;
+  yolkrise::SaveFileAccessor::BoughtIAP()->Products.push_back({"remove_ads", true});
+  PlayToGameOver();
+  EXPECT_EQ(flow.TextOf(UIType::GameOver, "Panel/Revive/Label"), "gameplay.revive_noad");  // no texts loaded: the key
+  const auto* screen = yolkrise::GameFlowManager::GameScene()->GameOverUIController();
+  const engine::Transform* revive = screen->GetTransform().Find("Panel/Revive");
+  ASSERT_NE(revive, nullptr);
+  EXPECT_TRUE(revive->GetGameObject().ActiveInHierarchy());
+}
 
 TEST_F(GameFlowDeath, AGameOverRestartPassesThroughTheEmptySceneAndKeepsTheCheckpoint) {
   PlayToGameOver();
