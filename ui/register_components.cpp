@@ -30,6 +30,7 @@
 #include "ui/screens/level_end/level_end_ui_controller.hpp"
 #include "ui/screens/level_end/level_end_ui_mini_game_controller.hpp"
 #include "ui/screens/title/title_ui_controller.hpp"
+#include "ui/screens/user_coin_text_component.hpp"
 #include "ui/screens/gameplay/gameplay_ui_controller.hpp"
 #include "ui/screens/gameplay/perfect_landing_ui_controller.hpp"
 #include "ui/screens/gameplay/shooty_bar_controller.hpp"
@@ -80,6 +81,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<LevelEndUIController>();
   registry.Register<LevelEndUIMiniGameController>();
   registry.Register<TitleUIController>();
+  registry.Register<UserCoinTextComponent>();
   // The inline sprites of the game's texts ("<sprite=0>" the coin, 3 the timer) come with
   // the components that show them.
   engine::ui::RichTextSprites::SetSheetFile("", "Sprites/TextIcons.png", 4);
