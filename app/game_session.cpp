@@ -1,6 +1,6 @@
 #include "app/game_session.hpp"
 
-#include "app/first_game_start.hpp"
+#include "app/demo_start.hpp"
 #include "app/game_registration.hpp"
 #include "app/local_configuration.hpp"
 #include "core/logging/build_info.hpp"
@@ -71,7 +71,7 @@ GameSession::GameSession(const LaunchOptions& options, bool demoEggs) : m_storag
 
   PrintStartUpLog(scenes);
   ProvideLocalConfiguration(scenes);
-  InstallFirstGameStart(scenes, demoEggs && !m_events, m_events != nullptr);
+  InstallDemoStart(scenes, demoEggs && !m_events, m_events != nullptr);
   scenes.LoadScene(kStartScene);
 }
 

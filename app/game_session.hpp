@@ -22,7 +22,8 @@ inline constexpr const char* kStartScene = "StartScene";
 /// the start scene asked for. Frames are up to the owner; the world quits when this ends.
 class GameSession {
  public:
-  /// `demoEggs`: a headless run holds the lay-egg control for a moment of its first game.
+  /// `demoEggs`: a headless run starts its first game from the title after a moment and holds
+  /// the lay-egg control for a moment of it.
   GameSession(const LaunchOptions& options, bool demoEggs);
   ~GameSession();
   GameSession(const GameSession&) = delete;

@@ -32,14 +32,24 @@
 #include "ui/popups/popup_manager_component.hpp"
 #include "ui/popups/version_update_popup_controller.hpp"
 #include "ui/quality/quality_manager_component.hpp"
-#include "ui/stand_in/stand_in_game_ui.hpp"
-#include "ui/stand_in/stand_in_title_ui.hpp"
+#include "ui/screens/game_over/caged_locked_skin_item_controller.hpp"
+#include "ui/screens/game_over/game_over_ui_controller.hpp"
+#include "ui/screens/gameplay/confetti_manager.hpp"
+#include "ui/screens/level_end/level_end_ui_controller.hpp"
+#include "ui/screens/level_end/level_end_ui_mini_game_controller.hpp"
+#include "ui/screens/title/title_ui_controller.hpp"
+#include "ui/screens/user_coin_text_component.hpp"
+#include "ui/screens/gameplay/gameplay_ui_controller.hpp"
+#include "ui/screens/gameplay/perfect_landing_ui_controller.hpp"
+#include "ui/screens/gameplay/shooty_bar_controller.hpp"
+#include "ui/screens/level_progression/level_intro_controller.hpp"
+#include "ui/screens/level_progression/level_progression_segment_ui_controller.hpp"
+#include "ui/screens/level_progression/level_progression_ui_controller.hpp"
+#include "ui/screens/level_progression/linear_progress_update_handler.hpp"
 
 namespace yolkrise::ui {
 
 void RegisterComponents(engine::ComponentRegistry& registry) {
-  registry.Register<StandInGameUI>();
-  registry.Register<StandInTitleUI>();
   registry.Register<LocalisationManagerComponent>();
   registry.Register<SetLanguageComponent>().Method("ApplyLanguage", &SetLanguageComponent::ApplyLanguage);
   registry.Register<AudioSourceComponent>();
@@ -76,6 +86,20 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<SetBatterySaverOnClick>();
   registry.Register<YoutubeSharePopupController>();
   registry.Register<UiControllerComponent>();
+  registry.Register<GameplayUIController>();
+  registry.Register<ShootyBarController>();
+  registry.Register<PerfectLandingUIController>();
+  registry.Register<ConfettiManager>();
+  registry.Register<LinearProgressUpdateHandler>();
+  registry.Register<LevelIntroController>();
+  registry.Register<LevelProgressionSegmentUIController>();
+  registry.Register<LevelProgressionUIController>();
+  registry.Register<GameOverUIController>();
+  registry.Register<CagedLockedSkinItemController>();
+  registry.Register<LevelEndUIController>();
+  registry.Register<LevelEndUIMiniGameController>();
+  registry.Register<TitleUIController>();
+  registry.Register<UserCoinTextComponent>();
   // The inline sprites of the game's texts ("<sprite=0>" the coin, 3 the timer) come with
   // the components that show them.
   engine::ui::RichTextSprites::SetSheetFile("", "Sprites/TextIcons.png", 4);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/runtime/event.hpp"
@@ -33,6 +35,22 @@ class IHouseProgression {
   virtual std::shared_ptr<const YolkriseSkinnableObject> FindHouseSkin(std::string_view key) const = 0;
   /// Where the bird starts at this house object, when it marks a place.
   virtual std::optional<engine::Vec3> PlayerStartPosition(const engine::GameObject& house) const = 0;
+  /// The title's house buttons: the upgrade on offer and its price and condition, the coins the
+  /// house has made since they were last collected, and where the two buttons stand.
+  virtual std::string UpgradeType() const { return {}; }
+  virtual bool CanUpgradeForUpgradeType(const std::string& /*type*/) const { return false; }
+  virtual bool IsUpgradeConditionSatisfied(const std::string& /*type*/) const { return false; }
+  virtual std::int32_t CoinRequirement() const { return kNoRequirement; }
+  virtual std::string RequirementText() const { return {}; }
+  virtual float UpgradeButtonPosY() const { return kNoButtonHeight; }
+  virtual float CoinGeneratorButtonPosY() const { return kNoButtonHeight; }
+  virtual std::int32_t CoinsGenerated() const { return kNoCoinsGenerated; }
+  virtual void AttemptTierUpgrade() {}
+  virtual std::int32_t CurrentTier() const { return 0; }
+
+  static constexpr std::int32_t kNoRequirement = -1;
+  static constexpr float kNoButtonHeight = -9999.0f;
+  static constexpr std::int32_t kNoCoinsGenerated = -1;
 };
 
 /// The house progression facade. While none is registered there is no house, no tier
@@ -45,6 +63,24 @@ class HouseProgressionUtility {
 
   /// Raised by the house progression component when a house skin has loaded.
   static vantrel::runtime::Event<>& HouseSkinLoadingFinished() { return s_houseSkinLoadingFinished; }
+  static std::string UpgradeType() { return s_progression ? s_progression->UpgradeType() : std::string(); }
+  static bool CanUpgradeForUpgradeType(const std::string& type) {
+    return s_progression && s_progression->CanUpgradeForUpgradeType(type);
+  }
+  static bool IsUpgradeConditionSatisfied(const std::string& type) {
+    return s_progression && s_progression->IsUpgradeConditionSatisfied(type);
+  }
+  static std::int32_t CoinRequirement() { return s_progression ? s_progression->CoinRequirement() : IHouseProgression::kNoRequirement; }
+  static std::string RequirementText() { return s_progression ? s_progression->RequirementText() : std::string(); }
+  static float UpgradeButtonPosY() { return s_progression ? s_progression->UpgradeButtonPosY() : IHouseProgression::kNoButtonHeight; }
+  static float CoinGeneratorButtonPosY() {
+    return s_progression ? s_progression->CoinGeneratorButtonPosY() : IHouseProgression::kNoButtonHeight;
+  }
+  static std::int32_t CoinsGenerated() { return s_progression ? s_progression->CoinsGenerated() : IHouseProgression::kNoCoinsGenerated; }
+  static void AttemptTierUpgrade() {
+    if (s_progression) s_progression->AttemptTierUpgrade();
+  }
+  static std::int32_t CurrentTier() { return s_progression ? s_progression->CurrentTier() : 0; }
 
   static void PlaceHouse(engine::Vec3 position) {
     if (s_progression) s_progression->PlaceHouse(position);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace yolkrise {
 
@@ -11,8 +12,12 @@ struct LiveEventMission {
   static constexpr std::int32_t CollectBuddyRescueKey = 7;
 
   std::int32_t MissionType = 0;
-  /// The progress the mission asks for.
+  /// The progress the mission asks for, and how far it is.
   std::int32_t RequiredProgress = 0;
+  std::int32_t CurrentProgress = 0;
+  /// The mission type's description, a localisation key with the required progress as its
+  /// one argument.
+  std::string Description;
 };
 
 /// What the live events' mission manager learns from a run.

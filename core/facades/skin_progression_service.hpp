@@ -10,6 +10,13 @@
 
 namespace yolkrise {
 
+/// What the screens show of a skin-unlock rule: whether it is unlocked, and the skins it
+/// rewards in order (a rule from the remote configuration may reward none).
+struct SkinRuleState {
+  bool Unlocked = false;
+  std::vector<std::string> RewardSkinKeys;
+};
+
 class SkinUnlockRule;
 
 /// What the economy's skin progression does for the rest of the game: progress toward the
@@ -107,6 +114,8 @@ class SkinProgressionService {
   static bool IsRuleIDInPreview(const std::string& ruleId) {
     return s_progression != nullptr && s_progression->IsRuleIDInPreview(ruleId);
   }
+  /// The rule with the ID as the screens show it; none when there is no such rule.
+  static std::optional<SkinRuleState> FindRule(const std::string& ruleId);
   static bool IsSkinIDInPreview(const std::string& skinKey) {
     return s_progression != nullptr && s_progression->IsSkinIDInPreview(skinKey);
   }

@@ -15,6 +15,8 @@
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/player/player_controller.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "ui/screens/main_control.hpp"
 
 namespace yolkrise {
 
@@ -73,6 +75,7 @@ bool AutoplayBot::GapAhead(const PlayerController& bird, float ahead) {
 void AutoplayBot::Update() {
   const PlayerController* bird = GameFlowManager::Player();
   if (bird && GameStateUtility::State == GameState::InGame && !bird->IsDead()) {
+    m_pressAt = kPressPosition;
     m_framesBetweenGames = 0;
     m_nextPressAt = kPressIntervalFrames;
     m_pressesBetweenGames = 0;
@@ -120,6 +123,15 @@ void AutoplayBot::PressBetweenGames() {
     return;
   }
   if (m_framesBetweenGames < m_nextPressAt) return;
+  // A screen's control to go on is tapped where it stands; without one the screen is pressed
+  // in its middle.
+  if (const engine::GameObject* control = ShownMainControl()) {
+    m_pressAt = control->GetComponent<engine::ui::RectTransform>()->ScreenRect().Center();
+    Press(true);
+    m_releaseAt = m_framesBetweenGames + 1;
+    return;
+  }
+  m_pressAt = kPressPosition;
   Press(true);
   const bool longPress = ++m_pressesBetweenGames % kPressesPerLongPress == 0;
   m_releaseAt = m_framesBetweenGames + (longPress ? kLongPressFrames : 1);
@@ -132,9 +144,9 @@ void AutoplayBot::Press(bool hold) {
   m_holding = hold;
   // The left mouse button: a touch for the touch source, a click for the desktop one.
   if (hold)
-    input->Script().PressMouse(0, kPressPosition);
+    input->Script().PressMouse(0, m_pressAt);
   else
-    input->Script().ReleaseMouse(0, kPressPosition);
+    input->Script().ReleaseMouse(0, m_pressAt);
 }
 
 }  // namespace yolkrise

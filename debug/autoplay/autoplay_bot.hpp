@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/math/vec.hpp"
 #include "engine/object/component.hpp"
 #include "engine/physics/raycast_hit.hpp"
 
@@ -12,10 +13,11 @@ class PlayerController;
 /// A simple player for headless runs: it looks ahead of the bird with the physics casts and
 /// holds the lay-egg control while a wall, a gap, spikes or an enemy are coming, and lifts
 /// it otherwise, and presses when the bird stands still in a running game. Between games it
-/// presses the screen now and then, mostly a tap (what the title, the game over and the level
-/// end wait for), every third time a long press (what the mini-game's stacking exercise waits
-/// for); a popup or system dialog that waits for an answer between games (the rate-me request)
-/// it closes with the back key. It plays through the input layer only (a scripted press on the screen), exactly as a
+/// taps the shown screen's control that goes on (the title's start, the game over's restart,
+/// the level end's next level); on a screen without one it presses the screen now and then,
+/// every third time a long press (what the mini-game's stacking exercise waits for). A popup
+/// or system dialog that waits for an answer between games (the rate-me request) it closes
+/// with the back key. It plays through the input layer only (a scripted press on the screen), exactly as a
 /// person would, so the game cannot tell it from one.
 class AutoplayBot final : public engine::Component {
   ENGINE_COMPONENT("AutoplayBot")
@@ -62,6 +64,8 @@ class AutoplayBot final : public engine::Component {
   int m_releaseAt = 0;
   int m_pressesBetweenGames = 0;
   int m_stillFrames = 0;
+  /// Where the held press is: the middle of the screen, or the control tapped between games.
+  engine::Vec2 m_pressAt{640.0f, 360.0f};
   float m_lastX = 0.0f;
   std::array<engine::RaycastHit2D, 16> m_hits{};
 };

@@ -23,6 +23,7 @@ class FlyingEnemyWarningService {
  public:
   /// A later registration replaces the earlier one; null clears it.
   static void Register(IFlyingEnemyWarningView* view) { s_view = view; }
+  static bool IsRegistered(const IFlyingEnemyWarningView* view) { return s_view == view; }
   static PoolableObject* ShowFlyingEnemyWarning(engine::Vec3 position) {
     return s_view ? s_view->ShowFlyingEnemyWarning(position) : nullptr;
   }

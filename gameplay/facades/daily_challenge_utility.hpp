@@ -16,6 +16,11 @@ class IDailyChallengeManager {
   virtual std::string GetCurrentSkinKey() const = 0;
   /// Shows the time-out popup for skin previews that have expired, when there are any.
   virtual void ToggleSkinPreviewExpiryUI() {}
+  /// What the title asks of the daily challenge.
+  virtual bool IsDailyChallengeSkinAvailable() const { return false; }
+  virtual bool IsUnlockedAllSecretSkins() const { return false; }
+  /// Starts the next day's challenge when its day has passed.
+  virtual void AttemptToResetDailyChallenge() {}
 };
 
 /// The daily-challenge facade. While no manager is registered it answers none: no advert
@@ -35,6 +40,11 @@ class DailyChallengeUtility {
   static std::string GetCurrentSkinKey() { return s_manager ? s_manager->GetCurrentSkinKey() : std::string(); }
   static void ToggleSkinPreviewExpiryUI() {
     if (s_manager) s_manager->ToggleSkinPreviewExpiryUI();
+  }
+  static bool IsDailyChallengeSkinAvailable() { return s_manager != nullptr && s_manager->IsDailyChallengeSkinAvailable(); }
+  static bool IsUnlockedAllSecretSkins() { return s_manager != nullptr && s_manager->IsUnlockedAllSecretSkins(); }
+  static void AttemptToResetDailyChallenge() {
+    if (s_manager) s_manager->AttemptToResetDailyChallenge();
   }
 
  private:

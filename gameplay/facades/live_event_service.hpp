@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/facades/skin_progression_service.hpp"
 #include "gameplay/themes/level_theme.hpp"
 
 namespace yolkrise {
@@ -30,8 +31,6 @@ class ILiveEventManager {
   virtual std::string GetCurrentLockedEventSkin() const = 0;
   /// Brings the event's state up to date (a level has begun).
   virtual void RefreshLiveEventState() {}
-  /// The current event's assets have arrived.
-  virtual bool AreEventAssetsReady() const { return false; }
   /// A week or more of server time has passed since the current event began.
   virtual bool IsEventOneWeekIn() const { return false; }
   /// The daily display allows the event's popup today, and shows it.
@@ -53,6 +52,19 @@ class ILiveEventManager {
   virtual std::vector<std::string> PreviousEventSkinRuleIDs() const { return {}; }
   /// The rule ID belongs to the skin rules of an old event.
   virtual bool IsSkinRuleIdFromOldEvent(const std::string& /*ruleId*/) const { return false; }
+  /// What the title, the game over and the title popups ask of the current event: its
+  /// assets have arrived, ...
+  virtual bool AssetsReady() const { return false; }
+  virtual bool UnlockedAllRewards() const { return false; }
+  virtual bool IsAccessible() const { return false; }
+  virtual bool DidDisplayEventChallengePopup() const { return false; }
+  /// The time left as text while less than a day is left; none otherwise.
+  virtual std::optional<std::string> TimeLeftBeforeEventEndInString() const { return std::nullopt; }
+  virtual bool IsTimeLeftGreaterThanOrEqualToOneDay() const { return true; }
+  /// Starts a ready event, ends a finished one.
+  virtual void HandleEventState() {}
+  /// The event's skin-unlock rules in the order of its missions' rewards.
+  virtual std::vector<SkinRuleState> EventSkinUnlockRules() const { return {}; }
 };
 
 /// The live-event facade. While no manager is registered it answers none: not active, no
@@ -78,13 +90,26 @@ class LiveEventService {
     return s_manager ? s_manager->GetEventLevelTheme() : nullptr;
   }
   static std::string GetEventLevelThemeID() { return s_manager ? s_manager->GetEventLevelThemeID() : std::string(); }
+  static bool AssetsReady() { return s_manager != nullptr && s_manager->AssetsReady(); }
+  static bool UnlockedAllRewards() { return s_manager != nullptr && s_manager->UnlockedAllRewards(); }
+  static bool IsAccessible() { return s_manager != nullptr && s_manager->IsAccessible(); }
+  static bool DidDisplayEventChallengePopup() { return s_manager != nullptr && s_manager->DidDisplayEventChallengePopup(); }
+  static std::optional<std::string> TimeLeftBeforeEventEndInString() {
+    return s_manager ? s_manager->TimeLeftBeforeEventEndInString() : std::nullopt;
+  }
+  static bool IsTimeLeftGreaterThanOrEqualToOneDay() { return s_manager == nullptr || s_manager->IsTimeLeftGreaterThanOrEqualToOneDay(); }
+  static void HandleEventState() {
+    if (s_manager) s_manager->HandleEventState();
+  }
+  static std::vector<SkinRuleState> EventSkinUnlockRules() {
+    return s_manager ? s_manager->EventSkinUnlockRules() : std::vector<SkinRuleState>{};
+  }
   static std::string GetCurrentLockedEventSkin() {
     return s_manager ? s_manager->GetCurrentLockedEventSkin() : std::string();
   }
   static void RefreshLiveEventState() {
     if (s_manager) s_manager->RefreshLiveEventState();
   }
-  static bool AreEventAssetsReady() { return s_manager != nullptr && s_manager->AreEventAssetsReady(); }
   static bool IsEventOneWeekIn() { return s_manager != nullptr && s_manager->IsEventOneWeekIn(); }
   /// The registered manager, for the facades of its parts below; null without one.
   static ILiveEventManager* Manager() { return s_manager; }

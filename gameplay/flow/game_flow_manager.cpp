@@ -40,11 +40,11 @@
 #include "gameplay/tutorial/basics_tutorial_manager.hpp"
 #include "gameplay/flow/scene_screens.hpp"
 #include "gameplay/screens/base_ui_controller.hpp"
-#include "gameplay/screens/gameplay_ui_controller.hpp"
+#include "gameplay/screens/gameplay_screen_view.hpp"
 #include "gameplay/screens/leaderboard_ui_controller.hpp"
-#include "gameplay/screens/level_end_ui_mini_controller.hpp"
+#include "gameplay/screens/level_end_mini_screen_view.hpp"
 #include "gameplay/skins/gameplay_manager_component.hpp"
-#include "gameplay/screens/title_ui_controller.hpp"
+#include "gameplay/screens/title_screen_view.hpp"
 
 namespace yolkrise {
 
@@ -101,7 +101,7 @@ void GameFlowManager::HandleStartButtonPressed(bool resetInputOnStart) {
     LogManager::HandleGameStart();
   }
   if (IGameScene* scene = GameScene()) scene->HandleStartButtonPressed();
-  if (GameplayUIController* gameplay = GameplayScreen()) gameplay->SetProgressBarObjectToTrack(&player->GetGameObject());
+  if (GameplayScreenView* gameplay = GameplayScreen()) gameplay->SetProgressBarObjectToTrack(&player->GetGameObject());
   if (IGameUI* ui = GameUI()) ui->SwapUI(UIType::Title, UIType::Gameplay);
   ParallaxUtility::EnableParallax(true);
   PlaySpeedParticles();
@@ -190,7 +190,7 @@ vantrel::runtime::Event<>::Handler GameFlowManager::HouseSkinLoaded() {
 void GameFlowManager::HandleHouseSkinLoadingFinished() { ApplyHouseSkinLoaded(IsLevelStartWithoutCheckpoint()); }
 
 void GameFlowManager::ApplyHouseSkinLoaded(bool startsWithoutCheckpoint) {
-  if (TitleUIController* title = TitleScreen()) title->HandleHouseSkinLoadingFinished(startsWithoutCheckpoint);
+  if (TitleScreenView* title = TitleScreen()) title->HandleHouseSkinLoadingFinished(startsWithoutCheckpoint);
   const GameplayManagerComponent* gameplay = GameplayManagerComponent::Instance();
   PlayerController* player = Player();
   if (!gameplay || !player) return;
@@ -243,12 +243,12 @@ void GameFlowManager::HandlePlayerFeverIncrement() {
   HapticsUtility::VibrateOnFeverIncrement();
   FeverModeUtility::IncrementFeverModeTrigger();
   SoundService::PlaySFX("SFX_InGame_Perfect", 0.75f);
-  if (GameplayUIController* gameplay = GameplayScreen()) gameplay->SetHeadCount(FeverModeUtility::CurrentFeverModeTriggerCount());
+  if (GameplayScreenView* gameplay = GameplayScreen()) gameplay->SetHeadCount(FeverModeUtility::CurrentFeverModeTriggerCount());
   HandlePerfectLanding();
 }
 
 void GameFlowManager::HandlePerfectLanding() {
-  if (GameplayUIController* gameplay = GameplayScreen()) gameplay->ShowPerfectLandingUI();
+  if (GameplayScreenView* gameplay = GameplayScreen()) gameplay->ShowPerfectLandingUI();
   ++AnalyticsGameData().PerfectLandings;
   SkinUnlockProgressTracker::PerfectLanding();
   if (CurrentGameType() == GameType::LiveEventChallenge) LiveEventMissionService::OnPlayerPerfectLanding();
@@ -256,19 +256,19 @@ void GameFlowManager::HandlePerfectLanding() {
 
 void GameFlowManager::HandleFeverModeActivated() {
   SoundService::PlayBGMWithFadeTransition(kFeverMusic, kMusicFadeSeconds, false, kMusicVolume);
-  if (GameplayUIController* gameplay = GameplayScreen()) gameplay->ShowPerfectLandingUI();
+  if (GameplayScreenView* gameplay = GameplayScreen()) gameplay->ShowPerfectLandingUI();
   SkinUnlockProgressTracker::FeverModeActivated();
 }
 
 void GameFlowManager::HandleFeverModeDeactivated() {
-  if (GameplayUIController* gameplay = GameplayScreen()) gameplay->SetHeadCount(0);
+  if (GameplayScreenView* gameplay = GameplayScreen()) gameplay->SetHeadCount(0);
   // The fever track plays to its end before the main music comes back.
   SoundService::WaitForBGMToFinish([] { SoundService::FadeInBGM(kMainMusic, kMusicFadeSeconds, true, kMusicVolume); });
 }
 
 void GameFlowManager::IncrementCoins() {
   IncrementUndelayedCoins();
-  if (GameplayUIController* gameplay = GameplayScreen()) gameplay->TimedSetCoins(CoinUtility::CurrentCoinCount());
+  if (GameplayScreenView* gameplay = GameplayScreen()) gameplay->TimedSetCoins(CoinUtility::CurrentCoinCount());
 }
 
 void GameFlowManager::IncrementUndelayedCoins() {
@@ -277,12 +277,12 @@ void GameFlowManager::IncrementUndelayedCoins() {
 }
 
 void GameFlowManager::HandleAddCoinsAnimation(std::int32_t amount, float delaySeconds) {
-  if (TitleUIController* title = TitleScreen()) title->AddCoinsWithAnimation(amount, delaySeconds);
+  if (TitleScreenView* title = TitleScreen()) title->AddCoinsWithAnimation(amount, delaySeconds);
 }
 
 void GameFlowManager::CoinTextAnimationwithDelay(std::int32_t from, std::int32_t to, float delaySeconds) {
   if (CurrentGameType() != GameType::MiniGame) return;
-  if (LevelEndUIMiniController* levelEnd = LevelEndMiniScreen()) levelEnd->AnimateCoinsTextUpdate(from, to, delaySeconds);
+  if (LevelEndMiniScreenView* levelEnd = LevelEndMiniScreen()) levelEnd->AnimateCoinsTextUpdate(from, to, delaySeconds);
 }
 
 void GameFlowManager::FadeInCurrentUIGraphicElements() {

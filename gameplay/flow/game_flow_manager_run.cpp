@@ -11,9 +11,9 @@
 #include "gameplay/levels/current_level_utility.hpp"
 #include "gameplay/score/gameplay_animation_service.hpp"
 #include "gameplay/score/score_utility.hpp"
-#include "gameplay/screens/gameplay_ui_controller.hpp"
+#include "gameplay/screens/gameplay_screen_view.hpp"
 #include "gameplay/screens/interior_rooms_ui_controller.hpp"
-#include "gameplay/screens/title_ui_controller.hpp"
+#include "gameplay/screens/title_screen_view.hpp"
 #include "gameplay/stats/level_run_stats.hpp"
 
 namespace yolkrise {
@@ -45,7 +45,7 @@ void GameFlowManager::HandlePlayerScored() {
   const std::int32_t points = PointsForScoreEvent();
   ScoreUtility::AddToCurrentScore(points);
   AnalyticsGameData().PointsEarnedInLevel += points;
-  if (GameplayUIController* gameplay = GameplayScreen()) gameplay->SetScore(ScoreUtility::CurrentScore(), true);
+  if (GameplayScreenView* gameplay = GameplayScreen()) gameplay->SetScore(ScoreUtility::CurrentScore(), true);
   SkinUnlockProgressTracker::PlayerScored();
   if (CurrentGameType() == GameType::DailyChallenge) {
     ScoreUtility::SaveScoreData();  // a challenge's points are kept at once
@@ -65,8 +65,8 @@ void GameFlowManager::AddCoins(std::int32_t amount) {
   if (amount <= 0) return;
   CoinUtility::AddCoins(amount);
   const std::int32_t coins = CoinUtility::CurrentCoinCount();
-  if (GameplayUIController* gameplay = GameplayScreen()) gameplay->SetCoins(coins);
-  if (TitleUIController* title = TitleScreen()) title->SetCoins(coins);
+  if (GameplayScreenView* gameplay = GameplayScreen()) gameplay->SetCoins(coins);
+  if (TitleScreenView* title = TitleScreen()) title->SetCoins(coins);
   if (InteriorRoomsUIController* interior = InteriorRoomsScreen()) interior->SetCoins(coins);
   AnalyticsGameData().CoinsEarnedInLevel += amount;
 }

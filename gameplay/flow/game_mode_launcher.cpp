@@ -23,7 +23,7 @@
 #include "gameplay/ghosts/player_ghost_utility.hpp"
 #include "gameplay/player/player_controller.hpp"
 #include "gameplay/screens/interior_rooms_ui_controller.hpp"
-#include "gameplay/screens/title_ui_controller.hpp"
+#include "gameplay/screens/title_screen_view.hpp"
 #include "gameplay/skins/gameplay_manager_component.hpp"
 #include "gameplay/stats/level_run_stats.hpp"
 
@@ -35,12 +35,12 @@ constexpr const char* kInteriorRoomsPlacement = "interior_rooms_rV";
 
 void GameModeLauncher::SetupForMinigameTutorial() {
   GameplayManagerComponent::Instance()->ForceEnableHouseDisplay(true, false);
-  if (TitleUIController* title = TitleScreen()) title->ToggleTapToStartUI(false);
+  if (TitleScreenView* title = TitleScreen()) title->ToggleTapToStartUI(false);
 }
 
 void GameModeLauncher::SetupPlayerForMinigame() {
   if (PlayerController* player = GameFlowManager::Player()) player->ForceShootBullets = true;
-  if (TitleUIController* title = TitleScreen()) title->ToggleTapToStartUI(true);
+  if (TitleScreenView* title = TitleScreen()) title->ToggleTapToStartUI(true);
 }
 
 void GameModeLauncher::HideElementsForInteriorRoomsScene() {
@@ -86,7 +86,7 @@ constexpr const char* kChallengeSceneName = "EndlessScene";
 // The skin rules of this type count daily-challenge plays; a live-event game counts too.
 
 void SetTitleInteractable(bool interactable) {
-  if (TitleUIController* title = TitleScreen()) title->SetInteractable(interactable);
+  if (TitleScreenView* title = TitleScreen()) title->SetInteractable(interactable);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "core/facades/remote_skins_utility.hpp"
 #include "gameplay/facades/live_event_service.hpp"
 #include "gameplay/flow/scene_screens.hpp"
-#include "gameplay/screens/title_ui_controller.hpp"
+#include "gameplay/screens/title_screen_view.hpp"
 
 namespace yolkrise {
 
@@ -17,7 +17,7 @@ engine::Routine LevelBeginAdStep::Handle() {
 }
 
 engine::Routine TitleInteractableStep::Handle() {
-  TitleUIController* title = TitleScreen();
+  TitleScreenView* title = TitleScreen();
   if (!title || !title->IsActiveAndEnabled()) co_return;
   title->SetInteractable(m_interactable);
   co_await engine::NextFrame();

@@ -41,7 +41,7 @@
 #include "gameplay/parallax/parallax_utility.hpp"
 #include "gameplay/player/player_controller.hpp"
 #include "gameplay/score/score_utility.hpp"
-#include "gameplay/screens/gameplay_ui_controller.hpp"
+#include "gameplay/screens/gameplay_screen_view.hpp"
 #include "gameplay/skins/gameplay_manager_component.hpp"
 #include "gameplay/stats/level_run_stats.hpp"
 #include "gameplay/tutorial/basics_tutorial_manager.hpp"
@@ -67,7 +67,7 @@ std::int32_t GameTypeNumber(GameType type) { return static_cast<std::int32_t>(ty
 
 void LevelEndFlow::SetLevelEnd(engine::GameObject& levelEnd) {
   s_state.levelEnd = levelEnd;
-  if (GameplayUIController* gameplay = GameplayScreen()) gameplay->SetProgressBarEndPoint(levelEnd);
+  if (GameplayScreenView* gameplay = GameplayScreen()) gameplay->SetProgressBarEndPoint(levelEnd);
 }
 
 void LevelEndFlow::ClearContinuation() {
@@ -94,7 +94,7 @@ void LevelEndFlow::HandlePlayerCrossedLevelEnd() {
   GameFlowManager::AnalyticsGameData().DidClearLevel = true;
   GameFlowManager::RecordScore(ScoreUtility::CurrentScore());
   if (BasicsTutorialManager* tutorial = BasicsTutorialManager::Manager()) tutorial->CompleteTutorial();
-  if (GameplayUIController* gameplay = GameplayScreen()) gameplay->ShowConfetti(true);
+  if (GameplayScreenView* gameplay = GameplayScreen()) gameplay->ShowConfetti(true);
   GameFlowManager::StopSpeedParticles();
   if (VirtualCameraController* camera = GameFlowManager::CameraController()) {
     camera->ZoomIn(true);

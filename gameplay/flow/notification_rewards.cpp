@@ -9,7 +9,7 @@
 #include "gameplay/facades/remote_notification_payload.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/flow/scene_screens.hpp"
-#include "gameplay/screens/title_ui_controller.hpp"
+#include "gameplay/screens/title_screen_view.hpp"
 
 namespace yolkrise {
 

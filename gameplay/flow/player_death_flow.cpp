@@ -33,8 +33,8 @@
 #include "gameplay/parallax/parallax_utility.hpp"
 #include "gameplay/player/player_controller.hpp"
 #include "gameplay/reset/reset_manager_facade.hpp"
-#include "gameplay/screens/game_over_ui_controller.hpp"
-#include "gameplay/screens/gameplay_ui_controller.hpp"
+#include "gameplay/screens/game_over_screen_view.hpp"
+#include "gameplay/screens/gameplay_screen_view.hpp"
 #include "gameplay/score/score_utility.hpp"
 #include "gameplay/stats/level_run_stats.hpp"
 
@@ -64,7 +64,7 @@ void PlayerDeathFlow::HandlePlayerDeath() {
   GameStateUtility::State = GameState::Death;
   if (CurrentGameType() != GameType::MiniGame) {
     s_state.scoreAtDeath = ScoreUtility::CurrentScore();
-    if (GameOverUIController* gameOver = GameOverScreen()) gameOver->SetCurrentScore(s_state.scoreAtDeath);
+    if (GameOverScreenView* gameOver = GameOverScreen()) gameOver->SetCurrentScore(s_state.scoreAtDeath);
     ScoreUtility::ResetCurrentScore();
     RecordScore(s_state.scoreAtDeath);
     if (CurrentGameType() == GameType::LiveEventChallenge && !GameFlowManager::Run().didReviveInCurrentGame) {
@@ -92,7 +92,7 @@ void PlayerDeathFlow::HandlePlayerDeath() {
 
 void PlayerDeathFlow::RecordScore(std::int32_t score) {
   s_state.hasNewHighScore = ScoreUtility::HighScore() < score;
-  if (GameOverUIController* gameOver = GameOverScreen()) gameOver->SetHasNewHighScore(s_state.hasNewHighScore);
+  if (GameOverScreenView* gameOver = GameOverScreen()) gameOver->SetHasNewHighScore(s_state.hasNewHighScore);
   if (s_state.hasNewHighScore) ScoreUtility::SetHighScore(score);
   if (CurrentGameType() == GameType::Normal) LeaderboardService::AddScoreToLeaderboard(score);
   ScoreUtility::SaveScoreData();
@@ -230,7 +230,7 @@ void PlayerDeathFlow::RevivePlayer() {
   if (IGameUI* ui = GameFlowManager::GameUI()) ui->SwapUI(UIType::GameOver, UIType::Title);
   ParallaxUtility::ResetParallax();
   ParallaxUtility::EnableParallax(false);
-  if (GameplayUIController* gameplay = GameplayScreen()) gameplay->SetHeadCount(0);
+  if (GameplayScreenView* gameplay = GameplayScreen()) gameplay->SetHeadCount(0);
   GameFlowManager::UpdatePlayerGhosts();
   if (CurrentGameType() == GameType::MiniGame) GameFlowManager::SetupPlayerForMinigame();
 }

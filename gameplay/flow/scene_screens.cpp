@@ -1,12 +1,12 @@
 #include "gameplay/flow/scene_screens.hpp"
 
 #include "gameplay/flow/game_flow_manager.hpp"
-#include "gameplay/screens/game_over_ui_controller.hpp"
-#include "gameplay/screens/gameplay_ui_controller.hpp"
+#include "gameplay/screens/game_over_screen_view.hpp"
+#include "gameplay/screens/gameplay_screen_view.hpp"
 #include "gameplay/screens/interior_rooms_ui_controller.hpp"
 #include "gameplay/screens/leaderboard_ui_controller.hpp"
-#include "gameplay/screens/level_end_ui_mini_controller.hpp"
-#include "gameplay/screens/title_ui_controller.hpp"
+#include "gameplay/screens/level_end_mini_screen_view.hpp"
+#include "gameplay/screens/title_screen_view.hpp"
 
 namespace yolkrise {
 
@@ -20,13 +20,13 @@ Screen* SceneScreen(BaseUIController* (IGameScene::*getter)() const) {
 
 }  // namespace
 
-TitleUIController* TitleScreen() { return SceneScreen<TitleUIController>(&IGameScene::TitleScreenUIController); }
-GameplayUIController* GameplayScreen() { return SceneScreen<GameplayUIController>(&IGameScene::GameplayUIController); }
-GameOverUIController* GameOverScreen() { return SceneScreen<GameOverUIController>(&IGameScene::GameOverUIController); }
+TitleScreenView* TitleScreen() { return SceneScreen<TitleScreenView>(&IGameScene::TitleScreenUIController); }
+GameplayScreenView* GameplayScreen() { return SceneScreen<GameplayScreenView>(&IGameScene::GameplayUIController); }
+GameOverScreenView* GameOverScreen() { return SceneScreen<GameOverScreenView>(&IGameScene::GameOverUIController); }
 LeaderboardUIController* LeaderboardScreen() {
   return SceneScreen<LeaderboardUIController>(&IGameScene::LeaderboardUIController);
 }
-LevelEndUIMiniController* LevelEndMiniScreen() { return SceneScreen<LevelEndUIMiniController>(&IGameScene::LevelEndUIMini); }
+LevelEndMiniScreenView* LevelEndMiniScreen() { return SceneScreen<LevelEndMiniScreenView>(&IGameScene::LevelEndUIMini); }
 InteriorRoomsUIController* InteriorRoomsScreen() {
   return SceneScreen<InteriorRoomsUIController>(&IGameScene::InteriorRoomsUIController);
 }

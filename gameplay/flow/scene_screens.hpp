@@ -2,19 +2,19 @@
 
 namespace yolkrise {
 
-class GameOverUIController;
-class GameplayUIController;
+class GameOverScreenView;
+class GameplayScreenView;
 class InteriorRoomsUIController;
 class LeaderboardUIController;
-class LevelEndUIMiniController;
-class TitleUIController;
+class LevelEndMiniScreenView;
+class TitleScreenView;
 
 /// The loaded scene's screens as the game flow drives them, when the scene has them.
-TitleUIController* TitleScreen();
-GameplayUIController* GameplayScreen();
-GameOverUIController* GameOverScreen();
+TitleScreenView* TitleScreen();
+GameplayScreenView* GameplayScreen();
+GameOverScreenView* GameOverScreen();
 LeaderboardUIController* LeaderboardScreen();
-LevelEndUIMiniController* LevelEndMiniScreen();
+LevelEndMiniScreenView* LevelEndMiniScreen();
 InteriorRoomsUIController* InteriorRoomsScreen();
 
 }  // namespace yolkrise

@@ -16,6 +16,7 @@ class ShootyBarUtility {
  public:
   /// A later registration replaces the earlier one; null clears it.
   static void Register(IShootyBar* bar) { s_bar = bar; }
+  static bool IsRegistered(const IShootyBar* bar) { return s_bar == bar; }
   static void SetBarActive(bool active) {
     if (s_bar) s_bar->SetBarActive(active);
   }

@@ -13,7 +13,7 @@
 #include "gameplay/levels/current_level_utility.hpp"
 #include "gameplay/levels/level_base_script.hpp"
 #include "gameplay/facades/mini_game_service.hpp"
-#include "gameplay/screens/title_ui_controller.hpp"
+#include "gameplay/screens/title_screen_view.hpp"
 #include "gameplay/themes/level_theme_service.hpp"
 #include "gameplay/levels/level_theme_update_service.hpp"
 
@@ -99,7 +99,7 @@ void GameSceneManager::HandleNotificationDestination(NotificationDestination des
   if (destination != NotificationDestination::DailyChallenge || GameStateUtility::State != GameState::Idle) return;
   DailyChallengeUtility::HandleDailyChallengePopupDidDisplay(false);
   LiveEventService::SetDidDisplayEventChallengePopup(false);
-  if (auto* title = dynamic_cast<TitleUIController*>(TitleScreenUIController())) title->SetupDailyChallengeNotificationIcon();
+  if (auto* title = dynamic_cast<TitleScreenView*>(TitleScreenUIController())) title->SetupDailyChallengeNotificationIcon();
 }
 
 void GameSceneManager::SetRevivePoints(const std::vector<engine::Vec3>& points) {

@@ -46,7 +46,7 @@ constexpr const char* kGameManagerTree = R"({"objects": [
     {"name": "Score", "components": [{"type": "ScoreManagerComponent"}]},
     {"name": "EggPools", "prefab": "Prefabs/EggPools"},
     {"name": "BulletPool", "components": [{"type": "BulletPoolManagerComponent", "fields": {
-      "Pool": {"ObjectToPool": {"asset": "Prefabs/Bullet"}, "InitialAmount": 24, "Expandable": true}}}]},
+      "Pool": {"ObjectToPool": {"asset": "Prefabs/Bullet"}, "InitialAmount": 32, "Expandable": true}}}]},
     {"name": "TerrainDestructionPool", "components": [{"type": "TerrainDestructionPoolManagerComponent", "fields": {
       "Pool": {"ObjectToPool": {"asset": "Prefabs/TerrainBurst"}, "InitialAmount": 8, "Expandable": true}}}]},
     {"name": "Player", "prefab": "Prefabs/Bird", "overrides": {".": {"components": {

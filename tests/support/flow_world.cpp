@@ -11,7 +11,9 @@
 #include "gameplay/player/player_controller.hpp"
 #include "gameplay/scenes/base_scene_manager.hpp"
 #include "tests/support/gameplay_statics.hpp"
-#include "ui/stand_in/stand_in_game_ui.hpp"
+#include "ui/components/base_text_component.hpp"
+#include "ui/screens/main_control.hpp"
+#include "tests/support/ui_tree.hpp"
 
 namespace yolkrise::testing {
 
@@ -79,8 +81,17 @@ std::filesystem::path PreparedAssets(const TempDir& dir, const std::string& leve
   const std::string level = R"({"objects": [)" + levelObjects + R"(,
     {"name": "CameraController", "components": [{"type": "VirtualCameraController", "fields": {"ShakeTime": 0.5}}]},
     {"name": "Level", "components": [{"type": "LevelBaseScript", "fields": {"StartPosition": {"x": 0, "y": 0.46}}},
-      {"type": "FlowTestLevel"}]},
-    {"name": "StandInUI", "components": [{"type": "StandInGameUI"}]}
+      {"type": "FlowTestLevel", "fields": {
+        "_TitleUIController": {"ref": "TitleUI", "component": "TitleUIController"},
+        "_GameplayUIController": {"ref": "GameplayUI", "component": "GameplayUIController"},
+        "_GameOverUIController": {"ref": "GameOverUI", "component": "GameOverUIController"},
+        "_LevelEndUI": {"ref": "LevelEndUI", "component": "LevelEndUIController"},
+        "_LevelEndUIMini": {"ref": "LevelEndMiniUI", "component": "LevelEndUIMiniGameController"}}}]},
+    {"name": "TitleUI", "prefab": "Prefabs/Screens/Title"},
+    {"name": "GameplayUI", "prefab": "Prefabs/Screens/Gameplay", "active": false},
+    {"name": "GameOverUI", "prefab": "Prefabs/Screens/GameOver", "active": false},
+    {"name": "LevelEndUI", "prefab": "Prefabs/Screens/LevelEnd", "active": false},
+    {"name": "LevelEndMiniUI", "prefab": "Prefabs/Screens/LevelEndMini", "active": false}
   ]})";
   // The mini-game scene plays the same level.
   for (const char* scene : {"GameScene.json", "MiniGameScene.json"}) WriteTextFile(dir.Path() / "scenes" / scene, level);
@@ -118,13 +129,47 @@ bool FlowWorld::WaitForLevelLoads(int count, double seconds) {
 
 int FlowWorld::LevelLoads() const { return FlowTestLevel::s_loads; }
 
+namespace {
+
+const BaseSceneManager* Scene() { return dynamic_cast<const BaseSceneManager*>(GameFlowManager::GameUI()); }
+
+BaseUIController* ScreenOf(UIType type) {
+  const BaseSceneManager* scene = Scene();
+  if (!scene) return nullptr;
+  switch (type) {
+    case UIType::Title: return scene->TitleScreenUIController();
+    case UIType::Gameplay: return scene->GameplayUIController();
+    case UIType::GameOver: return scene->GameOverUIController();
+    case UIType::LevelEnd: return scene->LevelEndUIController();
+    case UIType::LevelEndMini: return scene->LevelEndUIMini();
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+UIType FlowWorld::Shown() const {
+  const BaseSceneManager* scene = Scene();
+  if (!scene) return UIType::Unset;
+  // A level is opened on its title; the scene records a screen from its first switch on.
+  if (scene->CurrentUIType() == UIType::Unset && GameStateUtility::State == GameState::Idle) return UIType::Title;
+  return scene->CurrentUIType();
+}
+
+std::string FlowWorld::TextOf(UIType screen, const std::string& path) const {
+  const BaseUIController* controller = ScreenOf(screen);
+  const engine::Transform* found = controller ? controller->GetTransform().Find(path) : nullptr;
+  const auto* text = found ? found->GetGameObject().GetComponent<BaseTextComponent>() : nullptr;
+  return text ? text->Text() : std::string();
+}
+
 void FlowWorld::Tap() {
-  m_input->Script().BeginTouch(0, {640.0f, 360.0f});
+  const engine::GameObject* control = ShownMainControl();
+  const engine::Vec2 at = control ? UiTree::CentreOf(*control) : engine::Vec2{640.0f, 360.0f};
+  m_input->Script().BeginTouch(0, at);
   Step();
   m_input->Script().EndTouch(0);
   Step();
 }
-
-StandInGameUI* FlowWorld::Screens() const { return m_world->FindObjectOfType<StandInGameUI>(); }
 
 }  // namespace yolkrise::testing

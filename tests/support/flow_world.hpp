@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameplay/game_state/ui_type.hpp"
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,10 +16,6 @@
 #include "tests/support/persistent_sandbox.hpp"
 #include "tests/support/scene_files.hpp"
 #include "tests/support/temp_dir.hpp"
-
-namespace yolkrise {
-class StandInGameUI;
-}
 
 namespace yolkrise::testing {
 
@@ -41,12 +38,16 @@ class FlowWorld final : public FrameStepping {
   /// Steps until the game scene's level was handed to the game flow `count` times in all.
   bool WaitForLevelLoads(int count, double seconds = 5.0);
 
-  /// A finger touches the screen and lifts a frame later.
+  /// A finger touches the shown screen's main control (the title's start, the game over's
+  /// restart, the level end's next level), else the middle of the screen, and lifts a frame later.
   void Tap();
 
   engine::World& World() { return *m_world; }
-  /// The game scene's stand-in screens (null between scenes).
-  StandInGameUI* Screens() const;
+  /// The screen the game scene shows: its current one; the title before the first switch;
+  /// none between scenes.
+  UIType Shown() const;
+  /// The text of an element of the game scene's screen (a path below the screen's object).
+  std::string TextOf(UIType screen, const std::string& path) const;
   /// The scenes loaded since start-up, in order ("GameScene", "EmptyScene", ...).
   const std::vector<std::string>& LoadedScenes() const { return m_loadedScenes; }
   /// How often a game scene handed its built level to the game flow.

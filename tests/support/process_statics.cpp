@@ -85,12 +85,14 @@
 #include "gameplay/bullets/bullet_pool_utility.hpp"
 #include "services/monetisation/analytics/analytics_game_played_today.hpp"
 #include "services/monetisation/analytics/analytics_persistence_utility.hpp"
+#include "gameplay/enemies/flying_enemy_warning_service.hpp"
 #include "gameplay/endless/buddy_rescue_level_end_cage.hpp"
 #include "gameplay/facades/daily_challenge_utility.hpp"
 #include "gameplay/facades/live_event_service.hpp"
 #include "gameplay/ghosts/player_ghost_utility.hpp"
 #include "gameplay/facades/mini_game_service.hpp"
 #include "gameplay/parallax/parallax_utility.hpp"
+#include "gameplay/player/shooty_bar_utility.hpp"
 #include "gameplay/reset/reset_manager_facade.hpp"
 #include "gameplay/terrain/terrain_destruction_pool_utility.hpp"
 #include "gameplay/levels/level_theme_update_service.hpp"
@@ -101,6 +103,7 @@
 #include "services/monetisation/analytics/rewarded_video_watch_counter.hpp"
 #include "tests/support/gameplay_statics.hpp"
 #include "ui/popups/name_change_popup_utility.hpp"
+#include "ui/screens/gameplay/confetti_manager.hpp"
 
 namespace yolkrise::testing {
 
@@ -181,10 +184,15 @@ void ResetGameplayFacades() {
   ParallaxUtility::Register(nullptr);
   PlayerGhostUtility::Register(nullptr);
   ResetManagerFacade::Register(nullptr);
+  FlyingEnemyWarningService::Register(nullptr);
+  ShootyBarUtility::Register(nullptr);
   BuddyRescueLevelEndCage::IsKeyRequirement = false;
   BuddyRescueLevelEndCage::CurrentSkinKey.clear();
   BuddyRescueLevelEndCage::CurrentKeyRequirement = 0;
 }
+
+// The screens' own statics.
+void ResetScreenStatics() { ConfettiManager::Reset(); }
 
 // The platform's stand-ins that tests set, and the engine's caches.
 void ResetEngineStatics() {
@@ -247,6 +255,7 @@ void ResetProcessStatics() {
   ResetDeviceStatics();
   ResetAnalyticsStatics();
   ResetEconomyStatics();
+  ResetScreenStatics();
 }
 
 }  // namespace yolkrise::testing

@@ -24,7 +24,7 @@ bool LoadInPopupStep::ShowLiveEventLoadInPopupIfNeeded() {
   if (!LiveEventService::IsActive() || LoadInPopupUtility::DidShowLoadInPopup()) return false;
   const auto event = LiveEventService::CurrentEventID();
   const ::yolkrise::LevelProgressionData* progress = SaveFileAccessor::LevelProgressionData();
-  if (!event || !progress || progress->TotalLevelsFinished <= 0 || !LiveEventService::AreEventAssetsReady()) return false;
+  if (!event || !progress || progress->TotalLevelsFinished <= 0 || !LiveEventService::AssetsReady()) return false;
   if (SaveFileAccessor::LastEventPlayedID() == std::to_string(*event) || LiveEventService::IsEventOneWeekIn()) return false;
   LoadInPopupUtility::SetDidShowLoadInPopupForCurrentSesion(true);
   LoadInPopupUtility::SetDidShowLoadInPopup(true);

@@ -14,7 +14,7 @@
 #include "engine/loop/world.hpp"
 #include "engine/platform/url_opener.hpp"
 #include "engine/text/ascii_case.hpp"
-#include "gameplay/screens/title_ui_controller.hpp"
+#include "gameplay/screens/title_screen_view.hpp"
 #include "ui/popups/about_us_popup_controller.hpp"
 #include "ui/popups/change_language_popup_controller.hpp"
 #include "ui/popups/name_change_popup_utility.hpp"
@@ -131,7 +131,7 @@ void SettingsPopupController::RewardedAdsToggleValueChanged(bool on) {
 void SettingsPopupController::CommunityPageToggleValueChanged(bool on) {
   if (!m_didInitializedToggles) return;
   SettingsToggleUtility::ToggleCommunityPage(on, true);
-  if (auto* title = GetGameObject().GetWorld().FindObjectOfType<TitleUIController>()) title->HandleCommunityPageToggle();
+  if (auto* title = GetGameObject().GetWorld().FindObjectOfType<TitleScreenView>()) title->HandleCommunityPageToggle();
 }
 
 void SettingsPopupController::HandleNotificationTogglePressed() {

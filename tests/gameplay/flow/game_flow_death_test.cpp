@@ -22,9 +22,9 @@
 #include "gameplay/stats/level_run_stats.hpp"
 #include "tests/gameplay/flow/flow_level_objects.hpp"
 #include "tests/support/flow_world.hpp"
+#include "gameplay/screens/base_ui_controller.hpp"
 #include "tests/support/scripted_ads.hpp"
 #include "tests/support/test_wallet.hpp"
-#include "ui/stand_in/stand_in_game_ui.hpp"
 
 namespace {
 
@@ -61,14 +61,14 @@ class GameFlowDeath : public ::testing::Test {
   // Taps start, scores 40 and runs into the wall; the game over shows once the death shake
   // has ended, with the run's score.
   void PlayToGameOver(int scoreAtDeath = 40) {
-    ASSERT_EQ(flow.Screens()->Shown(), UIType::Title);
+    ASSERT_EQ(flow.Shown(), UIType::Title);
     flow.Tap();
     ASSERT_EQ(GameStateUtility::State, GameState::InGame);
     yolkrise::ScoreUtility::AddToCurrentScore(40);
     ASSERT_TRUE(flow.StepUntil([] { return GameStateUtility::IsInDeathState(); }, 4.0));
     const double diedAt = flow.World().GetTime().TimeSinceStart();
-    EXPECT_EQ(flow.Screens()->Shown(), UIType::Gameplay);  // during the shake
-    ASSERT_TRUE(flow.StepUntil([this] { return flow.Screens()->Shown() == UIType::GameOver; }, 2.0));
+    EXPECT_EQ(flow.Shown(), UIType::Gameplay);  // during the shake
+    ASSERT_TRUE(flow.StepUntil([this] { return flow.Shown() == UIType::GameOver; }, 2.0));
     EXPECT_GE(flow.World().GetTime().TimeSinceStart() - diedAt, 0.5 - 1e-6);  // the shake's time
     EXPECT_EQ(GameFlowManager::ScoreAtDeath(), scoreAtDeath);
   }
@@ -76,10 +76,22 @@ class GameFlowDeath : public ::testing::Test {
   FlowWorld flow;
 };
 
+TEST_F(GameFlowDeath, ARemoveAdsBuyerWithoutAVideoIsOfferedTheFreeRevive) {
+  ScriptedAds ads;
+  ads.rvAvailable = false;
+  yolkrise::SaveFileAccessor::BoughtIAP()->Products.push_back({"remove_ads", true});
+  PlayToGameOver();
+  EXPECT_EQ(flow.TextOf(UIType::GameOver, "Panel/Revive/Label"), "gameplay.revive_noad");  // no texts loaded: the key
+  const auto* screen = yolkrise::GameFlowManager::GameScene()->GameOverUIController();
+  const engine::Transform* revive = screen->GetTransform().Find("Panel/Revive");
+  ASSERT_NE(revive, nullptr);
+  EXPECT_TRUE(revive->GetGameObject().ActiveInHierarchy());
+}
+
 TEST_F(GameFlowDeath, AGameOverRestartPassesThroughTheEmptySceneAndKeepsTheCheckpoint) {
   PlayToGameOver();
-  EXPECT_NE(flow.Screens()->Text().find(yolkrise::StandInGameUI::kGameOverText), std::string::npos);
-  EXPECT_NE(flow.Screens()->Text().find("score 40"), std::string::npos);
+  EXPECT_EQ(flow.TextOf(UIType::GameOver, "Panel/Restart/Label"), "gameplay.restart");  // no texts loaded: the key
+  EXPECT_EQ(flow.TextOf(UIType::GameOver, "Panel/Scores/CurrentScore"), "40");
   // The level was left after its first checkpoint; the running index has moved on since.
   yolkrise::SaveFileAccessor::SetCurrentLevelCheckpointIndex(1);
   yolkrise::CheckpointTrigger::SetCurrentCheckpointIndex(4);
@@ -99,7 +111,7 @@ TEST_F(GameFlowDeath, AGameOverRestartPassesThroughTheEmptySceneAndKeepsTheCheck
   EXPECT_EQ(yolkrise::ScoreUtility::HighScore(), 40);
   flow.Step(2);
   EXPECT_FALSE(GameFlowManager::IsReloadingScene());
-  EXPECT_EQ(flow.Screens()->Shown(), UIType::Title);
+  EXPECT_EQ(flow.Shown(), UIType::Title);
   EXPECT_NEAR(flow.BirdPosition().x, 0.0f, 1e-3f);
 
   // The level plays again.
@@ -134,7 +146,7 @@ TEST_F(GameFlowDeath, AnAnsweredReviveAdvertPutsTheBirdAtTheChosenRevivePoint) {
   EXPECT_EQ(GameFlowManager::AnalyticsGameData().ReviveCountInLevel, 1);
   EXPECT_EQ(yolkrise::ScoreUtility::CurrentScore(), 40);  // the score of the death comes back
   EXPECT_EQ(GameFlowManager::ScoreAtDeath(), 0);
-  EXPECT_EQ(flow.Screens()->Shown(), UIType::Title);
+  EXPECT_EQ(flow.Shown(), UIType::Title);
   const engine::Vec2 bird = flow.BirdPosition();
   EXPECT_NEAR(bird.x, 3.0f + 0.01f, 1e-4f);
   EXPECT_NEAR(bird.y, 1.0f, 1e-4f);
@@ -303,7 +315,7 @@ TEST_F(GameFlowDeath, AMiniGameDeathKeepsItsScoreAndItsRestartTakesBackTheRunsCo
   ASSERT_TRUE(flow.StepUntil([] { return GameStateUtility::IsInDeathState(); }, 4.0));
   EXPECT_EQ(yolkrise::ScoreUtility::CurrentScore(), 40);  // kept, and nothing recorded
   EXPECT_EQ(yolkrise::ScoreUtility::HighScore(), 0);
-  ASSERT_TRUE(flow.StepUntil([this] { return flow.Screens()->Shown() == UIType::GameOver; }, 2.0));
+  ASSERT_TRUE(flow.StepUntil([this] { return flow.Shown() == UIType::GameOver; }, 2.0));
   flow.Tap();
   EXPECT_EQ(wallet.coins, 10);
   EXPECT_EQ(GameFlowManager::MiniGameDefeatedEnemyCount(), 0);

@@ -20,10 +20,10 @@
 #include "gameplay/stats/level_run_stats.hpp"
 #include "tests/gameplay/flow/flow_level_objects.hpp"
 #include "tests/support/flow_world.hpp"
+#include "ui/screens/main_control.hpp"
 #include "tests/support/scripted_ads.hpp"
 #include "tests/support/test_wallet.hpp"
 #include "core/facades/watch_ad_coin_reward.hpp"
-#include "ui/stand_in/stand_in_game_ui.hpp"
 
 namespace {
 
@@ -83,9 +83,9 @@ class GameFlowLevelEnd : public ::testing::Test {
     yolkrise::ScoreUtility::AddToCurrentScore(30);
     ASSERT_TRUE(flow.StepUntil([] { return GameStateUtility::IsInWinState(); }, 3.0));
     const double wonAt = flow.World().GetTime().TimeSinceStart();
-    ASSERT_TRUE(flow.StepUntil([this] { return flow.Screens()->Shown() == UIType::LevelEnd; }, 8.0));
+    ASSERT_TRUE(flow.StepUntil([this] { return flow.Shown() == UIType::LevelEnd; }, 8.0));
     EXPECT_GE(flow.World().GetTime().TimeSinceStart() - wonAt, 1.0 + 1.5 - 1e-6);
-    EXPECT_NE(flow.Screens()->Text().find(yolkrise::StandInGameUI::kLevelEndText), std::string::npos);
+    EXPECT_EQ(flow.TextOf(UIType::LevelEnd, "Panel/Next/Label"), "gameplay.next_level");  // no texts loaded: the key
   }
 
   yolkrise::testing::TestWallet wallet;
@@ -120,7 +120,12 @@ TEST_F(GameFlowLevelEnd, AWinAdvancesTheLevelAndTheNextLevelLoadsAfterThePostGam
   EXPECT_EQ(GameFlowManager::AnalyticsGameData().Checkpoint, 0);
   EXPECT_EQ(GameStateUtility::State, GameState::Idle);
   flow.Step(2);
-  EXPECT_EQ(flow.Screens()->Shown(), UIType::Title);
+  EXPECT_EQ(flow.Shown(), UIType::Title);
+  // One level finished: the title offers the next level by its button, not a tap anywhere.
+  EXPECT_EQ(flow.TextOf(UIType::Title, "Main/PlayLevel/Label"), "gameplay.start_button");  // no texts loaded: the key
+  const engine::GameObject* start = yolkrise::ShownMainControl();
+  ASSERT_NE(start, nullptr);
+  EXPECT_EQ(start->Name(), "PlayLevel");
 }
 
 TEST_F(GameFlowLevelEnd, FurtherCrossingsOfAWonRunAdvanceCountAndRecordNothing) {
@@ -132,7 +137,7 @@ TEST_F(GameFlowLevelEnd, FurtherCrossingsOfAWonRunAdvanceCountAndRecordNothing) 
   EXPECT_EQ(LevelProgressionService::TotalLevelsFinished(), 1);
   EXPECT_EQ(Save().CompletedCheckpointCount, checkpoints + 1);
   EXPECT_EQ(leaderboard.submitted.size(), 1u);
-  EXPECT_EQ(flow.Screens()->Shown(), UIType::LevelEnd);
+  EXPECT_EQ(flow.Shown(), UIType::LevelEnd);
 }
 
 TEST_F(GameFlowLevelEnd, TheRewardedNextLevelWaitsForTheAdvertAndGrantsItsCoinsOnce) {

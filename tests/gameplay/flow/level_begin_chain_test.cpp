@@ -15,7 +15,7 @@
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/flow/level_begin_steps.hpp"
 #include "gameplay/scenes/base_scene_manager.hpp"
-#include "gameplay/screens/title_ui_controller.hpp"
+#include "gameplay/screens/title_screen_view.hpp"
 #include "tests/support/routine_host.hpp"
 #include "tests/support/set_field.hpp"
 
@@ -45,7 +45,7 @@ struct LiveEvent : ILiveEventManager {
   void RefreshLiveEventState() override { refreshedAt = *frame; }
 };
 
-class RecordingTitle final : public TitleUIController {
+class RecordingTitle final : public TitleScreenView {
  public:
   std::vector<bool> interactable;
   void SetInteractable(bool value) override { interactable.push_back(value); }

@@ -51,7 +51,7 @@ struct LiveEvent : ILiveEventManager {
   std::shared_ptr<const LevelTheme> GetEventLevelTheme() const override { return nullptr; }
   std::string GetEventLevelThemeID() const override { return {}; }
   std::string GetCurrentLockedEventSkin() const override { return {}; }
-  bool AreEventAssetsReady() const override { return assetsReady; }
+  bool AssetsReady() const override { return assetsReady; }
   bool IsEventOneWeekIn() const override { return oneWeekIn; }
 };
 

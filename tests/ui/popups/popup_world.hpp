@@ -15,7 +15,7 @@
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/register_components.hpp"
 #include "gameplay/scenes/base_scene_manager.hpp"
-#include "gameplay/screens/title_ui_controller.hpp"
+#include "gameplay/screens/title_screen_view.hpp"
 #include "tests/support/scene_files.hpp"
 #include "tests/support/set_field.hpp"
 #include "tests/support/temp_dir.hpp"
@@ -43,7 +43,7 @@ class PopupWorld {
     }
     manager = &world.CreateGameObject("Popups").AddComponent<PopupManagerComponent>();
     engine::GameObject& titleObject = world.CreateGameObject("Title");
-    title = &titleObject.AddComponent<TitleUIController>();
+    title = &titleObject.AddComponent<TitleScreenView>();
     for (const char* name : {"Logo", "Button"}) {
       auto& image = world.CreateGameObject(name, &titleObject.GetTransform()).AddComponent<engine::ui::Image>();
       elements.push_back(image);
@@ -93,7 +93,7 @@ class PopupWorld {
   engine::TweenSystem& tweens = engine::TweenSystem::Install(world);
   engine::InputSystem& input = world.AddSystem<engine::InputSystem>();
   PopupManagerComponent* manager = nullptr;
-  TitleUIController* title = nullptr;
+  TitleScreenView* title = nullptr;
   BaseSceneManager* scene = nullptr;
   std::vector<engine::Ref<engine::ui::Graphic>> elements;
 };

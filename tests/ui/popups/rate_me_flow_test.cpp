@@ -27,7 +27,6 @@
 #include "ui/popups/popup_manager_component.hpp"
 #include "ui/popups/rate_me_popup_controller.hpp"
 #include "ui/popups/rate_me_popup_manager_component.hpp"
-#include "ui/stand_in/stand_in_game_ui.hpp"
 
 namespace {
 
@@ -107,7 +106,7 @@ class RateMeFlow : public ::testing::Test {
     LevelProgressionService::SetCurrentClassicLevel(number);
     flow.Tap();
     ASSERT_TRUE(flow.StepUntil([] { return GameStateUtility::IsInWinState(); }, 3.0));
-    ASSERT_TRUE(flow.StepUntil([this] { return flow.Screens()->Shown() == UIType::LevelEnd; }, 8.0));
+    ASSERT_TRUE(flow.StepUntil([this] { return flow.Shown() == UIType::LevelEnd; }, 8.0));
     flow.Tap();  // the next-level control
   }
 
@@ -224,9 +223,13 @@ TEST_F(RateMeFlow, RatingOpensTheGamesOwnStorePageAndStopsLaterRequests) {
 
 TEST_F(RateMeFlow, ARequestThatCannotShowReportsItAndTheNextLevelStillLoads) {
   Config().EnableFeatures.PreRateMePopupEnabled = false;
-  // Already on screen: the second show gives no popup.
+  LevelProgressionService::SetCurrentClassicLevel(10);
+  flow.Tap();
+  // Already on screen: the request at the level end gives no popup.
   yolkrise::PopupService::ShowPopupWithName("RateMe");
-  WinLevel(10);
+  ASSERT_TRUE(flow.StepUntil([] { return GameStateUtility::IsInWinState(); }, 3.0));
+  ASSERT_TRUE(flow.StepUntil([this] { return flow.Shown() == UIType::LevelEnd; }, 8.0));
+  yolkrise::GameFlowManager::HandleNextLevelButtonPressed();  // the popup covers the screen's control
   ASSERT_TRUE(flow.WaitForLevelLoads(2));
   EXPECT_TRUE(flow.log.Contains("The \"RateMe\" popup did not show"));
   EXPECT_EQ(yolkrise::SaveFileAccessor::RateAttemptCount(), 0);

@@ -9,7 +9,7 @@
 #include "core/facades/purchase_restore_service.hpp"
 #include "core/persistence/save_file_accessor.hpp"
 #include "engine/platform/url_opener.hpp"
-#include "gameplay/screens/title_ui_controller.hpp"
+#include "gameplay/screens/title_screen_view.hpp"
 #include "tests/ui/popups/settings_popups_world.hpp"
 #include "ui/popups/settings_popup_controller.hpp"
 
@@ -102,7 +102,7 @@ TEST_F(SettingsPopup, BuyersSeeTheRewardedAdvertsSwitchAndOthersTheRestoreButton
 }
 
 // A title screen that counts how often it re-reads its community button.
-struct CountingTitle : yolkrise::TitleUIController {
+struct CountingTitle : yolkrise::TitleScreenView {
   ENGINE_COMPONENT("CountingTitle")
  public:
   int communityChecks = 0;

@@ -86,6 +86,7 @@ TEST(Purchases, ATappedRemoveAdsButtonBuysThroughTheStoreAndSwitchesAdvertsOff) 
   EXPECT_TRUE(ads->IsBannerAdActive());
 
   yolkrise::testing::UiTree ui(play.game.World());
+  ui.Canvas().SetSortingOrder(1000);  // over the title, as the title's own button would be
   engine::GameObject& buy = ui.Element("RemoveAds", {40, 40, 200, 80});
   buy.AddComponent<engine::ui::Image>();
   buy.AddComponent<engine::ui::Button>();

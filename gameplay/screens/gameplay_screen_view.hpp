@@ -12,7 +12,7 @@ namespace yolkrise {
 
 /// The heads-up display of a run as the game flow drives it. The UI shell derives its
 /// gameplay screen from this; a screen that does not offer one of these does nothing for it.
-class GameplayUIController : public BaseUIController {
+class GameplayScreenView : public BaseUIController {
  public:
   /// Shows the current score, counting up to it when animated.
   virtual void SetScore(std::int32_t /*score*/, bool /*animate*/) {}

@@ -6,7 +6,7 @@ namespace yolkrise {
 
 /// The title screen as the game flow drives it. The UI shell derives its title screen from
 /// this; a screen that does not offer one of these does nothing for it.
-class TitleUIController : public BaseUIController {
+class TitleScreenView : public BaseUIController {
  public:
   /// Whether the title screen takes touches.
   virtual void SetInteractable(bool /*interactable*/) {}

@@ -8,7 +8,7 @@ namespace yolkrise {
 
 /// The game-over screen as the game flow drives it. The UI shell derives its screen from
 /// this; a screen that does not offer one of these does nothing for it.
-class GameOverUIController : public BaseUIController {
+class GameOverScreenView : public BaseUIController {
  public:
   /// The score of the run that ended.
   virtual void SetCurrentScore(std::int32_t /*score*/) {}

@@ -1,0 +1,85 @@
+#include "tests/support/screen_world.hpp"
+
+#include <stdexcept>
+
+#include "core/config/app_config_holder.hpp"
+#include "core/register_components.hpp"
+#include "engine/object/game_object.hpp"
+#include "engine/platform/screen.hpp"
+#include "engine/register_components.hpp"
+#include "engine/render/headless_backend.hpp"
+#include "engine/scene/instantiate.hpp"
+#include "engine/scene/resources.hpp"
+#include "gameplay/register_components.hpp"
+#include "tests/support/shipped_configuration.hpp"
+#include "tests/support/ui_tree.hpp"
+#include "ui/components/base_text_component.hpp"
+#include "ui/localisation/language_entry.hpp"
+#include "ui/localisation/localiser.hpp"
+#include "ui/register_components.hpp"
+
+namespace yolkrise::testing {
+
+ScreenWorld::ScreenWorld() : m_root(std::filesystem::path(YOLKRISE_SOURCE_DIR) / "assets"), config(ShippedConfiguration()) {
+  vantrel::AppConfigHolder::SetConfig(config);
+  engine::RegisterComponents(m_registry);
+  core::RegisterComponents(m_registry);
+  gameplay::RegisterComponents(m_registry);
+  ui::RegisterComponents(m_registry);
+  engine::Screen::SetSize(1280, 720);
+  render = &world.AddSystem<engine::RenderSystem>(engine::HeadlessBackend::Create(1280, 720));
+  const LanguageEntry english{"English", "Localisation/en.json", "en", ""};
+  Localiser::Reset();
+  Localiser::Init(english, {english});
+}
+
+ScreenWorld::~ScreenWorld() {
+  world.Quit();
+  vantrel::AppConfigHolder::SetConfig(nullptr);
+  Localiser::Reset();
+  engine::Screen::Reset();
+}
+
+engine::GameObject& ScreenWorld::Load(const std::string& prefab, bool active) {
+  const auto data = engine::Resources::Load<engine::Prefab>(prefab);
+  if (!data) throw std::runtime_error("no prefab " + prefab);
+  engine::GameObject* object = engine::Instantiate(*data);
+  if (!object) throw std::runtime_error("prefab " + prefab + " made nothing");
+  object->SetActive(active);
+  return *object;
+}
+
+void ScreenWorld::Step(int frames) {
+  for (int i = 0; i < frames; ++i) world.Step(1.0 / 60.0);
+}
+
+void ScreenWorld::Tap(const engine::GameObject& element) {
+  const engine::Vec2 at = UiTree::CentreOf(element);
+  input.Script().BeginTouch(0, at);
+  Step();
+  input.Script().EndTouch(0);
+  Step();
+}
+
+bool ScreenWorld::SaveScreenshot(const std::filesystem::path& file) {
+  Step();
+  return render->SaveScreenshot(file);
+}
+
+engine::GameObject* ScreenWorld::Find(const engine::GameObject& root, const std::string& path) {
+  engine::Transform* found = root.GetTransform().Find(path);
+  return found ? &found->GetGameObject() : nullptr;
+}
+
+bool ScreenWorld::Shown(const engine::GameObject& root, const std::string& path) {
+  const engine::GameObject* object = Find(root, path);
+  return object && object->ActiveInHierarchy();
+}
+
+std::string ScreenWorld::TextOf(const engine::GameObject& root, const std::string& path) {
+  const engine::GameObject* object = Find(root, path);
+  const auto* text = object ? object->GetComponent<BaseTextComponent>() : nullptr;
+  return text ? text->Text() : std::string();
+}
+
+}  // namespace yolkrise::testing

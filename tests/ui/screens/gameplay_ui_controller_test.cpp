@@ -1,0 +1,161 @@
+// The shipped heads-up display driven as the game flow drives it, on the virtual clock.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/object/game_object.hpp"
+#include "engine/ui/slider.hpp"
+#include "gameplay/fever/fever_mode_tier_data.hpp"
+#include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/player/shooty_bar_utility.hpp"
+#include "tests/support/png_image.hpp"
+#include "tests/support/screen_world.hpp"
+#include "tests/support/temp_dir.hpp"
+#include "ui/components/base_text_component.hpp"
+#include "ui/screens/gameplay/gameplay_ui_controller.hpp"
+#include "ui/screens/gameplay/shooty_bar_controller.hpp"
+#include "ui/screens/level_progression/linear_progress_update_handler.hpp"
+
+namespace {
+
+using yolkrise::GameplayUIController;
+using yolkrise::GameType;
+using yolkrise::ShootyBarController;
+
+class HeadsUpDisplay : public ::testing::Test {
+ protected:
+  engine::GameObject* Find(const char* path) const { return yolkrise::testing::ScreenWorld::Find(*root, path); }
+  bool Shown(const char* path) const { return yolkrise::testing::ScreenWorld::Shown(*root, path); }
+  std::string TextOf(const char* path) const { return yolkrise::testing::ScreenWorld::TextOf(*root, path); }
+  HeadsUpDisplay() {
+    yolkrise::GameFlowManager::SetGameType(GameType::Normal);
+    world.config->GameConfig.ShootyModeDuration = 5.0f;
+    root = &world.Load("Prefabs/Screens/Gameplay");
+    hud = root->GetComponent<GameplayUIController>();
+    world.Step();
+  }
+
+  ShootyBarController& Bar() const { return *Find("ShootyBar")->GetComponent<ShootyBarController>(); }
+
+  yolkrise::testing::ScreenWorld world;
+  engine::GameObject* root = nullptr;
+  GameplayUIController* hud = nullptr;
+};
+
+TEST_F(HeadsUpDisplay, ShowsOneHeadPerFeverTriggerAndNoneForCountsOutsideOneToThree) {
+  ASSERT_NE(hud, nullptr);
+  struct Case {
+    int count;
+    bool first, second, third;
+  };
+  for (const Case& c : {Case{1, true, false, false}, Case{2, true, true, false}, Case{3, true, true, true},
+                        Case{4, false, false, false}, Case{0, false, false, false}, Case{-1, false, false, false}}) {
+    hud->SetHeadCount(c.count);
+    EXPECT_EQ(Shown("Heads/Slot1/Head"), c.first) << c.count;
+    EXPECT_EQ(Shown("Heads/Slot2/Head"), c.second) << c.count;
+    EXPECT_EQ(Shown("Heads/Slot3/Head"), c.third) << c.count;
+  }
+}
+
+TEST_F(HeadsUpDisplay, ACoinCountSetAtOnceWinsOverADelayedOne) {
+  hud->TimedSetCoins(7);
+  world.StepSeconds(0.2);
+  hud->SetCoins(12);
+  world.StepSeconds(1.0);
+  EXPECT_EQ(TextOf("Coins/Text"), "<sprite=0> 12");
+  hud->TimedSetCoins(13);
+  world.StepSeconds(0.3);
+  EXPECT_EQ(TextOf("Coins/Text"), "<sprite=0> 12");
+  world.StepSeconds(0.3);
+  EXPECT_EQ(TextOf("Coins/Text"), "<sprite=0> 13");
+}
+
+TEST_F(HeadsUpDisplay, TheFeverBarSwitchedOnTwiceCountsDownOnce) {
+  yolkrise::ShootyBarUtility::SetBarActive(true);
+  world.StepSeconds(3.0);
+  yolkrise::ShootyBarUtility::SetBarActive(true);
+  world.StepSeconds(2.2);
+  EXPECT_FALSE(Bar().IsBarActive());
+}
+
+TEST_F(HeadsUpDisplay, AfterAnEarlyEndANewStartCountsTheFullDuration) {
+  yolkrise::ShootyBarUtility::SetBarActive(true);
+  world.StepSeconds(3.0);
+  yolkrise::ShootyBarUtility::SetBarActive(false);
+  EXPECT_FALSE(Bar().IsBarActive());
+  yolkrise::ShootyBarUtility::SetBarActive(true);
+  world.StepSeconds(4.5);  // past the end the first countdown had
+  EXPECT_TRUE(Bar().IsBarActive());
+  world.StepSeconds(0.7);
+  EXPECT_FALSE(Bar().IsBarActive());
+}
+
+TEST_F(HeadsUpDisplay, AFeverDurationOfZeroOrLessEndsTheBarAtOnce) {
+  world.config->GameConfig.ShootyModeDuration = -2.0f;
+  yolkrise::ShootyBarUtility::SetBarActive(true);
+  EXPECT_FALSE(Bar().IsBarActive());
+}
+
+TEST_F(HeadsUpDisplay, TieredFeverShowsOnlyInANormalGameWithTheSwitchOn) {
+  const yolkrise::FeverModeTierData tier2{2, 3};
+  for (const GameType type : {GameType::DailyChallenge, GameType::MiniGame, GameType::LiveEventChallenge}) {
+    yolkrise::GameFlowManager::SetGameType(type);
+    hud->HandleFeverModeActivity(true, tier2);
+    EXPECT_FALSE(Shown("TierFrame/TierAsset"));
+    EXPECT_FALSE(hud->IsTierAnimationRunning());
+  }
+  yolkrise::GameFlowManager::SetGameType(GameType::Normal);
+  world.config->EnableFeatures.TieredShootyMode = false;
+  hud->HandleFeverModeActivity(true, tier2);
+  EXPECT_FALSE(Shown("TierFrame/TierAsset"));
+  world.config->EnableFeatures.TieredShootyMode = true;
+  hud->HandleFeverModeActivity(true, {1, 2});
+  EXPECT_TRUE(Shown("Multiplier"));
+  EXPECT_EQ(TextOf("Multiplier"), "2x");
+  hud->HandleFeverModeActivity(true, tier2);
+  EXPECT_TRUE(Shown("TierFrame/TierAsset"));
+  EXPECT_EQ(TextOf("TierFrame/TierAsset/Text"), "3x");
+  EXPECT_TRUE(hud->IsTierAnimationRunning());
+  hud->HandleFeverModeActivity(false, {});
+  EXPECT_FALSE(Shown("TierFrame/TierAsset"));
+  EXPECT_FALSE(Shown("Multiplier"));
+  EXPECT_FALSE(hud->IsTierAnimationRunning());
+}
+
+TEST_F(HeadsUpDisplay, TheLevelBarReadsZeroAtTheStartAndOneAtTheEnd) {
+  auto& bar = *Find("LevelRow/Bar")->GetComponent<yolkrise::LinearProgressUpdateHandler>();
+  EXPECT_EQ(bar.ProgressFor(30.0f), 0.0f);  // no end yet
+  engine::GameObject& end = world.world.CreateGameObject("End");
+  end.GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
+  hud->SetProgressBarEndPoint(end);
+  EXPECT_EQ(bar.ProgressFor(0.0f), 0.0f);  // an end at 0 divides by nothing
+  end.GetTransform().SetPosition({120.0f, 0.0f, 0.0f});
+  hud->SetProgressBarEndPoint(end);
+  EXPECT_FLOAT_EQ(bar.ProgressFor(0.0f), 0.0f);
+  EXPECT_FLOAT_EQ(bar.ProgressFor(60.0f), 0.5f);
+  EXPECT_FLOAT_EQ(bar.ProgressFor(120.0f), 1.0f);
+  EXPECT_FLOAT_EQ(bar.ProgressFor(500.0f), 1.0f);
+  engine::GameObject& bird = world.world.CreateGameObject("Bird");
+  bird.GetTransform().SetPosition({90.0f, 0.0f, 0.0f});
+  hud->SetProgressBarObjectToTrack(&bird);
+  world.Step();
+  EXPECT_FLOAT_EQ(Find("LevelRow/Bar")->GetComponent<engine::ui::Slider>()->Value(), 0.75f);
+}
+
+TEST_F(HeadsUpDisplay, ScreenshotInFeverTierTwo) {
+  hud->SetScore(1250, false);
+  hud->SetCoins(340);
+  hud->SetHeadCount(2);
+  hud->HandleFeverModeActivity(true, {2, 3});
+  yolkrise::ShootyBarUtility::SetBarActive(true);
+  hud->ShowPerfectLandingUI();
+  world.StepSeconds(0.3);
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "yolkrise_hud_fever_tier2.png";
+  ASSERT_TRUE(world.SaveScreenshot(file));
+  const auto png = yolkrise::testing::PngImage::Load(file);
+  ASSERT_TRUE(png);
+  EXPECT_EQ(png->Width(), 1280);
+  EXPECT_EQ(TextOf("Score"), "1250");
+}
+
+}  // namespace
