@@ -145,7 +145,9 @@ TEST_F(TitlePopupSteps, TheLoadInPopupShowsOnceForAnEventNotPlayedBeforeTheWeekI
     SaveFileAccessor::SetLastEventPlayedID(c.lastPlayed);
     EXPECT_EQ(LoadInPopupStep::ShowLiveEventLoadInPopupIfNeeded(), c.shows);
     EXPECT_EQ(loadIn.shownThisRun, c.shows);
-    if (c.shows) EXPECT_FALSE(LoadInPopupStep::ShowLiveEventLoadInPopupIfNeeded()) << "once";
+    if (c.shows) {
+      EXPECT_FALSE(LoadInPopupStep::ShowLiveEventLoadInPopupIfNeeded()) << "once";
+    }
   }
 }
 
