@@ -17,6 +17,7 @@
 #include "gameplay/flow/post_game_chain_steps.hpp"
 #include "gameplay/register_components.hpp"
 #include "services/monetisation/register_components.hpp"
+#include "services/online/register_components.hpp"
 #include "ui/chains/title_popup_steps.hpp"
 #include "services/monetisation/analytics/register_analytics_persistence_components.hpp"
 #include "ui/register_components.hpp"
@@ -29,6 +30,7 @@ void RegisterGame(engine::ComponentRegistry& registry) {
   gameplay::RegisterComponents(registry);
   ui::RegisterComponents(registry);
   monetisation::RegisterComponents(registry);
+  online::RegisterComponents(registry);
   economy::RegisterCoinComponents(registry);
   economy::RegisterTimedComponents(registry);
   monetisation::RegisterAnalyticsPersistenceComponents(registry);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "core/features/application_context.hpp"
 #include "engine/object/ref.hpp"
 
@@ -14,6 +16,16 @@ class GameContext : public vantrel::features::ApplicationContext {
   static GameContext* Instance() { return s_instance.Get(); }
   /// Starts the routine on the surviving context; nothing without one.
   static void StaticStartRoutine(engine::Routine routine);
+
+  /// The feature of type T in the surviving context's feature list; null without one.
+  template <class T>
+  static std::shared_ptr<T> FindFeature() {
+    const GameContext* context = Instance();
+    if (!context || !context->Features()) return nullptr;
+    for (const auto& feature : context->Features()->Features)
+      if (auto found = std::dynamic_pointer_cast<T>(feature)) return found;
+    return nullptr;
+  }
 
   /// True once the feature set-up of the first frame has finished.
   bool IsInitialized() const { return m_isInitialized; }

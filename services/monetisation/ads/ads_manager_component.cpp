@@ -14,11 +14,7 @@ namespace {
 
 // The ad layer feature of the application's feature list.
 std::shared_ptr<vantrel::ads::VantadsFeature> ApplicationAdsFeature() {
-  const GameContext* context = GameContext::Instance();
-  if (!context || !context->Features()) return nullptr;
-  for (const auto& feature : context->Features()->Features)
-    if (auto ads = std::dynamic_pointer_cast<vantrel::ads::VantadsFeature>(feature)) return ads;
-  return nullptr;
+  return GameContext::FindFeature<vantrel::ads::VantadsFeature>();
 }
 
 }  // namespace

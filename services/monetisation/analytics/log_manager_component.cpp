@@ -57,11 +57,7 @@ LogManagerComponent* LogManagerComponent::SharedInstance() {
 
 AnalyticsFeature* LogManagerComponent::Feature() const {
   if (m_feature) return m_feature.get();
-  const GameContext* context = GameContext::Instance();
-  if (!context || !context->Features()) return nullptr;
-  for (const auto& feature : context->Features()->Features)
-    if (auto* analytics = dynamic_cast<AnalyticsFeature*>(feature.get())) return analytics;
-  return nullptr;
+  return GameContext::FindFeature<AnalyticsFeature>().get();
 }
 
 void LogManagerComponent::LogEvent(const AnalyticsEvent& event, Networks networks) const {

@@ -43,12 +43,6 @@ vantrel::billing::SkuArray BillingFeature::ConfigSkuList() {
   return skus;
 }
 
-BillingFeature* BillingFeature::OfApplication() {
-  const GameContext* context = GameContext::Instance();
-  if (!context || !context->Features()) return nullptr;
-  for (const auto& feature : context->Features()->Features)
-    if (auto* billing = dynamic_cast<BillingFeature*>(feature.get())) return billing;
-  return nullptr;
-}
+BillingFeature* BillingFeature::OfApplication() { return GameContext::FindFeature<BillingFeature>().get(); }
 
 }  // namespace yolkrise

@@ -28,6 +28,7 @@
 #include "engine/scene/scene_manager.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "tests/support/game_session.hpp"
+#include "tests/support/kept_data.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace {
@@ -57,22 +58,6 @@ struct SkinUnlockLog : yolkrise::IGameEventLog {
   void HandleGameStart() override {}
   void HandleSkinUnlock(const std::string& key, const std::string& source) override { unlocks.push_back(key + ":" + source); }
   std::vector<std::string> unlocks;
-};
-
-// The game's data folder, kept between two games.
-class KeptData {
- public:
-  void Keep(GameSession& game) {
-    game.Step(3);  // the save written
-    fs::copy(game.Sandbox().DataPath(), m_dir.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-  }
-  void Restore(GameSession& game) {
-    fs::copy(m_dir.Path(), game.Sandbox().DataPath(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    game.Sandbox().Restart();
-  }
-
- private:
-  yolkrise::testing::TempDir m_dir;
 };
 
 TEST(SkinProgressionSession, LaidEggsUnlockTheLayEggsSkinWhichIsOwnedNewAndQueued) {
@@ -143,7 +128,7 @@ TEST(SkinProgressionSession, ACoinPurchaseIsOwnedAndNewButNotQueuedAndIsLoggedAs
 }
 
 TEST(SkinProgressionSession, AnOwnedSkinComesBackSilentlyAfterARestart) {
-  KeptData data;
+  yolkrise::testing::KeptData data;
   {
     GameSession game;
     ASSERT_TRUE(game.StepUntilScene("GameScene", 10.0));
@@ -167,7 +152,7 @@ TEST(SkinProgressionSession, AnOwnedSkinComesBackSilentlyAfterARestart) {
 TEST(SkinProgressionSession, LiveEventProgressIsResetOnlyInASaveTheSkinModelNeverInitialised) {
   for (const bool versioned : {false, true}) {
     SCOPED_TRACE(versioned ? "with a version string" : "without a version string");
-    KeptData data;
+    yolkrise::testing::KeptData data;
     {
       GameSession game;
       ASSERT_TRUE(game.StepUntilScene("GameScene", 10.0));

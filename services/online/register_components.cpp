@@ -1,0 +1,16 @@
+#include "services/online/register_components.hpp"
+
+#include "engine/scene/component_registry.hpp"
+#include "services/online/credits/redeem_credits_manager.hpp"
+#include "services/online/credits/redeem_credits_popup_manager.hpp"
+#include "services/online/credits/redeem_reward_manager.hpp"
+
+namespace yolkrise::online {
+
+void RegisterComponents(engine::ComponentRegistry& registry) {
+  registry.Register<vantrel::redeem_credits::RedeemCreditsManager>();
+  registry.Register<vantrel::redeem_credits::RedeemCreditsPopupManager>();
+  registry.Register<vantrel::redeem_credits::RedeemRewardManager>();
+}
+
+}  // namespace yolkrise::online
