@@ -4,6 +4,7 @@
 
 #include "core/settings/prefs_wrapper.hpp"
 #include "core/settings/settings_store_utility.hpp"
+#include "engine/text/split.hpp"
 
 namespace vantrel {
 
@@ -14,6 +15,11 @@ void UserConsentManager::RegisterConsentAware(IConsentAware* service) {
 
 void UserConsentManager::UnregisterConsentAware(IConsentAware* service) {
   s_services.erase(std::remove(s_services.begin(), s_services.end(), service), s_services.end());
+}
+
+void UserConsentManager::UpdateAcceptedCountryCodes(std::string_view text) {
+  s_acceptedCountryCodes.clear();
+  for (const std::string_view code : engine::Split(text, ',', engine::EmptyParts::Drop)) s_acceptedCountryCodes.emplace_back(code);
 }
 
 bool UserConsentManager::IsPermanentlyOptedOut() { return SettingsStoreUtility::GetBool(kPermanentlyOptedOutKey, false); }

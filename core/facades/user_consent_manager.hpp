@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,15 +22,23 @@ class UserConsentManager {
   static void RegisterConsentAware(IConsentAware* service);
   static void UnregisterConsentAware(IConsentAware* service);
 
+  /// The countries whose players are asked for consent, from a comma-separated text.
+  static void UpdateAcceptedCountryCodes(std::string_view text);
+  static const std::vector<std::string>& AcceptedCountryCodes() { return s_acceptedCountryCodes; }
+
   static bool IsPermanentlyOptedOut();
   /// Withdraws the consent from every consent-aware service and keeps the opt-out for good:
   /// the flag is stored and the settings store saved at once.
   static void PermanentlyOptOutUser();
 
-  static void Reset() { s_services.clear(); }
+  static void Reset() {
+    s_services.clear();
+    s_acceptedCountryCodes.clear();
+  }
 
  private:
   static inline std::vector<IConsentAware*> s_services;
+  static inline std::vector<std::string> s_acceptedCountryCodes;
 };
 
 }  // namespace vantrel

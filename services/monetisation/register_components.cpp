@@ -1,10 +1,12 @@
 #include "services/monetisation/register_components.hpp"
 
 #include "engine/scene/component_registry.hpp"
+#include "services/monetisation/analytics/analytics_manager_component.hpp"
 #include "services/monetisation/analytics/games_completed_milestone_logging_manager_component.hpp"
 #include "services/monetisation/analytics/loading_timer_component.hpp"
 #include "services/monetisation/analytics/log_manager_component.hpp"
 #include "services/monetisation/analytics/session_count_utility.hpp"
+#include "services/monetisation/analytics/yr_tenjin_event_helper.hpp"
 #include "services/monetisation/ads/ads_manager_component.hpp"
 #include "services/monetisation/ads/remove_ads_button.hpp"
 #include "services/monetisation/purchases/iap_manager.hpp"
@@ -14,6 +16,8 @@ namespace yolkrise::monetisation {
 
 void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<LogManagerComponent>();
+  registry.Register<AnalyticsManagerComponent>();
+  registry.Register<YRTenjinEventHelper>();
   registry.Register<LoadingTimerComponent>();
   registry.Register<SessionManagerComponent>();
   registry.Register<GamesCompletedMilestoneLoggingManagerComponent>();

@@ -47,6 +47,7 @@
 #include "core/facades/slot_machine_utility.hpp"
 #include "core/facades/sound_service.hpp"
 #include "core/facades/app_inactivity_utility.hpp"
+#include "core/facades/native_feature_toggle.hpp"
 #include "core/facades/user_consent_manager.hpp"
 #include "core/facades/watch_ad_coin_reward.hpp"
 #include "core/facades/time_utility.hpp"
@@ -102,6 +103,7 @@
 #include "services/monetisation/analytics/player_session_tracker.hpp"
 #include "services/monetisation/analytics/rewarded_video_watch_counter.hpp"
 #include "tests/support/gameplay_statics.hpp"
+#include "ui/localisation/localiser.hpp"
 #include "ui/popups/name_change_popup_utility.hpp"
 #include "ui/screens/gameplay/confetti_manager.hpp"
 
@@ -150,6 +152,8 @@ void ResetCoreFacades() {
   vantrel::AppInfo::Register(nullptr);
   vantrel::AppInfo::SetVersion("");
   vantrel::UserConsentManager::Reset();
+  Localiser::Reset();
+  vantrel::NativeFeatureToggle::Reset();
   AppInactivityUtility::Register(nullptr);
   GameFlowRegistration::Install(nullptr);
   MiniGameLaunch::Install({});

@@ -9,6 +9,13 @@
 
 namespace vantrel::analytics {
 
+/// The event filter a network may ask before it sends an event; this one lets every event pass.
+class TenjinEventHelper {
+ public:
+  virtual ~TenjinEventHelper() = default;
+  virtual bool CanLogEvent(std::string_view /*eventName*/) const { return true; }
+};
+
 /// One analytics service. It receives its own copy of every event meant for it; its logging
 /// switch (on when created) holds back every event but the launch.
 class AnalyticsNetwork {
@@ -21,6 +28,8 @@ class AnalyticsNetwork {
   std::string Name;
   AnalyticsNetworkType type;
   bool IsLoggingEnabled = true;
+  /// Asked before each event when set (the attribution network's filter); not owned.
+  const TenjinEventHelper* EventHelper = nullptr;
 
   virtual bool IsEnabled() const { return true; }
   virtual void Init() {}
@@ -29,7 +38,7 @@ class AnalyticsNetwork {
   virtual void PauseDataUploading(bool /*paused*/) {}
   /// The launch event passes even while logging is off.
   virtual bool CanLog(const AnalyticsEvent& event) const {
-    return event.Name == kAppLaunchEventName || IsLoggingEnabled;
+    return (event.Name == kAppLaunchEventName || IsLoggingEnabled) && (!EventHelper || EventHelper->CanLogEvent(event.Name));
   }
 
   void SetLoggingEnabled(bool enabled) {
