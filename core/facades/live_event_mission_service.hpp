@@ -18,6 +18,11 @@ struct LiveEventMission {
   /// The mission type's description, a localisation key with the required progress as its
   /// one argument.
   std::string Description;
+  /// The mission's identifier, and its reward: `LiveEventRewardType` (Unset 0, Coin 1, Skin 2)
+  /// and the reward's value text.
+  std::string Identifier;
+  std::int32_t RewardType = 0;
+  std::string RewardValue;
 };
 
 /// What the live events' mission manager learns from a run.

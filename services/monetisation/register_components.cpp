@@ -3,6 +3,7 @@
 #include "engine/scene/component_registry.hpp"
 #include "services/monetisation/analytics/analytics_manager_component.hpp"
 #include "services/monetisation/analytics/games_completed_milestone_logging_manager_component.hpp"
+#include "services/monetisation/analytics/live_event_analytics_manager_component.hpp"
 #include "services/monetisation/analytics/loading_timer_component.hpp"
 #include "services/monetisation/analytics/log_manager_component.hpp"
 #include "services/monetisation/analytics/session_count_utility.hpp"
@@ -17,6 +18,7 @@ namespace yolkrise::monetisation {
 void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<LogManagerComponent>();
   registry.Register<AnalyticsManagerComponent>();
+  registry.Register<LiveEventAnalyticsManagerComponent>();
   registry.Register<YRTenjinEventHelper>();
   registry.Register<LoadingTimerComponent>();
   registry.Register<SessionManagerComponent>();

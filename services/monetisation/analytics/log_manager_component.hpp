@@ -108,6 +108,8 @@ class LogManagerComponent final : public vantrel::runtime::VantrelBehaviour, pub
   void HandleRewardedAdImpressionEvent(const std::string& network, double value, const std::string& source,
                                        const vantrel::ads::AdProvider* provider, const std::string& levelPieceId) override;
   void LogRVWatchedMilestoneReached(std::int32_t count);
+  /// "Live_Ops_Step" with the step, its details and the event's totals.
+  void LogLiveOpsEvent(const std::string& step, const std::string& details, const LiveEventAnalyticsData& data) const;
   void OnPurchaseStarted(const vantrel::billing::PurchaseStartedMessage& message);
   void OnPurchaseSucceeded(const vantrel::billing::PurchaseSucceededMessage& message);
   void OnPurchaseFailed(const vantrel::billing::PurchaseFailedMessage& message);

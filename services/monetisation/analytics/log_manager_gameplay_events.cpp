@@ -88,4 +88,9 @@ void LogManagerComponent::HandleInteriorRoomBuild() {
   LogEvent(AnalyticsEventFactory::CreateBuildFurnitureEvent(), Networks::NoTenjinAndFacebook);
 }
 
+void LogManagerComponent::LogLiveOpsEvent(const std::string& step, const std::string& details,
+                                          const LiveEventAnalyticsData& data) const {
+  LogEvent(AnalyticsEventFactory::CreateLiveOpsStepEvent(step, details, data), Networks::NoTenjinAndFacebook);
+}
+
 }  // namespace yolkrise
