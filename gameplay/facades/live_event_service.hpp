@@ -12,23 +12,23 @@
 
 namespace yolkrise {
 
-/// What the live events offer the game.
+/// What the live events offer the game; each query answers none or false unless overridden.
 class ILiveEventManager {
  public:
   virtual ~ILiveEventManager() = default;
   /// The feature exists and its state is active or ready.
-  virtual bool IsActive() const = 0;
-  virtual bool NeedsAdsForChallenge() const = 0;
-  virtual bool GetsFreeLiveEventGame() const = 0;
+  virtual bool IsActive() const { return false; }
+  virtual bool NeedsAdsForChallenge() const { return false; }
+  virtual bool GetsFreeLiveEventGame() const { return false; }
   /// The identifier of the current event; none without one.
-  virtual std::optional<std::int32_t> CurrentEventID() const = 0;
-  virtual void SetDidDisplayEventChallengePopup(bool displayed) = 0;
+  virtual std::optional<std::int32_t> CurrentEventID() const { return std::nullopt; }
+  virtual void SetDidDisplayEventChallengePopup(bool /*displayed*/) {}
   /// The level theme held in the current event's assets; none without one.
-  virtual std::shared_ptr<const LevelTheme> GetEventLevelTheme() const = 0;
+  virtual std::shared_ptr<const LevelTheme> GetEventLevelTheme() const { return nullptr; }
   /// The theme ID named by the current event's theme data; empty without one.
-  virtual std::string GetEventLevelThemeID() const = 0;
+  virtual std::string GetEventLevelThemeID() const { return {}; }
   /// The first still-locked skin of the current event; empty without one.
-  virtual std::string GetCurrentLockedEventSkin() const = 0;
+  virtual std::string GetCurrentLockedEventSkin() const { return {}; }
   /// Brings the event's state up to date (a level has begun).
   virtual void RefreshLiveEventState() {}
   /// A week or more of server time has passed since the current event began.

@@ -46,13 +46,7 @@ struct NextStep final : vantrel::runtime::ChainHandler {
 // A live event whose skin is the penguin's, not yet all won.
 struct PenguinEvent : yolkrise::ILiveEventManager {
   bool IsActive() const override { return true; }
-  bool NeedsAdsForChallenge() const override { return false; }
-  bool GetsFreeLiveEventGame() const override { return false; }
   std::optional<std::int32_t> CurrentEventID() const override { return 3; }
-  void SetDidDisplayEventChallengePopup(bool) override {}
-  std::shared_ptr<const yolkrise::LevelTheme> GetEventLevelTheme() const override { return nullptr; }
-  std::string GetEventLevelThemeID() const override { return {}; }
-  std::string GetCurrentLockedEventSkin() const override { return {}; }
   bool CurrentEventHasSkinID(const std::string& key) const override { return key == "player.penguin"; }
 };
 

@@ -125,14 +125,6 @@ TEST(AppInactivity, AKilledRunRestartedGrantsNothingMore) {
 
 // The previous live event, whose three skins are still to be won.
 struct PreviousEvent : yolkrise::ILiveEventManager {
-  bool IsActive() const override { return false; }
-  bool NeedsAdsForChallenge() const override { return false; }
-  bool GetsFreeLiveEventGame() const override { return false; }
-  std::optional<std::int32_t> CurrentEventID() const override { return std::nullopt; }
-  void SetDidDisplayEventChallengePopup(bool) override {}
-  std::shared_ptr<const yolkrise::LevelTheme> GetEventLevelTheme() const override { return nullptr; }
-  std::string GetEventLevelThemeID() const override { return {}; }
-  std::string GetCurrentLockedEventSkin() const override { return {}; }
   std::vector<std::string> PreviousEventSkinRuleIDs() const override {
     return {"player.crow", "player.flamingo", "player.parrot"};
   }

@@ -42,12 +42,7 @@ struct Popups : yolkrise::IPopupManager {
 struct RunningEvent : yolkrise::ILiveEventManager {
   bool IsActive() const override { return true; }
   bool NeedsAdsForChallenge() const override { return true; }
-  bool GetsFreeLiveEventGame() const override { return false; }
   std::optional<std::int32_t> CurrentEventID() const override { return 7; }
-  void SetDidDisplayEventChallengePopup(bool) override {}
-  std::shared_ptr<const yolkrise::LevelTheme> GetEventLevelTheme() const override { return nullptr; }
-  std::string GetEventLevelThemeID() const override { return {}; }
-  std::string GetCurrentLockedEventSkin() const override { return {}; }
 };
 
 // The game on its title with a wallet and popups standing in for the economy and the UI.

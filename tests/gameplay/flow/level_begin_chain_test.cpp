@@ -34,14 +34,6 @@ struct Ads : vantrel::ads::IAdsLevelTracker {
 struct LiveEvent : ILiveEventManager {
   std::optional<int> refreshedAt;
   const int* frame = nullptr;
-  bool IsActive() const override { return false; }
-  bool NeedsAdsForChallenge() const override { return false; }
-  bool GetsFreeLiveEventGame() const override { return false; }
-  std::optional<std::int32_t> CurrentEventID() const override { return std::nullopt; }
-  void SetDidDisplayEventChallengePopup(bool) override {}
-  std::shared_ptr<const LevelTheme> GetEventLevelTheme() const override { return nullptr; }
-  std::string GetEventLevelThemeID() const override { return {}; }
-  std::string GetCurrentLockedEventSkin() const override { return {}; }
   void RefreshLiveEventState() override { refreshedAt = *frame; }
 };
 

@@ -44,13 +44,7 @@ struct LiveEvent : ILiveEventManager {
   bool assetsReady = true;
   bool oneWeekIn = false;
   bool IsActive() const override { return active; }
-  bool NeedsAdsForChallenge() const override { return false; }
-  bool GetsFreeLiveEventGame() const override { return false; }
   std::optional<std::int32_t> CurrentEventID() const override { return id; }
-  void SetDidDisplayEventChallengePopup(bool) override {}
-  std::shared_ptr<const LevelTheme> GetEventLevelTheme() const override { return nullptr; }
-  std::string GetEventLevelThemeID() const override { return {}; }
-  std::string GetCurrentLockedEventSkin() const override { return {}; }
   bool AssetsReady() const override { return assetsReady; }
   bool IsEventOneWeekIn() const override { return oneWeekIn; }
 };

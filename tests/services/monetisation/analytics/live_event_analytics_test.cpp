@@ -22,13 +22,7 @@ using yolkrise::LiveEventAnalyticsManagerComponent;
 
 struct LiveEvent : yolkrise::ILiveEventManager {
   bool IsActive() const override { return true; }
-  bool NeedsAdsForChallenge() const override { return false; }
-  bool GetsFreeLiveEventGame() const override { return false; }
   std::optional<std::int32_t> CurrentEventID() const override { return 7; }
-  void SetDidDisplayEventChallengePopup(bool) override {}
-  std::shared_ptr<const yolkrise::LevelTheme> GetEventLevelTheme() const override { return nullptr; }
-  std::string GetEventLevelThemeID() const override { return {}; }
-  std::string GetCurrentLockedEventSkin() const override { return {}; }
   std::optional<std::string> CurrentEventLoggingID() const override { return "E"; }
 };
 

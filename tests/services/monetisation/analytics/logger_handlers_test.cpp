@@ -378,13 +378,7 @@ namespace {
 class SecondMissionEvent final : public yolkrise::ILiveEventManager {
  public:
   bool IsActive() const override { return true; }
-  bool NeedsAdsForChallenge() const override { return false; }
-  bool GetsFreeLiveEventGame() const override { return false; }
   std::optional<std::int32_t> CurrentEventID() const override { return 7; }
-  void SetDidDisplayEventChallengePopup(bool) override {}
-  std::shared_ptr<const yolkrise::LevelTheme> GetEventLevelTheme() const override { return nullptr; }
-  std::string GetEventLevelThemeID() const override { return {}; }
-  std::string GetCurrentLockedEventSkin() const override { return {}; }
   std::optional<std::string> CurrentEventLoggingID() const override { return "spring"; }
   std::int32_t CurrentMissionNumber() const override { return 2; }
 };
