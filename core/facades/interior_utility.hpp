@@ -1,16 +1,22 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 namespace yolkrise {
 
-/// The interior rooms' opt-in flag: set while the title's interior-rooms opt-in popup is up
-/// (its close clears it); the skin-unlock popups wait while it is set.
+/// What the title and the skin popups ask of the interior rooms. Until the rooms are built
+/// there is no room to name; the opt-in flag is set while the title's interior-rooms opt-in
+/// popup is up (its close clears it), and the skin-unlock popups wait while it is set.
 class InteriorUtility {
  public:
-  static bool IsOptInShowing() { return s_optInShowing; }
-  static void SetOptInShowing(bool showing) { s_optInShowing = showing; }
+  static bool IsOptInPopupShowing() { return s_optInPopupShowing; }
+  static void SetOptInPopupShowing(bool showing) { s_optInPopupShowing = showing; }
+  /// The localisation key of the room's name; none without the rooms.
+  static std::optional<std::string> GetRoomLocalizationKey(const std::string& /*roomId*/) { return std::nullopt; }
 
  private:
-  static inline bool s_optInShowing = false;
+  static inline bool s_optInPopupShowing = false;
 };
 
 }  // namespace yolkrise

@@ -12,7 +12,7 @@
 #include "core/skins/skin_unlock_rule_service.hpp"
 #include "core/utility/string_utility.hpp"
 #include "core/utility/timestamp_utility.hpp"
-#include "economy/skins/skin_unlock_notifier.hpp"
+#include "core/facades/skin_unlock_notifier.hpp"
 #include "engine/log/log.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
 

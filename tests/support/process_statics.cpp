@@ -81,7 +81,7 @@
 #include "engine/ui/popup_database.hpp"
 #include "economy/timed/daily_feature_reset_registry.hpp"
 #include "economy/skins/skin_preview_utility.hpp"
-#include "economy/skins/skin_unlock_notifier.hpp"
+#include "core/facades/skin_unlock_notifier.hpp"
 #include "core/facades/app_inactivity_utility.hpp"
 #include "gameplay/bullets/bullet_pool_utility.hpp"
 #include "services/monetisation/analytics/analytics_game_played_today.hpp"

@@ -1,9 +1,11 @@
 #include "services/monetisation/purchases/billing_feature.hpp"
 
 #include "core/config/shared_app_config.hpp"
+#include "core/facades/iap_country_utility.hpp"
 #include "core/logging/log_utility.hpp"
 #include "core/startup/game_context.hpp"
 #include "engine/platform/paths.hpp"
+#include "services/monetisation/purchases/in_app_product_config_lookup.hpp"
 
 namespace yolkrise {
 
@@ -27,6 +29,7 @@ vantrel::features::IFeature* BillingFeature::Init(vantrel::features::IContext&) 
   UpdateSkuList();
   vantrel::runtime::LogUtility::Verbose("[BILLING FEATURE] == IAP PLUGIN INIT ==================================================");
   m_billingManager->vrIAPPlugin().Init();
+  IAPCountryUtility::Install(&InAppProductConfigLookup::IsCurrentCountryDisabledForIAP);
   return this;
 }
 

@@ -14,7 +14,7 @@ std::optional<InAppProductData> InAppProductConfigLookup::ProductWithKey(std::st
   return std::nullopt;
 }
 
-bool IAPCountryUtility::IsCurrentCountryDisabledForIAP() {
+bool InAppProductConfigLookup::IsCurrentCountryDisabledForIAP() {
   const SharedAppConfig* config = SharedAppConfig::LocalConfig();
   return config && IsCountryListed(config->GameConfig.DisabledIAPCountryCodes,
                                    vantrel::online::LocationFeature::CurrentLocation());

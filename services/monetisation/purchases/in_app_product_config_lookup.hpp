@@ -21,11 +21,8 @@ class InAppProductConfigLookup {
  public:
   /// The first product whose id equals this one exactly; none when there is none.
   static std::optional<InAppProductData> ProductWithKey(std::string_view productId);
-};
-
-/// Whether purchases are off in the player's country (`DisabledIAPCountryCodes`).
-class IAPCountryUtility {
- public:
+  /// Whether purchases are off in the player's country (`DisabledIAPCountryCodes`); the
+  /// billing feature installs this rule behind `IAPCountryUtility`.
   static bool IsCurrentCountryDisabledForIAP();
 };
 

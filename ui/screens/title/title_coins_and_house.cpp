@@ -8,6 +8,7 @@
 #include "core/facades/cooldown_timer.hpp"
 #include "core/facades/house_progression_utility.hpp"
 #include "core/facades/log_manager.hpp"
+#include "core/facades/current_unlocked_skins_facade.hpp"
 #include "core/facades/skin_unlock_notifier.hpp"
 #include "core/logging/log_utility.hpp"
 #include "core/persistence/save_file_accessor.hpp"
@@ -107,7 +108,7 @@ void TitleUIController::ToggleLiveEventBanner(bool shown) {
 }
 
 void TitleUIController::SetupNewSkinNotificationIcon() {
-  SetShown(m_newSkinNotificationIcon, CurrentUnlockedSkinsFacade::HasSkinsForPopupDisplay());
+  SetShown(m_newSkinNotificationIcon, !CurrentUnlockedSkinsFacade::IsQueueEmpty());
 }
 
 void TitleUIController::StartChallengeTimerRoutine() {

@@ -278,7 +278,7 @@ void TitleUIController::TryShowInteriorRoomsOptInPopup() {
       SettingsStoreUtility::GetBool(kDidShowInteriorOptInKey, false))
     return;
   PopupService::ShowPopupWithName("InteriorRoomsOptIn");
-  InteriorUtility::SetOptInShowing(true);
+  InteriorUtility::SetOptInPopupShowing(true);
   SettingsStoreUtility::SetBool(kDidShowInteriorOptInKey, true);
 }
 

@@ -21,6 +21,7 @@
 #include "services/monetisation/country_codes.hpp"
 #include "services/monetisation/purchases/billing_feature.hpp"
 #include "services/monetisation/purchases/iap_manager.hpp"
+#include "core/facades/iap_country_utility.hpp"
 #include "services/monetisation/purchases/in_app_product_config_lookup.hpp"
 #include "services/monetisation/purchases/purchase_button.hpp"
 #include "tests/support/game_session.hpp"

@@ -1,4 +1,4 @@
-#include "economy/skins/skin_unlock_notifier.hpp"
+#include "core/facades/skin_unlock_notifier.hpp"
 
 #include "core/logging/toast.hpp"
 #include "core/skins/skin_unlock_rule.hpp"
