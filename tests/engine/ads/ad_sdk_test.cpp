@@ -80,17 +80,18 @@ TEST(AdSdk, LoadsAnswerAsScriptedAfterTheLoadDelay) {
 }
 
 TEST(AdSdk, ARewardedUnitPaysAtTheCountdownsEndAndNotWhenClosedEarlier) {
-  SdkRig watched;
-  watched.Ready("rv", AdUnitKind::Rewarded);
-  watched.sdk.Show("rv");
-  EXPECT_TRUE(watched.sdk.IsShowingAdvert());
-  watched.StepSeconds(AdSdk::kCountdownSeconds - 0.5);
-  EXPECT_TRUE(watched.sdk.IsShowingAdvert());
-  watched.StepSeconds(1.0);
-  EXPECT_FALSE(watched.sdk.IsShowingAdvert());
-  EXPECT_EQ(watched.recorder.events,
-            (std::vector<std::string>{"loaded", "shown", "impression:TestNetwork", "rewarded", "dismissed"}));
-
+  {  // one world at a time
+    SdkRig watched;
+    watched.Ready("rv", AdUnitKind::Rewarded);
+    watched.sdk.Show("rv");
+    EXPECT_TRUE(watched.sdk.IsShowingAdvert());
+    watched.StepSeconds(AdSdk::kCountdownSeconds - 0.5);
+    EXPECT_TRUE(watched.sdk.IsShowingAdvert());
+    watched.StepSeconds(1.0);
+    EXPECT_FALSE(watched.sdk.IsShowingAdvert());
+    EXPECT_EQ(watched.recorder.events,
+              (std::vector<std::string>{"loaded", "shown", "impression:TestNetwork", "rewarded", "dismissed"}));
+  }
   SdkRig closed;
   closed.Ready("rv", AdUnitKind::Rewarded);
   closed.sdk.Show("rv");
@@ -113,12 +114,13 @@ TEST(AdSdk, AWindowedAdvertWaitsForItsCloseControlAfterTheCountdown) {
 }
 
 TEST(AdSdk, ShowingAnUnloadedUnitFailsAndABannerStripReportsItsImpression) {
-  SdkRig rig;
-  rig.sdk.Initialize({"unit", {}});
-  rig.sdk.Load("int", AdUnitKind::Interstitial, rig.recorder.Events());
-  rig.sdk.Show("int");
-  EXPECT_EQ(rig.recorder.events, std::vector<std::string>{"showFailed:Ad not ready"});
-
+  {  // one world at a time
+    SdkRig rig;
+      rig.sdk.Initialize({"unit", {}});
+    rig.sdk.Load("int", AdUnitKind::Interstitial, rig.recorder.Events());
+    rig.sdk.Show("int");
+    EXPECT_EQ(rig.recorder.events, std::vector<std::string>{"showFailed:Ad not ready"});
+  }
   SdkRig banner;
   banner.Ready("banner", AdUnitKind::Banner);
   banner.sdk.ShowBanner("banner", true);

@@ -163,10 +163,12 @@ TEST(AdSdkInitializer, TheLastRequestBeforeTheSdkIsReadyStands) {
 }
 
 TEST(AdSdkInitializer, AStoredPermanentOptOutRevokesAndTwoGrantsReachTheSdkOnce) {
-  ConsentRig optedOut;
-  vantrel::SettingsStoreUtility::SetBool(vantrel::ads::AdSdkInitializer::kPermanentlyOptedOutKey, true);
-  optedOut.StartSdk();
-  EXPECT_EQ(optedOut.Sdk().CurrentConsent(), engine::ads::Consent::Revoked);
+  {  // one world at a time
+    ConsentRig optedOut;
+    vantrel::SettingsStoreUtility::SetBool(vantrel::ads::AdSdkInitializer::kPermanentlyOptedOutKey, true);
+    optedOut.StartSdk();
+    EXPECT_EQ(optedOut.Sdk().CurrentConsent(), engine::ads::Consent::Revoked);
+  }
 
   ConsentRig granting;
   granting.StartSdk();

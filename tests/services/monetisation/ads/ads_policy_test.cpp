@@ -100,15 +100,17 @@ TEST(AdsPolicy, ARequirementBelowOneWarnsAndCountsAsTen) {
 }
 
 TEST(AdsPolicy, TheOldSystemIsReadyAfterThirtySecondsOrThreeLevelBegins) {
-  PolicyRig rig;
-  rig.policy.Initialise(rig.feature, false);
-  rig.StepSeconds(29.0);
-  EXPECT_EQ(rig.policy.ShouldShowInterstitial(5, true, false), AdsPolicy::InterstitialReadiness::ConditionsNotMet)
-      << "a level-complete rule does not count in the old system";
-  for (int i = 0; i < 3; ++i) rig.policy.DidBeginLevel();  // the first is skipped and not counted
-  EXPECT_EQ(rig.policy.GamesSinceLastInterstitial(), 2);
-  rig.policy.DidBeginLevel();
-  EXPECT_TRUE(rig.policy.IsShowingAd()) << "three counted level begins";
+  {  // one world at a time
+    PolicyRig rig;
+    rig.policy.Initialise(rig.feature, false);
+    rig.StepSeconds(29.0);
+    EXPECT_EQ(rig.policy.ShouldShowInterstitial(5, true, false), AdsPolicy::InterstitialReadiness::ConditionsNotMet)
+        << "a level-complete rule does not count in the old system";
+    for (int i = 0; i < 3; ++i) rig.policy.DidBeginLevel();  // the first is skipped and not counted
+    EXPECT_EQ(rig.policy.GamesSinceLastInterstitial(), 2);
+    rig.policy.DidBeginLevel();
+    EXPECT_TRUE(rig.policy.IsShowingAd()) << "three counted level begins";
+  }
 
   PolicyRig later;
   later.policy.Initialise(later.feature, false);
