@@ -63,11 +63,7 @@ class HeadlessGame {
   void StepSeconds(double seconds) {
     StepUntil([] { return false; }, seconds);
   }
-  vantrel::ads::VantadsFeature* Ads() {
-    for (const auto& feature : yolkrise::GameContext::Instance()->Features()->Features)
-      if (auto* ads = dynamic_cast<vantrel::ads::VantadsFeature*>(feature.get())) return ads;
-    return nullptr;
-  }
+  vantrel::ads::VantadsFeature* Ads() { return yolkrise::GameContext::FindFeature<vantrel::ads::VantadsFeature>().get(); }
   /// Saves the frame as the application's --screenshot does. Frames are drawn from the first
   /// picture on: drawing every frame is what takes a headless run its time.
   bool Screenshot(const std::filesystem::path& file) {

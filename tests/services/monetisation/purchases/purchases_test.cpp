@@ -36,9 +36,7 @@ using namespace vantrel::billing;
 constexpr const char* kRemoveAds = "com.yolkrise.removeads";
 
 std::shared_ptr<vantrel::ads::VantadsFeature> AdsFeature() {
-  for (const auto& feature : yolkrise::GameContext::Instance()->Features()->Features)
-    if (auto ads = std::dynamic_pointer_cast<vantrel::ads::VantadsFeature>(feature)) return ads;
-  return nullptr;
+  return yolkrise::GameContext::FindFeature<vantrel::ads::VantadsFeature>();
 }
 
 struct RecordedErrors : vantrel::analytics::IErrorLogger {
