@@ -2,6 +2,7 @@
 
 #include "core/facades/ads_manager.hpp"
 #include "core/facades/error_logger.hpp"
+#include "core/facades/skin_unlock_progress_tracker.hpp"
 #include "core/persistence/save_file_accessor.hpp"
 #include "engine/log/log.hpp"
 #include "engine/object/game_object.hpp"
@@ -39,6 +40,8 @@ void IAPManager::OnStarted(const PurchaseStartedMessage&) { GameFlowManager::Tog
 void IAPManager::OnSucceeded(const PurchaseSucceededMessage& message) {
   GameFlowManager::ToggleLoadingUI(false);
   HandleAnswer(message.Sku);
+  // Skins promised for buying remove-ads follow the purchase itself, not a restore.
+  if (message.Sku) SkinUnlockProgressTracker::HandlePurchaseSucceeded(message.Sku->ID);
 }
 
 void IAPManager::OnFailed(const PurchaseFailedMessage&) { GameFlowManager::ToggleLoadingUI(false); }

@@ -180,10 +180,10 @@ TEST_F(LoggerHandlersTest, ALiveEventGameWithoutALiveEventLeavesOutItsStepWithOn
 }
 
 TEST_F(LoggerHandlersTest, PurchasesOfUnlistedOrUnnamedProductsSendNothing) {
-  config->InAppProducts.push_back({"com.yolkrise.removeads", "Remove Ads"});
+  config->InAppProducts.push_back({"com.vantrel.yolkriseandroid.noads.p3", "Remove Ads"});
   using vantrel::billing::Sku;
   vantrel::billing::PurchaseStartedMessage started;
-  started.Sku = Sku{"com.yolkrise.removeads"};
+  started.Sku = Sku{"com.vantrel.yolkriseandroid.noads.p3"};
   logger->OnPurchaseStarted(started);
   vantrel::billing::PurchaseFailedMessage failed;
   logger->OnPurchaseFailed(failed);  // no sku

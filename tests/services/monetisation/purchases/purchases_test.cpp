@@ -10,7 +10,9 @@
 #include "core/config/shared_app_config.hpp"
 #include "core/facades/error_logger.hpp"
 #include "core/facades/location_service.hpp"
+#include "core/facades/skin_progression_service.hpp"
 #include "core/persistence/save_file_accessor.hpp"
+#include "core/skins/skin_unlock_rule_service.hpp"
 #include "core/startup/game_context.hpp"
 #include "engine/ui/native_dialog.hpp"
 #include "engine/platform/paths.hpp"
@@ -33,7 +35,7 @@ namespace {
 using engine::store::Store;
 using namespace vantrel::billing;
 
-constexpr const char* kRemoveAds = "com.yolkrise.removeads";
+constexpr const char* kRemoveAds = "com.vantrel.yolkriseandroid.noads.p3";
 
 std::shared_ptr<vantrel::ads::VantadsFeature> AdsFeature() {
   return yolkrise::GameContext::FindFeature<vantrel::ads::VantadsFeature>();
@@ -77,9 +79,23 @@ struct PurchaseGame {
   Store& StoreStandIn() { return Billing().vrIAPPlugin().Store(); }
 };
 
+// A skin promised for buying remove-ads, added to the running rule database.
+std::shared_ptr<yolkrise::SkinUnlockRule> AddRemoveAdsSkinRule() {
+  using yolkrise::SkinUnlockRuleService;
+  auto rule = std::make_shared<yolkrise::SkinUnlockRule>(*SkinUnlockRuleService::FindRuleWithID("player.owl"));
+  rule->SetRuleID("noads.skin");
+  rule->RuleType = yolkrise::SkinUnlockRuleType::PurchaseNoAds;
+  rule->RequiredProgress = 1;
+  rule->SetProgressValue(0);
+  SkinUnlockRuleService::AddRule(yolkrise::SkinProgressionService::UpdateNewRuleProgress(rule, false));
+  SkinUnlockRuleService::GenerateSubBuckets();
+  return rule;
+}
+
 TEST(Purchases, ATappedRemoveAdsButtonBuysThroughTheStoreAndSwitchesAdvertsOff) {
   PurchaseGame play;
   PurchaseMessages messages;
+  const auto noAdsSkin = AddRemoveAdsSkinRule();
   auto ads = AdsFeature();
   ASSERT_TRUE(ads);
   EXPECT_TRUE(ads->IsBannerAdActive());
@@ -114,6 +130,7 @@ TEST(Purchases, ATappedRemoveAdsButtonBuysThroughTheStoreAndSwitchesAdvertsOff) 
   EXPECT_TRUE(ads->isRewardedVideoEnabled);
   EXPECT_FALSE(ads->IsBannerAdActive());
   EXPECT_FALSE(buy.ActiveSelf()) << "the remove-ads button hides";
+  EXPECT_TRUE(noAdsSkin->IsUnlocked()) << "the skin promised for the purchase is won";
   EXPECT_EQ(Store(play.game.Sandbox().DataPath() / Store::kOwnedFileName, {}).OwnedProducts(),
             std::vector<std::string>{kRemoveAds});
 }
