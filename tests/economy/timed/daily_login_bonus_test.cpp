@@ -275,10 +275,7 @@ TEST_F(DailyLoginBonus, TheOpenedPopupShowsTheSunburstTheBigCoinTheAmountAndTheC
   const auto image = yolkrise::testing::PngImage::Load(path);
   ASSERT_TRUE(image);
   // The big coin's gold face in the middle of the sunburst.
-  const auto coin = image->At(640, 360 - 30);
-  EXPECT_GT(coin.r, 200);
-  EXPECT_GT(coin.g, 150);
-  EXPECT_LT(coin.b, 100);
+  EXPECT_TRUE(image->Near(640, 360 - 30, {255, 200, 40, 255}, 45));
 }
 
 }  // namespace
