@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,6 +37,7 @@
 #include "gameplay/levels/level_progression_service.hpp"
 #include "gameplay/mini_games/minigame_tutorial_helper.hpp"
 #include "tests/support/game_session.hpp"
+#include "tests/support/kept_data.hpp"
 #include "tests/support/png_image.hpp"
 #include "tests/support/recording_chain_step.hpp"
 
@@ -276,6 +278,38 @@ TEST_F(DailyLoginBonus, TheOpenedPopupShowsTheSunburstTheBigCoinTheAmountAndTheC
   ASSERT_TRUE(image);
   // The big coin's gold face in the middle of the sunburst.
   EXPECT_TRUE(image->Near(640, 360 - 30, {255, 200, 40, 255}, 45));
+}
+
+// An opened box's amount stays saved until it is collected; a record that cannot be read
+// is a new one.
+TEST(DailyLoginBonusRecord, AnOpenedAmountSurvivesARestartAndAnUnreadableRecordStartsAfresh) {
+  const auto recordFile = [](GameSession& game) {
+    return game.Sandbox().DataPath() / "PersistentData" / yolkrise::DailyLoginBonusPopupManagerComponent::kDefaultPersistenceFileKey;
+  };
+  for (const bool corrupt : {false, true}) {
+    SCOPED_TRACE(corrupt ? "a corrupt record" : "the record as written");
+    yolkrise::testing::KeptData data;
+    {
+      engine::LocalClock::SetUtcOffsetOverride(0s);
+      engine::WallClock::SetOverride(Noon(10));
+      GameSession game;
+      ASSERT_TRUE(game.StepUntilScene("GameScene", 10.0));
+      DailyLoginBonusService::HandleRewardOpened();
+      ASSERT_GT(DailyLoginBonusService::RewardAmount(), 0);
+      data.Keep(game);
+      ASSERT_TRUE(std::filesystem::exists(recordFile(game)));
+    }
+    GameSession game;
+    data.Restore(game);
+    const std::int32_t opened = yolkrise::PersistenceService::Load<yolkrise::DailyLoginBonusPopupManagerPersistenceFile>(
+                                    yolkrise::DailyLoginBonusPopupManagerComponent::kDefaultPersistenceFileKey)
+                                    .RewardAmount;
+    ASSERT_GT(opened, 0);
+    if (corrupt) std::ofstream(recordFile(game), std::ios::trunc) << "not a record";
+    ASSERT_TRUE(game.StepUntilScene("GameScene", 10.0));
+    EXPECT_EQ(DailyLoginBonusService::RewardAmount(), corrupt ? 0 : opened);
+    EXPECT_TRUE(DailyLoginBonusService::IsRewardCollected());
+  }
 }
 
 }  // namespace
