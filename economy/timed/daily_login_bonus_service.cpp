@@ -84,14 +84,6 @@ bool DailyLoginBonusService::IsRewardCollected() {
   return !manager || manager->PersistenceFile().IsRewardCollected;
 }
 
-void DailyLoginBonusService::SetIsRewardCollected(bool collected) {
-  DailyLoginBonusPopupManagerComponent* manager = s_manager.Get();
-  if (!manager) return;
-  DailyLoginBonusPopupManagerPersistenceFile record = manager->PersistenceFile();
-  record.IsRewardCollected = collected;
-  manager->SavePersistenceFile(record);
-}
-
 bool DailyLoginBonusService::CanDisplayDailyLoginBonusPopup() {
   if (vantrel::SettingsStoreUtility::GetInt(kSessionCountKey, 0) < 2) return false;
   if (MiniGameService::IsNextLevelMinigame() && !MinigameTutorialHelper::DidUserCompleteMinigameTutorial()) return false;

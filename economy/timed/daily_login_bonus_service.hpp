@@ -38,7 +38,6 @@ class DailyLoginBonusService final {
   static std::int32_t RewardAmount();
   static void SetRewardAmount(std::int32_t amount);
   static bool IsRewardCollected();
-  static void SetIsRewardCollected(bool collected);
   static int RewardAmountCount() { return s_rewardAmounts.Count(); }
 
   static bool CanDisplayDailyLoginBonusPopup();

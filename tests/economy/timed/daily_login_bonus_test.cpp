@@ -261,12 +261,10 @@ TEST_F(DailyLoginBonus, TheOpenedPopupShowsTheSunburstTheBigCoinTheAmountAndTheC
   ASSERT_TRUE(started);
   auto& render = game.World().AddSystem<engine::RenderSystem>(engine::HeadlessBackend::Create(1280, 720));
   SetAmounts({150});
-  const auto closedPath = std::filesystem::temp_directory_path() / "daily_login_bonus_closed.png";
   DailyLoginBonusPopupController* popup = Offer();
   ASSERT_NE(popup, nullptr);
-  ASSERT_TRUE(render.SaveScreenshot(closedPath));
   popup->HandleRewardButtonPressed();
-  game.StepSeconds(1.5);
+  game.StepSeconds(0.8);  // past the transition delay
   std::vector<std::string> texts;
   for (auto* text : popup->GetGameObject().GetComponentsInChildren<engine::ui::Text>())
     if (text->GetGameObject().ActiveInHierarchy()) texts.push_back(text->GetText());
