@@ -36,6 +36,7 @@ void RegisterGame(engine::ComponentRegistry& registry) {
   monetisation::RegisterAnalyticsPersistenceComponents(registry);
   economy::RegisterSkinComponents(registry);
   economy::InstallSkinChainSteps();
+  economy::InstallTimedChainSteps();
   vantrel::models::RegisterModelTypes();
   vantrel::features::FeatureTypes::Install(&GameFeatureTypes());
   GameFlowRegistration::Install([](YolkriseGameManagerComponent& manager) { GameFlowManager::Register(manager); });

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "economy/skins/current_unlocked_skins_handler_component.hpp"
+#include "economy/skins/limited_rv_skins_manager_component.hpp"
+#include "economy/skins/limited_rv_skins_popup_controller.hpp"
 #include "economy/skins/player_skin_database_manager_component.hpp"
 #include "economy/skins/return_user_skin_reward_popup.hpp"
 #include "economy/skins/secret_skin_popup_controller.hpp"
@@ -28,6 +30,9 @@ void RegisterSkinComponents(engine::ComponentRegistry& registry) {
   registry.Register<SkinPreviewManagerComponent>();
   registry.Register<SkinPreviewImageComponent>();
   registry.Register<AppInactivityManagerComponent>();
+  registry.Register<LimitedRVSkinsManagerComponent>();
+  registry.Register<LimitedRVSkinsPopupController>()
+      .Method("OnCloseButtonTapped", &LimitedRVSkinsPopupController::OnCloseButtonTapped);
   registry.Register<SkinUnlockPopupController>()
       .Method("HidePopup", &BasePopupController::HidePopup)
       .Method("OnCloseButtonPressed", &SkinUnlockPopupController::OnCloseButtonPressed);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/config/shared_app_config.hpp"
+#include "core/facades/limited_rv_skins_utility.hpp"
 #include "core/logging/log_utility.hpp"
 #include "core/skins/plain_key.hpp"
 #include "engine/log/log.hpp"
@@ -90,7 +91,10 @@ void SkinUnlockRuleDatabaseManagerComponent::OnDestroy() {
 }
 
 void SkinUnlockRuleDatabaseManagerComponent::HandleAppConfigUpdated(const vantrel::features::AppConfigUpdatedEvent& message) {
-  if (const auto* config = dynamic_cast<const SharedAppConfig*>(message.Config)) ApplyConfig(*config);
+  const auto* config = dynamic_cast<const SharedAppConfig*>(message.Config);
+  if (!config) return;
+  ApplyConfig(*config);
+  LimitedRVSkinsUtility::InitLimitedRVSkins();
 }
 
 }  // namespace yolkrise

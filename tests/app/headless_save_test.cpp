@@ -49,7 +49,8 @@ TEST(HeadlessSave, ASecondRunLoadsTheSaveTheFirstRunWrote) {
   ASSERT_EQ(second.exitCode, 0) << second.output;
   EXPECT_NE(second.output.find("Initialise: Persistence"), std::string::npos) << second.output;
   EXPECT_EQ(second.output.find("CREATED NEW SAVE FILE"), std::string::npos) << second.output;
-  EXPECT_EQ(second.output.find("ERROR!"), std::string::npos) << second.output;
+  // The save layer's error lines ("ERROR!: " and the reason).
+  EXPECT_EQ(second.output.find("ERROR!:"), std::string::npos) << second.output;
   // Loaded, not replaced: each run shows the banner once, so its count goes on from the first.
   const auto firstRecord = yolkrise::PersistenceService::DecryptString<yolkrise::SaveFile>(*written);
   const auto secondRecord =

@@ -80,6 +80,7 @@
 #include "engine/ui/popup.hpp"
 #include "engine/ui/popup_database.hpp"
 #include "economy/timed/daily_feature_reset_registry.hpp"
+#include "economy/timed/daily_login_bonus_service.hpp"
 #include "economy/skins/skin_preview_utility.hpp"
 #include "core/facades/skin_unlock_notifier.hpp"
 #include "core/facades/app_inactivity_utility.hpp"
@@ -238,6 +239,7 @@ void ResetAnalyticsStatics() {
 // The economy's registries and trackers.
 void ResetEconomyStatics() {
   DailyFeatureResetRegistry::Reset();
+  DailyLoginBonusService::Reset();
   WatchAdCoinReward::Coins = WatchAdCoinReward::kDefault;
   AnalyticsGamePlayedToday::Reset();
   AnalyticsPersistenceUtility::Register(nullptr);

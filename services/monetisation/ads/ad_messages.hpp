@@ -1,19 +1,9 @@
 #pragma once
 
+#include "core/facades/rewarded_ad_loaded_message.hpp"
 #include "core/observing/typed_observer_message.hpp"
 
 namespace vantrel::ads {
-
-/// A rewarded provider's loaded state changed.
-class RewardedAdLoadedMessage : public observing::TypedObserverMessage<RewardedAdLoadedMessage> {
- public:
-  bool IsLoaded = false;
-  static void NotifyObservers(bool isLoaded) {
-    RewardedAdLoadedMessage message;
-    message.IsLoaded = isLoaded;
-    NotifyAndDispose(message);
-  }
-};
 
 /// An interstitial loaded (true), or was dismissed or could not load (false).
 class InterstitialAdStateMessage : public observing::TypedObserverMessage<InterstitialAdStateMessage> {

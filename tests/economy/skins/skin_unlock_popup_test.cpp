@@ -25,6 +25,7 @@
 #include "gameplay/levels/level_progression_service.hpp"
 #include "tests/support/game_session.hpp"
 #include "tests/support/png_image.hpp"
+#include "tests/support/recording_chain_step.hpp"
 
 namespace {
 
@@ -32,16 +33,6 @@ using yolkrise::CurrentUnlockedSkinsFacade;
 using yolkrise::SkinUnlockPopupController;
 using yolkrise::SkinUnlockProgressTracker;
 using yolkrise::testing::GameSession;
-
-// The step after the skin popups: records that the chain went on.
-struct NextStep final : vantrel::runtime::ChainHandler {
-  explicit NextStep(bool& ran) : m_ran(ran) {}
-  engine::Routine Handle() override {
-    m_ran = true;
-    co_return;
-  }
-  bool& m_ran;
-};
 
 // A live event whose skin is the penguin's, not yet all won.
 struct PenguinEvent : yolkrise::ILiveEventManager {
@@ -67,7 +58,8 @@ class SkinUnlockPopups : public ::testing::Test {
   void RunChain() {
     vantrel::runtime::ChainHandlerRunner::Handle(
         *yolkrise::GameFlowManager::GameManager(),
-        {std::make_shared<yolkrise::SkinUnlockPopupHandler>(), std::make_shared<NextStep>(chainWentOn)});
+        {std::make_shared<yolkrise::SkinUnlockPopupHandler>(),
+         std::make_shared<yolkrise::testing::RecordingChainStep>(chainWentOn)});
     game.Step(40);
   }
   // The skin popup on screen; none when none is.

@@ -1,0 +1,288 @@
+// The limited rewarded-video skins: when they are offered, which one, and their popup in the
+// running game.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/facades/limited_rv_skins_utility.hpp"
+#include "core/facades/popup_service.hpp"
+#include "core/facades/quality_service.hpp"
+#include "core/facades/rewarded_ad_loaded_message.hpp"
+#include "core/persistence/save_file_accessor.hpp"
+#include "core/settings/settings_store_utility.hpp"
+#include "core/skins/skin_unlock_rule.hpp"
+#include "core/skins/skin_unlock_rule_service.hpp"
+#include "economy/skins/limited_rv_skins_display_rule.hpp"
+#include "economy/skins/limited_rv_skins_manager_component.hpp"
+#include "economy/skins/limited_rv_skins_popup_controller.hpp"
+#include "engine/render/headless_backend.hpp"
+#include "engine/render/render_system.hpp"
+#include "engine/ui/text.hpp"
+#include "gameplay/levels/current_level_utility.hpp"
+#include "gameplay/levels/level_progression_service.hpp"
+#include "tests/support/game_session.hpp"
+#include "tests/support/png_image.hpp"
+#include "tests/support/scripted_ads.hpp"
+
+namespace {
+
+using yolkrise::LimitedRVSkinsManagerComponent;
+using yolkrise::LimitedRVSkinsPopupController;
+using yolkrise::LimitedRVSkinsUtility;
+using yolkrise::SkinUnlockRuleService;
+using yolkrise::SkinUnlockRuleType;
+using yolkrise::testing::GameSession;
+
+TEST(LimitedRVSkinsDisplayRule, TheInitialCountAndEveryIntervalFromTheInitialLevelAreDue) {
+  struct Case {
+    std::int32_t finished;
+    bool allFinished;
+    std::int32_t played;
+    std::int32_t interval;
+    std::int32_t initial;
+    bool due;
+  };
+  const std::vector<Case> cases = {
+      {5, false, 6, 10, 5, true},     // the initial count of finished levels
+      {12, false, 15, 10, 5, true},   // the run started at an interval's level
+      {12, false, 14, 10, 5, false},  // between two
+      {3, false, 5, 10, 5, true},     // the initial level itself
+      {25, true, 3, 10, 5, true},     // every level finished: the total counts
+      {24, true, 25, 10, 5, false},
+      {5, false, 5, 0, 5, false},     // no interval: never
+      {5, false, 5, 10, 0, false},    // no initial value: never
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.finished) + " finished, played " + std::to_string(c.played));
+    EXPECT_EQ(yolkrise::IsLimitedRVSkinsPopupDue({c.finished, c.allFinished, c.played}, c.interval, c.initial), c.due);
+  }
+}
+
+class LimitedRVSkins : public ::testing::Test {
+ protected:
+  LimitedRVSkins() {
+    started = game.StepUntilScene("GameScene", 10.0);
+    if (!started) return;
+    manager = game.World().FindObjectOfType<LimitedRVSkinsManagerComponent>();
+    // In place of the start scene's advert layer.
+    vantrel::ads::AdsManager::RegisterOffers(&ads);
+    vantrel::ads::AdsManager::Register(&ads);
+  }
+
+  // Makes the shipped rule of the skin a limited one with the order, locked or not.
+  static yolkrise::SkinUnlockRuleHandle MakeLimited(const std::string& ruleId, std::int32_t order, bool unlocked) {
+    yolkrise::SkinUnlockRuleHandle rule = SkinUnlockRuleService::FindRuleWithID(ruleId);
+    rule->RuleType = SkinUnlockRuleType::WatchLimitedRV;
+    rule->Order = order;
+    rule->SetProgress(unlocked ? rule->RequiredProgress : 0, true, false);
+    return rule;
+  }
+  // A: robin (order 1, locked), B: penguin (2, unlocked), C: duck (3, locked); the database
+  // lists them duck, penguin, robin.
+  void MakeABC() {
+    MakeLimited("player.robin", 1, false);
+    MakeLimited("player.penguin", 2, true);
+    MakeLimited("player.duck", 3, false);
+    SkinUnlockRuleService::GenerateSubBuckets();
+    LimitedRVSkinsUtility::InitLimitedRVSkins();
+  }
+  static std::vector<std::string> DatabaseOrder() {
+    std::vector<std::string> ids;
+    for (const auto& rule : *SkinUnlockRuleService::FindAll(SkinUnlockRuleType::WatchLimitedRV)) ids.push_back(rule->RuleID());
+    return ids;
+  }
+  static std::string NextOffer() {
+    const auto rule = LimitedRVSkinsUtility::GetCurrentLimitedRVSkiUnlockRule();
+    return rule ? rule->RuleID() : "none";
+  }
+  static std::int32_t StoredIndex() { return LimitedRVSkinsManagerComponent::CurrentLimitedSkinIndex(); }
+  // A run that makes the popup due: the finished total is the initial value.
+  static void AtTheInitialLevel() { yolkrise::LevelProgressionService::SetTotalLevelsFinished(5); }
+
+  LimitedRVSkinsPopupController* ShowPopup() {
+    LimitedRVSkinsUtility::TryToDisplayLimitedRVSkinsPopup();
+    game.Step(3);
+    return game.World().FindObjectOfType<LimitedRVSkinsPopupController>();
+  }
+
+  yolkrise::testing::ScriptedAds ads;
+  GameSession game;
+  bool started = false;
+  LimitedRVSkinsManagerComponent* manager = nullptr;
+  bool dismissed = false;
+  bool showFailed = false;
+  const vantrel::runtime::Event<>::Handler onDismissed = [this] { dismissed = true; };
+  const vantrel::runtime::Event<>::Handler onShowFailed = [this] { showFailed = true; };
+
+  void Listen() {
+    LimitedRVSkinsUtility::PopupDismissed().Add(onDismissed);
+    LimitedRVSkinsUtility::PopupShowFailed().Add(onShowFailed);
+  }
+  ~LimitedRVSkins() override {
+    LimitedRVSkinsUtility::PopupDismissed().Remove(onDismissed);
+    LimitedRVSkinsUtility::PopupShowFailed().Remove(onShowFailed);
+  }
+};
+
+TEST_F(LimitedRVSkins, TheShippedRulesHaveNoLimitedSkinSoNothingIsOffered) {
+  ASSERT_TRUE(started);
+  ASSERT_NE(manager, nullptr);
+  EXPECT_TRUE(manager->LimitedSkinRules().empty());
+  EXPECT_TRUE(manager->AllSkinsUnlocked());
+  AtTheInitialLevel();
+  Listen();
+  LimitedRVSkinsUtility::TryToDisplayLimitedRVSkinsPopup();
+  EXPECT_TRUE(showFailed);
+}
+
+TEST_F(LimitedRVSkins, TheOfferRotatesInOrderSkippingUnlockedSkinsAndLeavesTheDatabaseOrderAlone) {
+  ASSERT_TRUE(started);
+  MakeABC();
+  vantrel::SettingsStoreUtility::SetInt(LimitedRVSkinsManagerComponent::kCurrentLimitedSkinIndexKey, 0);
+  EXPECT_EQ(DatabaseOrder(), (std::vector<std::string>{"player.duck", "player.penguin", "player.robin"}));
+  EXPECT_EQ(NextOffer(), "player.robin");
+  EXPECT_EQ(StoredIndex(), 1);
+
+  // A remote skin's rule arrives: the database regroups its rules without telling the manager.
+  auto remote = std::make_shared<yolkrise::SkinUnlockRule>();
+  remote->SetRuleID("remote.limited");
+  remote->RuleType = SkinUnlockRuleType::WatchLimitedRV;
+  remote->Order = 0;
+  SkinUnlockRuleService::AddRule(remote);
+  SkinUnlockRuleService::GenerateSubBuckets();
+
+  EXPECT_EQ(NextOffer(), "player.duck");
+  EXPECT_EQ(StoredIndex(), 3);
+  EXPECT_EQ(NextOffer(), "player.robin");
+  EXPECT_EQ(StoredIndex(), 1);
+  EXPECT_EQ(DatabaseOrder(), (std::vector<std::string>{"player.duck", "player.penguin", "player.robin", "remote.limited"}));
+}
+
+TEST_F(LimitedRVSkins, AStoredPositionOutsideTheListStartsAgainAndAllUnlockedOffersNothing) {
+  ASSERT_TRUE(started);
+  MakeABC();
+  vantrel::SettingsStoreUtility::SetInt(LimitedRVSkinsManagerComponent::kCurrentLimitedSkinIndexKey, 7);
+  EXPECT_EQ(NextOffer(), "player.robin");
+  EXPECT_TRUE(game.log.Contains("the stored position 7 is outside the list"));
+  SkinUnlockRuleService::FindRuleWithID("player.robin")->Unlock(false, false, false);
+  SkinUnlockRuleService::FindRuleWithID("player.duck")->Unlock(false, false, false);
+  EXPECT_EQ(NextOffer(), "none");
+  EXPECT_EQ(StoredIndex(), 0);
+}
+
+TEST_F(LimitedRVSkins, ThePopupIsOfferedOnlyWithAVideoOrWithoutAdvertsAndAtItsLevels) {
+  ASSERT_TRUE(started);
+  MakeABC();
+  AtTheInitialLevel();
+  EXPECT_TRUE(LimitedRVSkinsUtility::CanDisplayLimitedRVSkinsPopup());
+  ads.rvAvailable = false;
+  EXPECT_FALSE(LimitedRVSkinsUtility::CanDisplayLimitedRVSkinsPopup());
+  yolkrise::SaveFileAccessor::BoughtIAP()->Products.push_back({"remove_ads", true});
+  EXPECT_TRUE(LimitedRVSkinsUtility::CanDisplayLimitedRVSkinsPopup());
+  yolkrise::LevelProgressionService::SetTotalLevelsFinished(12);
+  yolkrise::CurrentLevelUtility::SetPlayingLevel(15);
+  EXPECT_TRUE(LimitedRVSkinsUtility::CanDisplayLimitedRVSkinsPopup());
+  yolkrise::CurrentLevelUtility::SetPlayingLevel(14);
+  EXPECT_FALSE(LimitedRVSkinsUtility::CanDisplayLimitedRVSkinsPopup());
+}
+
+TEST_F(LimitedRVSkins, WithoutAdvertsTheButtonUnlocksAtOnceWithoutAVideo) {
+  ASSERT_TRUE(started);
+  MakeABC();
+  AtTheInitialLevel();
+  ads.rvAvailable = false;
+  yolkrise::SaveFileAccessor::BoughtIAP()->Products.push_back({"remove_ads", true});
+  Listen();
+  LimitedRVSkinsPopupController* popup = ShowPopup();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(popup->IsDisplaySetUp());
+  EXPECT_TRUE(popup->UnlockButton()->Interactable());
+  std::vector<std::string> texts;
+  for (auto* text : popup->GetGameObject().GetComponentsInChildren<engine::ui::Text>()) texts.push_back(text->GetText());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Unlock"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Robin"), texts.end());
+  popup->OnUnlockButtonTappoed();
+  game.Step(40);
+  EXPECT_TRUE(SkinUnlockRuleService::FindRuleWithID("player.robin")->IsUnlocked());
+  EXPECT_TRUE(ads.shown.empty());
+  EXPECT_TRUE(dismissed);
+}
+
+TEST_F(LimitedRVSkins, WithoutALoadedVideoTheButtonWaitsForOneAndAWatchedVideoUnlocksEvenAfterThePopupWent) {
+  ASSERT_TRUE(started);
+  MakeABC();
+  AtTheInitialLevel();
+  Listen();
+  LimitedRVSkinsPopupController* popup = ShowPopup();  // offered while a video was ready
+  ASSERT_NE(popup, nullptr);
+  popup->OnCloseButtonTapped();
+  game.Step(40);
+  EXPECT_TRUE(dismissed);
+
+  dismissed = false;
+  ads.rvAvailable = true;
+  LimitedRVSkinsUtility::TryToDisplayLimitedRVSkinsPopup();
+  ads.rvAvailable = false;  // gone before the popup's first frame
+  game.Step(3);
+  popup = game.World().FindObjectOfType<LimitedRVSkinsPopupController>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(popup->IsDisplaySetUp());
+  EXPECT_FALSE(popup->UnlockButton()->Interactable());
+  ads.rvAvailable = true;
+  vantrel::ads::RewardedAdLoadedMessage::NotifyObservers(true);
+  game.Step(3);
+  EXPECT_TRUE(popup->IsDisplaySetUp());
+  EXPECT_TRUE(popup->UnlockButton()->Interactable());
+  ASSERT_EQ(popup->CurrentRule()->RuleID(), "player.duck");
+
+  popup->OnUnlockButtonTappoed();
+  ASSERT_EQ(ads.shown, (std::vector<std::string>{"rv:limited_rv_skin"}));
+  yolkrise::PopupService::ClearPopupDictionary();  // the scene is left while the video plays
+  game.Step(40);
+  ads.Reward();
+  EXPECT_TRUE(SkinUnlockRuleService::FindRuleWithID("player.duck")->IsUnlocked());
+}
+
+TEST_F(LimitedRVSkins, APopupWithNoSkinLeftAtItsSetUpClosesAtOnceThroughItsDismissal) {
+  ASSERT_TRUE(started);
+  MakeABC();
+  AtTheInitialLevel();
+  Listen();
+  LimitedRVSkinsUtility::TryToDisplayLimitedRVSkinsPopup();
+  // Both limited skins are won before the popup's first frame.
+  SkinUnlockRuleService::FindRuleWithID("player.robin")->Unlock(false, false, false);
+  SkinUnlockRuleService::FindRuleWithID("player.duck")->Unlock(false, false, false);
+  game.Step(40);
+  EXPECT_TRUE(dismissed);
+  auto* popup = game.World().FindObjectOfType<LimitedRVSkinsPopupController>();
+  EXPECT_TRUE(!popup || !popup->Popup()->IsShowing());
+}
+
+TEST_F(LimitedRVSkins, TheOfferedSkinIsABlackSilhouetteUntilItsRevealEnds) {
+  ASSERT_TRUE(started);
+  auto& render = game.World().AddSystem<engine::RenderSystem>(engine::HeadlessBackend::Create(1280, 720));
+  MakeABC();
+  AtTheInitialLevel();
+  LimitedRVSkinsPopupController* popup = ShowPopup();
+  ASSERT_NE(popup, nullptr);
+  game.StepSeconds(0.6);
+  const auto path = std::filesystem::temp_directory_path() / "limited_rv_skin_silhouette.png";
+  ASSERT_TRUE(render.SaveScreenshot(path));
+  const auto image = yolkrise::testing::PngImage::Load(path);
+  ASSERT_TRUE(image);
+  // The skin's middle, above the centre of the popup, is black.
+  EXPECT_TRUE(image->Near(640, 360 - 35, {0, 0, 0, 255}, 30));
+
+  game.StepSeconds(1.5);  // the reveal has ended
+  const auto revealedPath = std::filesystem::temp_directory_path() / "limited_rv_skin_revealed.png";
+  ASSERT_TRUE(render.SaveScreenshot(revealedPath));
+  const auto revealed = yolkrise::testing::PngImage::Load(revealedPath);
+  ASSERT_TRUE(revealed);
+  const auto colour = revealed->At(640, 360 - 35);
+  EXPECT_GT(colour.r + colour.g + colour.b, 90);
+}
+
+}  // namespace
