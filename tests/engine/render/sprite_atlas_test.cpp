@@ -12,8 +12,12 @@
 
 #include "engine/assets/asset.hpp"
 #include "engine/codec/base64.hpp"
+#include "engine/loop/world.hpp"
+#include "engine/render/atlas_sprite_binder.hpp"
 #include "engine/render/sprite_atlas.hpp"
 #include "engine/render/sprite_atlas_requests.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "tests/support/set_field.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace {
@@ -127,6 +131,38 @@ TEST_F(AtlasRequests, AnAtlasAnsweredWithNoneOrWithoutAHandlerShowsNothing) {
   SpriteAtlasRequests::RequestSprite("remoteSkins_a", "Left", [&](Sprite s) { shown.push_back(s); });
   EXPECT_TRUE(shown.empty());
   EXPECT_EQ(SpriteAtlasRequests::Loaded("remoteSkins_a"), nullptr);
+}
+
+TEST_F(AtlasRequests, ARendererNamingAnAtlasNotLoadedShowsItsSpriteOnceTheAtlasIsAnswered) {
+  std::string error;
+  const std::shared_ptr<SpriteAtlas> atlas = engine::ReadSpriteAtlas(AtlasJson().dump(), error);
+  ASSERT_NE(atlas, nullptr);
+  SpriteAtlasRequests::AtlasCallback answer;
+  SpriteAtlasRequests::SetHandler([&](const std::string&, SpriteAtlasRequests::AtlasCallback callback) {
+    answer = std::move(callback);
+  });
+  engine::World world;
+  engine::GameObject& object = world.CreateGameObject("Feather");
+  auto& renderer = object.AddComponent<engine::SpriteRenderer>();
+  auto& binder = object.AddComponent<engine::AtlasSpriteBinder>();
+  ASSERT_TRUE(yolkrise::testing::SetField(binder, "_AtlasTag", std::string("remoteSkins_a")));
+  ASSERT_TRUE(yolkrise::testing::SetField(binder, "_SpriteName", std::string("Right")));
+  world.Step(1.0 / 60);
+  ASSERT_TRUE(answer);
+  EXPECT_FALSE(renderer.GetSprite());
+  answer(atlas);
+  EXPECT_EQ(renderer.GetSprite().Region(), (engine::Rect{4, 0, 4, 4}));
+
+  // An answer that comes after the object has gone touches nothing.
+  engine::GameObject& gone = world.CreateGameObject("Gone");
+  gone.AddComponent<engine::SpriteRenderer>();
+  auto& goneBinder = gone.AddComponent<engine::AtlasSpriteBinder>();
+  ASSERT_TRUE(yolkrise::testing::SetField(goneBinder, "_AtlasTag", std::string("remoteSkins_b")));
+  ASSERT_TRUE(yolkrise::testing::SetField(goneBinder, "_SpriteName", std::string("Left")));
+  world.Step(1.0 / 60);
+  world.Destroy(&gone);
+  world.Step(1.0 / 60);
+  answer(atlas);
 }
 
 }  // namespace
