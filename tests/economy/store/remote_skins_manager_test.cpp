@@ -2,6 +2,7 @@
 // HTTP server through the addressable assets' bundle checks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -239,13 +240,21 @@ TEST_F(RemoteSkins, APackWithoutSkinsAddsItsRulesRaisesOnlyTheRulesMessageAndIsF
   EXPECT_EQ(heard.skins, 0);
   EXPECT_EQ(heard.rules, 1);
   EXPECT_FALSE(RemoteSkinsUtility::DidLoadRemoteSkins());
-  // The next level start fetches again (from the cache, which holds the checked pack).
-  const auto fetched = RemoteSkinsUtility::RemoteSkinListAsset();
+  // The next level start fetches again (from the cache, which holds the checked pack), and
+  // so does a return to the foreground; the rule joins the database once.
+  auto fetched = RemoteSkinsUtility::RemoteSkinListAsset();
   RemoteSkinsUtility::RefreshRemoteSkins();
   Settle();
   EXPECT_NE(RemoteSkinsUtility::RemoteSkinListAsset(), fetched);
-  EXPECT_EQ(heard.rules, 2);
+  fetched = RemoteSkinsUtility::RemoteSkinListAsset();
+  m_game->World().SendApplicationPause(true);
+  m_game->World().SendApplicationPause(false);
+  Settle();
+  EXPECT_NE(RemoteSkinsUtility::RemoteSkinListAsset(), fetched);
+  EXPECT_EQ(heard.rules, 3);
   EXPECT_EQ(heard.skins, 0);
+  const auto& rules = *SkinUnlockRuleService::Rules();
+  EXPECT_EQ(std::count_if(rules.begin(), rules.end(), [](const auto& r) { return r->RuleID() == "player.remote.duck"; }), 1);
 }
 
 // Content may not take over what shipped, nor set a price or progress the configuration
