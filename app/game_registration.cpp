@@ -10,6 +10,7 @@
 #include "economy/coins/register_coin_components.hpp"
 #include "economy/timed/register_timed_components.hpp"
 #include "economy/skins/register_skin_components.hpp"
+#include "economy/store/register_store_components.hpp"
 #include "engine/register_components.hpp"
 #include "engine/scene/component_registry.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
@@ -35,6 +36,7 @@ void RegisterGame(engine::ComponentRegistry& registry) {
   economy::RegisterTimedComponents(registry);
   monetisation::RegisterAnalyticsPersistenceComponents(registry);
   economy::RegisterSkinComponents(registry);
+  economy::RegisterStoreComponents(registry);
   economy::InstallSkinChainSteps();
   economy::InstallTimedChainSteps();
   vantrel::models::RegisterModelTypes();

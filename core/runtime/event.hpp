@@ -65,6 +65,14 @@ class Event {
   }
 
   bool HasSubscribers() const { return m_subscribed > 0; }
+  /// Whether the handler has a subscription that has not been removed.
+  bool IsSubscribed(const Handler& handler) const {
+    for (const Slot& slot : m_slots)
+      if (slot.removedAt == 0 && slot.handler == handler) return true;
+    return false;
+  }
+  /// Drops every subscription; a raise in progress calls none of them from here on.
+  void RemoveAll() { Clear(); }
 
   /// Calls every handler in subscription order; a handler that throws ends the raise.
   void Raise(Args... args) const {

@@ -30,6 +30,8 @@ class SkinUnlockRule : public vantrel::runtime::VantrelConfigAsset, public IPlay
   void SetRuleID(std::string id) { m_ruleId = std::move(id); }
   const std::vector<std::shared_ptr<vantrel::runtime::SkinnableObject>>& Rewards() const { return m_rewards; }
   void SetRewards(std::vector<std::shared_ptr<vantrel::runtime::SkinnableObject>> rewards) { m_rewards = std::move(rewards); }
+  /// What the data names as the rewarded skins (resources of shipped skins).
+  const std::vector<std::string>& RewardNames() const { return m_rewardPaths; }
   void SetSecretSkinStoreAsset(std::shared_ptr<vantrel::runtime::SkinnableObject> asset) { m_secretAsset = std::move(asset); }
   /// Reads the rewards and the secret placeholder named by the data from the resources; a
   /// missing one is left out, logged.

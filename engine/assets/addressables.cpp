@@ -118,6 +118,12 @@ void Addressables::Reset() { State() = AddressablesState{}; }
 
 std::filesystem::path Addressables::CacheFolder() { return Paths::PersistentDataPath() / "AssetCache"; }
 
+bool Addressables::ClearCache() {
+  std::error_code error;
+  std::filesystem::remove_all(CacheFolder(), error);
+  return !error;
+}
+
 AssetOperation<std::vector<CatalogueAsset>> Addressables::LoadResourceLocations(std::string_view key) {
   std::string error;
   const AssetCatalogue* catalogue = Catalogue(error);

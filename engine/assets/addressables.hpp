@@ -27,6 +27,8 @@ class Addressables {
   /// Forgets the catalogue read and the assets held.
   static void Reset();
   static std::filesystem::path CacheFolder();
+  /// Deletes every downloaded bundle of the cache; false when the folder could not be removed.
+  static bool ClearCache();
 
   /// The locations of the key; an unknown key succeeds with none. Fails only when there is
   /// no readable catalogue.

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "engine/assets/asset_readers.hpp"
+#include "engine/render/sprite_atlas.hpp"
 #include "engine/scene/prefab.hpp"
 #include "engine/serialization/json_codec.hpp"
 
@@ -19,6 +21,11 @@ Asset ReadAsset(std::string_view kind, std::string name, std::string bytes, std:
     auto prefab = std::make_shared<Prefab>(name, std::string(source), std::move(*root));
     return Asset(std::move(name), std::move(prefab));
   }
+  if (kind == "SpriteAtlas") {
+    std::shared_ptr<SpriteAtlas> atlas = ReadSpriteAtlas(bytes, error);
+    return atlas ? Asset(std::move(name), std::move(atlas)) : Asset();
+  }
+  if (const AssetReaders::Reader* reader = AssetReaders::Find(kind)) return (*reader)(std::move(name), std::move(bytes), error);
   error = "unknown asset type '" + std::string(kind) + "'";
   return {};
 }

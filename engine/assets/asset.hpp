@@ -43,8 +43,9 @@ class Asset {
   std::shared_ptr<void> m_object;
 };
 
-/// Makes the asset of a kind named in data from the file's bytes: "Text" (`TextAsset`) or
-/// "Prefab" (an object template in the scene format, `Prefab`). The kinds are a closed set,
+/// Makes the asset of a kind named in data from the file's bytes: "Text" (`TextAsset`),
+/// "Prefab" (an object template in the scene format, `Prefab`), "SpriteAtlas" (`SpriteAtlas`)
+/// or a kind whose reader the game registered (`AssetReaders`). The kinds are a closed set,
 /// so data can never choose another class; an unknown kind or unreadable bytes give none
 /// with the reason in `error`. `source` names the file in reports.
 Asset ReadAsset(std::string_view kind, std::string name, std::string bytes, std::string_view source,

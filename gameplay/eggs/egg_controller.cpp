@@ -93,19 +93,25 @@ void EggController::HandleTerrainSideCollision() { StopMovementForGood(); }
 
 void EggController::HandleEggDestroy(bool explode) {
   vantrel::runtime::SkinnableDisplayComponent* display = SkinnableDisplay.Get();
-  if (display && !display->HasLoaded()) {
-    // The break must show on the loaded skin: it happens once the load completes.
+  if (display && display->IsLoading()) {
+    // The break must show on the loaded skin: it happens once the load ends. A load that
+    // fails drops its finished-loading subscribers uncalled, so the failure is heard too:
+    // an egg without its look must still break and go back to its pool.
     ForgetDeferredDestroy();
-    display->CurrentSkinDidFinishedLoading().Add(Handler::Bind<static_cast<void (EggController::*)()>(&EggController::HandleEggDestroy)>(this));
+    const Handler destroy = Handler::Bind<static_cast<void (EggController::*)()>(&EggController::HandleEggDestroy)>(this);
+    display->CurrentSkinDidFinishedLoading().Add(destroy);
+    display->CurrentSkinDidFailLoading().Add(destroy);
     return;
   }
   DestroyEgg(explode);
 }
 
 void EggController::ForgetDeferredDestroy() {
-  if (vantrel::runtime::SkinnableDisplayComponent* display = SkinnableDisplay.Get())
-    display->CurrentSkinDidFinishedLoading().Remove(
-        Handler::Bind<static_cast<void (EggController::*)()>(&EggController::HandleEggDestroy)>(this));
+  if (vantrel::runtime::SkinnableDisplayComponent* display = SkinnableDisplay.Get()) {
+    const Handler destroy = Handler::Bind<static_cast<void (EggController::*)()>(&EggController::HandleEggDestroy)>(this);
+    display->CurrentSkinDidFinishedLoading().Remove(destroy);
+    display->CurrentSkinDidFailLoading().Remove(destroy);
+  }
 }
 
 void EggController::DestroyEgg(bool explode) {

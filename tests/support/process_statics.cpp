@@ -64,6 +64,7 @@
 #include "engine/analytics/analytics_event_recorder.hpp"
 #include "engine/log/log.hpp"
 #include "engine/platform/disk_space.hpp"
+#include "engine/render/sprite_atlas_requests.hpp"
 #include "engine/platform/network_reachability.hpp"
 #include "engine/ui/native_dialog.hpp"
 #include "engine/platform/paths.hpp"
@@ -143,6 +144,7 @@ void ResetCoreFacades() {
   LocalisationService::Register(nullptr);
   MiniGameCoinTracker::Register(nullptr);
   RemoteSkinsUtility::Register(nullptr);
+  engine::SpriteAtlasRequests::Reset();
   QuerymatePlugin::Register(nullptr);
   ShareManager::Register(nullptr);
   NotificationUtility::Register(nullptr);

@@ -123,4 +123,29 @@ TEST_F(EggPools, ASkinWithoutOrderedEggsUsesTheSpecialEggForTheFirstOfAStack) {
   EXPECT_EQ(special.ActiveObjectCount(), 1);
 }
 
+// A skin whose plain egg names a template that the game does not have.
+struct LooklessEggSkins : yolkrise::IPlayerSkinDatabase {
+  std::shared_ptr<vantrel::runtime::SkinnableObject> FindSkin(std::string_view key) const override {
+    if (key != "test.lookless") return nullptr;
+    auto skin = std::make_shared<yolkrise::YolkriseSkinnableObject>();
+    skin->SetSkinKey("test.lookless");
+    skin->EggAsset = engine::AssetReference("Skins/Nowhere/Egg");
+    return skin;
+  }
+  void Add(std::shared_ptr<vantrel::runtime::SkinnableObject>) override {}
+  void Clear() override {}
+};
+
+TEST_F(EggPools, AnEggWhoseLookCannotBeMadeStillGoesBackToItsPoolWhenItBreaks) {
+  LooklessEggSkins skins;
+  yolkrise::PlayerSkinDatabaseService::Register(&skins);
+  EggPoolUtility::ChangeEggSkins("test.lookless");
+  EggController& egg = HandOut();
+  ASSERT_TRUE(egg.SkinnableDisplay->IsLoading());
+  egg.HandleEggDestroy(true);  // held back until the look has loaded, which it never does
+  EXPECT_TRUE(strip.StepUntil([&] { return egg.IsRemoved(); }, 0.5));
+  EXPECT_FALSE(egg.SkinnableDisplay->HasLoaded());
+  EXPECT_EQ(egg.SkinnableDisplay->CurrentDisplay(), nullptr);
+}
+
 }  // namespace

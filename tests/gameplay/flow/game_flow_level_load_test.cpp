@@ -98,7 +98,9 @@ namespace {
 struct RemoteSkinsCount : yolkrise::IRemoteSkinsManager {
   int refreshes = 0;
   void RefreshRemoteSkins() override { ++refreshes; }
+  void FetchRemoteSkinAssets() override {}
   bool DidLoadRemoteSkins() const override { return false; }
+  std::shared_ptr<vantrel::assets::IAssetGroup> RemoteSkinListAsset() const override { return nullptr; }
 };
 
 // The level-begin chain asks for the remote skins once per level start, a frame after the

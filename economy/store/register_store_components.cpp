@@ -1,0 +1,24 @@
+#include "economy/store/register_store_components.hpp"
+
+#include "economy/store/remote_skins_manager_component.hpp"
+#include "economy/store/skin_content_kinds.hpp"
+#include "economy/store/skin_display_component.hpp"
+#include "economy/store/skin_display_loader_component.hpp"
+#include "economy/store/sprite_atlas_binding_manager.hpp"
+#include "economy/store/store_controller_component.hpp"
+#include "economy/store/store_item_display_component.hpp"
+#include "engine/scene/component_registry.hpp"
+
+namespace yolkrise::economy {
+
+void RegisterStoreComponents(engine::ComponentRegistry& registry) {
+  registry.Register<RemoteSkinsManagerComponent>();
+  registry.Register<SpriteAtlasBindingManager>();
+  registry.Register<SkinDisplayComponent>();
+  registry.Register<SkinDisplayLoaderComponent>();
+  registry.Register<StoreItemDisplayComponent>();
+  registry.Register<StoreControllerComponent>();
+  RegisterSkinContentKinds();
+}
+
+}  // namespace yolkrise::economy
