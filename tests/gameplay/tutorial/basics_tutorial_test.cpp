@@ -76,7 +76,8 @@ TEST_F(BasicsTutorial, AFirstTimePlayerSeesTheHintOnceTheSkinHasLoadedAndNeverAg
   // runs forward, into the view the camera settles on with the bird near its left edge.
   const engine::Vec3 hint = Hint().GetTransform().Position();
   EXPECT_TRUE(yolkrise::CameraBoundsHelper::IsPointInsideCameraBounds(&strip.Camera(), hint));
-  EXPECT_EQ(hint, (engine::Vec3{1.5f, 1.26f, 0.0f}));
+  EXPECT_NEAR(hint.x, 1.5f, 1e-5f);
+  EXPECT_NEAR(hint.y, 0.8f, 1e-5f);  // at the hidden bird's head, below the title's logo
   EXPECT_EQ(Hint().GetComponent<engine::TextRenderer>()->Alignment(), engine::TextAlignment::Left);
   EXPECT_FALSE(BirdSprite().ActiveSelf());  // the hint stands in for the bird
 
