@@ -4,11 +4,16 @@
 
 #include <string>
 
+#include "core/facades/coin_utility.hpp"
+#include "core/facades/house_progression_utility.hpp"
 #include "core/facades/popup_service.hpp"
 #include "core/persistence/save_file_accessor.hpp"
 #include "core/save/settings_data.hpp"
+#include "core/security/save_data_encoder.hpp"
+#include "engine/io/file_io.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/render/sprite_library.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "engine/ui/image.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/game_state/game_state_utility.hpp"
@@ -21,6 +26,7 @@
 #include "ui/components/base_text_component.hpp"
 #include "ui/components/toggle_component.hpp"
 #include "ui/popups/settings_popup_controller.hpp"
+#include "ui/screens/title/title_ui_controller.hpp"
 
 namespace {
 
@@ -117,6 +123,41 @@ TEST_F(TitleInTheGame, TheSettingsPopupShownAgainFromTheTitleShowsTheQuickSwitch
   // Well within the popup's own refill delay.
   EXPECT_TRUE(PopupToggle("MusicRow").IsOn());
   EXPECT_TRUE(SaveFileAccessor::SettingsData()->MusicEnabled);  // filling the switch wrote nothing back
+}
+
+// A house that has made five coins, its generator button on the screen.
+struct GeneratingHouse : yolkrise::IHouseProgression {
+  GeneratingHouse() { yolkrise::HouseProgressionUtility::Register(this); }
+  ~GeneratingHouse() override { yolkrise::HouseProgressionUtility::Register(nullptr); }
+  void PlaceHouse(engine::Vec3) override {}
+  bool HasLevelEndHouseProgressionController() const override { return false; }
+  void EnableTierComponentsForCurrentTier() override {}
+  void HideAllTierComponents() override {}
+  void HandleLevelEndHouseLoaded(engine::GameObject&) override {}
+  std::shared_ptr<const yolkrise::YolkriseSkinnableObject> FindHouseSkin(std::string_view) const override { return nullptr; }
+  std::optional<engine::Vec3> PlayerStartPosition(const engine::GameObject&) const override { return std::nullopt; }
+  std::int32_t CoinsGenerated() const override { return 5; }
+  float CoinGeneratorButtonPosY() const override { return 0.0f; }
+};
+
+TEST_F(TitleInTheGame, GeneratedCoinsAreInTheSaveFileAtOnceEvenWhenTheTitleGoesAfterTheSecond) {
+  const GeneratingHouse house;
+  auto* title = game.World().FindGameObject("TitleUI")->GetComponent<yolkrise::TitleUIController>();
+  const std::int32_t before = SaveFileAccessor::CoinCount();
+  title->HandleCoinGenerationButtonTapped();
+  game.Step(2);  // the save is written a frame after it was asked for
+  const auto stored = engine::ReadWholeFile(game.Sandbox().DataPath() / "PersistentData" / "YOLKRISE_SAVE_FILE");
+  ASSERT_TRUE(stored.has_value());
+  const auto decoded = vantrel::security::SaveDataEncoder::Default().Decode(*stored);
+  ASSERT_TRUE(decoded.has_value());
+  EXPECT_EQ(engine::serialization::Json::parse(*decoded).value("CoinCount", -1), before + 5);
+
+  game.StepSeconds(0.1);  // the second coin has flown
+  title->SetActive(false);
+  title->GetGameObject().SetActive(false);
+  game.StepSeconds(1.0);
+  EXPECT_EQ(SaveFileAccessor::CoinCount(), before + 5);
+  EXPECT_EQ(yolkrise::CoinUtility::CurrentCoinCount(), before + 5);
 }
 
 class TitleAfterARevive : public TitleInTheGame {
