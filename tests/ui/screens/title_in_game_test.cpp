@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/facades/coin_utility.hpp"
-#include "core/facades/house_progression_utility.hpp"
 #include "core/facades/popup_service.hpp"
 #include "core/persistence/save_file_accessor.hpp"
 #include "core/save/settings_data.hpp"
@@ -22,6 +21,7 @@
 #include "gameplay/player/player_controller.hpp"
 #include "gameplay/tutorial/basics_tutorial_manager.hpp"
 #include "tests/support/game_session.hpp"
+#include "tests/support/generating_house.hpp"
 #include "tests/support/ui_tree.hpp"
 #include "ui/components/base_text_component.hpp"
 #include "ui/components/toggle_component.hpp"
@@ -125,23 +125,8 @@ TEST_F(TitleInTheGame, TheSettingsPopupShownAgainFromTheTitleShowsTheQuickSwitch
   EXPECT_TRUE(SaveFileAccessor::SettingsData()->MusicEnabled);  // filling the switch wrote nothing back
 }
 
-// A house that has made five coins, its generator button on the screen.
-struct GeneratingHouse : yolkrise::IHouseProgression {
-  GeneratingHouse() { yolkrise::HouseProgressionUtility::Register(this); }
-  ~GeneratingHouse() override { yolkrise::HouseProgressionUtility::Register(nullptr); }
-  void PlaceHouse(engine::Vec3) override {}
-  bool HasLevelEndHouseProgressionController() const override { return false; }
-  void EnableTierComponentsForCurrentTier() override {}
-  void HideAllTierComponents() override {}
-  void HandleLevelEndHouseLoaded(engine::GameObject&) override {}
-  std::shared_ptr<const yolkrise::YolkriseSkinnableObject> FindHouseSkin(std::string_view) const override { return nullptr; }
-  std::optional<engine::Vec3> PlayerStartPosition(const engine::GameObject&) const override { return std::nullopt; }
-  std::int32_t CoinsGenerated() const override { return 5; }
-  float CoinGeneratorButtonPosY() const override { return 0.0f; }
-};
-
 TEST_F(TitleInTheGame, GeneratedCoinsAreInTheSaveFileAtOnceEvenWhenTheTitleGoesAfterTheSecond) {
-  const GeneratingHouse house;
+  const yolkrise::testing::GeneratingHouse house;
   auto* title = game.World().FindGameObject("TitleUI")->GetComponent<yolkrise::TitleUIController>();
   const std::int32_t before = SaveFileAccessor::CoinCount();
   title->HandleCoinGenerationButtonTapped();

@@ -4,12 +4,12 @@
 #include <filesystem>
 
 #include "core/facades/animated_coin_manager.hpp"
-#include "core/facades/house_progression_utility.hpp"
 #include "engine/object/game_object.hpp"
 #include "gameplay/facades/live_event_service.hpp"
 #include "gameplay/facades/live_event_started_event.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/stats/level_run_stats.hpp"
+#include "tests/support/generating_house.hpp"
 #include "tests/support/png_image.hpp"
 #include "tests/support/screen_world.hpp"
 #include "tests/support/test_wallet.hpp"
@@ -21,22 +21,6 @@ namespace {
 using yolkrise::GameFlowManager;
 using yolkrise::GameType;
 using yolkrise::TitleUIController;
-
-// A house that has made coins, with no level-end house.
-struct GeneratingHouse : yolkrise::IHouseProgression {
-  GeneratingHouse() { yolkrise::HouseProgressionUtility::Register(this); }
-  ~GeneratingHouse() override { yolkrise::HouseProgressionUtility::Register(nullptr); }
-  void PlaceHouse(engine::Vec3) override {}
-  bool HasLevelEndHouseProgressionController() const override { return false; }
-  void EnableTierComponentsForCurrentTier() override {}
-  void HideAllTierComponents() override {}
-  void HandleLevelEndHouseLoaded(engine::GameObject&) override {}
-  std::shared_ptr<const yolkrise::YolkriseSkinnableObject> FindHouseSkin(std::string_view) const override { return nullptr; }
-  std::optional<engine::Vec3> PlayerStartPosition(const engine::GameObject&) const override { return std::nullopt; }
-  std::int32_t CoinsGenerated() const override { return generated; }
-  float CoinGeneratorButtonPosY() const override { return 0.0f; }
-  std::int32_t generated = 5;
-};
 
 // Coins that fly whenever some are queued.
 struct FlyingCoins : yolkrise::IAnimatedCoinAnimator {
@@ -128,7 +112,7 @@ TEST_F(TitleScreen, WithoutQueuedCoinsTheWalletShowsWhole) {
 
 TEST_F(TitleScreen, GeneratedCoinsAreInTheWalletAtOnceEvenWhenTheTitleGoesMidway) {
   FlyingCoins coins;
-  GeneratingHouse house;
+  yolkrise::testing::GeneratingHouse house;
   TitleUIController& title = Show();
   title.HandleCoinGenerationButtonTapped();
   EXPECT_EQ(wallet.coins, 255);
