@@ -20,7 +20,7 @@ void TextRenderer::SetText(std::string text) {
 }
 
 void TextRenderer::SetFontSize(int pixels) {
-  pixels = std::clamp(pixels, 1, 512);
+  pixels = std::clamp(pixels, kSmallestFont, kLargestFont);
   if (pixels == m_fontSize) return;
   m_fontSize = pixels;
   m_dirty = true;
@@ -42,7 +42,8 @@ void TextRenderer::Prepare(FontCache& fonts) const {
   m_dirty = false;
   m_laidOut.reset();
   if (m_text.empty()) return;
-  TTF_Font* font = m_fontPath.empty() ? fonts.Get(m_fontSize) : fonts.Get(m_fontSize, m_fontPath);
+  const int size = std::clamp(m_fontSize, kSmallestFont, kLargestFont);
+  TTF_Font* font = m_fontPath.empty() ? fonts.Get(size) : fonts.Get(size, m_fontPath);
   if (!font) return;
   TTF_SetFontWrappedAlign(font, m_alignment == TextAlignment::Left     ? TTF_WRAPPED_ALIGN_LEFT
                                 : m_alignment == TextAlignment::Right ? TTF_WRAPPED_ALIGN_RIGHT

@@ -22,13 +22,16 @@ enum class TextAlignment { Left, Center, Right };
 class TextRenderer final : public Renderer {
   ENGINE_COMPONENT("TextRenderer")
  public:
+  static constexpr int kSmallestFont = 1;
+  static constexpr int kLargestFont = 512;
+
   TextRenderer() = default;
   explicit TextRenderer(std::string text) : m_text(std::move(text)) {}
 
   const std::string& Text() const { return m_text; }
   void SetText(std::string text);
   int FontSize() const { return m_fontSize; }
-  /// Pixel height of the font (1 to 512).
+  /// Pixel height of the font (1 to 512; a stored size outside is drawn at the nearest).
   void SetFontSize(int pixels);
   const std::string& FontPath() const { return m_fontPath; }
   void SetFontPath(std::string path);
@@ -55,6 +58,8 @@ class TextRenderer final : public Renderer {
     RendererFields(v, r);
     v("Text", r.m_text);
     v("Color", r.m_color);
+    v("Alignment", r.m_alignment);
+    v("FontSize", r.m_fontSize);
   }
 
  private:

@@ -19,6 +19,7 @@
 #include "engine/render/text_renderer.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/render/trail_renderer.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "tests/support/png_image.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -456,6 +457,33 @@ TEST_F(HeadlessDrawing, TextInWorldAndScreenSpace) {
   EXPECT_GT(count(130, 125, 190, 145, kYellow), 30);
   EXPECT_EQ(count(0, 0, 320, 180, kYellow), count(100, 110, 220, 160, kYellow));
   EXPECT_GT(screenText.PixelSize().x, 30.0f);
+}
+
+// A world text's data names its alignment and font size: left-aligned, the line runs right
+// from its anchor; a size beyond what fonts have is drawn at the nearest one.
+TEST_F(HeadlessDrawing, WorldTextFromDataIsAlignedAndSizedAsItSays) {
+  GameObject& label = world.CreateGameObject("Label");
+  auto& text = label.AddComponent<TextRenderer>();
+  ASSERT_TRUE(serialization::OverwriteFromJsonText(R"({"Text": "Yolk", "Alignment": 0, "FontSize": 18})", text).empty());
+  EXPECT_EQ(text.Alignment(), TextAlignment::Left);
+  const PngImage image = Shot();
+  const auto [ax, ay] = Pixel(0.0f, 0.0f);
+  int left = 0, right = 0;
+  for (int y = ay - 10; y < ay + 10; ++y)
+    for (int x = 0; x < 320; ++x) (x < ax ? left : right) += image.Near(x, y, kWhite, 40) ? 1 : 0;
+  EXPECT_EQ(left, 0);
+  EXPECT_GT(right, 10);
+
+  const float small = text.PixelSize().y;
+  for (const int size : {100000, -4}) {
+    TextRenderer& other = world.CreateGameObject("Other").AddComponent<TextRenderer>();
+    ASSERT_TRUE(serialization::OverwriteFromJsonText(R"({"Text": "Yolk", "FontSize": )" + std::to_string(size) + "}", other).empty());
+    Shot();
+    EXPECT_GT(other.PixelSize().y, 0.0f) << size;
+    if (size > 0) {
+      EXPECT_GT(other.PixelSize().y, small * 10.0f);
+    }
+  }
 }
 
 TEST_F(HeadlessDrawing, TrailFollowsItsObjectAndFadesAfterItsTime) {

@@ -3,6 +3,7 @@
 #include "core/settings/settings_store_utility.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/physics/box_collider2d.hpp"
+#include "engine/render/text_renderer.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "gameplay/camera/camera_bounds_helper.hpp"
 #include "gameplay/collision/tagged_object.hpp"
@@ -71,10 +72,13 @@ TEST_F(BasicsTutorial, AFirstTimePlayerSeesTheHintOnceTheSkinHasLoadedAndNeverAg
   ReloadSkin();
   ASSERT_TRUE(Hint().ActiveSelf());
   EXPECT_TRUE(BasicsTutorialManager::IsShowingTutorial());
-  // Asked for at (-13, 1.26), the hint stands where this level starts, seen by the camera.
+  // Asked for at (-13, 1.26), the hint's line starts just behind where this level starts and
+  // runs forward, into the view the camera settles on with the bird near its left edge.
   const engine::Vec3 hint = Hint().GetTransform().Position();
   EXPECT_TRUE(yolkrise::CameraBoundsHelper::IsPointInsideCameraBounds(&strip.Camera(), hint));
-  EXPECT_EQ(hint, (engine::Vec3{2.0f, 1.26f, 0.0f}));
+  EXPECT_NEAR(hint.x, 1.5f, 1e-5f);
+  EXPECT_NEAR(hint.y, 0.8f, 1e-5f);  // at the hidden bird's head, below the title's logo
+  EXPECT_EQ(Hint().GetComponent<engine::TextRenderer>()->Alignment(), engine::TextAlignment::Left);
   EXPECT_FALSE(BirdSprite().ActiveSelf());  // the hint stands in for the bird
 
   // The start of the run hides it and brings the bird back.
@@ -151,7 +155,8 @@ TEST_P(TutorialTrigger, TheHeadEnteringItStopsTheBirdUnderTheHintUntilTheNextPre
   EXPECT_LT(stoppedAt.x, 7.0f);
   EXPECT_TRUE(tutorial.IsShowing());
   ASSERT_TRUE(Hint().ActiveSelf());
-  EXPECT_NEAR(Hint().GetTransform().Position().y, strip.BirdPosition().y + 0.75f, 0.05f);
+  // Asked for 0.75 above the bird; the scene's hint offset lowers it to the hidden bird's head.
+  EXPECT_NEAR(Hint().GetTransform().Position().y, strip.BirdPosition().y + 0.75f - 0.46f, 0.05f);
 
   strip.Hold();
   strip.Step(2);

@@ -4,9 +4,14 @@
 #include <filesystem>
 #include <limits>
 
+#include "core/facades/live_event_mission_service.hpp"
+#include "core/persistence/persistence_manager_component.hpp"
+#include "core/persistence/save_file_accessor.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "gameplay/facades/live_event_service.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
+#include "tests/support/persistent_sandbox.hpp"
 #include "tests/support/png_image.hpp"
 #include "tests/support/screen_world.hpp"
 #include "tests/support/scripted_ads.hpp"
@@ -112,6 +117,52 @@ TEST_F(GameOverScreen, ADailyChallengeFliesHomeAndShowsOnlyTheFirstCage) {
   EXPECT_TRUE(Shown("Panel/Scores/KeysCount"));
   EXPECT_FALSE(Shown("Panel/SkipLevel"));
   EXPECT_TRUE(world.log.Contains(GameOverUIController::kSkinNotFoundLine));
+}
+
+// A live event whose assets are in, with its mission three keys into ten.
+struct KeyMission : yolkrise::ILiveEventManager, yolkrise::ILiveEventMissions {
+  KeyMission() {
+    yolkrise::LiveEventService::Register(this);
+    yolkrise::LiveEventMissionService::Register(this);
+  }
+  ~KeyMission() override {
+    yolkrise::LiveEventService::Register(nullptr);
+    yolkrise::LiveEventMissionService::Register(nullptr);
+  }
+  bool IsActive() const override { return true; }
+  bool AssetsReady() const override { return true; }
+  void OnPlayerLayEgg() override {}
+  void OnPlayerPerfectLanding() override {}
+  std::optional<yolkrise::LiveEventMission> CurrentActiveMission() const override {
+    yolkrise::LiveEventMission mission;
+    mission.MissionType = yolkrise::LiveEventMission::CollectBuddyRescueKey;
+    mission.CurrentProgress = 3;
+    mission.RequiredProgress = 10;
+    return mission;
+  }
+};
+
+TEST_F(GameOverScreen, AChallengeCountsItsKeysInItsOwnForm) {
+  yolkrise::testing::PersistentSandbox sandbox;
+  auto& persistence = world.world.CreateGameObject("Persistence").AddComponent<yolkrise::PersistenceManagerComponent>();
+  persistence.StartRoutine(persistence.InitialiseComponent());
+  world.Step();
+  yolkrise::SaveFileAccessor::SaveWithChanges([](yolkrise::SaveFile& save) {
+    save.BuddyRescueProgressionData.TotalKeysCollected = 12;
+    save.BuddyRescueProgressionData.CurrentKeyRequirement = 50;
+  });
+  const KeyMission event;
+  struct Case {
+    GameType type;
+    const char* count;
+  };
+  for (const Case& c : {Case{GameType::DailyChallenge, "12/50"}, Case{GameType::LiveEventChallenge, "3 / 10"}}) {
+    GameFlowManager::SetGameType(c.type);
+    Die();
+    EXPECT_TRUE(Shown("Panel/Scores/KeysCount"));
+    EXPECT_EQ(TextOf("Panel/Scores/KeysCount"), c.count);
+    EXPECT_EQ(TextOf("Panel/Scores/KeysLabel"), "Keys collected");
+  }
 }
 
 TEST_F(GameOverScreen, TheRestartTextFadesInAfterHalfASecondOutsideChallenges) {

@@ -13,6 +13,7 @@
 #include "tests/gameplay/flow/flow_level_objects.hpp"
 #include "tests/support/flow_world.hpp"
 #include "tests/support/set_field.hpp"
+#include "ui/screens/level_end/level_end_ui_mini_game_controller.hpp"
 #include "ui/screens/level_progression/level_intro_controller.hpp"
 #include "ui/screens/level_progression/level_progression_ui_controller.hpp"
 
@@ -78,6 +79,30 @@ TEST_F(LevelEndProgression, AWorldsLastWinShowsItCompleteAndSlidesTheIconOnToThe
   flow.StepSeconds(1.2);
   EXPECT_FLOAT_EQ(IconAt(*row.CurrentSegment()).x, row.CurrentSegment()->AnchorPosition().x + 55.0f);
 }
+
+// The mini-game's level end: a world's last level holds its buttons while the scenery moves
+// on to the next world (0.1 + 0.4 + 0.5 + 1.5 s from the screen's start), any other level
+// offers them at once.
+class MiniGameLevelEnd : public LevelEndProgression, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MiniGameLevelEnd, AWorldChangeKeepsTheButtonsOffForTwoAndAHalfSeconds) {
+  const bool held = GetParam() == 10;
+  flow.StartUp();
+  yolkrise::GameFlowManager::SetGameType(yolkrise::GameType::MiniGame);  // as the mini-game scene does when it is made
+  ASSERT_TRUE(yolkrise::CurrentLevelUtility::TryToSetCurrentLevel(GetParam()));
+  flow.Tap();
+  ASSERT_TRUE(flow.StepUntil([] { return GameStateUtility::IsInWinState(); }, 3.0));
+  ASSERT_TRUE(flow.StepUntil([this] { return flow.Shown() == UIType::LevelEndMini; }, 8.0));
+  const auto* screen = dynamic_cast<const yolkrise::LevelEndUIMiniGameController*>(yolkrise::GameFlowManager::GameScene()->LevelEndUIMini());
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->AreButtonsInteractable(), !held);
+  flow.StepSeconds(2.4);
+  EXPECT_EQ(screen->AreButtonsInteractable(), !held);
+  flow.StepSeconds(0.2);
+  EXPECT_TRUE(screen->AreButtonsInteractable());
+}
+
+INSTANTIATE_TEST_SUITE_P(WonLevels, MiniGameLevelEnd, ::testing::Values(10, 4));
 
 // A row of three segments for worlds of ten levels: the won level's row has no segment
 // for the next level (after level 3) or for the world's end (after level 10).

@@ -4,10 +4,12 @@
 #include <filesystem>
 
 #include "core/facades/animated_coin_manager.hpp"
-#include "core/facades/house_progression_utility.hpp"
 #include "engine/object/game_object.hpp"
+#include "gameplay/facades/live_event_service.hpp"
+#include "gameplay/facades/live_event_started_event.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/stats/level_run_stats.hpp"
+#include "tests/support/generating_house.hpp"
 #include "tests/support/png_image.hpp"
 #include "tests/support/screen_world.hpp"
 #include "tests/support/test_wallet.hpp"
@@ -20,22 +22,6 @@ using yolkrise::GameFlowManager;
 using yolkrise::GameType;
 using yolkrise::TitleUIController;
 
-// A house that has made coins, with no level-end house.
-struct GeneratingHouse : yolkrise::IHouseProgression {
-  GeneratingHouse() { yolkrise::HouseProgressionUtility::Register(this); }
-  ~GeneratingHouse() override { yolkrise::HouseProgressionUtility::Register(nullptr); }
-  void PlaceHouse(engine::Vec3) override {}
-  bool HasLevelEndHouseProgressionController() const override { return false; }
-  void EnableTierComponentsForCurrentTier() override {}
-  void HideAllTierComponents() override {}
-  void HandleLevelEndHouseLoaded(engine::GameObject&) override {}
-  std::shared_ptr<const yolkrise::YolkriseSkinnableObject> FindHouseSkin(std::string_view) const override { return nullptr; }
-  std::optional<engine::Vec3> PlayerStartPosition(const engine::GameObject&) const override { return std::nullopt; }
-  std::int32_t CoinsGenerated() const override { return generated; }
-  float CoinGeneratorButtonPosY() const override { return 0.0f; }
-  std::int32_t generated = 5;
-};
-
 // Coins that fly whenever some are queued.
 struct FlyingCoins : yolkrise::IAnimatedCoinAnimator {
   FlyingCoins() { yolkrise::AnimatedCoinManager::Register(this); }
@@ -45,6 +31,17 @@ struct FlyingCoins : yolkrise::IAnimatedCoinAnimator {
   bool TryAnimatingCacheCoins(float) override { return queued; }
   bool queued = true;
   int flown = 0;
+};
+
+// A live event that is ready and starts when the test says, on its last day.
+struct StartingEvent : yolkrise::ILiveEventManager {
+  StartingEvent() { yolkrise::LiveEventService::Register(this); }
+  ~StartingEvent() override { yolkrise::LiveEventService::Register(nullptr); }
+  bool IsActive() const override { return started; }
+  std::optional<std::int32_t> CurrentEventID() const override { return 7; }
+  bool AssetsReady() const override { return true; }
+  bool IsTimeLeftGreaterThanOrEqualToOneDay() const override { return false; }
+  bool started = false;
 };
 
 class TitleScreen : public ::testing::Test {
@@ -115,7 +112,7 @@ TEST_F(TitleScreen, WithoutQueuedCoinsTheWalletShowsWhole) {
 
 TEST_F(TitleScreen, GeneratedCoinsAreInTheWalletAtOnceEvenWhenTheTitleGoesMidway) {
   FlyingCoins coins;
-  GeneratingHouse house;
+  yolkrise::testing::GeneratingHouse house;
   TitleUIController& title = Show();
   title.HandleCoinGenerationButtonTapped();
   EXPECT_EQ(wallet.coins, 255);
@@ -150,6 +147,35 @@ TEST_F(TitleScreen, ShowingTheTitleAgainKeepsOneChallengeRoutine) {
   title.SetActive(true);
   world.StepSeconds(2.0);
   EXPECT_EQ(title.ChallengeRoutineStarts(), 1);
+}
+
+TEST_F(TitleScreen, ALiveEventStartedWhileTheTitleIsUpTakesTheChallengeAreaAtOnce) {
+  StartingEvent event;
+  Show();
+  EXPECT_FALSE(Shown("Main/Buttons/EventBanner"));
+  EXPECT_FALSE(Shown("Main/Buttons/TimerIcon"));
+  event.started = true;
+  yolkrise::LiveEventStartedEvent::NotifyObservers();  // before the once-a-second routine looks again
+  EXPECT_TRUE(Shown("Main/Buttons/EventBanner"));
+  EXPECT_TRUE(Shown("Main/Buttons/TimerIcon"));  // less than a day is left
+  EXPECT_TRUE(Shown("Main/Buttons/TimerText"));
+  EXPECT_EQ(TextOf("Main/Buttons/DailyChallenge/Label"), "Live event");
+  EXPECT_FALSE(Shown("Main/Buttons/DailyChallenge/Notification"));
+
+  // Switched off, the title no longer listens.
+  root->SetActive(false);
+  Find("Main/Buttons/TimerIcon")->SetActive(false);
+  yolkrise::LiveEventStartedEvent::NotifyObservers();
+  EXPECT_FALSE(Find("Main/Buttons/TimerIcon")->ActiveSelf());
+}
+
+TEST_F(TitleScreen, AStartedMessageWithoutAReadyEventChangesNothing) {
+  StartingEvent event;
+  Show();
+  yolkrise::LiveEventService::Register(nullptr);
+  yolkrise::LiveEventStartedEvent::NotifyObservers();
+  EXPECT_FALSE(Shown("Main/Buttons/TimerIcon"));
+  EXPECT_FALSE(Shown("Main/Buttons/EventBanner"));
 }
 
 TEST_F(TitleScreen, TheMoreGamesLinkEndsWithTheDeviceAndOpensOnlyOverHttps) {

@@ -51,6 +51,16 @@ bool TitleUIController::ShouldShowLiveEvent() const {
          !LiveEventService::UnlockedAllRewards();
 }
 
+void TitleUIController::HandleLiveEventStarted(const LiveEventStartedEvent& /*message*/) {
+  if (!LiveEventService::CurrentEventID().has_value() || !LiveEventService::AssetsReady()) return;
+  m_areaSetUp = false;
+  m_dailyChallengeNotification = ShouldShowDailyChallengeNotification();
+  const bool lastDay = ShouldShowLiveEvent() && !LiveEventService::IsTimeLeftGreaterThanOrEqualToOneDay();
+  SetShown(m_timerIcon, lastDay);
+  SetShown(m_timerText, lastDay);
+  SetupDailyChallengeArea();
+}
+
 bool TitleUIController::ShouldShowDailyChallengeNotification() const {
   const GameType type = GameFlowManager::CurrentGameType();
   if (IsChallengeGame(type) || type == GameType::MiniGame) return false;

@@ -17,6 +17,7 @@
 #include "gameplay/levels/level_progression_service.hpp"
 #include "gameplay/mini_games/minigame_tutorial_helper.hpp"
 #include "gameplay/tutorial/basics_tutorial_manager.hpp"
+#include "ui/popups/settings_popup_controller.hpp"
 #include "ui/screens/screen_elements.hpp"
 #include "ui/screens/screen_tuning.hpp"
 #include "ui/settings_toggle_utility.hpp"
@@ -27,6 +28,7 @@ namespace {
 
 using vantrel::SettingsStoreUtility;
 using SkinNoticeHandler = vantrel::runtime::Event<>::Handler;
+using LiveEventStartedObserver = vantrel::observing::Observer<LiveEventStartedEvent>;
 
 bool WillTutorialShow() {
   const BasicsTutorialManager* tutorial = BasicsTutorialManager::Manager();
@@ -41,6 +43,12 @@ void Place(const engine::Ref<engine::GameObject>& object, engine::Vec2 anchor, e
     rect->SetAnchors(anchor, anchor);
     rect->SetAnchoredPosition(position);
   }
+}
+
+void ShowSwitchLook(const engine::Ref<engine::ui::Image>& image, bool on, const engine::Sprite& onLook, const engine::Sprite& offLook) {
+  engine::ui::Image* i = image.Get();
+  const engine::Sprite& look = on ? onLook : offLook;
+  if (i && !(i->GetSprite() == look)) i->SetSprite(look);
 }
 
 template <class C>
@@ -95,6 +103,8 @@ engine::Routine TitleUIController::FirstFrame() {
 }
 
 void TitleUIController::OnEnable() {
+  LiveEventStartedEvent::AddObserver(LiveEventStartedObserver::Bind<&TitleUIController::HandleLiveEventStarted>(this));
+  SyncSoundSwitches();
   RefreshTitleScreen();
   StartCoinGeneratorShake();
   SetupStartControls(GameFlowManager::CurrentGameType());
@@ -106,6 +116,7 @@ void TitleUIController::OnDisable() {
   m_areaSetUp = false;
   StopRoutine(m_coinTimerRoutine);
   StopRoutine(m_challengeRoutine);
+  LiveEventStartedEvent::RemoveObserver(LiveEventStartedObserver::Bind<&TitleUIController::HandleLiveEventStarted>(this));
 }
 
 void TitleUIController::OnDestroy() {
@@ -124,6 +135,7 @@ engine::Routine TitleUIController::AfterResume() {
 }
 
 void TitleUIController::Update() {
+  SyncSoundSwitches();
   if (GameFlowManager::CurrentGameType() != GameType::MiniGame || MinigameTutorialHelper::DidUserCompleteMinigameTutorial()) return;
   if (const MinigameTutorialHelper* tutorial = MinigameTutorialHelper::Instance())
     LocaliseText(m_miniGameStartText, "minigame.tutorial_start",
@@ -296,13 +308,32 @@ void TitleUIController::TryShowLiveEventBuddyRescuePopup() {
 
 void TitleUIController::HandleStartGameButtonTapped() { GameFlowManager::HandleStartButtonPressed(true); }
 
-void TitleUIController::HandleSettingsButtonTapped() { PopupService::ShowPopupWithName("Settings"); }
+void TitleUIController::HandleSettingsButtonTapped() {
+  // Shown again, the popup refills its switches only after its delay: the title has them
+  // refilled at once, so they never show what the quick switches have changed since.
+  auto* settings = PopupService::ShowPopupWithName<SettingsPopupController>(SettingsPopupController::kPopupName);
+  if (settings && settings->DidInitializedToggles()) settings->UpdatePopupToggles();
+}
 
 void TitleUIController::FlipSound(bool& flag, const engine::Ref<engine::ui::Image>& image, const engine::Sprite& on,
                                   const engine::Sprite& off, void (*toggle)(bool, bool)) {
   flag = !flag;
-  if (engine::ui::Image* i = image.Get()) i->SetSprite(flag ? on : off);
+  ShowSwitchLook(image, flag, on, off);
   toggle(flag, true);
+}
+
+void TitleUIController::SyncSoundSwitches() {
+  // The switches start from what the player chose before, not from "on": a switch that read
+  // on over a silenced game would take a tap to do nothing. The settings popup may change
+  // them while the title is up, so they follow the save every frame.
+  if (const SettingsData* settings = SaveFileAccessor::SettingsData()) {
+    m_music = settings->MusicEnabled;
+    m_sfx = settings->SFXEnabled;
+    m_vibration = settings->VibrationEnabled;
+  }
+  ShowSwitchLook(m_musicImage, m_music, m_musicOn, m_musicOff);
+  ShowSwitchLook(m_sfxImage, m_sfx, m_sfxOn, m_sfxOff);
+  ShowSwitchLook(m_vibrationImage, m_vibration, m_vibrationOn, m_vibrationOff);
 }
 
 void TitleUIController::HandleMusicButtonTapped() { FlipSound(m_music, m_musicImage, m_musicOn, m_musicOff, &SettingsToggleUtility::ToggleMusic); }

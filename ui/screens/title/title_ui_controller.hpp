@@ -10,6 +10,7 @@
 #include "engine/tween/tween_handle.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
+#include "gameplay/facades/live_event_started_event.hpp"
 #include "gameplay/game_state/game_type.hpp"
 #include "gameplay/screens/title_screen_view.hpp"
 #include "ui/components/base_text_component.hpp"
@@ -28,6 +29,9 @@ class ICooldownTimer;
 /// The coins a generator tap collects are credited and saved at once, before the cooldown
 /// starts; the routine that follows only counts the display up and flies the coins, so
 /// switching the title off mid-way loses none. One once-a-second routine runs at a time.
+///
+/// The quick switches (music, sound effects, vibration) show and flip what the save's settings
+/// hold, so they agree with the settings popup.
 class TitleUIController final : public TitleScreenView, public IMainControlScreen {
   ENGINE_COMPONENT("TitleUIController")
  public:
@@ -180,11 +184,13 @@ class TitleUIController final : public TitleScreenView, public IMainControlScree
   bool ShouldShowMainButtons() const;
   bool ShouldShowCommunityButton() const;
   bool IsInteriorRoomsUnlocked() const;
+  void SyncSoundSwitches();
   void FlipSound(bool& flag, const engine::Ref<engine::ui::Image>& image, const engine::Sprite& on, const engine::Sprite& off,
                  void (*toggle)(bool, bool));
 
   // The challenge area, the coins and the house (title_coins_and_house.cpp).
   bool ShouldShowLiveEvent() const;
+  void HandleLiveEventStarted(const LiveEventStartedEvent& message);
   bool ShouldShowDailyChallengeNotification() const;
   void RefreshDailyChallengeArea();
   void SetupDailyChallengeArea();

@@ -1,0 +1,169 @@
+// The title screen of the running game, as a returning player meets it (the tutorial done,
+// one level finished, music switched off), answered by scripted taps on its controls.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/facades/coin_utility.hpp"
+#include "core/facades/popup_service.hpp"
+#include "core/persistence/save_file_accessor.hpp"
+#include "core/save/settings_data.hpp"
+#include "core/security/save_data_encoder.hpp"
+#include "engine/io/file_io.hpp"
+#include "engine/object/game_object.hpp"
+#include "engine/render/sprite_library.hpp"
+#include "engine/serialization/json_fields.hpp"
+#include "engine/ui/image.hpp"
+#include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
+#include "gameplay/levels/current_level_utility.hpp"
+#include "gameplay/levels/level_progression_service.hpp"
+#include "gameplay/player/player_controller.hpp"
+#include "gameplay/tutorial/basics_tutorial_manager.hpp"
+#include "tests/support/game_session.hpp"
+#include "tests/support/generating_house.hpp"
+#include "tests/support/ui_tree.hpp"
+#include "ui/components/base_text_component.hpp"
+#include "ui/components/toggle_component.hpp"
+#include "ui/popups/settings_popup_controller.hpp"
+#include "ui/screens/title/title_ui_controller.hpp"
+
+namespace {
+
+using yolkrise::GameFlowManager;
+using yolkrise::GameState;
+using yolkrise::GameStateUtility;
+using yolkrise::SaveFileAccessor;
+
+// What the returning player brings: the tutorial done, one level finished, music off, and
+// (for the free revive) the advert removal bought.
+void ReturningPlayer(bool boughtRemoveAds) {
+  // The start scene's tutorial has read the settings already: it is told, as at a level end.
+  yolkrise::BasicsTutorialManager* tutorial = yolkrise::BasicsTutorialManager::Manager();
+  ASSERT_NE(tutorial, nullptr);
+  tutorial->CompleteTutorial();
+  yolkrise::LevelProgressionService::SetTotalLevelsFinished(1);
+  SaveFileAccessor::SettingsData()->MusicEnabled = false;
+  if (boughtRemoveAds) SaveFileAccessor::BoughtIAP()->Products.push_back({"remove_ads", true});
+  SaveFileAccessor::SaveChanges();
+}
+
+class TitleInTheGame : public ::testing::Test {
+ protected:
+  explicit TitleInTheGame(bool boughtRemoveAds = false) : game([boughtRemoveAds] { ReturningPlayer(boughtRemoveAds); }) {}
+
+  void SetUp() override {
+    ASSERT_TRUE(game.StepUntilScene("GameScene", 10.0));
+    game.StepSeconds(0.5);
+    ASSERT_EQ(yolkrise::LevelProgressionService::TotalLevelsFinished(), 1);
+  }
+
+  engine::GameObject& Element(const std::string& path) {
+    engine::GameObject* title = game.World().FindGameObject("TitleUI");
+    const engine::Transform* found = title ? title->GetTransform().Find(path) : nullptr;
+    if (!found) throw std::runtime_error("no " + path);
+    return found->GetGameObject();
+  }
+  bool Shown(const std::string& path) { return Element(path).ActiveInHierarchy(); }
+  // The file the switch's image shows.
+  std::string LookOf(const std::string& path) {
+    const auto source = engine::SpriteLibrary::SourceOf(Element(path).GetComponent<engine::ui::Image>()->GetSprite());
+    return source ? source->value("file", std::string()) : std::string();
+  }
+  // A finger on the middle of the control, lifted a frame later.
+  void Tap(engine::GameObject& control) {
+    game.Input().BeginTouch(0, yolkrise::testing::UiTree::CentreOf(control));
+    game.Step();
+    game.Input().EndTouch(0);
+    game.Step();
+  }
+  yolkrise::ToggleComponent& PopupToggle(const char* row) {
+    engine::GameObject* found = game.World().FindGameObject(row);
+    const engine::Transform* toggle = found ? found->GetTransform().Find("Toggle") : nullptr;
+    if (!toggle) throw std::runtime_error(std::string("no toggle in ") + row);
+    return *toggle->GetGameObject().GetComponent<yolkrise::ToggleComponent>();
+  }
+
+  yolkrise::testing::GameSession game;
+};
+
+TEST_F(TitleInTheGame, AFinishedLevelOffersThePlayButtonWithTheLevelAndTheSwitchesShowTheSavedChoice) {
+  EXPECT_TRUE(Shown("Main/PlayLevel"));
+  EXPECT_FALSE(Shown("Main/TapToStart"));
+  EXPECT_FALSE(Shown("Main/LevelText"));
+  EXPECT_TRUE(Shown("Main/Buttons"));
+  EXPECT_TRUE(Shown("Main/Settings"));
+  const std::string level = std::to_string(yolkrise::CurrentLevelUtility::CurrentLevelForUI());
+  EXPECT_EQ(Element("Main/PlayLevel/Label").GetComponent<yolkrise::BaseTextComponent>()->Text(), "Play level " + level);
+  EXPECT_EQ(LookOf("Main/Switches/Music"), "Sprites/Switches/music_off.png");
+  EXPECT_EQ(LookOf("Main/Switches/Sound"), "Sprites/Switches/sound_on.png");
+  EXPECT_EQ(LookOf("Main/Switches/Vibration"), "Sprites/Switches/vibration_on.png");
+}
+
+TEST_F(TitleInTheGame, TheQuickSwitchesFlipWhatTheSaveHolds) {
+  Tap(Element("Main/Switches/Music"));
+  EXPECT_TRUE(SaveFileAccessor::SettingsData()->MusicEnabled);
+  EXPECT_EQ(LookOf("Main/Switches/Music"), "Sprites/Switches/music_on.png");
+  Tap(Element("Main/Switches/Vibration"));
+  EXPECT_FALSE(SaveFileAccessor::SettingsData()->VibrationEnabled);
+  EXPECT_EQ(LookOf("Main/Switches/Vibration"), "Sprites/Switches/vibration_off.png");
+  EXPECT_TRUE(SaveFileAccessor::SettingsData()->SFXEnabled);  // untouched
+}
+
+TEST_F(TitleInTheGame, TheSettingsPopupShownAgainFromTheTitleShowsTheQuickSwitchesChangesAtOnce) {
+  Tap(Element("Main/Settings"));
+  game.StepSeconds(0.3);
+  EXPECT_FALSE(PopupToggle("MusicRow").IsOn());
+  yolkrise::PopupService::HidePopupWithName(yolkrise::SettingsPopupController::kPopupName, true);
+  game.Step();
+
+  Tap(Element("Main/Switches/Music"));
+  ASSERT_TRUE(SaveFileAccessor::SettingsData()->MusicEnabled);
+  Tap(Element("Main/Settings"));
+  // Well within the popup's own refill delay.
+  EXPECT_TRUE(PopupToggle("MusicRow").IsOn());
+  EXPECT_TRUE(SaveFileAccessor::SettingsData()->MusicEnabled);  // filling the switch wrote nothing back
+}
+
+TEST_F(TitleInTheGame, GeneratedCoinsAreInTheSaveFileAtOnceEvenWhenTheTitleGoesAfterTheSecond) {
+  const yolkrise::testing::GeneratingHouse house;
+  auto* title = game.World().FindGameObject("TitleUI")->GetComponent<yolkrise::TitleUIController>();
+  const std::int32_t before = SaveFileAccessor::CoinCount();
+  title->HandleCoinGenerationButtonTapped();
+  game.Step(2);  // the save is written a frame after it was asked for
+  const auto stored = engine::ReadWholeFile(game.Sandbox().DataPath() / "PersistentData" / "YOLKRISE_SAVE_FILE");
+  ASSERT_TRUE(stored.has_value());
+  const auto decoded = vantrel::security::SaveDataEncoder::Default().Decode(*stored);
+  ASSERT_TRUE(decoded.has_value());
+  EXPECT_EQ(engine::serialization::Json::parse(*decoded).value("CoinCount", -1), before + 5);
+
+  game.StepSeconds(0.1);  // the second coin has flown
+  title->SetActive(false);
+  title->GetGameObject().SetActive(false);
+  game.StepSeconds(1.0);
+  EXPECT_EQ(SaveFileAccessor::CoinCount(), before + 5);
+  EXPECT_EQ(yolkrise::CoinUtility::CurrentCoinCount(), before + 5);
+}
+
+class TitleAfterARevive : public TitleInTheGame {
+ protected:
+  TitleAfterARevive() : TitleInTheGame(true) {}
+};
+
+TEST_F(TitleAfterARevive, OffersOnlyTheTapAnywhere) {
+  Tap(Element("Main/PlayLevel"));
+  ASSERT_EQ(GameStateUtility::State, GameState::InGame);
+  GameFlowManager::Player()->HandlePlayerDeath();  // as a collision kills it
+  game.StepSeconds(2.0);  // the death shake, then the game over
+  ASSERT_EQ(GameStateUtility::State, GameState::Death);
+  GameFlowManager::HandleReviveButtonPressed();  // free after the purchase
+  game.Step();
+  ASSERT_TRUE(GameFlowManager::DidReviveInCurrentGame());
+  EXPECT_TRUE(Shown("Main"));
+  EXPECT_TRUE(Shown("Main/TapToStart"));
+  EXPECT_FALSE(Shown("Main/PlayLevel"));
+  EXPECT_FALSE(Shown("Main/Buttons"));
+  EXPECT_FALSE(Shown("Main/Settings"));
+}
+
+}  // namespace
