@@ -1,0 +1,196 @@
+// The "SlotMachine" popup in the running game: its rows roll and stop on the paid reward, its
+// buttons follow the machine, and no state of the machine leaves the player stuck.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/facades/coin_utility.hpp"
+#include "core/facades/popup_service.hpp"
+#include "core/skins/skin_unlock_rule_service.hpp"
+#include "economy/timed/slot_machine_popup_controller.hpp"
+#include "engine/math/random.hpp"
+#include "engine/render/headless_backend.hpp"
+#include "engine/render/render_system.hpp"
+#include "engine/ui/text.hpp"
+#include "tests/economy/timed/slot_machine_session.hpp"
+#include "tests/support/png_image.hpp"
+#include "tests/support/scripted_ads.hpp"
+#include "tests/support/temp_dir.hpp"
+
+namespace {
+
+using yolkrise::SlotMachinePopupController;
+using yolkrise::SlotMachineState;
+using yolkrise::SlotMachineUtility;
+using yolkrise::SlotRowController;
+using Session = yolkrise::testing::SlotMachineSession;
+using RowEvent = vantrel::runtime::Event<>::Handler;
+
+// The order in which the rows stop.
+struct StopOrder {
+  std::vector<int> rows;
+  void Left() { rows.push_back(0); }
+  void Middle() { rows.push_back(1); }
+  void Right() { rows.push_back(2); }
+};
+
+class SlotMachinePopup : public ::testing::Test, protected Session {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(started);
+    engine::Random::InitState(11);
+  }
+  SlotMachinePopupController* Open(int level) {
+    PrepareAfterLevel(level);
+    yolkrise::PopupService::ShowPopupWithName(SlotMachinePopupController::kPopupName);
+    game.StepSeconds(0.5);
+    return Shown();
+  }
+  SlotMachinePopupController* Shown() {
+    for (auto* popup : game.World().FindObjectsOfType<SlotMachinePopupController>())
+      if (popup->Popup() && popup->Popup()->IsShowing()) return popup;
+    return nullptr;
+  }
+  engine::GameObject* Control(SlotMachinePopupController& popup, const char* path) {
+    engine::Transform* found = popup.GetGameObject().GetTransform().Find(path);
+    return found ? &found->GetGameObject() : nullptr;
+  }
+  bool CloseShown(SlotMachinePopupController& popup) { return Control(popup, "Panel/CloseButton")->ActiveSelf(); }
+  bool SpinOn(SlotMachinePopupController& popup) {
+    return Control(popup, "Panel/SpinButton")->GetComponent<engine::ui::Button>()->Interactable();
+  }
+  std::string SpinText(SlotMachinePopupController& popup) {
+    return Control(popup, "Panel/SpinButton/Label")->GetComponent<engine::ui::Text>()->GetText();
+  }
+  bool AllRowsStopped(SlotMachinePopupController& popup) {
+    for (SlotRowController* row : popup.SlotRows())
+      if (!row->HasStopped()) return false;
+    return true;
+  }
+};
+
+TEST_F(SlotMachinePopup, MidSpinThreeRowsRollUnderTheSkinPrizeWithTheSpinOffAndTheCloseHidden) {
+  SlotMachinePopupController* popup = Open(3);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(CloseShown(*popup)) << "before the first spin the machine may be left";
+  EXPECT_EQ(SpinText(*popup), "Spin (3 left)");
+  ASSERT_EQ(SlotMachineUtility::CurrentSkinReward()->RuleID(), "player.crow");
+  popup->OnSpinButtonPressed();
+  std::vector<float> before;
+  for (SlotRowController* row : popup->SlotRows()) before.push_back(row->SlotItems().front()->LocalPosition().y);
+  game.StepSeconds(0.9);  // not a whole turn of the left row, which takes a second
+  auto& render = game.World().AddSystem<engine::RenderSystem>(engine::HeadlessBackend::Create(1280, 720));
+  game.Step();
+  EXPECT_TRUE(SlotMachinePopupController::IsSpinning());
+  EXPECT_FALSE(CloseShown(*popup));
+  EXPECT_FALSE(SpinOn(*popup));
+  EXPECT_EQ(SpinText(*popup), "Spin (2 left)");
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_NE(popup->SlotRows()[i]->SlotItems().front()->LocalPosition().y, before[i]) << "row " << i;
+    EXPECT_FALSE(popup->SlotRows()[i]->HasStopped());
+  }
+  const char* keep = std::getenv("YOLKRISE_SCREENSHOT_DIR");  // where set, the picture is kept to be looked at
+  const yolkrise::testing::TempDir dir;
+  const auto file = (keep ? std::filesystem::path(keep) : dir.Path()) / "slot_machine_mid_spin.png";
+  ASSERT_TRUE(render.SaveScreenshot(file));
+  const auto image = yolkrise::testing::PngImage::Load(file);
+  ASSERT_TRUE(image);
+  // The crow's dark icon fills the prize frame above the rows.
+  EXPECT_LT(image->At(640, 360 - 170).r, 120);
+}
+
+TEST_F(SlotMachinePopup, TheRightRowStopsLastTheCoinsFlyAfterItsStopAndTheButtonsReturnASecondLater) {
+  UseRewards({Coins("coins.rare", 40, 3, 1, 0), Coins("coins.common", 5, 3, 1, 3)});
+  SlotMachinePopupController* popup = Open(1);
+  ASSERT_NE(popup, nullptr);
+  StopOrder order;
+  popup->SlotRows()[0]->HandleSlotMachineStoppedRolling().Add(RowEvent::Bind<&StopOrder::Left>(&order));
+  popup->SlotRows()[1]->HandleSlotMachineStoppedRolling().Add(RowEvent::Bind<&StopOrder::Middle>(&order));
+  popup->SlotRows()[2]->HandleSlotMachineStoppedRolling().Add(RowEvent::Bind<&StopOrder::Right>(&order));
+  const std::int32_t coins = yolkrise::CoinUtility::CurrentCoinCount();
+  popup->OnSpinButtonPressed();
+  ASSERT_NE(popup->PendingReward(), nullptr);
+  const std::string won = popup->PendingReward()->SlotItemID();
+  EXPECT_EQ(yolkrise::CoinUtility::CurrentCoinCount(), coins + (won == "coins.rare" ? 40 : 5)) << "paid at the spin";
+  ASSERT_TRUE(game.StepUntil([&] { return order.rows.size() == 3; }, 6.0));
+  EXPECT_EQ(order.rows.back(), 2);
+  EXPECT_EQ(popup->PendingReward(), nullptr) << "the feedback followed the right row's stop";
+  for (SlotRowController* row : popup->SlotRows()) {
+    ASSERT_NE(row->ResultItem(), nullptr);
+    EXPECT_EQ(row->ResultItem()->SlotItemID, won);
+  }
+  game.StepSeconds(0.3);  // the bounce is over: every result sits on the payline
+  for (SlotRowController* row : popup->SlotRows()) EXPECT_FLOAT_EQ(row->ResultItem()->LocalPosition().y, -50.0f);
+  game.StepSeconds(0.7);
+  EXPECT_FALSE(SpinOn(*popup));
+  game.StepSeconds(0.2);
+  EXPECT_TRUE(SpinOn(*popup));
+  EXPECT_FALSE(CloseShown(*popup)) << "rolls are left";
+  EXPECT_FALSE(SlotMachinePopupController::IsSpinning());
+}
+
+TEST_F(SlotMachinePopup, WeightlessRewardsOnlyLeaveTheMachineOffAndASpinPressClosesItThroughTheFlow) {
+  UseRewards({Coins("coins", 40, 3, 0), Skin(1, 0)});
+  SlotMachinePopupController* popup = Open(3);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(SlotMachineUtility::State(), SlotMachineState::Disabled);
+  EXPECT_EQ(SpinText(*popup), "Continue");
+  popup->OnSpinButtonPressed();
+  game.StepSeconds(1.0);
+  EXPECT_EQ(Shown(), nullptr);
+}
+
+TEST_F(SlotMachinePopup, ASpinThatDrawsNothingStartsNoRowsKeepsTheRollAndOffersTheClose) {
+  UseRewards({Skin(1, 1)});
+  SlotMachinePopupController* popup = Open(3);
+  ASSERT_NE(popup, nullptr);
+  yolkrise::SkinUnlockRuleService::FindRuleWithID("player.crow")->Unlock(false, false, false);
+  popup->OnSpinButtonPressed();
+  EXPECT_TRUE(game.log.Contains("the spin drew nothing to stop on"));
+  game.StepSeconds(4.0);
+  EXPECT_FALSE(SlotMachinePopupController::IsSpinning());
+  EXPECT_TRUE(CloseShown(*popup));
+  EXPECT_EQ(SlotMachineUtility::AvailableRolls(), 3);
+  EXPECT_EQ(SpinText(*popup), "Continue");
+  for (SlotRowController* row : popup->SlotRows()) EXPECT_FLOAT_EQ(row->SlotItems().front()->Speed, 0.0f);
+}
+
+TEST_F(SlotMachinePopup, ThreeSpinsRunTheRollsOutAndTheCloseReturnsWithTheWatchAdOffer) {
+  yolkrise::testing::ScriptedAds ads;
+  ads.answer = yolkrise::testing::ScriptedAds::Answer::Reward;
+  SlotMachinePopupController* popup = Open(3);
+  ASSERT_NE(popup, nullptr);
+  for (int spin = 0; spin < 3; ++spin) {
+    popup->OnSpinButtonPressed();
+    ASSERT_TRUE(game.StepUntil([&] { return !SlotMachinePopupController::IsSpinning(); }, 6.0)) << spin;
+    EXPECT_EQ(CloseShown(*popup), spin == 2);
+  }
+  EXPECT_EQ(SlotMachineUtility::State(), SlotMachineState::RewardedVideoRequired);
+  EXPECT_EQ(SpinText(*popup), "More spins");
+  popup->OnSpinButtonPressed();  // the video refills the rolls
+  game.Step();
+  EXPECT_EQ(ads.shown, std::vector<std::string>{"rv:slot_machine"});
+  EXPECT_EQ(SlotMachineUtility::AvailableRolls(), 3);
+  EXPECT_EQ(SpinText(*popup), "Spin (3 left)");
+}
+
+TEST_F(SlotMachinePopup, APopupShownAgainAfterLeavingMidSpinStartsWithItsButtonsBack) {
+  SlotMachinePopupController* popup = Open(3);
+  ASSERT_NE(popup, nullptr);
+  popup->OnSpinButtonPressed();
+  game.StepSeconds(0.5);
+  ASSERT_TRUE(SlotMachinePopupController::IsSpinning());
+  yolkrise::PopupService::HidePopupWithName(SlotMachinePopupController::kPopupName, true);
+  game.StepSeconds(0.5);
+  popup = Open(3);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(SlotMachinePopupController::IsSpinning());
+  EXPECT_TRUE(SpinOn(*popup));
+  popup->OnSpinButtonPressed();
+  EXPECT_TRUE(game.StepUntil([&] { return AllRowsStopped(*popup); }, 6.0));
+}
+
+}  // namespace
