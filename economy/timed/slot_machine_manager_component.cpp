@@ -21,7 +21,7 @@ engine::Routine SlotMachineManagerComponent::InitialiseComponent() {
   else
     engine::Log::Warning("Slot machine: no reward list; the machine has nothing to pay");
   if (const SharedAppConfig* config = SharedAppConfig::LocalConfig()) ApplyConfig(*config);
-  co_await engine::NextFrame();
+  co_return;
 }
 
 void SlotMachineManagerComponent::OnDestroy() {

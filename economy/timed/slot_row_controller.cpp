@@ -19,8 +19,8 @@ bool Approximately(float a, float b) { return std::abs(a - b) < 1e-3f; }
 }  // namespace
 
 void SlotRowController::InstantiateSlotItems(const std::vector<const ISlotItemModel*>& models) {
-  const auto prefab = m_slotItem.Load();
-  if (!prefab) {
+  const engine::GameObject* slotItem = m_slotItem.Get();
+  if (!slotItem) {
     engine::Log::Warning("Slot machine row: no slot item template");
     return;
   }
@@ -28,9 +28,10 @@ void SlotRowController::InstantiateSlotItems(const std::vector<const ISlotItemMo
   float y = kPaylineY;
   for (const ISlotItemModel* model : models) {
     y += kItemSpacing;
-    engine::GameObject* copy = engine::Instantiate(*prefab, &GetTransform());
+    engine::GameObject* copy = engine::Instantiate(*slotItem, &GetTransform());
     auto* item = copy ? copy->GetComponent<SlotItemController>() : nullptr;
     if (!item) continue;
+    copy->SetActive(true);
     copy->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
     item->SetLocalPosition({0.0f, y});
     item->SetSlotItemIconSprite(model->SlotItemSprite());

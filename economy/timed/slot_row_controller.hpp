@@ -7,8 +7,6 @@
 #include "core/runtime/vantrel_behaviour.hpp"
 #include "engine/object/ref.hpp"
 #include "engine/routine/routine.hpp"
-#include "engine/scene/asset_ref.hpp"
-#include "engine/scene/prefab.hpp"
 #include "economy/timed/slot_item_controller.hpp"
 
 namespace yolkrise {
@@ -54,7 +52,8 @@ class SlotRowController : public vantrel::runtime::VantrelBehaviour {
  private:
   void HandleResultItemStopped();
 
-  engine::AssetRef<engine::Prefab> m_slotItem;
+  // An inactive item of the popup that each row copies.
+  engine::Ref<engine::GameObject> m_slotItem;
   std::vector<SlotItemController*> m_slotItems;
   SlotItemController* m_resultItem = nullptr;
   bool m_hasStopped = false;

@@ -19,6 +19,7 @@
 #include "tests/support/png_image.hpp"
 #include "tests/support/scripted_ads.hpp"
 #include "tests/support/temp_dir.hpp"
+#include "tests/support/ui_tree.hpp"
 
 namespace {
 
@@ -103,7 +104,8 @@ TEST_F(SlotMachinePopup, MidSpinThreeRowsRollUnderTheSkinPrizeWithTheSpinOffAndT
 }
 
 TEST_F(SlotMachinePopup, TheRightRowStopsLastTheCoinsFlyAfterItsStopAndTheButtonsReturnASecondLater) {
-  UseRewards({Coins("coins.rare", 40, 3, 1, 0), Coins("coins.common", 5, 3, 1, 3)});
+  // The likely reward has no icon of its own in the rows: each row still shows it once.
+  UseRewards({Coins("coins.likely", 40, 3, 1000, 0), Coins("coins.common", 5, 3, 1, 3)});
   SlotMachinePopupController* popup = Open(1);
   ASSERT_NE(popup, nullptr);
   StopOrder order;
@@ -114,7 +116,8 @@ TEST_F(SlotMachinePopup, TheRightRowStopsLastTheCoinsFlyAfterItsStopAndTheButton
   popup->OnSpinButtonPressed();
   ASSERT_NE(popup->PendingReward(), nullptr);
   const std::string won = popup->PendingReward()->SlotItemID();
-  EXPECT_EQ(yolkrise::CoinUtility::CurrentCoinCount(), coins + (won == "coins.rare" ? 40 : 5)) << "paid at the spin";
+  ASSERT_EQ(won, "coins.likely");
+  EXPECT_EQ(yolkrise::CoinUtility::CurrentCoinCount(), coins + 40) << "paid at the spin";
   ASSERT_TRUE(game.StepUntil([&] { return order.rows.size() == 3; }, 6.0));
   EXPECT_EQ(order.rows.back(), 2);
   EXPECT_EQ(popup->PendingReward(), nullptr) << "the feedback followed the right row's stop";
@@ -130,6 +133,28 @@ TEST_F(SlotMachinePopup, TheRightRowStopsLastTheCoinsFlyAfterItsStopAndTheButton
   EXPECT_TRUE(SpinOn(*popup));
   EXPECT_FALSE(CloseShown(*popup)) << "rolls are left";
   EXPECT_FALSE(SlotMachinePopupController::IsSpinning());
+}
+
+TEST_F(SlotMachinePopup, APressGreysTheSpinButtonAndLowersItsTextUntilReleasedButNotWhileTheMachineIsOff) {
+  for (const bool off : {false, true}) {
+    if (off) UseRewards({Coins("coins", 40, 3, 0)});
+    SlotMachinePopupController* popup = Open(3);
+    ASSERT_NE(popup, nullptr);
+    engine::GameObject& spin = *Control(*popup, "Panel/SpinButton");
+    auto* image = spin.GetComponent<engine::ui::Image>();
+    const auto* text = Control(*popup, "Panel/SpinButton/Label")->GetComponent<engine::ui::RectTransform>();
+    game.Input().BeginTouch(0, yolkrise::testing::UiTree::CentreOf(spin));
+    game.Step();
+    const engine::Color pressed{0.5f, 0.5f, 0.5f, 1.0f};
+    EXPECT_EQ(image->GetColor(), off ? engine::Color::White() : pressed) << off;
+    EXPECT_FLOAT_EQ(text->AnchoredPosition().y, off ? 0.0f : -13.0f) << off;
+    game.Input().EndTouch(0);
+    game.Step();
+    EXPECT_EQ(image->GetColor(), engine::Color::White()) << off;
+    game.StepSeconds(6.0);
+    yolkrise::PopupService::HidePopupWithName(SlotMachinePopupController::kPopupName, true);
+    game.StepSeconds(0.5);
+  }
 }
 
 TEST_F(SlotMachinePopup, WeightlessRewardsOnlyLeaveTheMachineOffAndASpinPressClosesItThroughTheFlow) {
