@@ -1,6 +1,7 @@
 #include "economy/timed/slot_machine_popup_controller.hpp"
 
 #include "core/utility/shuffle_extensions.hpp"
+#include "core/device/device_button_component.hpp"
 #include "economy/timed/slot_machine_reward.hpp"
 #include "engine/log/log.hpp"
 #include "engine/loop/world.hpp"
@@ -52,6 +53,7 @@ void SlotMachinePopupController::OnEnable() {
 void SlotMachinePopupController::OnDisable() {
   StopRoutine(m_rows);
   StopRoutine(m_buttonsReturn);
+  StopRoutine(m_backRearm);
   s_isSpinning = false;
 }
 
@@ -216,8 +218,18 @@ void SlotMachinePopupController::OnCloseButtonPressed() {
 
 void SlotMachinePopupController::OnBackButtonPressed() {
   const engine::ui::Button* close = m_closeButton.Get();
-  if (!close || !close->GetGameObject().ActiveSelf() || !close->Interactable()) return;
-  OnCloseButtonPressed();
+  if (close && close->GetGameObject().ActiveSelf() && close->Interactable()) {
+    OnCloseButtonPressed();
+    return;
+  }
+  // A press takes its handler away; the popup still stands, so it listens again.
+  StopRoutine(m_backRearm);
+  m_backRearm = StartRoutine(ListenToBackButtonAgain());
+}
+
+engine::Routine SlotMachinePopupController::ListenToBackButtonAgain() {
+  co_await engine::NextFrame();
+  if (auto* button = GetGameObject().GetComponent<vantrel::device::DeviceButtonComponent>()) button->EnableDeviceButtonListener();
 }
 
 }  // namespace yolkrise

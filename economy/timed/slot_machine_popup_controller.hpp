@@ -86,6 +86,7 @@ class SlotMachinePopupController : public BasePopupController, public ISlotMachi
   void Spin();
   engine::Routine StartRows();
   engine::Routine ReturnButtons();
+  engine::Routine ListenToBackButtonAgain();
 
   static inline bool s_isSpinning = false;
 
@@ -110,6 +111,7 @@ class SlotMachinePopupController : public BasePopupController, public ISlotMachi
   bool m_didSubscribeToLastRow = false;
   engine::RoutineHandle m_rows;
   engine::RoutineHandle m_buttonsReturn;
+  engine::RoutineHandle m_backRearm;
 };
 
 }  // namespace yolkrise

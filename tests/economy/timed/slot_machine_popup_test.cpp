@@ -11,6 +11,7 @@
 #include "core/facades/popup_service.hpp"
 #include "core/skins/skin_unlock_rule_service.hpp"
 #include "economy/timed/slot_machine_popup_controller.hpp"
+#include "engine/input/key_code.hpp"
 #include "engine/math/random.hpp"
 #include "engine/render/headless_backend.hpp"
 #include "engine/render/render_system.hpp"
@@ -200,6 +201,30 @@ TEST_F(SlotMachinePopup, ThreeSpinsRunTheRollsOutAndTheCloseReturnsWithTheWatchA
   EXPECT_EQ(ads.shown, std::vector<std::string>{"rv:slot_machine"});
   EXPECT_EQ(SlotMachineUtility::AvailableRolls(), 3);
   EXPECT_EQ(SpinText(*popup), "Spin (3 left)");
+}
+
+TEST_F(SlotMachinePopup, TheBackKeyClosesTheMachineOnlyWhileItsCloseButtonIsOffered) {
+  SlotMachinePopupController* popup = Open(3);
+  ASSERT_NE(popup, nullptr);
+  const auto back = [this] {
+    game.Input().PressKey(engine::KeyCode::Escape);
+    game.Step();
+    game.Input().ReleaseKey(engine::KeyCode::Escape);
+    game.StepSeconds(0.5);
+  };
+  popup->OnSpinButtonPressed();
+  game.StepSeconds(0.5);
+  back();
+  EXPECT_EQ(Shown(), popup) << "mid-spin";
+  ASSERT_TRUE(game.StepUntil([] { return !SlotMachinePopupController::IsSpinning(); }, 6.0));
+  back();
+  EXPECT_EQ(Shown(), popup) << "rolls left: the close button is away";
+  for (int spin = 0; spin < 2; ++spin) {
+    popup->OnSpinButtonPressed();
+    ASSERT_TRUE(game.StepUntil([] { return !SlotMachinePopupController::IsSpinning(); }, 6.0));
+  }
+  back();
+  EXPECT_EQ(Shown(), nullptr);
 }
 
 TEST_F(SlotMachinePopup, APopupShownAgainAfterLeavingMidSpinStartsWithItsButtonsBack) {
