@@ -4,12 +4,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/facades/coin_utility.hpp"
 #include "core/facades/popup_service.hpp"
 #include "core/skins/skin_unlock_rule_service.hpp"
+#include "economy/coins/animated_coin.hpp"
 #include "economy/timed/slot_machine_popup_controller.hpp"
 #include "engine/input/key_code.hpp"
 #include "engine/math/random.hpp"
@@ -60,12 +62,22 @@ class SlotMachinePopup : public ::testing::Test, protected Session {
     engine::Transform* found = popup.GetGameObject().GetTransform().Find(path);
     return found ? &found->GetGameObject() : nullptr;
   }
+  const yolkrise::testing::TempDir dir;
   bool CloseShown(SlotMachinePopupController& popup) { return Control(popup, "Panel/CloseButton")->ActiveSelf(); }
   bool SpinOn(SlotMachinePopupController& popup) {
     return Control(popup, "Panel/SpinButton")->GetComponent<engine::ui::Button>()->Interactable();
   }
   std::string SpinText(SlotMachinePopupController& popup) {
     return Control(popup, "Panel/SpinButton/Label")->GetComponent<engine::ui::Text>()->GetText();
+  }
+  // Draws the next frame and reads it back.
+  std::optional<yolkrise::testing::PngImage> Screenshot(const char* name) {
+    auto& render = game.World().AddSystem<engine::RenderSystem>(engine::HeadlessBackend::Create(1280, 720));
+    game.Step();
+    const char* keep = std::getenv("YOLKRISE_SCREENSHOT_DIR");  // where set, the picture is kept to be looked at
+    const std::filesystem::path file = (keep ? std::filesystem::path(keep) : dir.Path()) / name;
+    if (!render.SaveScreenshot(file)) return std::nullopt;
+    return yolkrise::testing::PngImage::Load(file);
   }
   bool AllRowsStopped(SlotMachinePopupController& popup) {
     for (SlotRowController* row : popup.SlotRows())
@@ -84,8 +96,7 @@ TEST_F(SlotMachinePopup, MidSpinThreeRowsRollUnderTheSkinPrizeWithTheSpinOffAndT
   std::vector<float> before;
   for (SlotRowController* row : popup->SlotRows()) before.push_back(row->SlotItems().front()->LocalPosition().y);
   game.StepSeconds(0.9);  // not a whole turn of the left row, which takes a second
-  auto& render = game.World().AddSystem<engine::RenderSystem>(engine::HeadlessBackend::Create(1280, 720));
-  game.Step();
+  const auto image = Screenshot("slot_machine_mid_spin.png");
   EXPECT_TRUE(SlotMachinePopupController::IsSpinning());
   EXPECT_FALSE(CloseShown(*popup));
   EXPECT_FALSE(SpinOn(*popup));
@@ -94,11 +105,6 @@ TEST_F(SlotMachinePopup, MidSpinThreeRowsRollUnderTheSkinPrizeWithTheSpinOffAndT
     EXPECT_NE(popup->SlotRows()[i]->SlotItems().front()->LocalPosition().y, before[i]) << "row " << i;
     EXPECT_FALSE(popup->SlotRows()[i]->HasStopped());
   }
-  const char* keep = std::getenv("YOLKRISE_SCREENSHOT_DIR");  // where set, the picture is kept to be looked at
-  const yolkrise::testing::TempDir dir;
-  const auto file = (keep ? std::filesystem::path(keep) : dir.Path()) / "slot_machine_mid_spin.png";
-  ASSERT_TRUE(render.SaveScreenshot(file));
-  const auto image = yolkrise::testing::PngImage::Load(file);
   ASSERT_TRUE(image);
   // The crow's dark icon fills the prize frame above the rows.
   EXPECT_LT(image->At(640, 360 - 170).r, 120);
@@ -119,8 +125,13 @@ TEST_F(SlotMachinePopup, TheRightRowStopsLastTheCoinsFlyAfterItsStopAndTheButton
   const std::string won = popup->PendingReward()->SlotItemID();
   ASSERT_EQ(won, "coins.likely");
   EXPECT_EQ(yolkrise::CoinUtility::CurrentCoinCount(), coins + 40) << "paid at the spin";
+  const auto flyingCoins = [this] { return game.World().FindObjectsOfType<yolkrise::AnimatedCoin>().size(); };
+  ASSERT_TRUE(game.StepUntil([&] { return order.rows.size() == 2; }, 6.0));
+  EXPECT_EQ(flyingCoins(), 0u);
   ASSERT_TRUE(game.StepUntil([&] { return order.rows.size() == 3; }, 6.0));
   EXPECT_EQ(order.rows.back(), 2);
+  game.Step();
+  EXPECT_GT(flyingCoins(), 0u) << "the coins fly once the right row has stopped";
   EXPECT_EQ(popup->PendingReward(), nullptr) << "the feedback followed the right row's stop";
   for (SlotRowController* row : popup->SlotRows()) {
     ASSERT_NE(row->ResultItem(), nullptr);
@@ -156,6 +167,16 @@ TEST_F(SlotMachinePopup, APressGreysTheSpinButtonAndLowersItsTextUntilReleasedBu
     yolkrise::PopupService::HidePopupWithName(SlotMachinePopupController::kPopupName, true);
     game.StepSeconds(0.5);
   }
+}
+
+TEST_F(SlotMachinePopup, WithNoSkinToOfferTheCoinIsThePrize) {
+  for (const auto& [level, rule] : machine->LevelSkinRewards()) rule->Unlock(false, false, false);
+  SlotMachinePopupController* popup = Open(3);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(Control(*popup, "Panel/Prize/SkinPreview")->ActiveSelf());
+  EXPECT_TRUE(Control(*popup, "Panel/Prize/CoinIcon")->ActiveSelf());
+  for (SlotRowController* row : popup->SlotRows())
+    for (const auto* item : row->SlotItems()) EXPECT_NE(item->SlotItemID, SlotRowController::kSkinRewardID);
 }
 
 TEST_F(SlotMachinePopup, WeightlessRewardsOnlyLeaveTheMachineOffAndASpinPressClosesItThroughTheFlow) {
@@ -196,6 +217,12 @@ TEST_F(SlotMachinePopup, ThreeSpinsRunTheRollsOutAndTheCloseReturnsWithTheWatchA
   }
   EXPECT_EQ(SlotMachineUtility::State(), SlotMachineState::RewardedVideoRequired);
   EXPECT_EQ(SpinText(*popup), "More spins");
+  const auto image = Screenshot("slot_machine_rolls_spent.png");
+  ASSERT_TRUE(image);
+  // The red close button in the panel's upper right corner, left of its cross.
+  const auto close = image->At(640 + 340 - 30, 360 - 22 - 270);
+  EXPECT_GT(close.r, 150);
+  EXPECT_LT(close.g, 100);
   popup->OnSpinButtonPressed();  // the video refills the rolls
   game.Step();
   EXPECT_EQ(ads.shown, std::vector<std::string>{"rv:slot_machine"});
