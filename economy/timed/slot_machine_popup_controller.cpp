@@ -58,9 +58,11 @@ void SlotMachinePopupController::OnDisable() {
 }
 
 void SlotMachinePopupController::OnDestroy() {
-  for (SlotRowController* row : m_slotRows)
-    if (row) row->HandleSlotMachineStoppedRolling().Remove(RowEvent::Bind<&SlotMachinePopupController::HandleSlotMachineStoppedRolling>(this));
-  if (SlotRowController* right = m_slotRows[2])
+  // Through the links: the rows may be gone before their popup.
+  for (const engine::Ref<SlotRowController>& ref : {m_slotRowLeft, m_slotRowMiddle, m_slotRowRight})
+    if (SlotRowController* row = ref.Get())
+      row->HandleSlotMachineStoppedRolling().Remove(RowEvent::Bind<&SlotMachinePopupController::HandleSlotMachineStoppedRolling>(this));
+  if (SlotRowController* right = m_slotRowRight.Get())
     right->HandleSlotRowCleared().Remove(RowEvent::Bind<&SlotMachinePopupController::HandleSlotRowCleared>(this));
   SlotMachineUtility::ForgetPopup(this);
   BasePopupController::OnDestroy();
