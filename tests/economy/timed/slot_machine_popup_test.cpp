@@ -2,6 +2,7 @@
 // buttons follow the machine, and no state of the machine leaves the player stuck.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -145,6 +146,21 @@ TEST_F(SlotMachinePopup, TheRightRowStopsLastTheCoinsFlyAfterItsStopAndTheButton
   EXPECT_TRUE(SpinOn(*popup));
   EXPECT_FALSE(CloseShown(*popup)) << "rolls are left";
   EXPECT_FALSE(SlotMachinePopupController::IsSpinning());
+}
+
+TEST_F(SlotMachinePopup, IconsOfARowLongerThanItsWindowKeepTheirSpacingWhileRolling) {
+  UseRewards({Coins("coins.a", 1, 9, 1, 6), Coins("coins.b", 1, 9, 1, 6)});
+  SlotMachinePopupController* popup = Open(1);
+  ASSERT_NE(popup, nullptr);
+  popup->OnSpinButtonPressed();
+  game.StepSeconds(1.7);
+  for (SlotRowController* row : popup->SlotRows()) {
+    ASSERT_EQ(row->SlotItems().size(), 12u);
+    std::vector<float> ys;
+    for (const auto* item : row->SlotItems()) ys.push_back(item->LocalPosition().y);
+    std::sort(ys.begin(), ys.end());
+    for (std::size_t i = 1; i < ys.size(); ++i) EXPECT_NEAR(ys[i] - ys[i - 1], 100.0f, 1.0f) << "icon " << i;
+  }
 }
 
 TEST_F(SlotMachinePopup, APressGreysTheSpinButtonAndLowersItsTextUntilReleasedButNotWhileTheMachineIsOff) {
