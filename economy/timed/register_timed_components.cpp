@@ -9,6 +9,11 @@
 #include "economy/timed/daily_login_bonus_popup_controller.hpp"
 #include "economy/timed/daily_login_bonus_popup_manager_component.hpp"
 #include "economy/timed/daily_login_bonus_popup_step.hpp"
+#include "economy/timed/slot_item_controller.hpp"
+#include "economy/timed/slot_machine_manager_component.hpp"
+#include "economy/timed/slot_machine_popup_controller.hpp"
+#include "economy/timed/slot_row_controller.hpp"
+#include "economy/timed/slot_spin_button_press.hpp"
 #include "engine/scene/component_registry.hpp"
 #include "gameplay/flow/post_game_chain_steps.hpp"
 
@@ -22,6 +27,11 @@ void RegisterTimedComponents(engine::ComponentRegistry& registry) {
   registry.Register<DailyLoginBonusPopupManagerComponent>();
   registry.Register<DailyLoginBonusPopupController>()
       .Method("HandleCloseButtonPressed", &DailyLoginBonusPopupController::HandleCloseButtonPressed);
+  registry.Register<SlotMachineManagerComponent>();
+  registry.Register<SlotMachinePopupController>().Method("OnBackButtonPressed", &SlotMachinePopupController::OnBackButtonPressed);
+  registry.Register<SlotRowController>();
+  registry.Register<SlotItemController>();
+  registry.Register<SlotSpinButtonPress>();
 }
 
 void InstallTimedChainSteps() {

@@ -280,9 +280,9 @@ void GameFlowManager::HandleAddCoinsAnimation(std::int32_t amount, float delaySe
   if (TitleScreenView* title = TitleScreen()) title->AddCoinsWithAnimation(amount, delaySeconds);
 }
 
-void GameFlowManager::CoinTextAnimationwithDelay(std::int32_t from, std::int32_t to, float delaySeconds) {
+void GameFlowManager::CoinTextAnimationwithDelay(std::int32_t coinCount, std::int32_t amount, float delaySeconds) {
   if (CurrentGameType() != GameType::MiniGame) return;
-  if (LevelEndMiniScreenView* levelEnd = LevelEndMiniScreen()) levelEnd->AnimateCoinsTextUpdate(from, to, delaySeconds);
+  if (LevelEndMiniScreenView* levelEnd = LevelEndMiniScreen()) levelEnd->AnimateCoinsTextUpdate(coinCount, amount, delaySeconds);
 }
 
 void GameFlowManager::FadeInCurrentUIGraphicElements() {

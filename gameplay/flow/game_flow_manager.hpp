@@ -273,8 +273,8 @@ class GameFlowManager {
   static bool TryPurchaseSkinWithCoins(IPlayerSkinStoreItem& item) { return PlayerSkinFlow::TryPurchaseSkinWithCoins(item); }
   /// The title screen counts its coins up by the amount after the delay.
   static void HandleAddCoinsAnimation(std::int32_t amount, float delaySeconds);
-  /// The mini-game level-end screen counts its coin text from one count to the other.
-  static void CoinTextAnimationwithDelay(std::int32_t from, std::int32_t to, float delaySeconds);
+  /// In a mini-game, its level-end screen counts its coin text up by `amount` to `coinCount`.
+  static void CoinTextAnimationwithDelay(std::int32_t coinCount, std::int32_t amount, float delaySeconds);
   /// A tapped remote notification: its destination, its coins, its live-event offer.
   static void HandleNotificationData(const RemoteNotificationPayload& payload) {
     NotificationRewards::HandleNotificationData(payload);

@@ -10,8 +10,8 @@ namespace yolkrise {
 /// screen from this; a screen that does not offer one of these does nothing for it.
 class LevelEndMiniScreenView : public BaseUIController {
  public:
-  /// Counts the coin text from one count to the other after the delay.
-  virtual void AnimateCoinsTextUpdate(std::int32_t /*from*/, std::int32_t /*to*/, float /*delaySeconds*/) {}
+  /// Counts the coin text up by `amount` to `coinCount` over the time given.
+  virtual void AnimateCoinsTextUpdate(std::int32_t /*coinCount*/, std::int32_t /*amount*/, float /*delaySeconds*/) {}
 };
 
 }  // namespace yolkrise

@@ -82,6 +82,7 @@
 #include "engine/ui/popup_database.hpp"
 #include "economy/timed/daily_feature_reset_registry.hpp"
 #include "economy/timed/daily_login_bonus_service.hpp"
+#include "economy/timed/slot_machine_popup_controller.hpp"
 #include "economy/skins/skin_preview_utility.hpp"
 #include "core/facades/skin_unlock_notifier.hpp"
 #include "core/facades/app_inactivity_utility.hpp"
@@ -134,6 +135,8 @@ void ResetCoreFacades() {
   SkinProgressionService::Register(nullptr);
   SkinUnlockProgressTracker::Register(nullptr);
   SlotMachineUtility::Register(nullptr);
+  SlotMachineUtility::SetPopup(nullptr);
+  SlotMachinePopupController::ResetSpinning();
   SoundService::Register(nullptr);
   TimeUtility::Register(nullptr);
   vantrel::analytics::CloudMessaging::Register(nullptr);

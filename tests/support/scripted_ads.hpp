@@ -29,11 +29,14 @@ class ScriptedAds : public vantrel::ads::IAdsOffers, public vantrel::ads::IAdsLe
   ScriptedAds& operator=(const ScriptedAds&) = delete;
 
   bool rvAvailable = true;
+  /// An interstitial is loaded (an advert of some kind is ready with either).
+  bool interstitialAvailable = false;
   Answer answer = Answer::Later;
   /// "rv:<placement>" or "interstitial:<placement>" for each offer, in order.
   std::vector<std::string> shown;
 
   bool IsRVAvailable() const override { return rvAvailable; }
+  bool IsAdsAvailable() const override { return rvAvailable || interstitialAvailable; }
   void ShowRV(std::string_view placement, Callback reward, Callback failure, std::string_view) override {
     Offer("rv:", placement, std::move(reward), std::move(failure));
   }
