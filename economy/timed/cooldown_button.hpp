@@ -24,8 +24,8 @@ class CooldownButton : public vantrel::runtime::VantrelBehaviour, public ICooldo
   engine::ui::Button* Button();
   void StartCooldown() override;
   void SetCooldownStateActive(bool active) override;
-  void EnableTimerResponse();
-  void DisableTimerResponse();
+  void EnableTimerResponse() override;
+  void DisableTimerResponse() override;
   bool IsTimerRunning() const { return m_isTimerRunning; }
 
   template <class V>

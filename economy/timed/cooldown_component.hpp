@@ -32,6 +32,8 @@ class CooldownComponent : public TimeFeatureResetComponent, public ICooldownTime
   bool IsCooldownOngoing() const override { return m_remainingSeconds > 0; }
   /// "hh:mm:ss" of the time left (whole days dropped); "No Internet" without its clock.
   std::string GetCooldownTimerSeconds() const override;
+  bool UsesLocalTime() const override { return UseLocalTime(); }
+  vantrel::runtime::Event<>& CooldownFinished() override { return TimerFinished(); }
   /// Applies a configured length and saves it.
   void SetCooldownTimerSeconds(std::int64_t seconds);
 

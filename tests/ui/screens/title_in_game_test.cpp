@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/facades/coin_utility.hpp"
+#include "core/facades/cooldown_timer.hpp"
 #include "core/facades/popup_service.hpp"
 #include "core/persistence/save_file_accessor.hpp"
 #include "core/save/settings_data.hpp"
@@ -143,6 +144,33 @@ TEST_F(TitleInTheGame, GeneratedCoinsAreInTheSaveFileAtOnceEvenWhenTheTitleGoesA
   game.StepSeconds(1.0);
   EXPECT_EQ(SaveFileAccessor::CoinCount(), before + 5);
   EXPECT_EQ(yolkrise::CoinUtility::CurrentCoinCount(), before + 5);
+}
+
+TEST_F(TitleInTheGame, ACollectionStartsTheGeneratorsCooldownWhoseEndReadiesItAgain) {
+  const yolkrise::testing::GeneratingHouse house;
+  auto* title = game.World().FindGameObject("TitleUI")->GetComponent<yolkrise::TitleUIController>();
+  auto* cooldown = Element("Main/CoinGenerator/Cooldown").GetComponent<yolkrise::ICooldownTimer>();
+  ASSERT_NE(cooldown, nullptr) << "the generator carries its cooldown";
+  const std::int32_t before = SaveFileAccessor::CoinCount();
+  title->HandleCoinGenerationButtonTapped();
+  game.StepSeconds(1.0);
+  EXPECT_TRUE(cooldown->IsCooldownOngoing());
+  EXPECT_FALSE(Shown("Main/CoinGenerator/Timer"));
+
+  // A tap while it waits pays nothing and shows the time left.
+  title->HandleCoinGenerationButtonTapped();
+  game.StepSeconds(1.0);
+  EXPECT_EQ(SaveFileAccessor::CoinCount(), before + 5);
+  EXPECT_TRUE(Shown("Main/CoinGenerator/Timer"));
+  EXPECT_TRUE(Shown("Main/CoinGenerator/Timer/Available"));
+  EXPECT_FALSE(Element("Main/CoinGenerator/Timer/Text").GetComponent<yolkrise::BaseTextComponent>()->Text().empty());
+
+  cooldown->StopCooldown();  // as an upgrade does
+  game.Step();
+  EXPECT_FALSE(Shown("Main/CoinGenerator/Timer")) << "the cooldown's end hides the timer";
+  title->HandleCoinGenerationButtonTapped();
+  game.Step(2);
+  EXPECT_EQ(SaveFileAccessor::CoinCount(), before + 10) << "ready again";
 }
 
 class TitleAfterARevive : public TitleInTheGame {

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/facades/time_utility.hpp"
 #include "core/facades/watch_ad_coin_reward.hpp"
 #include "core/facades/animated_coin_manager.hpp"
 #include "core/facades/coin_utility.hpp"
@@ -209,23 +210,36 @@ bool TitleUIController::IsCoinCooldownRunning() const {
   return timer && timer->IsCooldownOngoing();
 }
 
+bool TitleUIController::CanCountCoinCooldown() const {
+  const ICooldownTimer* timer = CoinCooldown();
+  return !timer || timer->UsesLocalTime() || TimeUtility::IsServerTimeAvailable();
+}
+
+bool TitleUIController::IsCoinGeneratorWaiting() const { return IsCoinCooldownRunning() || !CanCountCoinCooldown(); }
+
 void TitleUIController::SetupCoinGeneratorSprite(GameType type) {
   if (!IsClassic(type)) return;
   if (engine::ui::Image* image = m_coinGenerationImage.Get())
-    image->SetSprite(IsCoinCooldownRunning() ? m_coinGenerationOngoing : m_coinGenerationReady);
+    image->SetSprite(IsCoinGeneratorWaiting() ? m_coinGenerationOngoing : m_coinGenerationReady);
+}
+
+void TitleUIController::HandleCoinGenerationTimerFinished() {
+  SetupCoinGeneratorSprite(GameFlowManager::CurrentGameType());
+  HideCoinGenerationTimer();
 }
 
 void TitleUIController::PlaceCoinGeneratorButton() { PlaceAtHeight(m_coinGeneratorButton, HouseProgressionUtility::CoinGeneratorButtonPosY()); }
 
 void TitleUIController::HandleCoinGenerationButtonTapped() {
-  if (IsCoinCooldownRunning()) {
+  if (IsCoinGeneratorWaiting()) {
     const engine::GameObject* timer = m_coinGenerationTimer.Get();
     if (timer && !timer->ActiveSelf()) {
-      SetShown(m_coinTimerAvailable, true);
-      SetShown(m_coinTimerUnavailable, false);
+      const bool countable = CanCountCoinCooldown();
+      SetShown(m_coinTimerAvailable, countable);
+      SetShown(m_coinTimerUnavailable, !countable);
       SetShown(m_coinGenerationTimer, true);
       StopRoutine(m_coinTimerRoutine);
-      m_coinTimerRoutine = StartRoutine(CoinGenerationTimerRoutine());
+      if (countable) m_coinTimerRoutine = StartRoutine(CoinGenerationTimerRoutine());
     }
     return;
   }
@@ -257,9 +271,8 @@ engine::Routine TitleUIController::CoinGenerationTimerRoutine() {
   while (true) {
     const ICooldownTimer* timer = CoinCooldown();
     if (!timer || !timer->IsCooldownOngoing()) {
-      // The cooldown has run out: the generator is ready again.
-      SetupCoinGeneratorSprite(GameFlowManager::CurrentGameType());
-      HideCoinGenerationTimer();
+      // Run out while the timer showed (the cooldown's own event says so too, when it has one).
+      HandleCoinGenerationTimerFinished();
       co_return;
     }
     WriteText(m_coinGenerationTimerText, timer->GetCooldownTimerSeconds());

@@ -1,5 +1,6 @@
 #include "ui/screens/title/title_ui_controller.hpp"
 
+#include "core/facades/cooldown_timer.hpp"
 #include "core/facades/interior_utility.hpp"
 #include "core/facades/popup_service.hpp"
 #include "core/facades/skin_unlock_notifier.hpp"
@@ -64,6 +65,7 @@ void TitleUIController::Awake() {
                               !LevelProgressionService::AllLevelsFinished();
   ToggleLevelProgressionUI(ScreenFeatures().LevelProgressionUI && ShouldShowMainButtons());
   if (!progressionDue || !m_showLevelProgressUI) SetShown(m_levelProgressionObject, false);
+  if (ICooldownTimer* cooldown = CoinCooldown()) cooldown->CooldownFinished().Add(CoinCooldownFinishedHandler());
   BindButtons();
 }
 
@@ -120,6 +122,7 @@ void TitleUIController::OnDisable() {
 }
 
 void TitleUIController::OnDestroy() {
+  if (ICooldownTimer* cooldown = CoinCooldown()) cooldown->CooldownFinished().Remove(CoinCooldownFinishedHandler());
   SkinUnlockNotifier::ChangePlayerNameSkinUnlocked().Remove(SkinNoticeHandler::Bind<&TitleUIController::SetupNewSkinNotificationIcon>(this));
   SkinUnlockNotifier::PurchaseNoAdsSkinUnlocked().Remove(SkinNoticeHandler::Bind<&TitleUIController::SetupNewSkinNotificationIcon>(this));
 }

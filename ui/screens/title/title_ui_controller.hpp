@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/event.hpp"
 #include <cstdint>
 #include <string>
 
@@ -203,6 +204,14 @@ class TitleUIController final : public TitleScreenView, public IMainControlScree
   void ShowCoinCount(std::int64_t count);
   ICooldownTimer* CoinCooldown() const;
   bool IsCoinCooldownRunning() const;
+  /// The generator waits while its cooldown runs, and while a server-time cooldown has no
+  /// server time to count on.
+  bool IsCoinGeneratorWaiting() const;
+  bool CanCountCoinCooldown() const;
+  void HandleCoinGenerationTimerFinished();
+  vantrel::runtime::Event<>::Handler CoinCooldownFinishedHandler() {
+    return vantrel::runtime::Event<>::Handler::Bind<&TitleUIController::HandleCoinGenerationTimerFinished>(this);
+  }
   void SetupCoinGeneratorSprite(GameType type);
   void PlaceCoinGeneratorButton();
   engine::Routine CollectGeneratedCoinsRoutine(std::int32_t count, std::int32_t walletBefore, engine::Vec3 from);
