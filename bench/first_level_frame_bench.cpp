@@ -6,6 +6,10 @@
 // The shipped level 1 is built by the generator in front of the game manager's tree (as the
 // first-level screenshot tests build it); the bird lays eggs while it has fewer than 40, so
 // the stack stays at 40 while the bird flies through the level.
+//
+// `hud:1` shows the heads-up display over it (score, coins, progress bar, fever bar), with
+// its tweens, its score changed every 4 frames and its coins every 6, as play changes them.
+// The drawn rows draw each frame at 1280 x 720 through the software renderer as well.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -17,9 +21,19 @@
 #include "engine/physics/physics_system.hpp"
 #include "engine/render/camera.hpp"
 #include "gameplay/level_info/level_info_service.hpp"
+#include "engine/platform/screen.hpp"
+#include "engine/render/headless_backend.hpp"
+#include "engine/render/render_system.hpp"
+#include "engine/scene/instantiate.hpp"
+#include "engine/scene/prefab.hpp"
+#include "engine/scene/resources.hpp"
+#include "engine/tween/tween_system.hpp"
 #include "gameplay/player/player_controller.hpp"
 #include "tests/support/bird_strip.hpp"
 #include "tests/support/first_level.hpp"
+#include "ui/localisation/language_entry.hpp"
+#include "ui/localisation/localiser.hpp"
+#include "ui/screens/gameplay/gameplay_ui_controller.hpp"
 
 namespace {
 
@@ -34,16 +48,41 @@ constexpr double kFrameBudgetMicros = 1.0e6 / 60.0;
 constexpr float kCameraLead = 4.0f;
 constexpr float kViewHalfHeight = 24.0f;
 
-// The first level, started, with the bird on its stack.
+// The first level, started, with the bird on its stack; with the heads-up display and
+// drawing when asked.
 class FirstLevelWithStack {
  public:
-  FirstLevelWithStack() {
+  FirstLevelWithStack(bool hud, bool drawn) {
+    if (drawn) {
+      engine::Screen::SetSize(1280, 720);
+      m_strip.World().AddSystem<engine::RenderSystem>(engine::HeadlessBackend::Create(1280, 720));
+    }
+    if (hud) {
+      engine::TweenSystem::Install(m_strip.World());
+      const yolkrise::LanguageEntry english{"English", "Localisation/en.json", "en", ""};
+      yolkrise::Localiser::Reset();
+      yolkrise::Localiser::Init(english, {english});
+    }
     yolkrise::testing::BuildFirstLevel(m_strip);
     m_strip.StartUp({2.0f, 0.5f});
     m_strip.Camera().SetOrthographicSize(kViewHalfHeight);
+    if (hud) {
+      const auto prefab = engine::Resources::Load<engine::Prefab>("Prefabs/Screens/Gameplay");
+      engine::GameObject* screen = prefab ? engine::Instantiate(*prefab) : nullptr;
+      m_hud = screen ? screen->GetComponent<yolkrise::GameplayUIController>() : nullptr;
+    }
     m_strip.StartGame();
   }
-  ~FirstLevelWithStack() { yolkrise::LevelInfoService::Register(nullptr); }
+  ~FirstLevelWithStack() {
+    yolkrise::LevelInfoService::Register(nullptr);
+    yolkrise::Localiser::Reset();
+    engine::Screen::Reset();
+  }
+  /// False when the heads-up display was asked for and is not there.
+  bool HasHud(bool wanted) const { return !wanted || m_hud != nullptr; }
+  yolkrise::GameplayUIController* Hud() const { return m_hud; }
+  /// Whether the frames change the display's score and coins (on unless told).
+  void SetChangingHud(bool changing) { m_changingHud = changing; }
 
   /// Steps until the stack has its 40 eggs; false when the bird did not get there alive.
   bool BuildStack() {
@@ -53,6 +92,11 @@ class FirstLevelWithStack {
   /// One frame of play: the finger stays down while eggs are missing.
   void Frame() {
     KeepStack();
+    if (m_hud && m_changingHud) {
+      ++m_frames;
+      if (m_frames % 4 == 0) m_hud->SetScore(m_frames * 3, true);
+      if (m_frames % 6 == 0) m_hud->SetCoins(100 + m_frames / 6);
+    }
     // The view follows the bird and is tall enough for the whole stack from the ground up, as
     // the game's camera zooms out over a high stack: eggs below the view are taken away, and
     // the bird lays only below the view's top.
@@ -72,6 +116,9 @@ class FirstLevelWithStack {
   }
 
   BirdStrip m_strip;
+  yolkrise::GameplayUIController* m_hud = nullptr;
+  bool m_changingHud = true;
+  std::int32_t m_frames = 0;
 };
 
 // Calls `step` for each fixed step the game makes in as many frames.
@@ -82,10 +129,15 @@ void ForEachFixedStep(long frames, Step step) {
     for (accumulator += kFrame; accumulator >= kFixedStep; accumulator -= kFixedStep) step();
 }
 
-void FirstLevelFrameOnFortyEggs(benchmark::State& state) {
+void MeasureFrames(benchmark::State& state, bool drawn) {
+  const bool hud = state.range(0) == 1;
   engine::Log::SetConsoleEnabled(false);
   {
-    FirstLevelWithStack level;
+    FirstLevelWithStack level(hud, drawn);
+    if (!level.HasHud(hud)) {
+      state.SkipWithError("the heads-up display was not made");
+      return;
+    }
     if (!level.BuildStack()) {
       state.SkipWithError("the bird did not get onto 40 eggs");
       return;
@@ -116,6 +168,29 @@ void FirstLevelFrameOnFortyEggs(benchmark::State& state) {
     const double bareMoving = bareMicros(true);
     const double bareStill = bareMicros(false);
 
+    if (yolkrise::GameplayUIController* hud = level.Hud()) {
+      // Where the display's allocations are: its frames with nothing changed, and one change
+      // of the score (a count-up tween) or of the coins (a new text).
+      constexpr int kSamples = 60;
+      level.SetChangingHud(false);
+      const long long quietBefore = yolkrise::bench::AllocationCount();
+      for (int i = 0; i < kSamples; ++i) level.Frame();
+      state.counters["hud_quiet_allocs_per_frame"] =
+          static_cast<double>(yolkrise::bench::AllocationCount() - quietBefore) / kSamples;
+      long long scoreAllocations = 0;
+      long long coinAllocations = 0;
+      for (int i = 0; i < kSamples; ++i) {
+        const long long before = yolkrise::bench::AllocationCount();
+        hud->SetScore(100000 + i * 7, true);
+        const long long between = yolkrise::bench::AllocationCount();
+        hud->SetCoins(5000 + i);
+        coinAllocations += yolkrise::bench::AllocationCount() - between;
+        scoreAllocations += between - before;
+        level.Frame();
+      }
+      state.counters["allocs_per_score_change"] = static_cast<double>(scoreAllocations) / kSamples;
+      state.counters["allocs_per_coin_change"] = static_cast<double>(coinAllocations) / kSamples;
+    }
     state.counters["bodies"] = BareBox2DCopy(level.Physics()).BodyCount();
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
     state.counters["frame_share_pct"] = 100.0 * engineMicros / kFrameBudgetMicros;
@@ -127,7 +202,11 @@ void FirstLevelFrameOnFortyEggs(benchmark::State& state) {
   engine::Log::SetConsoleEnabled(true);
 }
 
+void FirstLevelFrameOnFortyEggs(benchmark::State& state) { MeasureFrames(state, false); }
+void FirstLevelDrawnFrameOnFortyEggs(benchmark::State& state) { MeasureFrames(state, true); }
+
 // A fixed number of frames: the bird flies on through the level while it is measured.
-BENCHMARK(FirstLevelFrameOnFortyEggs)->Unit(benchmark::kMicrosecond)->Iterations(600);
+BENCHMARK(FirstLevelFrameOnFortyEggs)->ArgName("hud")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(600);
+BENCHMARK(FirstLevelDrawnFrameOnFortyEggs)->ArgName("hud")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 }  // namespace

@@ -3,7 +3,11 @@
 // and the backup file.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -34,34 +38,92 @@ void FillRecord(yolkrise::SaveFile& record) {
   for (int i = 0; i < kProducts; ++i) record.BoughtIAP.Products.push_back({"product." + std::to_string(i)});
 }
 
-void SaveWithModifications(benchmark::State& state) {
-  yolkrise::testing::PersistentSandbox sandbox;
-  yolkrise::PersistenceService::Reset();  // a folder kept by an earlier run of the game in this process
-  vantrel::AppConfigHolder::SetConfig(std::make_shared<yolkrise::SharedAppConfig>());
-  {
-    engine::World world;
-    auto& manager = world.CreateGameObject("GameManager").AddComponent<yolkrise::PersistenceManagerComponent>();
+// The persistence manager in a world of its own on a sandboxed data folder, with a loaded and
+// well-filled record.
+class SaveRig {
+ public:
+  SaveRig() {
+    yolkrise::PersistenceService::Reset();  // a folder kept by an earlier run of the game in this process
+    vantrel::AppConfigHolder::SetConfig(std::make_shared<yolkrise::SharedAppConfig>());
+    m_world = std::make_unique<engine::World>();
+    auto& manager = m_world->CreateGameObject("GameManager").AddComponent<yolkrise::PersistenceManagerComponent>();
     manager.StartRoutine(manager.InitialiseComponent());
     manager.HandleSceneLoaded("GameScene");
-    world.Step(kFrame);
+    m_world->Step(kFrame);
     yolkrise::PersistenceService::SaveWithModifications(FillRecord);
-    world.Step(kFrame);
-
-    for (auto _ : state) {
-      yolkrise::PersistenceService::SaveWithModifications([](yolkrise::SaveFile& record) { ++record.CoinCount; });
-      world.Step(kFrame);  // the deferred write
-    }
-    const auto folder = sandbox.DataPath() / yolkrise::PersistenceService::persistentDataFolderName;
-    const auto main = folder / "YOLKRISE_SAVE_FILE";
-    if (!std::filesystem::exists(main) || !std::filesystem::exists(folder / "YOLKRISE_SAVE_FILE.bak"))
-      state.SkipWithError("the save files were not written");
-    else
-      state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(main));
+    m_world->Step(kFrame);
   }
-  yolkrise::PersistenceService::Reset();
-  vantrel::AppConfigHolder::SetConfig(nullptr);
+  ~SaveRig() {
+    m_world.reset();
+    yolkrise::PersistenceService::Reset();
+    vantrel::AppConfigHolder::SetConfig(nullptr);
+  }
+  SaveRig(const SaveRig&) = delete;
+  SaveRig& operator=(const SaveRig&) = delete;
+
+  /// The change, then the next frame, which writes it.
+  void Save(const std::function<void(yolkrise::SaveFile&)>& change) {
+    yolkrise::PersistenceService::SaveWithModifications(change);
+    m_world->Step(kFrame);
+  }
+  std::filesystem::path Folder() const {
+    return m_sandbox.DataPath() / yolkrise::PersistenceService::persistentDataFolderName;
+  }
+
+ private:
+  yolkrise::testing::PersistentSandbox m_sandbox;
+  std::unique_ptr<engine::World> m_world;
+};
+
+void SaveWithModifications(benchmark::State& state) {
+  SaveRig rig;
+  for (auto _ : state) rig.Save([](yolkrise::SaveFile& record) { ++record.CoinCount; });
+  const auto main = rig.Folder() / "YOLKRISE_SAVE_FILE";
+  if (!std::filesystem::exists(main) || !std::filesystem::exists(rig.Folder() / "YOLKRISE_SAVE_FILE.bak"))
+    state.SkipWithError("the save files were not written");
+  else
+    state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(main));
 }
 
 BENCHMARK(SaveWithModifications)->Unit(benchmark::kMicrosecond);
+
+double ThreadCpuMicros() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
+// The save of what a player is paid or pays for, as the grant makes it: `reward:0` a coin
+// reward (the coins changed), `reward:1` a purchase (remove-ads bought, and taken back for
+// the next iteration, so that each iteration changes the record); then the next frame's
+// write of both files. `cpu_us`: this thread's CPU time; `wall_us`: the time it took;
+// `disk_share_pct`: the part of the wall time spent waiting, not computing (the disk).
+void SaveOfARewardOrPurchase(benchmark::State& state) {
+  const bool purchase = state.range(0) == 1;
+  SaveRig rig;
+  double cpu = 0.0;
+  double wall = 0.0;
+  for (auto _ : state) {
+    const double cpuStart = ThreadCpuMicros();
+    const auto wallStart = std::chrono::steady_clock::now();
+    rig.Save([purchase](yolkrise::SaveFile& record) {
+      auto& products = record.BoughtIAP.Products;
+      if (!purchase)
+        record.CoinCount += 100;
+      else if (products.empty() || products.back().ProductID != "com.yolkrise.removeads")
+        products.push_back({"com.yolkrise.removeads", true});
+      else
+        products.pop_back();
+    });
+    cpu += ThreadCpuMicros() - cpuStart;
+    wall += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - wallStart).count();
+  }
+  const auto n = static_cast<double>(state.iterations());
+  state.counters["cpu_us"] = cpu / n;
+  state.counters["wall_us"] = wall / n;
+  state.counters["disk_share_pct"] = wall > 0.0 ? 100.0 * (wall - cpu) / wall : 0.0;
+}
+
+BENCHMARK(SaveOfARewardOrPurchase)->ArgName("reward")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

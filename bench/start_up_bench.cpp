@@ -1,9 +1,10 @@
 // Start-up: the whole run of `yolkrise --headless` from the process start to its exit
-// after the first frame of the game scene, with a warm file cache and the data of a
-// returning player. Untimed runs first warm the cache, leave the data in a folder of the
+// after the first frame of the title screen, with every feature of the start scene
+// (localisation, sounds, analytics, the advert and purchase stand-ins), a warm file cache and
+// the data of a returning player. The game scene opens on the title screen, so its first
+// frame is the title's. Untimed runs first warm the cache, leave the data in a folder of the
 // benchmark's own and find the frame on which the game scene becomes active (the run's
-// summary names the active scene); the timed runs stop on the frame after it, the game
-// scene's first.
+// summary names the active scene); the timed runs stop on the frame after it.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -71,7 +72,7 @@ std::optional<long> FramesUntilGameScene(const std::string& dataDir) {
   return high;
 }
 
-void StartUpToGameSceneFirstFrame(benchmark::State& state) {
+void StartUpToTitleFirstFrame(benchmark::State& state) {
   yolkrise::testing::TempDir dataDir;
   const std::string folder = dataDir.Path().string();
   if (!RunGame(folder, 1)) {  // the first start: a new player's data, the cache warmed
@@ -93,6 +94,6 @@ void StartUpToGameSceneFirstFrame(benchmark::State& state) {
   state.counters["frames"] = static_cast<double>(frames);
 }
 
-BENCHMARK(StartUpToGameSceneFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(StartUpToTitleFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
 }  // namespace

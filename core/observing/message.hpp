@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <cstddef>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -31,6 +32,8 @@ class Message {
 
   /// Lists live for the whole process; they are emptied, never removed.
   static std::unordered_map<std::type_index, std::any>& Registry();
+  /// The observers of every list together (the lists are of types the registry cannot name).
+  static inline std::size_t s_observerCount = 0;
 
   template <class T>
   static ObserverList<T>* Find() {

@@ -19,6 +19,7 @@ class ObserverHub {
   template <class T>
   static void AddObserver(Observer<T> observer) {
     Message::FindOrCreate<T>().push_back(std::move(observer));
+    ++Message::s_observerCount;
   }
 
   /// Removes the first registration of an equal observer; nothing when there is none.
@@ -27,8 +28,14 @@ class ObserverHub {
     auto* list = Message::Find<T>();
     if (!list) return;
     auto it = std::find(list->begin(), list->end(), observer);
-    if (it != list->end()) list->erase(it);
+    if (it == list->end()) return;
+    list->erase(it);
+    --Message::s_observerCount;
   }
+
+  /// The observers registered now, of every message class: a component that forgets to
+  /// remove its own makes this grow with every scene.
+  static std::size_t ObserverCount() { return Message::s_observerCount; }
 
   /// Calls the observers of T in registration order. The walk runs over a copy of the
   /// list, so additions and removals made meanwhile count from the next message. An

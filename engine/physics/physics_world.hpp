@@ -83,6 +83,8 @@ class PhysicsWorld {
   /// Brings new and reshaped colliders into the world (before a query).
   void ApplyPendingChanges();
   b2World& Box2D() { return *m_world; }
+  /// The bodies in the world, awake or not: what a long run must not pile up.
+  std::size_t BodyCount() const { return m_bodies.size(); }
 
  private:
   class Filter;

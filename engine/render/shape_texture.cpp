@@ -56,6 +56,14 @@ std::shared_ptr<const Texture> MakeShapeTexture(SpriteShape shape, int width, in
   const auto radius = static_cast<float>(cornerRadius);
   for (int py = 0; py < height; ++py) {
     for (int px = 0; px < width; ++px) {
+      // Every shape is convex: a pixel whose four corners are inside is covered whole, and
+      // only the pixels along an edge are sampled (a start-up makes some large panels).
+      const auto x0 = static_cast<float>(px), y0 = static_cast<float>(py);
+      if (Inside(shape, x0, y0, w, h, radius) && Inside(shape, x0 + 1.0f, y0, w, h, radius) &&
+          Inside(shape, x0, y0 + 1.0f, w, h, radius) && Inside(shape, x0 + 1.0f, y0 + 1.0f, w, h, radius)) {
+        texture->SetPixel(px, py, 255, 255, 255, 255);
+        continue;
+      }
       int covered = 0;
       for (int sy = 0; sy < kSamples; ++sy)
         for (int sx = 0; sx < kSamples; ++sx) {

@@ -7,12 +7,19 @@
 #include "engine/log/log.hpp"
 #include "engine/ui/native_dialog.hpp"
 #include "engine/serialization/json_codec.hpp"
+#include "engine/text/utf8.hpp"
 
 namespace engine::store {
 
 namespace {
 
-std::string ReceiptFor(const std::string& sku) { return "{\"productId\":\"" + sku + "\",\"store\":\"TestStore\"}"; }
+// Written through the JSON writer: a product id from the configuration may hold quotes.
+std::string ReceiptFor(const std::string& sku) {
+  serialization::Json receipt = serialization::Json::object();
+  receipt["productId"] = sku;
+  receipt["store"] = "TestStore";
+  return serialization::DumpJson(receipt);
+}
 
 }  // namespace
 
@@ -31,6 +38,12 @@ void Store::Connect(std::vector<std::string> nonConsumables) {
 void Store::Buy(const std::string& sku) {
   if (!m_connected) {
     if (m_answers.failed) m_answers.failed(sku, "The store is not connected");
+    return;
+  }
+  // A store's product ids are text; one that is not (a broken configuration) could be neither
+  // shown in the question nor kept among the owned products as it is.
+  if (text::SanitisedUtf8(sku) != sku) {
+    if (m_answers.failed) m_answers.failed(sku, "Not a product of the store");
     return;
   }
   if (m_scripted) {
@@ -94,7 +107,7 @@ void Store::SaveOwned(const std::vector<std::string>& owned) const {
   for (const std::string& sku : owned) list.push_back(sku);
   std::error_code ignored;
   std::filesystem::create_directories(m_ownedFile.parent_path(), ignored);
-  if (const FileResult result = WriteFileAtomically(m_ownedFile, list.dump()); !result)
+  if (const FileResult result = WriteFileAtomically(m_ownedFile, serialization::DumpJson(list)); !result)
     Log::Error("The store's owned products could not be saved: " + result.error);
 }
 

@@ -210,12 +210,17 @@ void LevelEndFlow::HandleMiniGameRewardedNextLevelButtonPressed(std::int32_t amo
   RewardedOffer::Show(GameFlowManager::kGameCompletePlacement, [amount] { RewardCoinsAndContinue(amount); }, &LevelEndFlow::ContinueAfterLevelEnd);
 }
 
-void LevelEndFlow::RewardCoinsAndContinue(std::int32_t amount) {
-  // The player watched the advert: the coins are theirs even when the level end has moved on.
+void LevelEndFlow::GrantRewardedCoins(std::int32_t amount) {
   CoinUtility::AddCoins(amount);
+  SaveFileAccessor::SaveChanges();
   AnimatedCoinManager::AddCacheAnimation(GameFlowManager::kRewardCoinAnimationCount);
   GameFlowManager::AnalyticsGameData().CoinsEarnedInLevel += amount;
   GameFlowManager::Run().pendingCoinRewardAnimation = true;
+}
+
+void LevelEndFlow::RewardCoinsAndContinue(std::int32_t amount) {
+  // The player watched the advert: the coins are theirs even when the level end has moved on.
+  GrantRewardedCoins(amount);
   if (!RewardedOffer::CanApply(GameState::Win, GameFlowManager::kGameCompletePlacement)) return;
   ContinueAfterLevelEnd();
 }

@@ -33,6 +33,9 @@ class LevelEndFlow final {
   static void HandleNextLevelButtonPressed();
   static void HandleRewardedNextLevelButtonPressed();
   static void HandleMiniGameRewardedNextLevelButtonPressed(std::int32_t amount);
+  /// The coins of a watched level-end advert: added and saved in the same step, so that an
+  /// app killed right after the advert still has them at the next start.
+  static void GrantRewardedCoins(std::int32_t amount);
   static void HandleSlotMachineRVRollsRefreshButtonPressed();
   static void DismissSlotMachineGame();
   static void HideElementsForRateMePopupDisplay();

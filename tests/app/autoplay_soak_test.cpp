@@ -1,15 +1,24 @@
-// Fifty levels of autoplay in one run, headless: what a long session leaves behind.
+// Fifty levels of autoplay in one run, headless, through the real screens (the bot taps the
+// title's, the heads-up display's, the game over's and the level end's own controls): what a
+// long session leaves behind. Every count is taken on the way to each next level; none may be
+// above its first after any level (the peak) nor at the end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/autoplay_run.hpp"
+#include "core/observing/observer_hub.hpp"
 #include "core/persistence/persistence_service.hpp"
 #include "core/save/save_file.hpp"
 #include "engine/io/file_io.hpp"
 #include "engine/log/log.hpp"
 #include "engine/loop/world.hpp"
+#include "engine/physics/physics_system.hpp"
+#include "engine/routine/routine_frame_store.hpp"
+#include "engine/tween/tween_system.hpp"
 #include "gameplay/player/player_controller.hpp"
 #include "gameplay/pooling/pool_manager_component.hpp"
 #include "gameplay/pooling/poolable_object.hpp"
@@ -35,10 +44,33 @@ struct Census {
   std::size_t pooled = 0;
   /// Copies not given back.
   std::size_t handedOut = 0;
-  bool operator==(const Census&) const = default;
+  std::size_t routines = 0;
+  std::size_t tweens = 0;
+  std::size_t bodies = 0;
+  /// Observers of the process-wide messages (coins, purchases, adverts, skins...).
+  std::size_t subscribers = 0;
+  /// Slabs the routine frame store took from the heap, and its frames not given back.
+  std::size_t frameStoreBlocks = 0;
+  std::size_t framesInUse = 0;
+
+  struct Count {
+    const char* name;
+    std::size_t value;
+    /// Counts of work under way when the census is taken (a coin's flight, a closing fade)
+    /// go up and down from level to level; they must not rise above what the first half of
+    /// the run reached. The rest are exact.
+    bool inFlight;
+  };
+  std::vector<Count> Counts() const {
+    return {{"objects", objects, false},         {"pooled", pooled, false},
+            {"handed out", handedOut, false},    {"routines", routines, true},
+            {"tweens", tweens, true},            {"bodies", bodies, false},
+            {"subscribers", subscribers, false}, {"frame store blocks", frameStoreBlocks, true},
+            {"frames in use", framesInUse, true}};
+  }
 };
 
-Census Take(const engine::World& world) {
+Census Take(engine::World& world) {
   Census census;
   std::size_t carried = 0;
   for (const auto* pool : world.FindObjectsOfType<yolkrise::PoolManagerComponent>(true)) {
@@ -52,6 +84,13 @@ Census Take(const engine::World& world) {
     if (const auto* aura = player->TieredShootyAuraEffectDisplayComponent.Get())
       if (const engine::GameObject* look = aura->CurrentDisplay()) carried += SubtreeSize(look->GetTransform());
   census.objects = world.LiveObjectCount() - carried;
+  census.routines = world.Routines().RunningCount();
+  if (const auto* tweens = world.GetSystem<engine::TweenSystem>()) census.tweens = tweens->Count();
+  if (auto* physics = world.GetSystem<engine::PhysicsSystem>()) census.bodies = physics->Physics().BodyCount();
+  census.subscribers = vantrel::observing::ObserverHub::ObserverCount();
+  const auto frames = engine::RoutineFrameStore::CountsOfThisThread();
+  census.frameStoreBlocks = frames.heapAllocations;
+  census.framesInUse = frames.inUse;
   return census;
 }
 
@@ -60,7 +99,7 @@ std::string ActiveSceneName(const engine::World& world) {
   return scene ? scene->name : std::string();
 }
 
-TEST(AutoplaySoak, FiftyLevelsLeaveNothingBehindKeepTheProgressInTheSaveAndLogNoError) {
+TEST(AutoplaySoak, FiftyLevelsLeaveNothingBehindKeepTheProgressInTheSaveAndLogNoWarning) {
   engine::LogCapture log;
   const yolkrise::testing::TempDir data;
   yolkrise::app::LaunchOptions options;
@@ -94,14 +133,35 @@ TEST(AutoplaySoak, FiftyLevelsLeaveNothingBehindKeepTheProgressInTheSaveAndLogNo
   // The last level's end is where the run stops, so the way to level 50 is the last census.
   ASSERT_EQ(afterWins.size(), static_cast<std::size_t>(kLevels - 1));
   std::string history;
-  for (std::size_t i = 0; i < afterWins.size(); ++i)
-    history += "after level " + std::to_string(i + 1) + ": " + std::to_string(afterWins[i].objects) + " objects, " +
-               std::to_string(afterWins[i].pooled) + " pooled, " + std::to_string(afterWins[i].handedOut) + " handed out\n";
-  const Census& first = afterWins.front();
-  const Census& last = afterWins.back();
-  EXPECT_EQ(last.objects, first.objects) << history;
-  EXPECT_EQ(last.pooled, first.pooled) << history;
-  EXPECT_EQ(last.handedOut, 0u) << history;
+  for (std::size_t i = 0; i < afterWins.size(); ++i) {
+    history += "after level " + std::to_string(i + 1) + ":";
+    for (const auto& count : afterWins[i].Counts()) history += " " + std::to_string(count.value) + " " + count.name + ",";
+    history += "\n";
+  }
+  // After the first level, at the end and at the peak in between: an exact count never moves
+  // from its first value; a count of work under way peaks in the second half of the run no
+  // higher than in the first half (every kind of level, mini-games included, comes in the
+  // first half), and ends no higher.
+  const std::size_t half = afterWins.size() / 2;
+  const auto first = afterWins.front().Counts();
+  const auto last = afterWins.back().Counts();
+  for (std::size_t c = 0; c < first.size(); ++c) {
+    std::size_t firstHalfPeak = 0;
+    std::size_t secondHalfPeak = 0;
+    for (std::size_t i = 0; i < afterWins.size(); ++i) {
+      std::size_t& peak = i < half ? firstHalfPeak : secondHalfPeak;
+      peak = std::max(peak, afterWins[i].Counts()[c].value);
+    }
+    const char* name = first[c].name;
+    if (first[c].inFlight) {
+      EXPECT_LE(secondHalfPeak, firstHalfPeak) << name << " peaked higher late in the run\n" << history;
+      EXPECT_LE(last[c].value, firstHalfPeak) << name << " ended higher than it ever was early\n" << history;
+    } else {
+      EXPECT_EQ(std::max(firstHalfPeak, secondHalfPeak), first[c].value) << name << " grew after the first level\n" << history;
+      EXPECT_EQ(last[c].value, first[c].value) << name << "\n" << history;
+    }
+  }
+  EXPECT_EQ(afterWins.back().handedOut, 0u) << history;
 
   // The save file loads as the game loads it and holds the levels won.
   const auto text = engine::ReadWholeFile(data.Path() / "PersistentData" / "YOLKRISE_SAVE_FILE");
@@ -110,10 +170,16 @@ TEST(AutoplaySoak, FiftyLevelsLeaveNothingBehindKeepTheProgressInTheSaveAndLogNo
   ASSERT_TRUE(save);
   EXPECT_EQ(save->LevelProgressionData.TotalLevelsFinished, report.LevelsWon());
 
-  std::string errors;
+  // Any warning fails the run, but for the one of a feature not built yet: the title asks for
+  // the interior rooms' opt-in popup once they unlock, and the rooms have no popup yet.
+  const std::vector<std::string> notBuiltYet = {
+      "Popup \"InteriorRoomsOptIn\": no link asset at Data/UIPopup/UIPopupLink_InteriorRoomsOptIn; it is not shown."};
+  std::string warnings;
   for (const auto& line : log.Lines())
-    if (line.level >= engine::LogLevel::Error) errors += line.text + "\n";
-  EXPECT_EQ(errors, "");
+    if (line.level >= engine::LogLevel::Warning &&
+        std::find(notBuiltYet.begin(), notBuiltYet.end(), line.text) == notBuiltYet.end())
+      warnings += line.text + "\n";
+  EXPECT_EQ(warnings, "");
 }
 
 }  // namespace

@@ -15,8 +15,9 @@
 
 namespace yolkrise::testing {
 
-GameSession::GameSession(std::function<void()> atStartUp)
-    : m_logWasEnabled(vantrel::runtime::LogUtility::LogEnabled()), m_atStartUp(std::move(atStartUp)) {
+GameSession::GameSession(std::function<void()> atStartUp, std::filesystem::path dataFolder)
+    : m_sandbox(std::move(dataFolder)),
+      m_logWasEnabled(vantrel::runtime::LogUtility::LogEnabled()), m_atStartUp(std::move(atStartUp)) {
   // The same random draws every run (the endless pieces, the knock-back), so that a test
   // plays the same game each time.
   engine::Random::InitState(kRandomSeed);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,7 +24,8 @@ class GameSession final : public FrameStepping {
 
   /// `atStartUp` runs once start-up is complete and before the first scene opens: the
   /// configuration and the save are loaded then, so a test may change them there.
-  explicit GameSession(std::function<void()> atStartUp = {});
+  /// `dataFolder`: the data of an earlier run to start with (and keep), instead of none.
+  explicit GameSession(std::function<void()> atStartUp = {}, std::filesystem::path dataFolder = {});
   ~GameSession() override;
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;

@@ -4,7 +4,7 @@
 
 namespace yolkrise::testing {
 
-PersistentSandbox::PersistentSandbox() : m_data(m_dir.Path() / "data") {
+PersistentSandbox::PersistentSandbox(std::filesystem::path data) : m_data(data.empty() ? m_dir.Path() / "data" : std::move(data)) {
   std::filesystem::create_directories(m_data);
   engine::Paths::SetPersistentDataPath(m_data);
   Restart();

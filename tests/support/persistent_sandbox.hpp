@@ -12,7 +12,8 @@ namespace yolkrise::testing {
 /// them at start. Everything is undone when the sandbox goes.
 class PersistentSandbox {
  public:
-  PersistentSandbox();
+  /// `data`: a folder of the caller's to use instead of a fresh one (kept between runs).
+  explicit PersistentSandbox(std::filesystem::path data = {});
   ~PersistentSandbox();
   PersistentSandbox(const PersistentSandbox&) = delete;
   PersistentSandbox& operator=(const PersistentSandbox&) = delete;

@@ -286,7 +286,10 @@ Event AnalyticsEventFactory::CreateAdEvent(const AdEventParts& parts) {
   Builder::AppendNetwork(a, parts.network);
   Builder::AppendSource(a, parts.source);
   Builder::AppendState(a, AdEventStateName(parts.state));
-  Builder::AppendValue(a, parts.value * 1000.0);
+  // The SDK reports the revenue; one that is not a number or below zero would spoil every
+  // sum the reports make of the events, so it counts as none.
+  const double revenue = std::isfinite(parts.value) && parts.value > 0.0 ? parts.value * 1000.0 : 0.0;
+  Builder::AppendValue(a, std::isfinite(revenue) ? revenue : 0.0);
   a.Set("count", parts.count);
   Builder::AppendWaterfallSource(a, parts.priority);
   if (parts.source && EqualsIgnoringCase(*parts.source, "game_complete")) {

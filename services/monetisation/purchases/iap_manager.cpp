@@ -8,6 +8,7 @@
 #include "engine/object/game_object.hpp"
 #include "engine/ui/native_dialog.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
+#include "services/monetisation/purchases/billing_feature.hpp"
 #include "ui/localisation/localiser.hpp"
 
 namespace yolkrise {
@@ -33,6 +34,8 @@ void IAPManager::OnDisable() {
   PurchaseFailedMessage::RemoveObserver(Observer<PurchaseFailedMessage>::Bind<&IAPManager::OnFailed>(this));
   PurchaseCancelledMessage::RemoveObserver(Observer<PurchaseCancelledMessage>::Bind<&IAPManager::OnCancelled>(this));
   PurchaseRestoredMessage::RemoveObserver(Observer<PurchaseRestoredMessage>::Bind<&IAPManager::OnRestored>(this));
+  vantrel::runtime::GameManagerFacade::InitialisationComplete::Remove(
+      vantrel::runtime::GameManagerFacade::Handler::Bind<&IAPManager::HandleInitialisationComplete>(this));
 }
 
 void IAPManager::OnStarted(const PurchaseStartedMessage&) { GameFlowManager::ToggleLoadingUI(true); }
@@ -72,6 +75,33 @@ void IAPManager::HandlePurchasedProduct(const InAppProductData& product) {
   if (product.RemoveAds)
     if (IAPRewardManager* reward = RewardManager()) reward->RemoveAdsProductPurhased();
   SaveFileAccessor::PurchaseProduct(InAppProductDefinition{product.ProductID, product.RemoveAds});
+}
+
+void IAPManager::Start() {
+  // Here rather than on enabling: the game manager may wake after this object, and only a
+  // woken manager takes subscriptions.
+  using vantrel::runtime::GameManagerFacade;
+  if (GameManagerFacade::IsInitialized()) {
+    GrantOwnedProductsMissingFromTheSave();
+    return;
+  }
+  GameManagerFacade::InitialisationComplete::Add(GameManagerFacade::Handler::Bind<&IAPManager::HandleInitialisationComplete>(this));
+}
+
+void IAPManager::HandleInitialisationComplete(vantrel::runtime::GameManagerComponent&) {
+  GrantOwnedProductsMissingFromTheSave();
+}
+
+void IAPManager::GrantOwnedProductsMissingFromTheSave() {
+  BillingFeature* billing = BillingFeature::OfApplication();
+  if (!billing || !billing->Manager()) return;
+  for (const std::string& id : billing->Manager()->vrIAPPlugin().Store().OwnedProducts()) {
+    if (SaveFileAccessor::IsProductPurchased(id)) continue;
+    const std::optional<InAppProductData> product = InAppProductConfigLookup::ProductWithKey(id);
+    if (!product) continue;
+    engine::Log::Info("The store owns " + id + ", which the save does not hold yet; granted now");
+    HandlePurchasedProduct(*product);
+  }
 }
 
 void RestoredPopupHandler::OnPurchasesRestored() {

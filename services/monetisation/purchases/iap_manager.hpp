@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/game_manager_facade.hpp"
 #include "core/runtime/vantrel_behaviour.hpp"
 #include "engine/object/ref.hpp"
 #include "services/monetisation/purchases/in_app_product_config_lookup.hpp"
@@ -27,6 +28,7 @@ class IAPManager final : public vantrel::runtime::VantrelBehaviour {
 
  protected:
   void Awake() override;
+  void Start() override;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -38,6 +40,11 @@ class IAPManager final : public vantrel::runtime::VantrelBehaviour {
   void OnRestored(const vantrel::billing::PurchaseRestoredMessage& message);
   void HandleAnswer(const std::optional<vantrel::billing::Sku>& sku);
   void HandlePurchasedProduct(const InAppProductData& product);
+  void HandleInitialisationComplete(vantrel::runtime::GameManagerComponent& manager);
+  /// Once the save is loaded: products the store owns that the save does not hold (the app
+  /// was stopped between the store's confirmation and the save's write) are granted now, as
+  /// a platform's store hands an unfinished purchase to the app again at its next start.
+  void GrantOwnedProductsMissingFromTheSave();
 
   engine::Ref<IAPRewardManager> m_rewardManager;
 };

@@ -92,3 +92,26 @@ TEST(Store, AStoreThatGoesTakesItsQuestionAndTheBackKeyCancelsIt) {
 }
 
 }  // namespace
+
+// Product ids come from the configuration: one with a quote is kept and answered as it is,
+// with a receipt that stays JSON; one that is not text fails instead of stopping the game.
+TEST(Store, AProductIdWithAQuoteIsKeptWithAReceiptThatReadsAndOneThatIsNotTextFails) {
+  yolkrise::testing::TempDir dir;
+  std::vector<std::string> answers;
+  std::string receipt;
+  const std::string quoted = "no\"ads";
+  const std::string broken = "no\xe5.ads";
+  Store store(dir.Path() / Store::kOwnedFileName,
+              {[&](const std::string& sku, const std::string& text) {
+                 answers.push_back("purchased:" + sku);
+                 receipt = text;
+               },
+               [&](const std::string& sku, const std::string&) { answers.push_back("failed:" + sku); }, nullptr, nullptr});
+  store.Connect({quoted, broken});
+  store.SetScriptedAnswer(Store::Answer::Buy);
+  store.Buy(quoted);
+  store.Buy(broken);
+  EXPECT_EQ(answers, (std::vector<std::string>{"purchased:" + quoted, "failed:" + broken}));
+  EXPECT_EQ(receipt, R"({"productId":"no\"ads","store":"TestStore"})");
+  EXPECT_EQ(store.OwnedProducts(), std::vector<std::string>{quoted});
+}

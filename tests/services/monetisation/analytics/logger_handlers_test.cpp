@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
+#include <utility>
 
 #include <memory>
 #include <string>
@@ -135,6 +137,17 @@ TEST_F(LoggerHandlersTest, ABannerNamesTheScreenShownWhateverTheSource) {
   EXPECT_EQ(Data("LTV_Ad_Banner", 0)["source"], "Gameplay");
   EXPECT_EQ(Data("LTV_Ad_Banner", 0)["waterfall_source"], "backfill");
   EXPECT_EQ(Data("LTV_Ad_Banner", 3)["source"], "unknown");
+}
+
+// The SDK reports an impression's revenue; one that is not a number, endless or below zero is
+// sent as none, so that no report summed from the events turns into nonsense.
+TEST_F(LoggerHandlersTest, AnImpressionRevenueThatIsNotANumberOrBelowZeroIsSentAsNone) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double endless = std::numeric_limits<double>::infinity();
+  const std::vector<std::pair<double, double>> cases = {{0.5, 500.0}, {nan, 0.0}, {endless, 0.0}, {-2.0, 0.0}, {1e307, 0.0}};
+  for (std::size_t i = 0; i < cases.size(); ++i) logger->HandleBannerAdImpressionEvent("Mediation", cases[i].first, 2);
+  for (std::size_t i = 0; i < cases.size(); ++i)
+    EXPECT_EQ(Data("LTV_Ad_Banner", i * 3)["value"], cases[i].second) << cases[i].first;
 }
 
 TEST_F(LoggerHandlersTest, ACrossPromotionLeavesOutABlankSourceAndTellsTheMakersLogTheInterval) {

@@ -28,6 +28,7 @@
 #include "services/monetisation/purchases/purchase_button.hpp"
 #include "tests/support/game_session.hpp"
 #include "tests/support/routine_host.hpp"
+#include "tests/support/temp_dir.hpp"
 #include "tests/support/ui_tree.hpp"
 
 namespace {
@@ -169,6 +170,19 @@ TEST(Purchases, ARestoreOnAFreshInstallationSwitchesAdvertsOffAndTellsThePlayer)
   EXPECT_EQ(dialog->Buttons.size(), 1u);
   EXPECT_TRUE(engine::NativeDialog::Press(0));
   EXPECT_FALSE(engine::NativeDialog::Current());
+}
+
+// The app stopped between the store's confirmation and the save's write: the next start
+// finds the store owning what the save lacks and grants it, with no question to the player.
+TEST(Purchases, APurchaseTheStoreConfirmedButTheSaveMissedIsGrantedAtTheNextStart) {
+  yolkrise::testing::TempDir data;
+  std::ofstream(data.Path() / Store::kOwnedFileName) << "[\"" << kRemoveAds << "\"]";
+  yolkrise::testing::GameSession game({}, data.Path());
+  ASSERT_TRUE(game.StepUntilScene("GameScene", 30.0));
+  EXPECT_TRUE(yolkrise::SaveFileAccessor::DidPurchaseRemoveAds());
+  EXPECT_FALSE(AdsFeature()->isInterstitialEnabled);
+  EXPECT_EQ(engine::NativeDialog::Current(), nullptr);
+  EXPECT_EQ(game.log.CountAtLeast(engine::LogLevel::Error), 0);
 }
 
 TEST(Purchases, ACancelledOrFailedPurchaseGrantsNothing) {
