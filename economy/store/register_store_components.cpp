@@ -2,6 +2,9 @@
 
 #include "economy/store/player_skin_store_item_ui_controller.hpp"
 #include "economy/store/player_skin_store_list_ui_controller.hpp"
+#include "economy/store/player_skin_store_selected_item_ui_controller.hpp"
+#include "economy/store/player_skin_store_state_ui_controllers.hpp"
+#include "economy/store/player_skin_store_states_ui_controller.hpp"
 #include "economy/store/remote_skins_manager_component.hpp"
 #include "economy/store/skin_content_kinds.hpp"
 #include "economy/store/skin_display_component.hpp"
@@ -22,6 +25,10 @@ void RegisterStoreComponents(engine::ComponentRegistry& registry) {
   registry.Register<StoreControllerComponent>();
   registry.Register<PlayerSkinStoreItemUIController>();
   registry.Register<PlayerSkinStoreListUIController>();
+  registry.Register<PlayerSkinStoreSelectedItemUIController>();
+  registry.Register<UsePlayerSkinStoreStateUIController>();
+  registry.Register<UnlockPlayerSkinStoreStateUIController>();
+  registry.Register<PlayerSkinStoreStatesUIController>();
   RegisterSkinContentKinds();
 }
 
