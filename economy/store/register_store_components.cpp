@@ -5,6 +5,7 @@
 #include "economy/store/player_skin_store_selected_item_ui_controller.hpp"
 #include "economy/store/player_skin_store_state_ui_controllers.hpp"
 #include "economy/store/player_skin_store_states_ui_controller.hpp"
+#include "economy/store/player_skin_store_ui_controller.hpp"
 #include "economy/store/remote_skins_manager_component.hpp"
 #include "economy/store/skin_content_kinds.hpp"
 #include "economy/store/skin_display_component.hpp"
@@ -29,6 +30,8 @@ void RegisterStoreComponents(engine::ComponentRegistry& registry) {
   registry.Register<UsePlayerSkinStoreStateUIController>();
   registry.Register<UnlockPlayerSkinStoreStateUIController>();
   registry.Register<PlayerSkinStoreStatesUIController>();
+  registry.Register<PlayerSkinStoreUIController>().Method("HandleBackButtonPressed",
+                                                          &PlayerSkinStoreUIController::HandleBackButtonPressed);
   RegisterSkinContentKinds();
 }
 
