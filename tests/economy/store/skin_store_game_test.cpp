@@ -203,7 +203,9 @@ TEST_F(SkinStoreInTheGame, DuringASelectionASecondTapIsLostAndBackDoesNothing) {
 
 TEST_F(SkinStoreInTheGame, AStoreClosedMidSelectionOpensAgainAndClosesWithBack) {
   OpenStore();
-  Tap(ItemOf("player.penguin"));  // the selection has begun
+  Tap(ItemOf("player.penguin"));
+  game.Step();
+  ASSERT_FALSE(Store().IsSelectionIdle());  // the panels are being rebuilt
   yolkrise::GameFlowManager::HandleSkinUIClosed();
   EXPECT_FALSE(StoreOpen());
   EXPECT_TRUE(vantrel::device::DeviceManager::IsBackButtonEnabled());
