@@ -1,5 +1,11 @@
 #include "economy/store/register_store_components.hpp"
 
+#include "economy/store/player_skin_store_item_ui_controller.hpp"
+#include "economy/store/player_skin_store_list_ui_controller.hpp"
+#include "economy/store/player_skin_store_selected_item_ui_controller.hpp"
+#include "economy/store/player_skin_store_state_ui_controllers.hpp"
+#include "economy/store/player_skin_store_states_ui_controller.hpp"
+#include "economy/store/player_skin_store_ui_controller.hpp"
 #include "economy/store/remote_skins_manager_component.hpp"
 #include "economy/store/skin_content_kinds.hpp"
 #include "economy/store/skin_display_component.hpp"
@@ -18,6 +24,14 @@ void RegisterStoreComponents(engine::ComponentRegistry& registry) {
   registry.Register<SkinDisplayLoaderComponent>();
   registry.Register<StoreItemDisplayComponent>();
   registry.Register<StoreControllerComponent>();
+  registry.Register<PlayerSkinStoreItemUIController>();
+  registry.Register<PlayerSkinStoreListUIController>();
+  registry.Register<PlayerSkinStoreSelectedItemUIController>();
+  registry.Register<UsePlayerSkinStoreStateUIController>();
+  registry.Register<UnlockPlayerSkinStoreStateUIController>();
+  registry.Register<PlayerSkinStoreStatesUIController>();
+  registry.Register<PlayerSkinStoreUIController>().Method("HandleBackButtonPressed",
+                                                          &PlayerSkinStoreUIController::HandleBackButtonPressed);
   RegisterSkinContentKinds();
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/facades/current_unlocked_skins_facade.hpp"
 #include "core/facades/popup_service.hpp"
+#include "core/persistence/save_file_accessor.hpp"
 #include "core/facades/skin_unlock_progress_tracker.hpp"
 #include "core/runtime/chain_handler.hpp"
 #include "core/runtime/chain_handler_runner.hpp"
@@ -129,7 +130,9 @@ TEST_F(SkinUnlockPopups, CloseDropsTheQueueAndEndsTheChainAndUseSelectsTheSkinFo
   ASSERT_EQ(ShownSkin(), "player.robin");
   Shown()->OnUseButonPressed();
   game.Step(40);
-  EXPECT_EQ(CurrentUnlockedSkinsFacade::SelectedSkin(), "player.robin");
+  // The store opened with the skin chosen and worn, and took the hand-over.
+  EXPECT_EQ(CurrentUnlockedSkinsFacade::SelectedSkin(), "");
+  EXPECT_EQ(yolkrise::SaveFileAccessor::CurrentPlayerSkinKey(), "player.robin");
   EXPECT_TRUE(CurrentUnlockedSkinsFacade::DidEquipSkinFromPopup());
   EXPECT_FALSE(chainWentOn);
 }

@@ -1,0 +1,289 @@
+// The skin store in the running game: opened from the title's skin button, answered by
+// scripted taps, and drawn headless.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "core/facades/coin_utility.hpp"
+#include "core/facades/current_unlocked_skins_facade.hpp"
+#include "core/facades/device_manager.hpp"
+#include "core/facades/rewarded_ad_loaded_message.hpp"
+#include "core/facades/skin_progression_service.hpp"
+#include "core/persistence/save_file_accessor.hpp"
+#include "core/utility/timestamp_utility.hpp"
+#include "core/save/skin_progression_data.hpp"
+#include "core/skins/skin_unlock_rule.hpp"
+#include "core/skins/skin_unlock_rule_service.hpp"
+#include "economy/store/player_skin_store_ui_controller.hpp"
+#include "economy/store/skin_store_texts.hpp"
+#include "gameplay/flow/game_flow_manager.hpp"
+#include "engine/render/headless_backend.hpp"
+#include "engine/render/render_system.hpp"
+#include "engine/ui/native_dialog.hpp"
+#include "engine/ui/text.hpp"
+#include "tests/support/game_session.hpp"
+#include "tests/support/png_image.hpp"
+#include "tests/support/scripted_ads.hpp"
+#include "tests/support/temp_dir.hpp"
+#include "tests/support/ui_tree.hpp"
+#include "ui/components/progress_slider.hpp"
+
+namespace {
+
+using yolkrise::PlayerSkinStoreUIController;
+using yolkrise::SkinUnlockRuleService;
+using yolkrise::testing::PngImage;
+
+class SkinStoreInTheGame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(game.StepUntilScene("GameScene", 10.0));
+    game.StepSeconds(0.5);
+    ads.emplace();
+    ads->rvAvailable = false;
+  }
+
+  engine::GameObject* Find(const char* name) { return game.World().FindGameObject(name); }
+  bool StoreOpen() { return Store().GetGameObject().ActiveInHierarchy(); }
+  PlayerSkinStoreUIController& Store() {
+    auto* store = dynamic_cast<PlayerSkinStoreUIController*>(yolkrise::GameFlowManager::GameScene()->PlayerSkinUIController());
+    if (!store) throw std::runtime_error("no skin store in the scene");
+    return *store;
+  }
+  yolkrise::PlayerSkinStoreListUIController& List() {
+    return *At("List")->GetComponent<yolkrise::PlayerSkinStoreListUIController>();
+  }
+  engine::GameObject& ItemOf(const char* ruleId) {
+    const auto rule = SkinUnlockRuleService::FindRuleWithID(ruleId);
+    yolkrise::PlayerSkinStoreItemUIController* item = rule ? List().ControllerFor(*rule) : nullptr;
+    if (!item) throw std::runtime_error(std::string("no store item for ") + ruleId);
+    return item->GetGameObject();
+  }
+  void BeginTap(engine::GameObject& control, int finger = 0) {
+    game.Input().BeginTouch(finger, yolkrise::testing::UiTree::CentreOf(control));
+  }
+  void Tap(engine::GameObject& control) {
+    BeginTap(control);
+    game.Step();
+    game.Input().EndTouch(0);
+    game.Step();
+  }
+  void Tap(const char* name) {
+    engine::GameObject* control = Find(name);
+    ASSERT_NE(control, nullptr) << name;
+    Tap(*control);
+  }
+  void OpenStore() {
+    // What the title's skin button calls (a fresh player's title hides its buttons for the tutorial).
+    yolkrise::GameFlowManager::HandleSkinButtonPressed();
+    game.StepSeconds(0.6);
+    ASSERT_TRUE(StoreOpen());
+  }
+  // An object of the store by its path under the store's root, shown or not.
+  engine::GameObject* At(const char* path) {
+    engine::Transform* found = Store().GetGameObject().GetTransform().Find(path);
+    return found ? &found->GetGameObject() : nullptr;
+  }
+  bool Shown(const char* path) {
+    engine::GameObject* object = At(path);
+    return object && object->ActiveInHierarchy();
+  }
+  std::string TextOf(const char* path) {
+    engine::GameObject* object = At(path);
+    return object ? object->GetComponent<engine::ui::Text>()->GetText() : std::string("<none>");
+  }
+  std::string SelectedKey() {
+    const auto& item = At("Selected")->GetComponent<yolkrise::PlayerSkinStoreSelectedItemUIController>()->SelectedItem();
+    return item ? item->PlayerSkinStoreItemKey() : std::string();
+  }
+  static void Unlock(const char* ruleId, bool isNew) {
+    yolkrise::SkinProgressionService::AddUnlockedPlayerSkin(ruleId);
+    if (isNew) yolkrise::CurrentUnlockedSkinsFacade::AddSkinToCurrentUnlockedSkins(ruleId);
+  }
+  std::optional<PngImage> Screenshot(const char* name) {
+    const char* keep = std::getenv("YOLKRISE_SCREENSHOT_DIR");  // where set, the picture is kept to be looked at
+    const std::filesystem::path file = (keep ? std::filesystem::path(keep) : dir.Path()) / name;
+    if (!render || !render->SaveScreenshot(file)) return std::nullopt;
+    return PngImage::Load(file);
+  }
+
+  yolkrise::testing::TempDir dir;
+  yolkrise::testing::GameSession game;
+  std::optional<yolkrise::testing::ScriptedAds> ads;
+  engine::RenderSystem* render = nullptr;
+};
+
+TEST_F(SkinStoreInTheGame, ATapOnALockedPurchasableSkinShowsItLargeWithItsProgressAndPrice) {
+  Unlock("player.duck", true);
+  Unlock("player.owl", false);
+  yolkrise::SkinProgressionService::AddProgress("player.penguin", 3, true);
+  yolkrise::CoinUtility::SetCoins(250);
+  OpenStore();
+  EXPECT_EQ(game.log.CountAtLeast(engine::LogLevel::Error), 0);  // the store's template builds cleanly
+  EXPECT_EQ(SelectedKey(), "player.chicken");
+  EXPECT_TRUE(Shown("States/Use"));
+  EXPECT_FALSE(Shown("States/Use/UseButton"));  // the worn skin
+
+  render = &game.World().AddSystem<engine::RenderSystem>(engine::HeadlessBackend::Create(1280, 720));
+  Tap(ItemOf("player.penguin"));
+  game.StepSeconds(0.5);
+  EXPECT_EQ(SelectedKey(), "player.penguin");
+  EXPECT_EQ(TextOf("Selected/Name"), "Penguin");
+  EXPECT_TRUE(Shown("States/Unlock"));
+  const auto* slider = At("States/Unlock/Slider")->GetComponent<yolkrise::ProgressSlider>();
+  EXPECT_EQ(slider->Progress(), 3.0f);
+  EXPECT_EQ(slider->MaxValue(), 5.0f);
+  EXPECT_EQ(TextOf("States/Unlock/BuyButton/Label"), "<sprite=0> 300");
+  EXPECT_FALSE(TextOf("States/Unlock/Condition").empty());
+  EXPECT_EQ(ItemOf("player.penguin").GetTransform().Find("Picture")->LocalScale().x, 1.2f);
+  EXPECT_TRUE(ItemOf("player.duck").GetTransform().Find("New")->GetGameObject().ActiveSelf());
+  EXPECT_TRUE(ItemOf("player.chicken").GetTransform().Find("Equipped")->GetGameObject().ActiveSelf());
+  EXPECT_EQ(TextOf("Header/Progress"), "2/8 unlocked");  // player skins the store may show
+  const auto shot = Screenshot("skin_store.png");
+  ASSERT_TRUE(shot.has_value());
+}
+
+TEST_F(SkinStoreInTheGame, BuyingWithExactlyTheCostWearsTheSkinAndClosesOneCoinLessShowsTheDialog) {
+  yolkrise::CoinUtility::SetCoins(299);
+  OpenStore();
+  Tap(ItemOf("player.penguin"));
+  game.StepSeconds(0.2);
+  Tap(*At("States/Unlock/BuyButton"));
+  ASSERT_NE(engine::NativeDialog::Current(), nullptr);
+  EXPECT_EQ(engine::NativeDialog::Current()->Message, "You do not have enough coins.");
+  EXPECT_TRUE(engine::NativeDialog::Press(0));
+  EXPECT_EQ(yolkrise::CoinUtility::CurrentCoinCount(), 299);
+  EXPECT_FALSE(SkinUnlockRuleService::FindRuleWithID("player.penguin")->IsUnlocked());
+  EXPECT_TRUE(StoreOpen());
+
+  yolkrise::CoinUtility::SetCoins(300);
+  Tap(*At("States/Unlock/BuyButton"));
+  game.Step();
+  EXPECT_EQ(yolkrise::CoinUtility::CurrentCoinCount(), 0);
+  EXPECT_TRUE(SkinUnlockRuleService::FindRuleWithID("player.penguin")->IsUnlocked());
+  EXPECT_EQ(yolkrise::SaveFileAccessor::CurrentPlayerSkinKey(), "player.penguin");
+  EXPECT_FALSE(StoreOpen());
+  EXPECT_TRUE(Find("TitleUI")->ActiveInHierarchy());
+}
+
+TEST_F(SkinStoreInTheGame, AfterAnUnlockPopupsUseTheNamedSkinIsSelectedAndWornAndTheNextOpeningSelectsTheWornOne) {
+  Unlock("player.duck", true);
+  yolkrise::CurrentUnlockedSkinsFacade::SetSelectedSkin("player.duck");
+  OpenStore();
+  EXPECT_EQ(SelectedKey(), "player.duck");
+  EXPECT_EQ(yolkrise::SaveFileAccessor::CurrentPlayerSkinKey(), "player.duck");
+  EXPECT_EQ(yolkrise::CurrentUnlockedSkinsFacade::SelectedSkin().value_or("?"), "");
+  const std::size_t items = List().ItemCount();
+  Tap(*At("Header/CloseButton"));
+  EXPECT_FALSE(StoreOpen());
+  OpenStore();
+  EXPECT_EQ(SelectedKey(), "player.duck");
+  EXPECT_EQ(List().ItemCount(), items);  // a second opening makes no new items
+}
+
+TEST_F(SkinStoreInTheGame, DuringASelectionASecondTapIsLostAndBackDoesNothing) {
+  OpenStore();
+  BeginTap(ItemOf("player.penguin"), 0);
+  BeginTap(ItemOf("player.duck"), 1);
+  game.Step();
+  game.Input().EndTouch(0);
+  game.Input().EndTouch(1);
+  game.Step();  // both taps land in this frame
+  Store().HandleBackButtonPressed();
+  EXPECT_TRUE(StoreOpen());
+  game.StepSeconds(0.2);
+  EXPECT_EQ(SelectedKey(), "player.penguin");
+  EXPECT_TRUE(Store().IsSelectionIdle());
+  EXPECT_TRUE(vantrel::device::DeviceManager::IsBackButtonEnabled());
+}
+
+TEST_F(SkinStoreInTheGame, AStoreClosedMidSelectionOpensAgainAndClosesWithBack) {
+  OpenStore();
+  Tap(ItemOf("player.penguin"));
+  game.Step();
+  ASSERT_FALSE(Store().IsSelectionIdle());  // the panels are being rebuilt
+  yolkrise::GameFlowManager::HandleSkinUIClosed();
+  EXPECT_FALSE(StoreOpen());
+  EXPECT_TRUE(vantrel::device::DeviceManager::IsBackButtonEnabled());
+  OpenStore();
+  EXPECT_TRUE(Store().IsSelectionIdle());
+  EXPECT_EQ(SelectedKey(), "player.chicken");
+  Tap(*At("Header/CloseButton"));
+  EXPECT_FALSE(StoreOpen());
+}
+
+TEST_F(SkinStoreInTheGame, AWatchedVideoMakesAPreviewSkinOwnedAndOneClosedEarlyGrantsNothing) {
+  const std::int64_t now = vantrel::runtime::TimestampUtility::GetCurrentTimestamp();
+  yolkrise::SaveFileAccessor::SkinProgressionData()->SetDailySkinPreview("player.parrot", now - 10);
+  OpenStore();
+  Tap(ItemOf("player.parrot"));
+  game.StepSeconds(0.2);
+  auto* watch = At("States/Unlock/WatchButton")->GetComponent<engine::ui::Button>();
+  ASSERT_TRUE(watch->GetGameObject().ActiveInHierarchy());  // the preview has run out
+  EXPECT_FALSE(watch->IsInteractable());
+  ads->rvAvailable = true;
+  vantrel::ads::RewardedAdLoadedMessage::NotifyObservers(true);
+  EXPECT_TRUE(watch->IsInteractable());
+
+  Tap(*At("States/Unlock/WatchButton"));
+  ASSERT_EQ(ads->shown.size(), 1u);
+  EXPECT_EQ(ads->shown[0], "rv:skin_store");
+  ads->rvAvailable = false;
+  ads->Fail();
+  EXPECT_FALSE(watch->IsInteractable());
+  EXPECT_FALSE(SkinUnlockRuleService::FindRuleWithID("player.parrot")->IsUnlocked());
+  EXPECT_TRUE(StoreOpen());
+
+  ads->rvAvailable = true;
+  vantrel::ads::RewardedAdLoadedMessage::NotifyObservers(true);
+  Tap(*At("States/Unlock/WatchButton"));
+  ads->Reward();
+  game.Step();
+  EXPECT_TRUE(SkinUnlockRuleService::FindRuleWithID("player.parrot")->IsUnlocked());
+  EXPECT_EQ(yolkrise::SaveFileAccessor::CurrentPlayerSkinKey(), "player.parrot");
+  EXPECT_FALSE(StoreOpen());
+}
+
+TEST_F(SkinStoreInTheGame, AVideoAnsweredAfterTheStoreHasGoneStillGrantsAndTouchesNothingElse) {
+  const std::int64_t now = vantrel::runtime::TimestampUtility::GetCurrentTimestamp();
+  yolkrise::SaveFileAccessor::SkinProgressionData()->SetDailySkinPreview("player.parrot", now - 10);
+  ads->rvAvailable = true;
+  OpenStore();
+  Tap(ItemOf("player.parrot"));
+  game.StepSeconds(0.2);
+  Tap(*At("States/Unlock/WatchButton"));
+  Tap(*At("Header/CloseButton"));
+  ASSERT_FALSE(StoreOpen());
+  ads->Reward();
+  game.Step();
+  EXPECT_TRUE(SkinUnlockRuleService::FindRuleWithID("player.parrot")->IsUnlocked());
+  EXPECT_EQ(yolkrise::SaveFileAccessor::CurrentPlayerSkinKey(), "player.chicken");
+  EXPECT_TRUE(Find("TitleUI")->ActiveInHierarchy());
+}
+
+TEST_F(SkinStoreInTheGame, ANewMarkStaysUntilTheItemIsTappedAndThenLeavesTheUnlockedList) {
+  Unlock("player.duck", true);
+  OpenStore();
+  engine::GameObject& duck = ItemOf("player.duck");
+  EXPECT_TRUE(duck.GetTransform().Find("New")->GetGameObject().ActiveSelf());
+  game.StepSeconds(2.0);
+  EXPECT_TRUE(duck.GetTransform().Find("New")->GetGameObject().ActiveSelf());
+  Tap(duck);
+  EXPECT_FALSE(duck.GetTransform().Find("New")->GetGameObject().ActiveSelf());
+  game.StepSeconds(0.2);
+  Tap(*At("Header/CloseButton"));
+  const auto current = yolkrise::CurrentUnlockedSkinsFacade::CurrentUnlockedSkinIDs();
+  ASSERT_TRUE(current.has_value());
+  EXPECT_TRUE(current->empty());
+}
+
+TEST(SkinStoreTexts, ThePreviewCountdownShowsWholeHoursPastADay) {
+  const engine::text::FormatArgs args = yolkrise::SkinStoreTexts::PreviewTimerArguments(26 * 3600 + 3 * 60 + 4);
+  EXPECT_EQ(args, (engine::text::FormatArgs{std::int64_t{26}, std::int64_t{3}, std::int64_t{4}}));
+}
+
+}  // namespace
