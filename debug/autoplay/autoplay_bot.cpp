@@ -107,6 +107,18 @@ bool AutoplayBot::AnswerWaitingPopup() {
   });
   if (!popupShown && popupComing && !engine::NativeDialog::Current()) return true;
   if (!popupShown && !engine::NativeDialog::Current()) return false;
+  // A popup that names its way on (the slot machine's spin, then its close) is tapped there;
+  // any other is answered with the back key.
+  for (const engine::ui::Popup* popup : popups) {
+    if (!popup->IsShowing() || popup->Visibility() < 1.0f) continue;
+    const auto* screen = popup->GetGameObject().GetComponent<IMainControlScreen>();
+    if (const engine::GameObject* control = screen ? screen->MainControl() : nullptr) {
+      m_pressAt = control->GetComponent<engine::ui::RectTransform>()->ScreenRect().Center();
+      Press(true);
+      m_releaseAt = m_framesBetweenGames + 1;
+      return true;
+    }
+  }
   input->Script().PressKey(engine::KeyCode::Escape);
   m_backHeld = true;
   return true;

@@ -218,6 +218,11 @@ void SlotMachinePopupController::OnCloseButtonPressed() {
   GameFlowManager::DismissSlotMachineGame();
 }
 
+engine::GameObject* SlotMachinePopupController::MainControl() const {
+  engine::ui::Button* button = SlotMachineUtility::State() == SlotMachineState::Ready ? m_spinButton.Get() : m_closeButton.Get();
+  return button ? ShownControl(&button->GetGameObject()) : nullptr;
+}
+
 void SlotMachinePopupController::OnBackButtonPressed() {
   const engine::ui::Button* close = m_closeButton.Get();
   if (close && close->GetGameObject().ActiveSelf() && close->Interactable()) {

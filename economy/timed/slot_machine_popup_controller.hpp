@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "ui/screens/main_control.hpp"
 #include "core/facades/slot_machine_utility.hpp"
 #include "economy/skins/skin_preview_image_component.hpp"
 #include "economy/timed/slot_row_controller.hpp"
@@ -20,7 +21,7 @@ namespace yolkrise {
 /// The "SlotMachine" popup: three rows of reward icons that roll and stop on the reward each
 /// spin pays, the prize on offer (the skin, or a coin), a spin button that follows the
 /// machine's state, and a close button hidden from a spin until the machine is spent.
-class SlotMachinePopupController : public BasePopupController, public ISlotMachinePopup {
+class SlotMachinePopupController : public BasePopupController, public ISlotMachinePopup, public IMainControlScreen {
   ENGINE_COMPONENT("SlotMachinePopupController")
  public:
   static constexpr const char* kPopupName = "SlotMachine";
@@ -41,6 +42,8 @@ class SlotMachinePopupController : public BasePopupController, public ISlotMachi
   void OnSpinButtonDown();
   void OnSpinButtonUp();
   void OnCloseButtonPressed();
+  /// Spin while a roll is ready; once spent (or waiting for a video) the way on is closing.
+  engine::GameObject* MainControl() const override;
   /// The device's back key closes the machine only while its close button is offered.
   void OnBackButtonPressed();
 
