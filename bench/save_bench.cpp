@@ -110,8 +110,8 @@ void SaveOfARewardOrPurchase(benchmark::State& state) {
       auto& products = record.BoughtIAP.Products;
       if (!purchase)
         record.CoinCount += 100;
-      else if (products.empty() || products.back().ProductID != "com.yolkrise.removeads")
-        products.push_back({"com.yolkrise.removeads", true});
+      else if (products.empty() || products.back().ProductID != "com.vantrel.yolkriseandroid.noads.p3")
+        products.push_back({"com.vantrel.yolkriseandroid.noads.p3", true});
       else
         products.pop_back();
     });

@@ -57,13 +57,14 @@ struct Census {
     const char* name;
     std::size_t value;
     /// Counts of work under way when the census is taken (a coin's flight, a closing fade)
-    /// go up and down from level to level; they must not rise above what the first half of
-    /// the run reached. The rest are exact.
+    /// go up and down from level to level, and an expandable pool grows to what its biggest
+    /// burst needs (the slot machine flies a coin per coin won); they must not rise above what
+    /// the first half of the run reached. The rest are exact.
     bool inFlight;
   };
   std::vector<Count> Counts() const {
-    return {{"objects", objects, false},         {"pooled", pooled, false},
-            {"handed out", handedOut, false},    {"routines", routines, true},
+    return {{"objects", objects, false},         {"pooled", pooled, true},
+            {"handed out", handedOut, true},    {"routines", routines, true},
             {"tweens", tweens, true},            {"bodies", bodies, false},
             {"subscribers", subscribers, false}, {"frame store blocks", frameStoreBlocks, true},
             {"frames in use", framesInUse, true}};

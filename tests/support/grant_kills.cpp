@@ -12,6 +12,7 @@
 #include <random>
 
 #include "core/facades/coin_utility.hpp"
+#include "core/facades/slot_machine_utility.hpp"
 #include "core/facades/watch_ad_coin_reward.hpp"
 #include "core/persistence/save_file_accessor.hpp"
 #include "engine/io/file_io.hpp"
@@ -31,7 +32,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kRemoveAds = "com.yolkrise.removeads";
+constexpr std::int32_t kBiggestSlotPrize = 250;
+constexpr const char* kRemoveAds = "com.vantrel.yolkriseandroid.noads.p3";
 
 // Credit number `grant`, as the backend sends it: each is a record of its own (its time).
 vantrel::redeem_credits::CreditsInfo Credit(int grant) {
@@ -59,6 +61,7 @@ struct Report {
   std::int32_t removeAds = 0;
   std::int32_t credits = 0;  // credits marked as applied
   std::int32_t errors = 0;   // error lines of the start
+  std::int32_t paid = 0;     // Done: the coins the grant added
 };
 
 void Send(int fd, const Report& report) {
@@ -85,10 +88,13 @@ void Send(int fd, const Report& report) {
     const std::size_t k = static_cast<std::size_t>(grant) % kinds.size();
     Send(fd, {Report::Begun, grant});
     sent[k].push_back(grant);
+    const std::int32_t before = CoinUtility::CurrentCoinCount();
     kinds[k].make(grant, sent[k]);
     game.Step(3);  // the save is written on the next frame
     while (engine::NativeDialog::Current()) engine::NativeDialog::Press(0);
-    Send(fd, {Report::Done, grant});
+    Report done{Report::Done, grant};
+    done.paid = CoinUtility::CurrentCoinCount() - before;
+    Send(fd, done);
   }
 }
 
@@ -152,7 +158,9 @@ bool Take(Player& player, const Report& report, int kill, int& grants) {
       return true;
     case Report::Done: {
       const GrantKind& kind = GrantKinds()[static_cast<std::size_t>(report.grant) % GrantKinds().size()];
-      player.coins += kind.coins(report.grant);
+      EXPECT_TRUE(kind.drawn ? report.paid >= 0 && report.paid <= kind.coins(report.grant) : report.paid == kind.coins(report.grant))
+          << kind.name << " " << report.grant << " paid " << report.paid;
+      player.coins += report.paid;
       player.removeAdsConfirmed |= kind.removesAds;
       player.underWay.reset();
       ++grants;
@@ -172,6 +180,14 @@ const std::vector<GrantKind>& GrantKinds() {
        [](int, const std::vector<int>& sent) { SendCredits(sent); }},
       {"remove-ads purchase", [](int) { return 0; }, true, nullptr,
        [](int, const std::vector<int>&) { BillingFeature::OfApplication()->Manager()->Purchase(kRemoveAds); }},
+      // A spin of the slot machine pays what it draws: coins (at most the biggest prize) or a skin.
+      {"slot-machine spin", [](int) { return kBiggestSlotPrize; }, false, nullptr,
+       [](int, const std::vector<int>&) {
+         SlotMachineUtility::RefreshAvailableRolls();
+         SlotMachineUtility::ResetRewardChances();
+         SlotMachineUtility::RollReward();
+       },
+       true},
   };
   return kinds;
 }

@@ -11,7 +11,8 @@ namespace yolkrise::testing {
 /// run cycles through the kinds; a new kind is one more row of `GrantKinds()`.
 struct GrantKind {
   std::string name;
-  /// Coins the grant adds (its amount may depend on the grant's number).
+  /// Coins the grant adds (its amount may depend on the grant's number); for a drawn grant,
+  /// the most it may add.
   std::function<std::int32_t(int grant)> coins;
   /// The store confirms it as the purchase of remove-ads.
   bool removesAds = false;
@@ -23,9 +24,12 @@ struct GrantKind {
   /// Makes grant number `grant` in the running game; `made`: the grants of this kind made so
   /// far, this one included.
   std::function<void(int grant, const std::vector<int>& made)> make;
+  /// Pays what a draw gives, from nothing up to `coins`.
+  bool drawn = false;
 };
 
-/// The level-end video bonus, a coin credit of the backend and remove-ads through the store.
+/// The level-end video bonus, a coin credit of the backend, remove-ads through the store and a
+/// slot-machine spin.
 const std::vector<GrantKind>& GrantKinds();
 
 /// What a kill run did.
