@@ -10,6 +10,8 @@ class IAPCountryUtility {
  public:
   static void Install(std::function<bool()> isCurrentCountryDisabled) { s_disabled = std::move(isCurrentCountryDisabled); }
   static bool IsCurrentCountryDisabledForIAP() { return s_disabled && s_disabled(); }
+  /// A purchase layer is there (it installs the answer when it starts).
+  static bool IsInstalled() { return static_cast<bool>(s_disabled); }
 
  private:
   static inline std::function<bool()> s_disabled;

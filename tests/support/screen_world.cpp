@@ -5,6 +5,7 @@
 #include "core/config/app_config_holder.hpp"
 #include "core/register_components.hpp"
 #include "economy/timed/register_timed_components.hpp"
+#include "services/monetisation/register_components.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/register_components.hpp"
@@ -27,8 +28,10 @@ ScreenWorld::ScreenWorld() : m_root(std::filesystem::path(YOLKRISE_SOURCE_DIR) /
   core::RegisterComponents(m_registry);
   gameplay::RegisterComponents(m_registry);
   ui::RegisterComponents(m_registry);
-  // The screens carry the economy's cooldowns (the coin generator, the skip button).
+  // The screens carry the economy's cooldowns (the coin generator, the skip button) and the
+  // title the purchase layer's remove-ads button.
   economy::RegisterTimedComponents(m_registry);
+  monetisation::RegisterComponents(m_registry);
   engine::Screen::SetSize(1280, 720);
   render = &world.AddSystem<engine::RenderSystem>(engine::HeadlessBackend::Create(1280, 720));
   const LanguageEntry english{"English", "Localisation/en.json", "en", ""};

@@ -15,6 +15,7 @@
 #include "engine/render/sprite_library.hpp"
 #include "engine/serialization/json_fields.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/native_dialog.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/levels/current_level_utility.hpp"
@@ -99,6 +100,16 @@ TEST_F(TitleInTheGame, AFinishedLevelOffersThePlayButtonWithTheLevelAndTheSwitch
   EXPECT_EQ(LookOf("Main/Switches/Music"), "Sprites/Switches/music_off.png");
   EXPECT_EQ(LookOf("Main/Switches/Sound"), "Sprites/Switches/sound_on.png");
   EXPECT_EQ(LookOf("Main/Switches/Vibration"), "Sprites/Switches/vibration_on.png");
+}
+
+TEST_F(TitleInTheGame, TheRemoveAdsButtonBuysThroughTheStoreAndGoes) {
+  ASSERT_TRUE(Shown("Main/Buttons/RemoveAds"));
+  Tap(Element("Main/Buttons/RemoveAds"));
+  ASSERT_NE(engine::NativeDialog::Current(), nullptr) << "the store asks";
+  EXPECT_TRUE(engine::NativeDialog::Press(0));  // Buy
+  game.Step(2);
+  EXPECT_TRUE(SaveFileAccessor::DidPurchaseRemoveAds());
+  EXPECT_FALSE(Shown("Main/Buttons/RemoveAds"));
 }
 
 TEST_F(TitleInTheGame, TheQuickSwitchesFlipWhatTheSaveHolds) {

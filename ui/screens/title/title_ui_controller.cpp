@@ -1,6 +1,7 @@
 #include "ui/screens/title/title_ui_controller.hpp"
 
 #include "core/facades/cooldown_timer.hpp"
+#include "core/facades/iap_country_utility.hpp"
 #include "core/facades/interior_utility.hpp"
 #include "core/facades/popup_service.hpp"
 #include "core/facades/skin_unlock_notifier.hpp"
@@ -184,6 +185,12 @@ bool TitleUIController::ShouldShowMainButtons() const {
   }
 }
 
+bool TitleUIController::ShouldShowRemoveAdsButton() const {
+  // Nothing is for sale until a purchase layer is there, nor where purchases are off.
+  return IAPCountryUtility::IsInstalled() && !IAPCountryUtility::IsCurrentCountryDisabledForIAP() &&
+         !SaveFileAccessor::DidPurchaseRemoveAds();
+}
+
 bool TitleUIController::ShouldShowCommunityButton() const {
   const SettingsData* settings = SaveFileAccessor::SettingsData();
   return settings && settings->CommunityPageToggled && ScreenFeatures().CommunityPageEnabled;
@@ -210,8 +217,7 @@ void TitleUIController::RefreshTitleScreen() {
   SetShown(m_settingsButton, mainButtons);
   SetupMiniGameTexts();
   SetShown(m_communityButton, ShouldShowCommunityButton());
-  // Until a purchase layer registers there is nothing to buy.
-  SetShown(m_removeAdsButton, false);
+  SetShown(m_removeAdsButton, ShouldShowRemoveAdsButton());
   RefreshDailyChallengeArea();
   SetupCoinsText();
   TryShowInteriorRoomsOptInPopup();

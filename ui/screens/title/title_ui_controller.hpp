@@ -184,6 +184,7 @@ class TitleUIController final : public TitleScreenView, public IMainControlScree
   bool CanShowLiveEventBuddyRescuePopup() const;
   bool ShouldShowMainButtons() const;
   bool ShouldShowCommunityButton() const;
+  bool ShouldShowRemoveAdsButton() const;
   bool IsInteriorRoomsUnlocked() const;
   void SyncSoundSwitches();
   void FlipSound(bool& flag, const engine::Ref<engine::ui::Image>& image, const engine::Sprite& on, const engine::Sprite& off,
