@@ -64,7 +64,7 @@ struct Census {
   };
   std::vector<Count> Counts() const {
     return {{"objects", objects, false},         {"pooled", pooled, true},
-            {"handed out", handedOut, true},    {"routines", routines, true},
+            {"routines", routines, true},
             {"tweens", tweens, true},            {"bodies", bodies, false},
             {"subscribers", subscribers, false}, {"frame store blocks", frameStoreBlocks, true},
             {"frames in use", framesInUse, true}};
@@ -135,7 +135,7 @@ TEST(AutoplaySoak, FiftyLevelsLeaveNothingBehindKeepTheProgressInTheSaveAndLogNo
   ASSERT_EQ(afterWins.size(), static_cast<std::size_t>(kLevels - 1));
   std::string history;
   for (std::size_t i = 0; i < afterWins.size(); ++i) {
-    history += "after level " + std::to_string(i + 1) + ":";
+    history += "after level " + std::to_string(i + 1) + ": " + std::to_string(afterWins[i].handedOut) + " handed out,";
     for (const auto& count : afterWins[i].Counts()) history += " " + std::to_string(count.value) + " " + count.name + ",";
     history += "\n";
   }
@@ -162,6 +162,8 @@ TEST(AutoplaySoak, FiftyLevelsLeaveNothingBehindKeepTheProgressInTheSaveAndLogNo
       EXPECT_EQ(last[c].value, first[c].value) << name << "\n" << history;
     }
   }
+  // Copies out of their pools when a census is taken are coins still flying from a burst (how
+  // many depends on where the level end caught it); by the end of the run all are back.
   EXPECT_EQ(afterWins.back().handedOut, 0u) << history;
 
   // The save file loads as the game loads it and holds the levels won.

@@ -81,14 +81,16 @@ class LimitedRVSkins : public ::testing::Test {
     return rule;
   }
   // A: robin (order 1, locked), B: penguin (2, unlocked), C: duck (3, locked); the database
-  // lists them duck, penguin, robin.
+  // lists them duck, penguin, robin. The shipped limited skin stands aside.
   void MakeABC() {
+    SkinUnlockRuleService::FindRuleWithID(kShippedLimitedSkin)->RuleType = SkinUnlockRuleType::Unset;
     MakeLimited("player.robin", 1, false);
     MakeLimited("player.penguin", 2, true);
     MakeLimited("player.duck", 3, false);
     SkinUnlockRuleService::GenerateSubBuckets();
     LimitedRVSkinsUtility::InitLimitedRVSkins();
   }
+  static constexpr const char* kShippedLimitedSkin = "player.toucan";
   static std::vector<std::string> DatabaseOrder() {
     std::vector<std::string> ids;
     for (const auto& rule : *SkinUnlockRuleService::FindAll(SkinUnlockRuleType::WatchLimitedRV)) ids.push_back(rule->RuleID());
@@ -127,10 +129,14 @@ class LimitedRVSkins : public ::testing::Test {
   }
 };
 
-TEST_F(LimitedRVSkins, TheShippedRulesHaveNoLimitedSkinSoNothingIsOffered) {
+TEST_F(LimitedRVSkins, TheShippedToucanIsOfferedUntilItIsWonAndThenNothingIs) {
   ASSERT_TRUE(started);
   ASSERT_NE(manager, nullptr);
-  EXPECT_TRUE(manager->LimitedSkinRules().empty());
+  ASSERT_EQ(manager->LimitedSkinRules().size(), 1u);
+  EXPECT_FALSE(manager->AllSkinsUnlocked());
+  EXPECT_EQ(NextOffer(), kShippedLimitedSkin);
+
+  SkinUnlockRuleService::FindRuleWithID(kShippedLimitedSkin)->Unlock(false, false, false);
   EXPECT_TRUE(manager->AllSkinsUnlocked());
   AtTheInitialLevel();
   Listen();

@@ -4,6 +4,8 @@
 // record without further credits grants nothing; a backend error is logged.
 #include <gtest/gtest.h>
 
+#include "engine/net/web_request_system.hpp"
+
 #include <atomic>
 #include <filesystem>
 #include <string>
@@ -56,8 +58,15 @@ class CreditsBackend {
 };
 
 // Steps until the backend answered the requests so far and a frame more went by.
+// Steps until the backend was asked `requests` times and every reply (and what it led to)
+// was delivered: a loaded machine's slow transfer must not pass for no answer.
 void Answer(GameSession& game, CreditsBackend& backend, int requests) {
   ASSERT_TRUE(game.StepUntil([&] { return backend.requests >= requests; }, 5.0));
+  auto* web = game.World().GetSystem<engine::WebRequestSystem>();
+  for (int frame = 0; web && web->PendingCount() > 0 && frame < 600; ++frame) {
+    web->WaitForTransfers();
+    game.Step();
+  }
   game.StepSeconds(0.5);
 }
 
