@@ -1,6 +1,7 @@
 // Feeds arbitrary remote deliveries of one record list to the configuration merge, as the
 // flights deliver them: the first byte chooses the list (adverts, skins, products and their
-// rewards, cooldowns, the forbidden words and their symbols), the rest is its JSON value. The
+// rewards, cooldowns, the forbidden words and their symbols, the slot machine's rewards and
+// level skins, the login bonus amounts), the rest is its JSON value. The
 // delivery is merged into a copy of the shipped default configuration, as the configuration
 // manager merges it. A merge without error must leave every other key as it was, read back
 // unchanged from what it writes, and give the same configuration when delivered twice.
@@ -19,9 +20,10 @@ namespace {
 
 using engine::serialization::Json;
 
-constexpr std::array<std::string_view, 8> kLists = {
-    "VantAdsProviderBasic", "VantAdsProviderAdvanced", "PlayerSkinUnlockRules", "InAppProducts",
-    "CooldownConfig",       "ForbiddenWords",          "LeetSymbols",           "GameConfig"};
+constexpr std::array<std::string_view, 11> kLists = {
+    "VantAdsProviderBasic", "VantAdsProviderAdvanced", "PlayerSkinUnlockRules",  "InAppProducts",
+    "CooldownConfig",       "ForbiddenWords",          "LeetSymbols",            "GameConfig",
+    "SlotsRewardConfig",    "SkinSlotsRewardConfig",   "DailyLoginBonusRewards"};
 
 const Json& DefaultConfiguration() {
   static const Json json = [] {

@@ -19,7 +19,10 @@ namespace {
 
 std::shared_ptr<const Texture> DecodePng(const std::string& png, const std::string& name) {
   SDL_RWops* stream = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
-  return stream ? Texture::FromSurface(IMG_LoadPNG_RW(stream), name) : nullptr;
+  if (!stream) return nullptr;
+  SDL_Surface* surface = IMG_LoadPNG_RW(stream);
+  SDL_RWclose(stream);  // the PNG loader reads the stream but leaves it open
+  return Texture::FromSurface(surface, name);
 }
 
 std::optional<Rect> ReadRegion(const serialization::Json& json, int width, int height) {
