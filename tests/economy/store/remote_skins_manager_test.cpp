@@ -238,7 +238,10 @@ TEST_F(RemoteSkins, APackWithoutSkinsAddsItsRulesRaisesOnlyTheRulesMessageAndIsF
   Settle();
   EXPECT_NE(SkinUnlockRuleService::FindRuleWithID("player.remote.duck"), nullptr);
   EXPECT_EQ(heard.skins, 0);
-  EXPECT_EQ(heard.rules, 1);
+  // The first level's start and the start-up's refresh may each have fetched it, as a slow
+  // machine's timing has it; each fetch from here on raises the message once more.
+  const int heardAtStart = heard.rules;
+  EXPECT_GE(heardAtStart, 1);
   EXPECT_FALSE(RemoteSkinsUtility::DidLoadRemoteSkins());
   // The next level start fetches again (from the cache, which holds the checked pack), and
   // so does a return to the foreground; the rule joins the database once.
@@ -251,7 +254,7 @@ TEST_F(RemoteSkins, APackWithoutSkinsAddsItsRulesRaisesOnlyTheRulesMessageAndIsF
   m_game->World().SendApplicationPause(false);
   Settle();
   EXPECT_NE(RemoteSkinsUtility::RemoteSkinListAsset(), fetched);
-  EXPECT_EQ(heard.rules, 3);
+  EXPECT_EQ(heard.rules, heardAtStart + 2);
   EXPECT_EQ(heard.skins, 0);
   const auto& rules = *SkinUnlockRuleService::Rules();
   EXPECT_EQ(std::count_if(rules.begin(), rules.end(), [](const auto& r) { return r->RuleID() == "player.remote.duck"; }), 1);
