@@ -10,12 +10,14 @@
 #include "fuzz/fuzz_input.hpp"
 #include "gameplay/facades/remote_notification_payload.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/notification_rewards.hpp"
 
 namespace {
 
 // The grant worked out from the reward's text alone, digit by digit.
 std::int64_t ExpectedGrant(const std::map<std::string, std::string>& data) {
   using yolkrise::GameFlowManager;
+using yolkrise::NotificationRewards;
   const auto it = data.find("CoinReward");
   if (it == data.end() || it->second.empty()) return 0;
   std::int64_t value = 0;
@@ -41,6 +43,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fields[std::string(line.substr(0, equals))] = std::string(line.substr(equals + 1));
   }
   const auto payload = yolkrise::RemoteNotificationPayload::FromData(fields);
-  if (yolkrise::GameFlowManager::NotificationCoinsGranted(payload.CoinReward) != ExpectedGrant(fields)) std::abort();
+  if (yolkrise::NotificationRewards::NotificationCoinsGranted(payload.CoinReward) != ExpectedGrant(fields)) std::abort();
   return 0;
 }
