@@ -17,7 +17,6 @@ namespace {
 // The grant worked out from the reward's text alone, digit by digit.
 std::int64_t ExpectedGrant(const std::map<std::string, std::string>& data) {
   using yolkrise::GameFlowManager;
-using yolkrise::NotificationRewards;
   const auto it = data.find("CoinReward");
   if (it == data.end() || it->second.empty()) return 0;
   std::int64_t value = 0;
