@@ -4,6 +4,7 @@
 
 #include "engine/loop/world.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/player_death_flow.hpp"
 #include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/levels/current_level_utility.hpp"
 #include "gameplay/player/player_controller.hpp"
@@ -63,7 +64,7 @@ void AutoplayTracker::BeginAttempt() {
 void AutoplayTracker::EndAttempt(bool won) {
   if (!m_level) return;
   // A death moves the run's score aside before the state changes.
-  m_level->score = won ? ScoreUtility::CurrentScore() : GameFlowManager::ScoreAtDeath();
+  m_level->score = won ? ScoreUtility::CurrentScore() : PlayerDeathFlow::ScoreAtDeath();
   m_level->coins += GameFlowManager::AnalyticsGameData().CoinsEarnedInLevel;
   m_level->perfectLandings += GameFlowManager::AnalyticsGameData().PerfectLandings;
   if (won) {

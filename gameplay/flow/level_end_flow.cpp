@@ -92,7 +92,7 @@ void LevelEndFlow::HandlePlayerCrossedLevelEnd() {
   SoundService::PlaySFX("SFX_InGame_Finish", 1.0f);
   GameStateUtility::State = GameState::Win;
   GameFlowManager::AnalyticsGameData().DidClearLevel = true;
-  GameFlowManager::RecordScore(ScoreUtility::CurrentScore());
+  PlayerDeathFlow::RecordScore(ScoreUtility::CurrentScore());
   if (BasicsTutorialManager* tutorial = BasicsTutorialManager::Manager()) tutorial->CompleteTutorial();
   if (GameplayScreenView* gameplay = GameplayScreen()) gameplay->ShowConfetti(true);
   GameFlowManager::StopSpeedParticles();
@@ -308,7 +308,7 @@ void LevelEndFlow::HandleSkipLevelButtonPressed(const std::function<void()>& sta
   }, [] {
     if (!RewardedOffer::CanApply(GameState::Death, GameFlowManager::kSkipLevelPlacement)) return;
     LogManager::HandleGameEnd(GameTypeNumber(CurrentGameType()));
-    GameFlowManager::RestartLevel();
+    PlayerDeathFlow::RestartLevel();
   });
   PlayerGhostUtility::ClearPlayerGhosts();
 }
@@ -321,7 +321,7 @@ void LevelEndFlow::SkipLevel() {
   AdvanceLevel();
   ScoreUtility::SetCurrentScore(PlayerDeathFlow::ScoreAtDeath());  // a skip keeps the score of the failed run
   CurrentLevelUtility::HandlePlayerWillMoveToNextLevel();
-  GameFlowManager::RestartLevel();
+  PlayerDeathFlow::RestartLevel();
 }
 
 void LevelEndFlow::RunPostGameChain() {

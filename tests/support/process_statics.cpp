@@ -83,7 +83,7 @@
 #include "economy/timed/daily_feature_reset_registry.hpp"
 #include "economy/timed/daily_login_bonus_service.hpp"
 #include "economy/timed/slot_machine_popup_controller.hpp"
-#include "economy/skins/skin_preview_utility.hpp"
+#include "economy/skin_icons/skin_preview_utility.hpp"
 #include "core/facades/skin_unlock_notifier.hpp"
 #include "core/facades/app_inactivity_utility.hpp"
 #include "gameplay/bullets/bullet_pool_utility.hpp"
