@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/config/app_config_holder.hpp"
+#include "core/config/config_amount_limits.hpp"
 
 namespace yolkrise {
 
@@ -68,7 +69,10 @@ std::unique_ptr<vantrel::features::AppConfig> SharedAppConfig::CreateNewInstance
 }
 
 std::vector<std::string> SharedAppConfig::OverwriteFromJson(const engine::serialization::Json& json) {
-  return engine::serialization::OverwriteFromJson(json, *this);
+  std::vector<std::string> wrongTypes = engine::serialization::OverwriteFromJson(json, *this);
+  // Every reading of a configuration (the shipped one, the cache, a delivery) ends in range.
+  ClampConfigAmounts(*this);
+  return wrongTypes;
 }
 
 engine::serialization::Json SharedAppConfig::ToJson() const { return engine::serialization::ToJson(*this); }
