@@ -163,7 +163,7 @@ std::string PersistenceManagerComponent::Encrypt(const SaveSource& data) const {
 
 bool PersistenceManagerComponent::WriteText(const std::string& path, const std::string& text) const {
   const Sample sample("PersistenceManager.WriteText");
-  return vantrel::runtime::JsonFileWriter::WriteText(path, text, true);
+  return vantrel::runtime::JsonFileWriter::WriteText(path, text);
 }
 
 bool PersistenceManagerComponent::IsSaveFilePath(const std::string& path) const {

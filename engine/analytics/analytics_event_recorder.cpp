@@ -1,9 +1,9 @@
 #include "engine/analytics/analytics_event_recorder.hpp"
 
 #include <charconv>
-#include <fstream>
 #include <system_error>
 
+#include "engine/io/file_io.hpp"
 #include "engine/log/log.hpp"
 #include "engine/platform/paths.hpp"
 
@@ -81,10 +81,7 @@ void AnalyticsEventRecorder::Append(Json line) {
 
   const std::filesystem::path path = FilePath();
   RotateIfFull(path, text.size());
-  std::ofstream file(path, std::ios::binary | std::ios::app);
-  if (file) file.write(text.data(), static_cast<std::streamsize>(text.size()));
-  if (file) file.flush();
-  if (!file && !m_failureLogged) {
+  if (!AppendToFile(path, text) && !m_failureLogged) {
     m_failureLogged = true;
     Log::Error("The analytics events cannot be written to " + path.string() + "; they are kept in memory only");
   }

@@ -15,7 +15,8 @@ namespace engine {
 /// one JSON line in "analytics_events.jsonl" of the persistent data folder, for example
 /// {"network":"Firebase","name":"Game_Complete","category":"Gameplay","data":{...}}, with
 /// the values keeping their kinds. Past a few MiB the file moves to ".1" (replacing the
-/// older one) and a new file begins. A failing write is logged once; the game goes on.
+/// older one) and a new file begins. A failing write is logged once; the game goes on. A link
+/// in place of the file is not written through.
 /// The last lines are also kept in memory, for tests. Main thread only.
 class AnalyticsEventRecorder {
  public:

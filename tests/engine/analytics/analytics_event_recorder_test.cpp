@@ -88,6 +88,17 @@ TEST_F(AnalyticsEventRecorderTest, AFullFileMovesToItsOlderCopyAndANewOneBegins)
   EXPECT_EQ(FileLines()[0]["value"], "7");
 }
 
+// A link planted under the file's name is not written through.
+TEST_F(AnalyticsEventRecorderTest, ALinkInPlaceOfTheFileIsNotAppendedThrough) {
+  const auto outside = dir.Path() / "outside";
+  ASSERT_TRUE(engine::WriteFileAtomically(outside, "kept"));
+  std::filesystem::create_symlink(outside, dir.Path() / AnalyticsEventRecorder::kFileName);
+  engine::LogCapture log;
+  recorder.RecordDimension("Firebase", 0, "1");
+  EXPECT_EQ(engine::ReadWholeFile(outside), "kept");
+  EXPECT_EQ(log.CountAtLeast(engine::LogLevel::Error), 1);
+}
+
 TEST_F(AnalyticsEventRecorderTest, AFailingWriteIsLoggedOnceAndTheLinesStayInMemory) {
   engine::Paths::SetPersistentDataPath(dir.Path() / "missing" / "folder");
   engine::LogCapture log;
