@@ -46,6 +46,9 @@ TEST(CommandLine, BadValuesExitWithCode2AndAMessageAndStartNothing) {
       {"--headless --data-dir ''", "--data-dir needs a folder"},
       {"--headless --data-dir '" + (dir.Path() / "a-file" / "below").string() + "'", "cannot be used as a folder"},
       {"--headless --screenshot ''", "--screenshot needs a file name"},
+      {"--data-dir --headless", "--data-dir needs a value, not the option '--headless'"},
+      {"--headless --screenshot --autoplay", "--screenshot needs a value, not the option '--autoplay'"},
+      {"--headless --frames --help", "--frames needs a value, not the option '--help'"},
       {"--headless --bogus", "unknown option '--bogus'"},
   };
   for (const auto& c : cases) {
