@@ -1,5 +1,6 @@
 #include "engine/io/file_io.hpp"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -11,6 +12,8 @@
 namespace engine {
 
 namespace {
+
+std::atomic<int> g_injectedWriteFailure{0};
 
 std::string Failure(const char* step, const std::filesystem::path& path, int err) {
   return std::string(step) + " " + path.string() + ": " + std::strerror(err);
@@ -52,6 +55,7 @@ FileResult WriteFileAtomically(const std::filesystem::path& path, std::string_vi
                                std::string_view tempSuffix) {
   std::filesystem::path temp = path;
   temp += std::string(tempSuffix);
+  if (const int injected = g_injectedWriteFailure.load()) return {Failure("cannot write", temp, injected)};
 
   // A device, a pipe or a folder at the target is not a file of ours to replace (a link to a
   // regular file is: the rename replaces the link, not what it points at).
@@ -82,6 +86,7 @@ FileResult WriteFileAtomically(const std::filesystem::path& path, std::string_vi
 }
 
 FileResult AppendToFile(const std::filesystem::path& path, std::string_view bytes) {
+  if (const int injected = g_injectedWriteFailure.load()) return {Failure("cannot write", path, injected)};
   const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return {Failure("cannot open", path, errno)};
   int err = 0;
@@ -90,6 +95,8 @@ FileResult AppendToFile(const std::filesystem::path& path, std::string_view byte
   if (::close(fd) != 0 && failure.empty()) failure = Failure("cannot close", path, errno);
   return {failure};
 }
+
+void InjectWriteFailure(int errorNumber) { g_injectedWriteFailure.store(errorNumber); }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string* error) {
   std::ifstream in(path, std::ios::binary);

@@ -30,6 +30,11 @@ FileResult WriteFileAtomically(const std::filesystem::path& path, std::string_vi
 /// Appends `bytes` to the file, made when missing; a link at `path` is refused, not followed.
 FileResult AppendToFile(const std::filesystem::path& path, std::string_view bytes);
 
+/// Makes every write of `WriteFileAtomically` and `AppendToFile` fail with the error number
+/// (ENOSPC for a full disk, EROFS for a read-only folder) until it is set back to 0; for tests
+/// of what the game does when nothing can be written. Process-wide, any thread.
+void InjectWriteFailure(int errorNumber);
+
 /// The whole file as bytes; nothing (with `error` set when given) when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string* error = nullptr);
 

@@ -3,6 +3,7 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
 #include <functional>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "core/persistence/unusable_save_copies.hpp"
 #include "engine/codec/md5.hpp"
 #include "engine/log/log.hpp"
+#include "engine/ui/native_dialog.hpp"
 #include "tests/core/persistence/persistence_fixture.hpp"
 
 namespace {
@@ -425,6 +427,36 @@ TEST_F(PersistenceManagerTest, AFailedMainWriteNeverMakesTheNextStartWipe) {
     errorLogger.errors.clear();
     EXPECT_EQ(Record().CoinCount, c.coins);
   }
+}
+
+// A full disk: every write fails. The player is told once that progress cannot be saved, the
+// progress stays in memory, and the first write that works again stores the newest of it.
+TEST_F(PersistenceManagerTest, WhileNothingCanBeWrittenThePlayerIsToldOnceAndTheProgressIsWrittenWhenItCanBe) {
+  StartAndSettle();
+  engine::InjectWriteFailure(ENOSPC);
+  PersistenceService::SaveWithModifications([](SaveFile& r) { r.CoinCount = 10; });
+  Step();
+  const engine::NativeDialog::Dialog* told = engine::NativeDialog::Current();
+  ASSERT_NE(told, nullptr);
+  EXPECT_EQ(told->Title, "Progress cannot be saved");
+  engine::NativeDialog::Press(0);
+  for (int coins = 11; coins <= 13; ++coins) {
+    PersistenceService::SaveWithModifications([coins](SaveFile& r) { r.CoinCount = coins; });
+    Step(90);  // past a retry
+  }
+  EXPECT_EQ(engine::NativeDialog::Current(), nullptr);  // told once
+  EXPECT_EQ(Record().CoinCount, 13);
+
+  engine::InjectWriteFailure(0);
+  Step(static_cast<int>(yolkrise::PersistenceManagerComponent::kRetrySeconds * 60) + 2);
+  const auto main = PersistenceService::DecryptString<SaveFile>(Read(MainFile()));
+  const auto backup = PersistenceService::DecryptString<SaveFile>(Read(BackupFile()));
+  ASSERT_TRUE(main && backup);
+  EXPECT_EQ(main->CoinCount, 13);
+  EXPECT_EQ(backup->CoinCount, 13);
+  EXPECT_TRUE(manager->PendingWriteKeys().empty());
+  StartAndSettle();
+  EXPECT_EQ(Record().CoinCount, 13);
 }
 
 TEST_F(PersistenceManagerTest, WritesDueWhenTheApplicationQuitsOrPausesGoOutAtOnce) {
