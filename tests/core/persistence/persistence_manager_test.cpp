@@ -101,6 +101,38 @@ TEST_F(PersistenceManagerTest, ASavedRecordLoadsAtTheNextStartWithoutAnyWrite) {
   EXPECT_EQ(Read(MainFile()), written);
 }
 
+// A stored count out of its field's range, written with a fraction or as text (an edited save)
+// is clamped to a whole number of its field and logged; the rest of the record loads as it is.
+TEST_F(PersistenceManagerTest, StoredCountsOutOfRangeOrOfAnotherKindAreClampedNotDropped) {
+  const struct {
+    const char* coins;
+    const char* levels;
+    std::int32_t expectedCoins;
+    std::int32_t expectedLevels;
+    bool clamped;
+  } cases[] = {
+      {"5000000000", "1000000000000", 2147483647, 2147483647, true},
+      {"1164.75", "-99999999999", 1164, -2147483647 - 1, true},
+      {"\"1164\"", "\"12\"", 1164, 12, true},
+      {"1164", "3", 1164, 3, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.coins);
+    const std::string text = std::string(R"({"CoinCount": )") + c.coins + R"(, "TotalLayedEggCount": 9, "LevelProgressionData": {"TotalLevelsFinished": )" +
+                             c.levels + "}}";
+    Write(MainFile(), vantrel::security::SaveDataEncoder::Default().Encode(text));
+    Write(BackupFile(), vantrel::security::SaveDataEncoder::Default().Encode(text));
+    engine::LogCapture log;
+    StartAndSettle();
+    EXPECT_EQ(Record().CoinCount, c.expectedCoins);
+    EXPECT_EQ(Record().LevelProgressionData.TotalLevelsFinished, c.expectedLevels);
+    EXPECT_EQ(Record().TotalLayedEggCount, 9);
+    EXPECT_EQ(log.Count("CREATED NEW SAVE FILE"), 0);
+    EXPECT_EQ(log.Count("clamped to its range") > 0, c.clamped);
+    Stop();
+  }
+}
+
 TEST_F(PersistenceManagerTest, MainMissingWithAValidBackupLoadsTheBackupAndLeavesMainUntilTheNextSave) {
   StartAndSettle();
   PersistenceService::SaveWithModifications([](SaveFile& r) { r.CoinCount = 12; });
