@@ -35,8 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text = yolkrise::fuzz::InputText(data, size);
   yolkrise::SharedAppConfig config;
   config.OverwriteFromJson(DefaultConfiguration());
+  // Through the configuration's class, as the local configuration feature reads the cache.
+  vantrel::features::AppConfig& asRead = config;
   try {
-    vantrel::runtime::JsonFileReader::DeserializeConfigAssetFromJson(text, config);
+    vantrel::runtime::JsonFileReader::DeserializeConfigAssetFromJson(text, asRead);
   } catch (const vantrel::runtime::JsonReadError&) {
     return 0;  // the start-up keeps the default then
   }
