@@ -45,6 +45,7 @@
 #include "gameplay/skins/gameplay_manager_component.hpp"
 #include "gameplay/stats/level_run_stats.hpp"
 #include "gameplay/tutorial/basics_tutorial_manager.hpp"
+#include "engine/math/saturating.hpp"
 
 namespace yolkrise {
 
@@ -123,7 +124,8 @@ void LevelEndFlow::CompleteLevel(GameType type) {
   if (type == GameType::MiniGame) {
     FinishMiniGame();
   } else {
-    if (SaveFile* save = PersistenceService::GetCurrentSaveFile()) ++save->CompletedCheckpointCount;
+    if (SaveFile* save = PersistenceService::GetCurrentSaveFile())
+      save->CompletedCheckpointCount = engine::SaturatingIncrement(save->CompletedCheckpointCount);
     if (MiniGameService::IsNextLevelMinigame()) MiniGameService::SetIsMinigameInitialSceneOnNextLaunch(true);
   }
   vantrel::ads::AdsManager::DidFinishLevel();
@@ -134,8 +136,8 @@ void LevelEndFlow::AdvanceLevel() {
     CheckpointTrigger::SetCurrentCheckpointIndex(0);
     SaveFileAccessor::SetCurrentLevelCheckpointIndex(0);
   }
-  LevelProgressionService::SetCurrentClassicLevel(LevelProgressionService::CurrentClassicLevel() + 1);
-  LevelProgressionService::SetTotalLevelsFinished(LevelProgressionService::TotalLevelsFinished() + 1);
+  LevelProgressionService::SetCurrentClassicLevel(engine::SaturatingIncrement(LevelProgressionService::CurrentClassicLevel()));
+  LevelProgressionService::SetTotalLevelsFinished(engine::SaturatingIncrement(LevelProgressionService::TotalLevelsFinished()));
   MiniGameService::HandleWillSkipLevel(LevelProgressionService::CurrentClassicLevel());
   if (LevelProgressionService::AllLevelsFinished())
     LevelProgressionService::ProgressRepeatingLevelTheme();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -130,6 +131,18 @@ TEST_F(GameFlowLevelEnd, AWinAdvancesTheLevelAndTheNextLevelLoadsAfterThePostGam
   const engine::GameObject* start = yolkrise::ShownMainControl();
   ASSERT_NE(start, nullptr);
   EXPECT_EQ(start->Name(), "PlayLevel");
+}
+
+// Counts at their largest value (an edited save) stay there through a win instead of wrapping
+// to negative numbers.
+TEST_F(GameFlowLevelEnd, AWinKeepsCountsAtTheirLimitThere) {
+  constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+  LevelProgressionService::SetTotalLevelsFinished(kMost);
+  Save().CompletedCheckpointCount = kMost;
+  PlayToLevelEnd();
+  EXPECT_EQ(LevelProgressionService::TotalLevelsFinished(), kMost);
+  EXPECT_EQ(Save().CompletedCheckpointCount, kMost);
+  EXPECT_EQ(yolkrise::CurrentLevelUtility::CurrentLevelForUI(), kMost);
 }
 
 TEST_F(GameFlowLevelEnd, FurtherCrossingsOfAWonRunAdvanceCountAndRecordNothing) {
