@@ -1,6 +1,7 @@
 #include "gameplay/register_components.hpp"
 
 #include "engine/scene/component_registry.hpp"
+#include "engine/scene/field_binder.hpp"
 #include "gameplay/bullets/bullet_collision_handler.hpp"
 #include "gameplay/bullets/bullet_controller.hpp"
 #include "gameplay/bullets/bullet_pool_manager_component.hpp"

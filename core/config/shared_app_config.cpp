@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/config/app_config_holder.hpp"
+#include "engine/serialization/json_fields.hpp"
 
 namespace yolkrise {
 

@@ -12,6 +12,7 @@
 #include "core/storage/json_file_writer.hpp"
 #include "core/utility/profiler_utility.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/serialization/json_fields.hpp"
 
 namespace yolkrise {
 

@@ -12,6 +12,7 @@
 #include "core/save/save_file.hpp"
 #include "engine/io/file_io.hpp"
 #include "engine/serialization/json_codec.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace {

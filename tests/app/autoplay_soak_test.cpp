@@ -18,6 +18,7 @@
 #include "engine/loop/world.hpp"
 #include "engine/physics/physics_system.hpp"
 #include "engine/routine/routine_frame_store.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "engine/tween/tween_system.hpp"
 #include "gameplay/player/player_controller.hpp"
 #include "gameplay/pooling/pool_manager_component.hpp"

@@ -12,6 +12,7 @@
 #include "core/save/save_file.hpp"
 #include "engine/codec/md5.hpp"
 #include "engine/io/file_io.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "engine/settings/settings_store.hpp"
 #include "tests/support/temp_dir.hpp"
 

@@ -11,6 +11,7 @@
 #include "core/persistence/unusable_save_copies.hpp"
 #include "engine/codec/md5.hpp"
 #include "engine/log/log.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "tests/core/persistence/persistence_fixture.hpp"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "economy/skins/skin_progression_manager_component.hpp"
 #include "economy/coins/coin_count_changed_event.hpp"
 #include "economy/coins/coin_manager_component.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "tests/core/persistence/persistence_fixture.hpp"
 
 namespace {

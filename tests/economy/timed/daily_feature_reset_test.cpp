@@ -4,6 +4,7 @@
 #include "economy/timed/daily_feature_reset_component.hpp"
 #include "economy/timed/daily_feature_reset_identity_component.hpp"
 #include "economy/timed/daily_feature_reset_registry.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "tests/economy/timed/timed_fixture.hpp"
 
 namespace {

@@ -27,6 +27,7 @@
 #include "economy/timed/daily_login_bonus_service.hpp"
 #include "engine/render/headless_backend.hpp"
 #include "engine/render/render_system.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "engine/time/local_clock.hpp"
 #include "engine/time/wall_clock.hpp"
 #include "engine/ui/text.hpp"

@@ -12,6 +12,7 @@
 #include "economy/timed/slot_machine_popup_controller.hpp"
 #include "engine/io/file_io.hpp"
 #include "engine/math/random.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "engine/ui/button.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/game_state/game_state_utility.hpp"

@@ -16,6 +16,7 @@
 #include "core/skins/skin_unlock_rule.hpp"
 #include "engine/log/log.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "gameplay/camera/render_camera_component.hpp"
 #include "gameplay/facades/live_event_service.hpp"
 #include "gameplay/facades/remote_notification_payload.hpp"

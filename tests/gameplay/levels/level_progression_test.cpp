@@ -11,6 +11,7 @@
 #include "engine/log/log.hpp"
 #include "engine/math/random.hpp"
 #include "engine/scene/resources.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "gameplay/levels/checkpoint_reached_message.hpp"
 #include "gameplay/level_pieces/checkpoint_trigger.hpp"
 #include "gameplay/levels/current_level_utility.hpp"

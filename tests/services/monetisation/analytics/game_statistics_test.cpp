@@ -4,6 +4,7 @@
 #include "core/settings/prefs_wrapper.hpp"
 #include "economy/timed/daily_feature_reset_component.hpp"
 #include "economy/timed/daily_feature_reset_identity_component.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "gameplay/facades/analytics_game_data_service.hpp"
 #include "services/monetisation/analytics/analytics_game_data_adapter.hpp"
 #include "services/monetisation/analytics/analytics_game_played_today.hpp"
