@@ -62,6 +62,7 @@
 #include "core/threading/global_dispatcher.hpp"
 #include "core/utility/guard.hpp"
 #include "engine/analytics/analytics_event_recorder.hpp"
+#include "engine/io/file_io.hpp"
 #include "engine/log/log.hpp"
 #include "engine/platform/disk_space.hpp"
 #include "engine/render/sprite_atlas_requests.hpp"
@@ -83,7 +84,7 @@
 #include "economy/timed/daily_feature_reset_registry.hpp"
 #include "economy/timed/daily_login_bonus_service.hpp"
 #include "economy/timed/slot_machine_popup_controller.hpp"
-#include "economy/skins/skin_preview_utility.hpp"
+#include "economy/skin_icons/skin_preview_utility.hpp"
 #include "core/facades/skin_unlock_notifier.hpp"
 #include "core/facades/app_inactivity_utility.hpp"
 #include "gameplay/bullets/bullet_pool_utility.hpp"
@@ -221,6 +222,7 @@ void ResetEngineStatics() {
   engine::Log::SetConsoleLevel(engine::LogLevel::Info);
   engine::UrlOpener::Reset();
   engine::NativeDialog::Reset();
+  engine::InjectWriteFailure(0);
   engine::Vibration::Reset();
   engine::SystemVersion::Reset();
   engine::ui::Popup::ResetQueue();
