@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/persistence/persistence_service.hpp"
+#include "core/persistence/saved_record_reader.hpp"
 #include "core/save/save_file.hpp"
 #include "core/security/save_data_encoder.hpp"
 #include "engine/serialization/json_fields.hpp"

@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "core/logging/log_utility.hpp"
-#include "core/persistence/persistence_service.hpp"
+#include "core/persistence/saved_record_reader.hpp"
 #include "core/persistence/save_file_hash_validator.hpp"
 #include "core/persistence/unusable_save_copies.hpp"
 #include "core/storage/json_file_writer.hpp"

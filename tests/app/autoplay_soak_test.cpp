@@ -12,7 +12,7 @@
 
 #include "app/autoplay_run.hpp"
 #include "core/observing/observer_hub.hpp"
-#include "core/persistence/persistence_service.hpp"
+#include "core/persistence/saved_record_reader.hpp"
 #include "core/save/save_file.hpp"
 #include "engine/io/file_io.hpp"
 #include "engine/log/log.hpp"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/launch_options.hpp"
-#include "core/persistence/persistence_service.hpp"
+#include "core/persistence/saved_record_reader.hpp"
 #include "core/save/save_file.hpp"
 #include "engine/codec/md5.hpp"
 #include "engine/io/file_io.hpp"

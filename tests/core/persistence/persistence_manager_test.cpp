@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/persistence/save_file_hash_validator.hpp"
+#include "core/persistence/saved_record_reader.hpp"
 #include "core/persistence/unusable_save_copies.hpp"
 #include "engine/codec/md5.hpp"
 #include "engine/log/log.hpp"

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/persistence/save_file_accessor.hpp"
+#include "core/persistence/saved_record_reader.hpp"
 #include "engine/codec/md5.hpp"
 #include "engine/log/log.hpp"
 #include "engine/platform/paths.hpp"

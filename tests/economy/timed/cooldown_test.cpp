@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/persistence/saved_record_reader.hpp"
 #include "economy/timed/cooldown_button.hpp"
 #include "economy/timed/cooldown_component.hpp"
 #include "engine/serialization/json_fields.hpp"

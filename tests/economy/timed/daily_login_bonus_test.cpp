@@ -16,7 +16,7 @@
 #include "core/persistence/persistence_manager_component.hpp"
 #include "core/runtime/chain_handler_runner.hpp"
 #include "core/startup/yolkrise_game_manager_component.hpp"
-#include "core/persistence/persistence_service.hpp"
+#include "core/persistence/saved_record_reader.hpp"
 #include "core/persistence/save_file_accessor.hpp"
 #include "core/settings/settings_store_utility.hpp"
 #include "economy/timed/daily_feature_reset_component.hpp"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "core/persistence/persistence_service.hpp"
+#include "core/persistence/saved_record_reader.hpp"
 #include "core/save/save_file.hpp"
 #include "economy/timed/slot_machine_popup_controller.hpp"
 #include "engine/io/file_io.hpp"

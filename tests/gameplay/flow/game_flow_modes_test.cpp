@@ -9,7 +9,7 @@
 #include "core/facades/coin_utility.hpp"
 #include "core/facades/popup_service.hpp"
 #include "core/logging/log_utility.hpp"
-#include "core/persistence/persistence_service.hpp"
+#include "core/persistence/saved_record_reader.hpp"
 #include "core/persistence/save_file_accessor.hpp"
 #include "core/save/save_file.hpp"
 #include "core/settings/settings_store_utility.hpp"

@@ -6,6 +6,7 @@
 
 #include "core/facades/app_info.hpp"
 #include "core/persistence/save_file_accessor.hpp"
+#include "core/persistence/saved_record_reader.hpp"
 #include "core/settings/prefs_wrapper.hpp"
 #include "core/version/application_version_change_manager.hpp"
 #include "engine/log/log.hpp"

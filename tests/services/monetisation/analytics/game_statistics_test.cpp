@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/facades/days_of_playing_manager.hpp"
+#include "core/persistence/saved_record_reader.hpp"
 #include "core/settings/prefs_wrapper.hpp"
 #include "economy/timed/daily_feature_reset_component.hpp"
 #include "economy/timed/daily_feature_reset_identity_component.hpp"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "core/facades/coin_utility.hpp"
-#include "core/persistence/persistence_service.hpp"
+#include "core/persistence/saved_record_reader.hpp"
 #include "core/save/save_file.hpp"
 #include "engine/io/file_io.hpp"
 #include "engine/render/headless_backend.hpp"
