@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "core/effects/particles_component.hpp"
 #include "core/runtime/vantrel_behaviour.hpp"
 #include "engine/object/game_object.hpp"
@@ -17,7 +19,6 @@ namespace yolkrise {
 /// switching to it does nothing.
 class BaseSceneManager : public vantrel::runtime::VantrelBehaviour, public IGameScene, public IGameUI {
  public:
-  static constexpr const char* kNullControllerLine = "-=-=-=-=-=-=-=->>>> CURRENT UI CONTROLLER IS NULL!";
   static constexpr const char* kControllerLinePrefix = "-=-=-=-=-=-=-=->>>> CURRENT UI CONTROLLER IS ";
 
   BaseUIController* TitleScreenUIController() const override { return m_titleUI.Get(); }
@@ -48,8 +49,10 @@ class BaseSceneManager : public vantrel::runtime::VantrelBehaviour, public IGame
     return dynamic_cast<T*>(ShowUI(type));
   }
   void HideUI(UIType type) override;
-  /// Hides the first, shows the second and makes it the current screen (logged).
-  void SwapUI(UIType from, UIType to) override;
+  /// Hides the first, shows the second and makes it the current screen (logged). A second
+  /// screen the scene lacks is logged once and changes nothing: hiding the first would leave
+  /// the player with no screen and no control to leave it.
+  bool SwapUI(UIType from, UIType to) override;
 
   void HandlePlayerDeath() override {}
   void HandleNotificationDestination(NotificationDestination) override {}
@@ -82,6 +85,8 @@ class BaseSceneManager : public vantrel::runtime::VantrelBehaviour, public IGame
   /// The screen of a type; none for `Unset`, for types without a screen and for unset ones.
   BaseUIController* ControllerOf(UIType type) const;
 
+  /// The missing screens already logged.
+  std::set<UIType> m_missingScreensLogged;
   engine::Ref<BaseUIController> m_titleUI;
   engine::Ref<BaseUIController> m_leaderboardUI;
   engine::Ref<BaseUIController> m_playerSkinUI;
