@@ -39,9 +39,18 @@ void BaseSceneManager::HideUI(UIType type) { ActivationUtility::SetSceneObjectAc
 
 bool BaseSceneManager::SwapUI(UIType from, UIType to) {
   const std::string name = vantrel::runtime::EnumDescriptionUtility::GetDescription(to);
+  const BaseUIController* leaving = ControllerOf(from);
   if (!ControllerOf(to)) {
-    if (m_missingScreensLogged.insert(to).second)
-      engine::Log::Warning("There is no " + name + " screen in this scene; the screen shown stays");
+    // Hiding a shown screen for none would strand the player with no control to leave by.
+    if (leaving && leaving->GetGameObject().ActiveInHierarchy()) {
+      if (m_missingScreensLogged.insert(to).second)
+        engine::Log::Warning("There is no " + name + " screen in this scene; the screen shown stays");
+      return false;
+    }
+    // A scene that shows no screen at all (the challenge's) still follows the flow's screen.
+    ShowUI(to);
+    m_currentUIController = nullptr;
+    vantrel::runtime::LogUtility::Verbose(kNullControllerLine);
     return false;
   }
   HideUI(from);

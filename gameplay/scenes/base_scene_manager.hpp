@@ -19,6 +19,7 @@ namespace yolkrise {
 /// switching to it does nothing.
 class BaseSceneManager : public vantrel::runtime::VantrelBehaviour, public IGameScene, public IGameUI {
  public:
+  static constexpr const char* kNullControllerLine = "-=-=-=-=-=-=-=->>>> CURRENT UI CONTROLLER IS NULL!";
   static constexpr const char* kControllerLinePrefix = "-=-=-=-=-=-=-=->>>> CURRENT UI CONTROLLER IS ";
 
   BaseUIController* TitleScreenUIController() const override { return m_titleUI.Get(); }
@@ -49,9 +50,10 @@ class BaseSceneManager : public vantrel::runtime::VantrelBehaviour, public IGame
     return dynamic_cast<T*>(ShowUI(type));
   }
   void HideUI(UIType type) override;
-  /// Hides the first, shows the second and makes it the current screen (logged). A second
-  /// screen the scene lacks is logged once and changes nothing: hiding the first would leave
-  /// the player with no screen and no control to leave it.
+  /// Hides the first, shows the second and makes it the current screen (logged); false when
+  /// the scene lacks the second. Then a shown first screen stays, logged once (hiding it
+  /// would leave the player with no control to leave by); without one the second's type is
+  /// still taken as the current screen.
   bool SwapUI(UIType from, UIType to) override;
 
   void HandlePlayerDeath() override {}
