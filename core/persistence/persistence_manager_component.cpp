@@ -121,6 +121,12 @@ void PersistenceManagerComponent::Save(const std::string& path, SaveSource data)
   m_pendingData[path] = std::move(data);
   if (std::find(pendingWriteKeys.begin(), pendingWriteKeys.end(), path) != pendingWriteKeys.end()) return;
   pendingWriteKeys.push_back(path);
+  // Once the game is pausing or quitting there may be no next frame: what the other
+  // components save on the way out (the force-quit flag) is written before they return.
+  if (m_writesAtOnce) {
+    WritePending(path);
+    return;
+  }
   StartDeferredWrite(path);
 }
 
@@ -234,9 +240,13 @@ void PersistenceManagerComponent::OnDisable() {
 }
 
 void PersistenceManagerComponent::OnApplicationPause(bool paused) {
+  m_writesAtOnce = paused;
   if (paused) FlushPendingWrites();
 }
 
-void PersistenceManagerComponent::OnApplicationQuit() { FlushPendingWrites(); }
+void PersistenceManagerComponent::OnApplicationQuit() {
+  m_writesAtOnce = true;
+  FlushPendingWrites();
+}
 
 }  // namespace yolkrise

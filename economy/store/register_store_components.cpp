@@ -6,6 +6,7 @@
 #include "economy/store/player_skin_store_state_ui_controllers.hpp"
 #include "economy/store/player_skin_store_states_ui_controller.hpp"
 #include "economy/store/player_skin_store_ui_controller.hpp"
+#include "economy/store/remote_skinnable_object_list.hpp"
 #include "economy/store/remote_skins_manager_component.hpp"
 #include "economy/store/skin_content_kinds.hpp"
 #include "economy/store/skin_display_component.hpp"
@@ -20,6 +21,7 @@ namespace yolkrise::economy {
 
 void RegisterStoreComponents(engine::ComponentRegistry& registry) {
   registry.Register<RemoteSkinsManagerComponent>();
+  registry.Register<RemoteSkinnableObjectList>();
   registry.Register<SpriteAtlasBindingManager>();
   registry.Register<SkinDisplayComponent>();
   registry.Register<SkinDisplayLoaderComponent>();

@@ -26,9 +26,11 @@ void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
   if (auto operation = LoadSceneAsync(name, mode)) operation->m_loadAtOnce = true;
 }
 
+bool SceneManager::HasScene(std::string_view name) { return Resources::Exists(ScenePath(name)); }
+
 std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
   auto operation = std::make_shared<SceneLoadOperation>(std::string(name), mode);
-  if (!Resources::Exists(ScenePath(name))) {
+  if (!HasScene(name)) {
     Log::Error(fmt::format("Scene '{}' couldn't be loaded: there is no {}.json in {}", name, ScenePath(name),
                            Resources::Root().string()));
     operation->m_failed = true;

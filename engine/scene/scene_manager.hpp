@@ -31,6 +31,9 @@ class SceneManager : public System {
 
   const ComponentRegistry& Registry() const { return m_registry; }
 
+  /// Whether the assets hold the data of a scene of that name.
+  static bool HasScene(std::string_view name);
+
   /// Loads the scene at the end of this frame; its objects start on the next frame.
   void LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
   /// Starts loading the scene in the background. A scene with no data is logged and

@@ -1,6 +1,7 @@
 // The game flow's menu, skin and notification handlers in the running game scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -43,6 +44,8 @@ struct Popups : yolkrise::IPopupManager {
     shown.push_back(name);
     return nullptr;
   }
+  // Every popup asked for counts as on screen.
+  bool IsShownByName(const std::string& name) const override { return std::find(shown.begin(), shown.end(), name) != shown.end(); }
   std::vector<std::string> shown;
 };
 
@@ -169,7 +172,10 @@ class RecordedScreens : public engine::Component, public yolkrise::IGameUI {
     return nullptr;
   }
   void HideUI(yolkrise::UIType) override {}
-  void SwapUI(yolkrise::UIType, yolkrise::UIType to) override { ShowUI(to); }
+  bool SwapUI(yolkrise::UIType, yolkrise::UIType to) override {
+    ShowUI(to);
+    return true;
+  }
   yolkrise::UIType shown = yolkrise::UIType::Unset;
 };
 
