@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/runtime/static_slot.hpp"
+
 namespace yolkrise {
 
 /// The skins newly unlocked until the player has seen them: the ones marked new in the
@@ -80,7 +82,7 @@ class CurrentUnlockedSkinsFacade {
   }
 
  private:
-  static inline ICurrentUnlockedSkins* s_handler = nullptr;
+  static inline vantrel::runtime::StaticSlot<ICurrentUnlockedSkins*> s_handler;
   static inline std::vector<std::string> s_skinsToRemove;
 };
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/observing/typed_observer_message.hpp"
+#include "core/runtime/static_slot.hpp"
 
 namespace vantrel::online {
 
@@ -25,7 +26,7 @@ class LocationService {
   static void SetRequestCompleted(bool completed) { s_completed = completed; }
 
  private:
-  static inline bool s_completed = false;
+  static inline vantrel::runtime::StaticSlot<bool> s_completed{false};
 };
 
 /// Sent when the country code has arrived.

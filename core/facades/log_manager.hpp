@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/runtime/static_slot.hpp"
+
 namespace vantrel::ads {
 class AdProvider;
 }
@@ -169,7 +171,7 @@ class LogManager {
   static void Forward() {
     if (s_log) (s_log->*Handler)();
   }
-  static inline IGameEventLog* s_log = nullptr;
+  static inline vantrel::runtime::StaticSlot<IGameEventLog*> s_log;
 };
 
 }  // namespace yolkrise

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/facades/log_manager.hpp"
+#include "core/runtime/static_slot.hpp"
 #include "engine/object/game_object.hpp"
 
 namespace engine::ui {
@@ -76,7 +77,7 @@ class PopupService {
   static void LogPopupShown(const std::string& name);
 
  private:
-  static inline IPopupManager* s_manager = nullptr;
+  static inline vantrel::runtime::StaticSlot<IPopupManager*> s_manager;
 };
 
 }  // namespace yolkrise

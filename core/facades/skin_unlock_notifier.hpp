@@ -4,19 +4,17 @@
 
 namespace yolkrise {
 
-class SkinUnlockRule;
-
-/// The notices of a newly owned skin: a toast for every one, and two events the title
-/// screen follows while shown.
+/// The two notices of a newly owned skin that the title screen follows while shown; the
+/// economy's skin progression raises them.
 class SkinUnlockNotifier {
  public:
   static vantrel::runtime::Event<>& ChangePlayerNameSkinUnlocked() { return s_changePlayerName; }
   static vantrel::runtime::Event<>& PurchaseNoAdsSkinUnlocked() { return s_purchaseNoAds; }
-
-  static void HandlePlayerSkinUnlocked(const SkinUnlockRule* rule);
-  static void HandleHouseSkinUnlocked(const SkinUnlockRule* rule);
   /// No subscribers (tests).
-  static void Reset();
+  static void Reset() {
+    s_changePlayerName = {};
+    s_purchaseNoAds = {};
+  }
 
  private:
   static inline vantrel::runtime::Event<> s_changePlayerName;

@@ -13,7 +13,7 @@
 #include "core/config/app_config_holder.hpp"
 #include "core/config/shared_app_config.hpp"
 #include "core/facades/games_completed_milestone_utility.hpp"
-#include "core/facades/local_notification_service.hpp"
+#include "economy/timed/local_notification_service.hpp"
 #include "core/facades/log_manager.hpp"
 #include "core/features/app_config_updated_event.hpp"
 #include "core/observing/observer_hub.hpp"
