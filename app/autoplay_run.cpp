@@ -7,6 +7,7 @@
 #include "debug/autoplay/autoplay_bot.hpp"
 #include "debug/autoplay/autoplay_tracker.hpp"
 #include "engine/loop/world.hpp"
+#include "engine/render/render_system.hpp"
 
 namespace yolkrise::app {
 
@@ -17,6 +18,9 @@ constexpr long kMostFramesPerLevel = 40000;
 
 AutoplayRunResult RunAutoplay(const LaunchOptions& options, const AutoplayHooks& hooks) {
   GameSession session(options, false);
+  // Headless, nobody sees the frames: only the screenshot's is drawn, when it is saved.
+  if (!session.Events())
+    if (engine::RenderSystem* render = session.Render()) render->SetDrawsEachFrame(false);
   engine::GameObject& botObject = session.World().CreateGameObject("AutoplayBot");
   session.World().DontDestroyOnLoad(botObject);
   botObject.AddComponent<AutoplayBot>();

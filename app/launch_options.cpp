@@ -47,7 +47,11 @@ LaunchOptions ParseLaunchOptions(int argc, char** argv) {
     // The value after an option that takes one.
     auto value = [&]() -> std::string_view {
       if (i + 1 >= argc) throw CommandLineError(std::string(arg) + " needs a value");
-      return argv[++i];
+      const std::string_view next = argv[++i];
+      // "--data-dir --headless" forgot the folder: the next option is not taken as one.
+      if (next.starts_with("--") || next == "-h")
+        throw CommandLineError(std::string(arg) + " needs a value, not the option '" + std::string(next) + "'");
+      return next;
     };
     if (arg == "--help" || arg == "-h") {
       options.help = true;

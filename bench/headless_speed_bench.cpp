@@ -1,7 +1,8 @@
 // Headless speed: simulated game seconds per wall second of the autoplay run (the bot plays
 // the first levels from the start, with the game's own restarts and level changes), without
-// drawing and with the software renderer drawing every frame. A run plays 30 game seconds
-// (5 when drawing, which is far slower); its start-up is part of it.
+// drawing and with a picture asked for (the software renderer is there and draws the frame
+// that is saved; headless, nobody sees the others, so they are not drawn). A run plays 30
+// game seconds; its start-up is part of it.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -15,7 +16,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr long kFrames = 1800;
-constexpr long kDrawnFrames = 300;
 constexpr int kLevels = 50;
 constexpr double kFrame = 1.0 / 60.0;
 
@@ -25,12 +25,11 @@ void HeadlessAutoplayGameSecondsPerSecond(benchmark::State& state) {
   yolkrise::app::LaunchOptions options;
   options.headless = true;
   options.autoplay = true;
-  const long wanted = drawing ? kDrawnFrames : kFrames;
-  options.frames = wanted;
+  options.frames = kFrames;
   options.levels = kLevels;  // more than the frames reach: the run ends with its frames
   options.seed = 7;
   options.dataDir = dir.Path() / "data";
-  // Headless, frames are drawn only when a picture is asked for; it is saved once, at the end.
+  // Headless, a renderer is made only when a picture is asked for; it is saved once, at the end.
   if (drawing) options.screenshot = dir.Path() / "last.png";
 
   engine::Log::SetConsoleEnabled(false);
@@ -41,7 +40,7 @@ void HeadlessAutoplayGameSecondsPerSecond(benchmark::State& state) {
     const yolkrise::AutoplayReport report = yolkrise::app::RunAutoplay(options).report;
     wallSeconds += std::chrono::duration<double>(Clock::now() - start).count();
     frames += report.frames;
-    if (report.frames != wanted) state.SkipWithError("the autoplay run stopped early");
+    if (report.frames != kFrames) state.SkipWithError("the autoplay run stopped early");
   }
   engine::Log::SetConsoleEnabled(true);
   state.counters["game_s_per_s"] = static_cast<double>(frames) * kFrame / wallSeconds;

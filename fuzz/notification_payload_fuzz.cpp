@@ -10,6 +10,7 @@
 #include "fuzz/fuzz_input.hpp"
 #include "gameplay/facades/remote_notification_payload.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/notification_rewards.hpp"
 
 namespace {
 
@@ -41,6 +42,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fields[std::string(line.substr(0, equals))] = std::string(line.substr(equals + 1));
   }
   const auto payload = yolkrise::RemoteNotificationPayload::FromData(fields);
-  if (yolkrise::GameFlowManager::NotificationCoinsGranted(payload.CoinReward) != ExpectedGrant(fields)) std::abort();
+  if (yolkrise::NotificationRewards::NotificationCoinsGranted(payload.CoinReward) != ExpectedGrant(fields)) std::abort();
   return 0;
 }

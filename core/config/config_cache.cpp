@@ -19,7 +19,7 @@ bool ConfigCache::IsWriting() { return s_writing || s_waiting.has_value(); }
 
 void ConfigCache::Start(std::string text) {
   s_writing = true;
-  auto future = runtime::JsonFileWriter::WriteTextAsync(runtime::StoragePaths::ConfigCachePath(), std::move(text), true);
+  auto future = runtime::JsonFileWriter::WriteTextAsync(runtime::StoragePaths::ConfigCachePath(), std::move(text));
   future->OnComplete([](threading::IFuture<bool>&) {
     s_writing = false;
     if (!s_waiting) return;

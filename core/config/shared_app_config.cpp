@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "core/config/app_config_holder.hpp"
+#include "core/config/buildable_levels.hpp"
+#include "core/config/config_amount_limits.hpp"
+#include "engine/log/log.hpp"
 
 namespace yolkrise {
 
@@ -68,7 +71,21 @@ std::unique_ptr<vantrel::features::AppConfig> SharedAppConfig::CreateNewInstance
 }
 
 std::vector<std::string> SharedAppConfig::OverwriteFromJson(const engine::serialization::Json& json) {
-  return engine::serialization::OverwriteFromJson(json, *this);
+  // The levels read before (the shipped ones under the cache, the ones in use under a delivery)
+  // stand in for levels that cannot be played: a level without pieces has no bird.
+  std::vector<LevelInfo> levelsBefore = LevelConfig;
+  std::vector<LevelPieceSetData> setsBefore = LevelPieceSet;
+  std::vector<std::string> wrongTypes = engine::serialization::OverwriteFromJson(json, *this);
+  if (!levelsBefore.empty()) {
+    if (const std::string why = UnbuildableLevels(*this); !why.empty()) {
+      engine::Log::Warning("Configuration: " + why + "; the levels read before are kept");
+      LevelConfig = std::move(levelsBefore);
+      LevelPieceSet = std::move(setsBefore);
+    }
+  }
+  // Every reading of a configuration (the shipped one, the cache, a delivery) ends in range.
+  ClampConfigAmounts(*this);
+  return wrongTypes;
 }
 
 engine::serialization::Json SharedAppConfig::ToJson() const { return engine::serialization::ToJson(*this); }

@@ -90,6 +90,10 @@ class SharedAppConfig : public vantrel::features::AppConfig {
   const ::yolkrise::LiveEventUIConfig* FindLiveEventUIConfig(std::int32_t id) const;
 
   std::unique_ptr<vantrel::features::AppConfig> CreateNewInstance() const override;
+  /// Reads the JSON over this configuration, then brings its counts and amounts into the
+  /// ranges of `config_amount_limits.hpp` (logged). Levels that cannot be played (none
+  /// enabled, or a classic level naming no level piece) give way to the levels read before,
+  /// logged.
   std::vector<std::string> OverwriteFromJson(const engine::serialization::Json& json) override;
   engine::serialization::Json ToJson() const override;
 };

@@ -77,6 +77,8 @@ class AdsManager {
   static void Register(IAdsLevelTracker* tracker) { s_tracker = tracker; }
   /// The advert layer registers its offers; null unregisters them.
   static void RegisterOffers(IAdsOffers* offers) { s_offers = offers; }
+  /// The registered tracker; null while none is.
+  static IAdsLevelTracker* Tracker() { return s_tracker; }
 
   static bool DidBeginLevel() { return s_tracker && s_tracker->DidBeginLevel(); }
   static void DidStartLevel() {

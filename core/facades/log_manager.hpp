@@ -5,14 +5,7 @@
 
 #include "core/runtime/static_slot.hpp"
 
-namespace vantrel::ads {
-class AdProvider;
-}
-
 namespace yolkrise {
-
-/// The moment of an advert the analytics report.
-enum class AdEventState { Attempt, Success, Fail };
 
 /// What the game's analytics event logger offers the game flow.
 class IGameEventLog {
@@ -57,22 +50,6 @@ class IGameEventLog {
   virtual void HandleNameChangePopupCancel() {}
   virtual void HandleDailyLoginBonusPopupRewardOpen() {}
   virtual void HandleDailyLoginBonusPopupClose() {}
-  /// Adverts: an attempt or failure to show, and a paid impression. The provider may be none.
-  virtual void HandleInterstitialAd(const vantrel::ads::AdProvider* /*provider*/, AdEventState /*state*/,
-                                    const std::string& /*source*/, const std::string& /*error*/) {}
-  virtual void HandleInterstitialAdImpressionEvent(const std::string& /*network*/, double /*value*/,
-                                                   const std::string& /*source*/,
-                                                   const vantrel::ads::AdProvider* /*provider*/) {}
-  virtual void HandleRewardedVideo(const vantrel::ads::AdProvider* /*provider*/, AdEventState /*state*/,
-                                   const std::string& /*source*/, const std::string& /*error*/,
-                                   const std::string& /*levelPieceId*/) {}
-  virtual void HandleRewardedAdImpressionEvent(const std::string& /*network*/, double /*value*/,
-                                               const std::string& /*source*/,
-                                               const vantrel::ads::AdProvider* /*provider*/,
-                                               const std::string& /*levelPieceId*/) {}
-  virtual void HandleBannerAdImpressionEvent(const std::string& /*network*/, double /*value*/, std::int32_t /*priority*/) {}
-  /// The install referrer's source and medium became known.
-  virtual void HandleCustomDimensionForInstallReferrer() {}
 };
 
 /// The analytics event logger's facade; does nothing while no logger is registered.
@@ -101,29 +78,6 @@ class LogManager {
     if (s_log) s_log->HandleGameEnd(gameType);
   }
 
-  /// Whether a logger is registered.
-  static bool HasInstance() { return s_log != nullptr; }
-  static void HandleInterstitialAd(const vantrel::ads::AdProvider* provider, AdEventState state,
-                                   const std::string& source, const std::string& error) {
-    if (s_log) s_log->HandleInterstitialAd(provider, state, source, error);
-  }
-  static void HandleInterstitialAdImpressionEvent(const std::string& network, double value, const std::string& source,
-                                                  const vantrel::ads::AdProvider* provider) {
-    if (s_log) s_log->HandleInterstitialAdImpressionEvent(network, value, source, provider);
-  }
-  static void HandleRewardedVideo(const vantrel::ads::AdProvider* provider, AdEventState state,
-                                  const std::string& source, const std::string& error, const std::string& levelPieceId) {
-    if (s_log) s_log->HandleRewardedVideo(provider, state, source, error, levelPieceId);
-  }
-  static void HandleRewardedAdImpressionEvent(const std::string& network, double value, const std::string& source,
-                                              const vantrel::ads::AdProvider* provider, const std::string& levelPieceId) {
-    if (s_log) s_log->HandleRewardedAdImpressionEvent(network, value, source, provider, levelPieceId);
-  }
-  static void HandleBannerAdImpressionEvent(const std::string& network, double value, std::int32_t priority) {
-    if (s_log) s_log->HandleBannerAdImpressionEvent(network, value, priority);
-  }
-
-  static void HandleCustomDimensionForInstallReferrer() { Forward<&IGameEventLog::HandleCustomDimensionForInstallReferrer>(); }
   static void HandleSecretSkinPopupShow() { Forward<&IGameEventLog::HandleSecretSkinPopupShow>(); }
   static void HandleAboutPopupShow() { Forward<&IGameEventLog::HandleAboutPopupShow>(); }
   static void HandleNameChangePopupShow() { Forward<&IGameEventLog::HandleNameChangePopupShow>(); }

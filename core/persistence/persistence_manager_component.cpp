@@ -12,6 +12,7 @@
 #include "core/storage/json_file_writer.hpp"
 #include "core/utility/profiler_utility.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/ui/native_dialog.hpp"
 
 namespace yolkrise {
 
@@ -132,7 +133,7 @@ engine::Routine PersistenceManagerComponent::DeferredWrite(std::string path) {
 void PersistenceManagerComponent::WritePending(const std::string& path) {
   const auto pending = m_pendingData.find(path);
   if (pending == m_pendingData.end()) return;  // written early (pause or quit)
-  const SaveSource data = std::move(pending->second);
+  SaveSource data = std::move(pending->second);
   m_pendingData.erase(pending);
   pendingWriteKeys.erase(std::remove(pendingWriteKeys.begin(), pendingWriteKeys.end(), path), pendingWriteKeys.end());
 
@@ -149,6 +150,36 @@ void PersistenceManagerComponent::WritePending(const std::string& path) {
       SaveFileHashValidator::OnSaveFileWriteFailed();
     }
   }
+  if (written) {
+    if (m_failingPaths.erase(path) > 0 && m_failingPaths.empty()) {
+      vantrel::runtime::LogUtility::Warning("Progress is saved again");
+      m_toldCannotSave = false;
+    }
+    return;
+  }
+  HoldForRetry(path, std::move(data));
+}
+
+void PersistenceManagerComponent::HoldForRetry(const std::string& path, SaveSource data) {
+  m_failingPaths.insert(path);
+  // A newer request made meanwhile carries newer data; the retry writes that one.
+  m_pendingData.try_emplace(path, std::move(data));
+  if (std::find(pendingWriteKeys.begin(), pendingWriteKeys.end(), path) == pendingWriteKeys.end()) {
+    pendingWriteKeys.push_back(path);
+    StartRoutine(RetryWrite(path));
+  }
+  if (m_toldCannotSave) return;
+  m_toldCannotSave = true;
+  engine::NativeDialog::Show({std::string(kCannotSaveTitle),
+                              "The game cannot write to its data folder (the disk may be full or read-only). Your progress is "
+                              "kept while the game runs and saved as soon as writing works again.",
+                              {{"OK", {}}},
+                              {}});
+}
+
+engine::Routine PersistenceManagerComponent::RetryWrite(std::string path) {
+  co_await engine::WaitForSecondsRealtime{kRetrySeconds};
+  WritePending(path);
 }
 
 void PersistenceManagerComponent::FlushPendingWrites() {
@@ -163,7 +194,7 @@ std::string PersistenceManagerComponent::Encrypt(const SaveSource& data) const {
 
 bool PersistenceManagerComponent::WriteText(const std::string& path, const std::string& text) const {
   const Sample sample("PersistenceManager.WriteText");
-  return vantrel::runtime::JsonFileWriter::WriteText(path, text, true);
+  return vantrel::runtime::JsonFileWriter::WriteText(path, text);
 }
 
 bool PersistenceManagerComponent::IsSaveFilePath(const std::string& path) const {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,10 @@ namespace yolkrise {
 /// change made up to then. Nothing is written before the first scene named in `_ValidSceneNamesForSaving`
 /// has loaded; requests made before are held (the newest per file) and written then.
 ///
+/// A write that fails (a full disk, a read-only folder) keeps its data in memory and is tried
+/// again every `kRetrySeconds` until one succeeds; the player is told once, in a system dialog,
+/// that progress cannot be saved.
+///
 /// It hears of scene loads from the engine's scene manager while enabled; a scene loader
 /// that works without one calls `HandleSceneLoaded` itself.
 class PersistenceManagerComponent : public vantrel::runtime::VantrelBehaviour,
@@ -29,6 +34,8 @@ class PersistenceManagerComponent : public vantrel::runtime::VantrelBehaviour,
   ENGINE_COMPONENT("PersistenceManagerComponent")
  public:
   static constexpr bool holdSavesUntilValidScene = true;
+  static constexpr float kRetrySeconds = 2.0f;
+  static constexpr std::string_view kCannotSaveTitle = "Progress cannot be saved";
 
   // Scene data.
   std::string _YolkriseSaveFileKey = "YOLKRISE_SAVE_FILE";
@@ -76,6 +83,9 @@ class PersistenceManagerComponent : public vantrel::runtime::VantrelBehaviour,
   engine::Routine DeferredWrite(std::string path);
   void WritePending(const std::string& path);
   void FlushPendingWrites();
+  /// Keeps a failed write's data to be written again, and tells the player once.
+  void HoldForRetry(const std::string& path, SaveSource data);
+  engine::Routine RetryWrite(std::string path);
   std::string Encrypt(const SaveSource& data) const;
   bool WriteText(const std::string& path, const std::string& text) const;
   bool IsSaveFilePath(const std::string& path) const;
@@ -89,6 +99,9 @@ class PersistenceManagerComponent : public vantrel::runtime::VantrelBehaviour,
   std::vector<QueuedSave> queuedSaves;
   bool isSavingEnabled = !holdSavesUntilValidScene;
   int m_sceneLoadedSubscription = 0;
+  /// Paths whose last write failed; the player was told while any is left.
+  std::set<std::string> m_failingPaths;
+  bool m_toldCannotSave = false;
 };
 
 template <class V>

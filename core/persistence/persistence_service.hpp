@@ -11,6 +11,8 @@
 #include "core/save/save_file.hpp"
 #include "core/security/save_data_encoder.hpp"
 #include "core/storage/json_file_reader.hpp"
+#include "engine/serialization/json_codec.hpp"
+#include "engine/serialization/json_integer_clamp.hpp"
 #include "engine/object/ref.hpp"
 
 namespace yolkrise {
@@ -63,13 +65,15 @@ class PersistenceService final {
   static std::optional<std::string> LoadAsEncryptedString(std::string_view key,
                                                           std::optional<std::string> fallback = std::nullopt);
 
-  /// A record from an encoded text; nothing when the text does not decode to one.
+  /// A record from an encoded text; nothing when the text does not decode to one. A stored
+  /// count out of its field's range, written with a fraction or as text is clamped to a whole
+  /// number of its field (logged), not dropped.
   template <engine::serialization::Record T>
   static std::optional<T> DecryptString(std::string_view text) {
     const auto json = vantrel::security::SaveDataEncoder::Default().Decode(text);
     if (!json || json->empty()) return std::nullopt;
     try {
-      return vantrel::runtime::JsonFileReader::DeserializeObjectFromJson<T>(*json);
+      return vantrel::runtime::JsonFileReader::DeserializeObjectFromJson<T>(ClampedIntegers<T>(*json));
     } catch (const vantrel::runtime::JsonReadError& e) {
       vantrel::runtime::LogUtility::Warning("Saved data is not readable: {0}", e.what());
       return std::nullopt;
@@ -96,6 +100,18 @@ class PersistenceService final {
   static void Reset();
 
  private:
+  // The stored text with its whole-number fields clamped; text that is no JSON object as it was.
+  template <engine::serialization::Record T>
+  static std::string ClampedIntegers(const std::string& text) {
+    auto parsed = engine::serialization::ParseJson(text);
+    if (!parsed || !parsed->is_object()) return text;
+    std::vector<std::string> changed;
+    engine::serialization::ClampJsonIntegers<T>(*parsed, changed);
+    if (changed.empty()) return text;
+    for (const std::string& path : changed) vantrel::runtime::LogUtility::Warning("Saved number {0} clamped to its range", path);
+    return engine::serialization::DumpJson(*parsed);
+  }
+
   static PersistenceManagerComponent* Manager();
   static void HandOver(PersistenceManagerComponent& manager, std::string_view key, SaveSource data);
   /// The lock of an object being handed over; re-entrant, so a save from inside a save works.

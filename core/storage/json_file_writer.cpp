@@ -1,6 +1,5 @@
 #include "core/storage/json_file_writer.hpp"
 
-#include <fstream>
 #include <string>
 
 #include "core/storage/file_utility.hpp"
@@ -18,17 +17,10 @@ bool Fail(std::string_view path, const std::string& why) {
 
 }  // namespace
 
-bool JsonFileWriter::WriteText(std::string_view path, std::string_view text, bool safeWrite) {
+bool JsonFileWriter::WriteText(std::string_view path, std::string_view text) {
   if (!FileUtility::CreateDirectory(path)) return Fail(path, "cannot create its folder");
-  if (safeWrite) {
-    const engine::FileResult result = engine::WriteFileAtomically(std::filesystem::path(path), text, kTemporaryExtension);
-    return result ? true : Fail(path, result.error);
-  }
-  std::ofstream out{std::filesystem::path(path), std::ios::binary | std::ios::trunc};
-  if (!out) return Fail(path, "cannot open");
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  out.close();
-  return out ? true : Fail(path, "cannot write");
+  const engine::FileResult result = engine::WriteFileAtomically(std::filesystem::path(path), text, kTemporaryExtension);
+  return result ? true : Fail(path, result.error);
 }
 
 }  // namespace vantrel::runtime

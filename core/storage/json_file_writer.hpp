@@ -21,28 +21,29 @@ class JsonFileWriter final {
   static constexpr std::string_view kTemporaryExtension = ".qtw";
 
   /// Writes the text as the whole file (UTF-8, no byte-order mark), creating its folder
-  /// when missing. With `safeWrite` the file is replaced atomically through the temporary
-  /// file, so that a crash or a full disk leaves the previous file whole.
-  static bool WriteText(std::string_view path, std::string_view text, bool safeWrite);
+  /// when missing. The file is replaced atomically through the temporary file
+  /// (`engine::WriteFileAtomically`), so that a crash or a full disk leaves the previous file
+  /// whole and a link planted at either name is never written through.
+  static bool WriteText(std::string_view path, std::string_view text);
 
   /// Writes the record's JSON text with `WriteText`.
   template <engine::serialization::Record T>
-  static bool Serialize(std::string_view path, const T& record, bool safeWrite) {
-    return WriteText(path, engine::serialization::DumpJson(engine::serialization::ToJson(record)), safeWrite);
+  static bool Serialize(std::string_view path, const T& record) {
+    return WriteText(path, engine::serialization::DumpJson(engine::serialization::ToJson(record)));
   }
 
   /// `WriteText` on a worker thread. Two writes of one path must not overlap.
-  static std::shared_ptr<threading::Future<bool>> WriteTextAsync(std::string path, std::string text, bool safeWrite) {
+  static std::shared_ptr<threading::Future<bool>> WriteTextAsync(std::string path, std::string text) {
     auto future = threading::Future<bool>::Create();
-    future->Process([path = std::move(path), text = std::move(text), safeWrite] { return WriteText(path, text, safeWrite); });
+    future->Process([path = std::move(path), text = std::move(text)] { return WriteText(path, text); });
     return future;
   }
 
   /// `Serialize` on a worker thread, of a copy of the record taken now.
   template <engine::serialization::Record T>
-  static std::shared_ptr<threading::Future<bool>> SerializeAsync(std::string path, T record, bool safeWrite) {
+  static std::shared_ptr<threading::Future<bool>> SerializeAsync(std::string path, T record) {
     auto future = threading::Future<bool>::Create();
-    future->Process([path = std::move(path), record = std::move(record), safeWrite] { return Serialize(path, record, safeWrite); });
+    future->Process([path = std::move(path), record = std::move(record)] { return Serialize(path, record); });
     return future;
   }
 };

@@ -97,6 +97,8 @@ bool AutoplayBot::AnswerWaitingPopup() {
     m_backHeld = false;
     return true;
   }
+  // Without a popup on screen or queued none is showing, and the walk over every object is spared.
+  if (!engine::ui::Popup::AnyOnScreenOrWaiting() && !engine::NativeDialog::Current()) return false;
   const auto popups = GetGameObject().GetWorld().FindObjectsOfType<engine::ui::Popup>();
   const bool popupShown = std::any_of(popups.begin(), popups.end(), [](const engine::ui::Popup* popup) {
     return popup->IsShowing() && popup->Visibility() >= 1.0f;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/loop/world.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/player_death_flow.hpp"
 #include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/levels/current_level_utility.hpp"
 #include "gameplay/player/player_controller.hpp"
@@ -24,14 +24,12 @@ void AutoplayTracker::Observe() {
   const GameState state = GameStateUtility::State;
   if (state == GameState::InGame && m_lastState != GameState::InGame) BeginAttempt();
   if (m_level) ++m_level->frames;
-  if (engine::World* world = engine::World::TryCurrent()) {
-    const PlayCounts counts = m_counters.Observe(*world);
-    if (m_level) {
-      m_level->feverActivations += counts.feverActivations;
-      m_level->bulletsFired += counts.bulletsFired;
-      m_level->enemiesKilled += counts.enemiesKilled;
-      m_level->terrainDestroyed += counts.terrainDestroyed;
-    }
+  const PlayCounts counts = m_counters.Take();
+  if (m_level) {
+    m_level->feverActivations += counts.feverActivations;
+    m_level->bulletsFired += counts.bulletsFired;
+    m_level->enemiesKilled += counts.enemiesKilled;
+    m_level->terrainDestroyed += counts.terrainDestroyed;
   }
   if (state == GameState::InGame) {
     if (const PlayerController* bird = GameFlowManager::Player()) {
@@ -63,7 +61,7 @@ void AutoplayTracker::BeginAttempt() {
 void AutoplayTracker::EndAttempt(bool won) {
   if (!m_level) return;
   // A death moves the run's score aside before the state changes.
-  m_level->score = won ? ScoreUtility::CurrentScore() : GameFlowManager::ScoreAtDeath();
+  m_level->score = won ? ScoreUtility::CurrentScore() : PlayerDeathFlow::ScoreAtDeath();
   m_level->coins += GameFlowManager::AnalyticsGameData().CoinsEarnedInLevel;
   m_level->perfectLandings += GameFlowManager::AnalyticsGameData().PerfectLandings;
   if (won) {

@@ -1,15 +1,8 @@
 #pragma once
 
-#include <unordered_map>
-#include <unordered_set>
-
-namespace engine {
-class World;
-}
-
 namespace yolkrise {
 
-/// What happened in one frame of play, as the autoplay report counts it.
+/// What happened in play since the last look, as the autoplay report counts it.
 struct PlayCounts {
   int feverActivations = 0;
   int bulletsFired = 0;
@@ -17,17 +10,29 @@ struct PlayCounts {
   int terrainDestroyed = 0;
 };
 
-/// Looks at the world once per frame and tells what began in that frame: fever mode, bullets
-/// leaving the pool, enemies killed (a rewarded enemy that only falls is no kill) and blocks
-/// destroyed. A block or an enemy that its piece brings back counts again when it goes again.
+/// Counts what happens in play while it lives, from the game's own reports as things happen:
+/// bullets leaving the pool, enemies killed (a rewarded enemy that only falls is no kill) and
+/// blocks destroyed; fever mode is looked at once per frame. A block or an enemy that its
+/// piece brings back counts again when it goes again. Nothing here walks the world's objects.
 class PlayCounters {
  public:
-  PlayCounts Observe(const engine::World& world);
+  PlayCounters();
+  ~PlayCounters();
+  PlayCounters(const PlayCounters&) = delete;
+  PlayCounters& operator=(const PlayCounters&) = delete;
+
+  /// Once per frame: what began since the last call.
+  PlayCounts Take();
 
  private:
-  std::unordered_set<int> m_flyingBullets;
-  std::unordered_map<int, bool> m_killed;     // by enemy id: killed when last seen
-  std::unordered_map<int, bool> m_destroyed;  // by block id: destroyed when last seen
+  void CountBullet() { ++m_counts.bulletsFired; }
+  void CountKill() { ++m_counts.enemiesKilled; }
+  void CountDestroyedBlock() { ++m_counts.terrainDestroyed; }
+  /// Calls `fn(report, handler)` for each report listened to, with the handler that counts it.
+  template <class Fn>
+  void ForEachSubscription(Fn fn);
+
+  PlayCounts m_counts;
   bool m_wasInFever = false;
 };
 

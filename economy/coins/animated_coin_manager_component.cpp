@@ -53,6 +53,7 @@ engine::Routine AnimatedCoinManagerComponent::LaunchLater(float seconds, std::op
 }
 
 void AnimatedCoinManagerComponent::AnimateCoin(int count, float delay) {
+  count = std::min(count, kMaxFlyingCoins);
   for (int i = 0; i < count; ++i) StartRoutine(LaunchLater(delay + CoinInterval * static_cast<float>(i), std::nullopt));
 }
 
@@ -64,6 +65,7 @@ float AnimatedCoinManagerComponent::MassCoinStep(int count) const {
 float AnimatedCoinManagerComponent::LaunchMassBurst(int count, float delay, std::optional<engine::Vec3> from) {
   // Without coins there is nothing to spread: no launch, and the caller waits only the delay.
   if (count <= 0) return delay;
+  count = std::min(count, kMaxFlyingCoins);
   const float step = MassCoinStep(count);
   for (int i = 0; i < count; ++i) StartRoutine(LaunchLater(delay + step * static_cast<float>(i), from));
   return delay + step * static_cast<float>(count - 1) + GetCoinAnimationTime(from ? *from : PlayerPosition());

@@ -21,6 +21,9 @@ class AnimatedCoinManagerComponent : public vantrel::runtime::VantrelBehaviour, 
  public:
   static constexpr std::string_view kDestinationTag = "AnimatedCoinDestination";
   static constexpr float kMinCoinInterval = 0.02f;
+  /// The most coins one animation flies, whatever the amount it shows: the amount itself is
+  /// paid by the caller, the flight only shows it.
+  static constexpr int kMaxFlyingCoins = 50;
   /// The speed the flight-time estimate assumes.
   static constexpr float kEstimateUnitsPerSecond = 100.0f;
 

@@ -13,7 +13,7 @@
 #include "economy/skins/limited_rv_skins_display_rule.hpp"
 #include "economy/skins/limited_rv_skins_popup_controller.hpp"
 #include "engine/log/log.hpp"
-#include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/level_end_flow.hpp"
 #include "gameplay/levels/current_level_utility.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
 
@@ -110,7 +110,7 @@ void LimitedRVSkinsManagerComponent::TryToDisplayLimitedRVSkinsPopup() {
 }
 
 void LimitedRVSkinsManagerComponent::DisplayLimitedRVSkinsPopup() {
-  GameFlowManager::HideElementsForRateMePopupDisplay();
+  LevelEndFlow::HideElementsForRateMePopupDisplay();
   ShowLimitedRVSkinsPopup();
 }
 

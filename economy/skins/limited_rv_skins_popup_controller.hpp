@@ -5,7 +5,7 @@
 #include "core/facades/rewarded_ad_loaded_message.hpp"
 #include "core/skins/skin_unlock_rule_bucket.hpp"
 #include "core/skins/skinnable_display_component.hpp"
-#include "economy/skins/skin_preview_image_component.hpp"
+#include "economy/skin_icons/skin_preview_image_component.hpp"
 #include "engine/object/ref.hpp"
 #include "engine/render/animator.hpp"
 #include "engine/routine/routine.hpp"

@@ -1,7 +1,7 @@
 #include "economy/skins/secret_skin_popup_controller.hpp"
 
 #include "core/facades/popup_service.hpp"
-#include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/game_mode_launcher.hpp"
 
 namespace yolkrise {
 
@@ -11,7 +11,7 @@ void SecretSkinPopupController::Awake() {
 }
 
 void SecretSkinPopupController::OnPlayNowButtonPressed() {
-  GameFlowManager::HandleDailyChallengeStart();
+  GameModeLauncher::HandleDailyChallengeStart();
   PopupService::HidePopupWithName(kPopupName, false);
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/runtime/game_component.hpp"
 #include "core/runtime/vantrel_behaviour.hpp"
-#include "economy/skins/skin_preview_utility.hpp"
+#include "economy/skin_icons/skin_preview_utility.hpp"
 
 namespace yolkrise {
 

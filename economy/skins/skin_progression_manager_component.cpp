@@ -16,7 +16,7 @@
 #include "core/utility/string_utility.hpp"
 #include "core/utility/timestamp_utility.hpp"
 #include "engine/log/log.hpp"
-#include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/player_skin_flow.hpp"
 
 namespace yolkrise {
 
@@ -279,7 +279,7 @@ void SkinProgressionManagerComponent::ToggleShownForExpiredSkins() {
 void SkinProgressionManagerComponent::CheckEquippedSkinExpiration() {
   const std::string worn = SaveFileAccessor::CurrentPlayerSkinKey();
   if (!IsSkinIDInPreview(worn) || GetSkinPreviewTimeLeftForSkinID(worn) > 0) return;
-  if (const SkinProgressionData* record = Record()) GameFlowManager::EquipSkin(record->RecentEquippedFullUnlockSkin);
+  if (const SkinProgressionData* record = Record()) PlayerSkinFlow::EquipSkin(record->RecentEquippedFullUnlockSkin);
 }
 
 bool SkinProgressionManagerComponent::AreAllDailyChallengeSkinsUnlocked() const {

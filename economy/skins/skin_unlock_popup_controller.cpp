@@ -6,7 +6,7 @@
 #include "core/skins/skin_unlock_rule_service.hpp"
 #include "core/utility/enum_description_utility.hpp"
 #include "gameplay/facades/live_event_service.hpp"
-#include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/game_mode_launcher.hpp"
 #include "ui/localisation/localiser.hpp"
 
 namespace yolkrise {
@@ -72,7 +72,7 @@ void SkinUnlockPopupController::OnUseButonPressed() {
   CurrentUnlockedSkinsFacade::SetSelectedSkin(m_skinId);
   HideCreatedPopup();
   m_closePressed.Raise();
-  GameFlowManager::HandleSkinButtonPressed();
+  GameModeLauncher::HandleSkinButtonPressed();
 }
 
 void SkinUnlockPopupController::OnCloseButtonPressed() {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/runtime/event.hpp"
-#include "economy/skins/skin_preview_image_component.hpp"
+#include "economy/skin_icons/skin_preview_image_component.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/object/ref.hpp"
 #include "engine/ui/button.hpp"

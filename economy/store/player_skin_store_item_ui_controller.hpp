@@ -6,7 +6,7 @@
 #include "core/runtime/event.hpp"
 #include "core/runtime/vantrel_behaviour.hpp"
 #include "core/skins/player_skin_store_item.hpp"
-#include "economy/skins/skin_preview_image_component.hpp"
+#include "economy/skin_icons/skin_preview_image_component.hpp"
 #include "engine/math/vec.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/object/ref.hpp"

@@ -2,7 +2,7 @@
 
 #include "core/runtime/event.hpp"
 #include "core/runtime/vantrel_behaviour.hpp"
-#include "economy/skins/skin_preview_image_component.hpp"
+#include "economy/skin_icons/skin_preview_image_component.hpp"
 #include "economy/store/player_skin_store_item_ui_controller.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/object/ref.hpp"

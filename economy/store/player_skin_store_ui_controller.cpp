@@ -12,7 +12,8 @@
 #include "core/skins/skin_unlock_rule.hpp"
 #include "core/skins/skin_unlock_rule_service.hpp"
 #include "gameplay/camera/render_camera_component.hpp"
-#include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/game_mode_launcher.hpp"
+#include "gameplay/flow/player_skin_flow.hpp"
 #include "ui/localisation/localiser.hpp"
 
 namespace yolkrise {
@@ -123,7 +124,7 @@ engine::Routine PlayerSkinStoreUIController::SetUp() {
     CurrentUnlockedSkinsFacade::SetSelectedSkin("");
   }
   const PlayerSkinStoreItemHandle chosen = FindItemWithSkinKey(key);
-  if (chosen && key != SaveFileAccessor::CurrentPlayerSkinKey()) GameFlowManager::EquipSkinStoreItem(*chosen);
+  if (chosen && key != SaveFileAccessor::CurrentPlayerSkinKey()) PlayerSkinFlow::EquipSkinStoreItem(*chosen);
   co_await SetSelectedItemAsync(chosen);
   PreregistrationManager::TryShowingPreRegistrationRewardPopup();
   if (PlayerSkinStoreListUIController* list = m_listController.Get())
@@ -151,7 +152,7 @@ engine::Routine PlayerSkinStoreUIController::SetSelectedItemAsync(PlayerSkinStor
 
 void PlayerSkinStoreUIController::HandleUseButtonPressed(const PlayerSkinStoreItemHandle& item) {
   if (!item) return;
-  GameFlowManager::EquipSkinStoreItem(*item);
+  PlayerSkinFlow::EquipSkinStoreItem(*item);
   CurrentUnlockedSkinsFacade::RemoveSkinsFromCurrentUnlockedSkins();
   StartRoutine(SetSelectedItemAsync(item));
   if (PlayerSkinStoreListUIController* list = m_listController.Get()) list->SetSelectedItem(item.get());
@@ -162,12 +163,12 @@ void PlayerSkinStoreUIController::HandleUseButtonPressed(const PlayerSkinStoreIt
 void PlayerSkinStoreUIController::HandleBackButtonPressed() {
   if (!Device::IsBackButtonEnabled()) return;
   CurrentUnlockedSkinsFacade::SetDidEquipSkinFromPopup(false);
-  GameFlowManager::HandleSkinUIClosed();
+  GameModeLauncher::HandleSkinUIClosed();
 }
 
 void PlayerSkinStoreUIController::HandleBuyButtonPressed(const PlayerSkinStoreItemHandle& item) {
   if (!item) return;
-  if (GameFlowManager::TryPurchaseSkinWithCoins(*item)) {
+  if (PlayerSkinFlow::TryPurchaseSkinWithCoins(*item)) {
     HandleUseButtonPressed(item);
     return;
   }

@@ -52,6 +52,12 @@ void CooldownComponent::ApplyConfiguredLength() {
     LogUtility::Warning("Cooldown \"{0}\": configured length {1} is negative; using 0", m_key, seconds);
     seconds = 0;
   }
+  // A stored wait longer than the whole length (an edited save, a clock that was ahead) would
+  // hold the feature past any cooldown the configuration asks for.
+  if (m_remainingSeconds > seconds) {
+    LogUtility::Warning("Cooldown \"{0}\": {1} s left is more than its length; {2} s are left", m_key, m_remainingSeconds, seconds);
+    m_remainingSeconds = seconds;
+  }
   SetCooldownTimerSeconds(seconds);
 }
 

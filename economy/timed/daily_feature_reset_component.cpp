@@ -1,6 +1,7 @@
 #include "economy/timed/daily_feature_reset_component.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/logging/log_utility.hpp"
 #include "core/persistence/persistence_service.hpp"
@@ -24,6 +25,7 @@ void DailyFeatureResetComponent::Awake() {
     return;
   }
   m_featureData = LoadPerFeatureRecord<DailyFeatureData>(m_dailyFeatureDataKey, &DailyFeatureData::IsPlausible);
+  m_storedRecordUnchecked = true;
   if (m_featureData.LastLoginDateEpochSeconds != 0)
     m_lastResetEndDate = std::chrono::sys_seconds{std::chrono::seconds{m_featureData.LastLoginDateEpochSeconds}};
   if (m_useLocalTime) UpdateDailyFeatureDataWithCurrentDate();
@@ -52,7 +54,17 @@ std::chrono::sys_seconds DailyFeatureResetComponent::CurrentResetEndDate() const
 }
 
 void DailyFeatureResetComponent::UpdateDailyFeatureDataWithCurrentDate() {
-  // Whole days, truncated toward zero: a clock set back gives 0 or less and changes nothing.
+  // A stored record of a later period than the clock's first reading is stale (an edited save,
+  // or a clock that was ahead): kept, it would block the feature until that date. A clock set
+  // back during a run changes nothing.
+  if (std::exchange(m_storedRecordUnchecked, false) && m_featureData.LastLoginDateEpochSeconds != 0 &&
+      m_lastResetEndDate > CurrentResetEndDate()) {
+    LogUtility::Warning("Daily reset \"{0}\": its record is dated {1}, after the current period; it starts afresh", m_name,
+                        m_featureData.LastLoginDateEpochSeconds);
+    m_featureData = {};
+    m_lastResetEndDate = {};
+  }
+  // Whole days, truncated toward zero.
   const auto days = std::chrono::duration_cast<std::chrono::days>(CurrentResetEndDate() - m_lastResetEndDate).count();
   if (days >= 1) {
     m_featureData.DidCollectReward = false;

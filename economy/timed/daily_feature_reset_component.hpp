@@ -74,6 +74,8 @@ class DailyFeatureResetComponent : public TimeFeatureResetComponent {
 
   DailyFeatureData m_featureData;
   std::chrono::sys_seconds m_lastResetEndDate = kNoResetRecorded;
+  /// Until the first update after loading: the stored record is checked against the clock.
+  bool m_storedRecordUnchecked = false;
   bool m_hasStarted = false;
 };
 

@@ -6,7 +6,7 @@
 #include "economy/timed/slot_machine_reward.hpp"
 #include "engine/log/log.hpp"
 #include "engine/loop/world.hpp"
-#include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/level_end_flow.hpp"
 
 namespace yolkrise {
 
@@ -149,8 +149,8 @@ void SlotMachinePopupController::OnSpinButtonPressed() {
     if (row) row->DestroySlotItems();
   switch (SlotMachineUtility::State()) {
     case SlotMachineState::Disabled:
-    case SlotMachineState::DisabledAds: GameFlowManager::DismissSlotMachineGame(); break;
-    case SlotMachineState::RewardedVideoRequired: GameFlowManager::HandleSlotMachineRVRollsRefreshButtonPressed(); break;
+    case SlotMachineState::DisabledAds: LevelEndFlow::DismissSlotMachineGame(); break;
+    case SlotMachineState::RewardedVideoRequired: LevelEndFlow::HandleSlotMachineRVRollsRefreshButtonPressed(); break;
     case SlotMachineState::Ready: Spin(); break;
   }
 }
@@ -216,7 +216,7 @@ void SlotMachinePopupController::OnSpinButtonUp() {
 
 void SlotMachinePopupController::OnCloseButtonPressed() {
   if (engine::GameObject* coins = m_coinsText.Get()) coins->SetActive(false);
-  GameFlowManager::DismissSlotMachineGame();
+  LevelEndFlow::DismissSlotMachineGame();
 }
 
 engine::GameObject* SlotMachinePopupController::MainControl() const {

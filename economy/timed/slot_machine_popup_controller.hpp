@@ -5,7 +5,7 @@
 
 #include "ui/screens/main_control.hpp"
 #include "core/facades/slot_machine_utility.hpp"
-#include "economy/skins/skin_preview_image_component.hpp"
+#include "economy/skin_icons/skin_preview_image_component.hpp"
 #include "economy/timed/slot_row_controller.hpp"
 #include "engine/object/ref.hpp"
 #include "engine/render/animator.hpp"

@@ -1,9 +1,9 @@
 #include "engine/analytics/analytics_event_recorder.hpp"
 
 #include <charconv>
-#include <fstream>
 #include <system_error>
 
+#include "engine/io/file_io.hpp"
 #include "engine/log/log.hpp"
 #include "engine/platform/paths.hpp"
 
@@ -20,14 +20,16 @@ double ShortestDouble(float value) {
   return parsed;
 }
 
-// Moves a full file aside so the current one stays small; a failure leaves it growing.
-void RotateIfFull(const std::filesystem::path& path, std::size_t adding) {
+// Moves a full file aside so the current one stays small; false when the file is full and
+// cannot be moved (its older copy cannot be replaced): it must not grow any further.
+bool RotateIfFull(const std::filesystem::path& path, std::size_t adding) {
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error || size + adding <= AnalyticsEventRecorder::kRotateBytes) return;
+  if (error || size + adding <= AnalyticsEventRecorder::kRotateBytes) return true;
   std::filesystem::path rotated = path;
   rotated += ".1";
   std::filesystem::rename(path, rotated, error);
+  return !error;
 }
 
 }  // namespace
@@ -70,6 +72,7 @@ void AnalyticsEventRecorder::RecordSwitch(std::string_view network, std::string_
 void AnalyticsEventRecorder::Reset() {
   m_lines.clear();
   m_failureLogged = false;
+  m_rotationFailureLogged = false;
 }
 
 void AnalyticsEventRecorder::Append(Json line) {
@@ -80,11 +83,14 @@ void AnalyticsEventRecorder::Append(Json line) {
   if (m_lines.size() > kKeptLines) m_lines.pop_front();
 
   const std::filesystem::path path = FilePath();
-  RotateIfFull(path, text.size());
-  std::ofstream file(path, std::ios::binary | std::ios::app);
-  if (file) file.write(text.data(), static_cast<std::streamsize>(text.size()));
-  if (file) file.flush();
-  if (!file && !m_failureLogged) {
+  if (!RotateIfFull(path, text.size())) {
+    if (!m_rotationFailureLogged) {
+      m_rotationFailureLogged = true;
+      Log::Error("The analytics events file " + path.string() + " is full and cannot be moved aside; no more events are written to it");
+    }
+    return;
+  }
+  if (!AppendToFile(path, text) && !m_failureLogged) {
     m_failureLogged = true;
     Log::Error("The analytics events cannot be written to " + path.string() + "; they are kept in memory only");
   }

@@ -15,7 +15,9 @@ namespace engine {
 /// one JSON line in "analytics_events.jsonl" of the persistent data folder, for example
 /// {"network":"Firebase","name":"Game_Complete","category":"Gameplay","data":{...}}, with
 /// the values keeping their kinds. Past a few MiB the file moves to ".1" (replacing the
-/// older one) and a new file begins. A failing write is logged once; the game goes on.
+/// older one) and a new file begins; a full file that cannot be moved aside is written no
+/// more. A failing write is logged once; the game goes on. A link in place of the file is not
+/// written through.
 /// The last lines are also kept in memory, for tests. Main thread only.
 class AnalyticsEventRecorder {
  public:
@@ -47,6 +49,7 @@ class AnalyticsEventRecorder {
 
   std::deque<Json> m_lines;
   bool m_failureLogged = false;
+  bool m_rotationFailureLogged = false;
 };
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #include "engine/io/file_io.hpp"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
@@ -10,6 +12,8 @@
 namespace engine {
 
 namespace {
+
+std::atomic<int> g_injectedWriteFailure{0};
 
 std::string Failure(const char* step, const std::filesystem::path& path, int err) {
   return std::string(step) + " " + path.string() + ": " + std::strerror(err);
@@ -51,8 +55,16 @@ FileResult WriteFileAtomically(const std::filesystem::path& path, std::string_vi
                                std::string_view tempSuffix) {
   std::filesystem::path temp = path;
   temp += std::string(tempSuffix);
+  if (const int injected = g_injectedWriteFailure.load()) return {Failure("cannot write", temp, injected)};
 
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // A device, a pipe or a folder at the target is not a file of ours to replace (a link to a
+  // regular file is: the rename replaces the link, not what it points at).
+  if (struct stat target{}; ::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode))
+    return {"cannot replace " + path.string() + ": not a regular file"};
+  // The temporary is ours alone: a stale one (or a link planted under its name) is removed, and
+  // the new one is made exclusively, never through a link.
+  ::unlink(temp.c_str());
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return {Failure("cannot create", temp, errno)};
 
   int err = 0;
@@ -72,6 +84,19 @@ FileResult WriteFileAtomically(const std::filesystem::path& path, std::string_vi
   SyncFolder(path.parent_path());
   return {};
 }
+
+FileResult AppendToFile(const std::filesystem::path& path, std::string_view bytes) {
+  if (const int injected = g_injectedWriteFailure.load()) return {Failure("cannot write", path, injected)};
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return {Failure("cannot open", path, errno)};
+  int err = 0;
+  std::string failure;
+  if (!WriteAll(fd, bytes, err)) failure = Failure("cannot write", path, err);
+  if (::close(fd) != 0 && failure.empty()) failure = Failure("cannot close", path, errno);
+  return {failure};
+}
+
+void InjectWriteFailure(int errorNumber) { g_injectedWriteFailure.store(errorNumber); }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string* error) {
   std::ifstream in(path, std::ios::binary);

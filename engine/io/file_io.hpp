@@ -18,11 +18,22 @@ struct FileResult {
 /// old content or the new one, whole. The bytes go to `path` + `tempSuffix` first, which is
 /// written, flushed to the disk and closed (every step checked), then renamed over the
 /// target; the folder is synced so the rename itself survives a power cut. On any failure
-/// the old file stays as it was and the temporary file is removed.
+/// the old file stays as it was and the temporary file is removed. Every file the game writes
+/// whole goes through here. The temporary file is made afresh and exclusively, never through a
+/// link (a stale one, or a link planted under its name, is removed first); a target that
+/// exists and is not a regular file (a device, a pipe, a folder) is refused.
 /// @warning Two writers of the same path at once share the temporary name; callers keep
 /// writes of one path on one thread.
 FileResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                                std::string_view tempSuffix = ".tmp");
+
+/// Appends `bytes` to the file, made when missing; a link at `path` is refused, not followed.
+FileResult AppendToFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// Makes every write of `WriteFileAtomically` and `AppendToFile` fail with the error number
+/// (ENOSPC for a full disk, EROFS for a read-only folder) until it is set back to 0; for tests
+/// of what the game does when nothing can be written. Process-wide, any thread.
+void InjectWriteFailure(int errorNumber);
 
 /// The whole file as bytes; nothing (with `error` set when given) when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string* error = nullptr);

@@ -1,14 +1,39 @@
 #include "engine/render/render_backend.hpp"
 
-#include <system_error>
+#include <string>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <fmt/format.h>
 
+#include "engine/io/file_io.hpp"
 #include "engine/log/log.hpp"
 
 namespace engine {
+
+namespace {
+
+// An SDL stream that appends what is written to the text; it frees itself when closed.
+SDL_RWops* AppendingRWops(std::string& out) {
+  SDL_RWops* stream = SDL_AllocRW();
+  if (!stream) return nullptr;
+  stream->type = SDL_RWOPS_UNKNOWN;
+  stream->hidden.unknown.data1 = &out;
+  stream->size = [](SDL_RWops* self) -> Sint64 { return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size()); };
+  stream->seek = [](SDL_RWops* self, Sint64, int) -> Sint64 { return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size()); };
+  stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+    static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  stream->close = [](SDL_RWops* self) -> int {
+    SDL_FreeRW(self);
+    return 0;
+  };
+  return stream;
+}
+
+}  // namespace
 
 void RenderBackend::Attach(SDL_Renderer* renderer) {
   m_renderer = renderer;
@@ -59,19 +84,15 @@ bool RenderBackend::SavePng(const std::filesystem::path& path) const {
     Log::Error(fmt::format("Screenshot \"{}\" not written: the frame could not be read", path.string()));
     return false;
   }
-  std::filesystem::path temporary = path;
-  temporary += ".tmp";
-  if (IMG_SavePNG(surface.get(), temporary.string().c_str()) != 0) {
+  // Encoded in memory, then written through the one safe write: whatever is at the path (a
+  // device, a pipe) is never opened or replaced unless it is a regular file.
+  std::string png;
+  if (IMG_SavePNG_RW(surface.get(), AppendingRWops(png), 1) != 0) {
     Log::Error(fmt::format("Screenshot \"{}\" not written: {}", path.string(), IMG_GetError()));
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
     return false;
   }
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (error) {
-    Log::Error(fmt::format("Screenshot \"{}\" not written: {}", path.string(), error.message()));
-    std::filesystem::remove(temporary, error);
+  if (const FileResult written = WriteFileAtomically(path, png); !written) {
+    Log::Error(fmt::format("Screenshot \"{}\" not written: {}", path.string(), written.error));
     return false;
   }
   return true;

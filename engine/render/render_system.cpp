@@ -36,6 +36,7 @@ void RenderSystem::UpdateScreenSize() { Screen::SetSize(m_backend->Width(), m_ba
 void RenderSystem::OnInput() { UpdateScreenSize(); }
 
 void RenderSystem::OnRender() {
+  if (!m_drawsEachFrame) return;
   DrawFrame();
   m_backend->Present();
 }

@@ -35,10 +35,13 @@ class RenderSystem final : public System {
   /// Draws the current state of the world and writes it as a PNG; the same in both backends.
   bool SaveScreenshot(const std::filesystem::path& path);
   std::uint64_t FramesDrawn() const { return m_framesDrawn; }
+  /// Whether the loop draws and presents each frame (the default). A headless run that wants
+  /// only its last picture switches it off: `SaveScreenshot` still draws that one.
+  void SetDrawsEachFrame(bool draws) { m_drawsEachFrame = draws; }
 
   /// Keeps `Screen` at the backend's size (the window may have been resized).
   void OnInput() override;
-  /// Draws and presents the frame.
+  /// Draws and presents the frame, unless drawing each frame is switched off.
   void OnRender() override;
 
  private:
@@ -57,6 +60,7 @@ class RenderSystem final : public System {
   SortingLayers m_layers;
   Color m_clearColor = Color::Black();
   std::uint64_t m_framesDrawn = 0;
+  bool m_drawsEachFrame = true;
 };
 
 }  // namespace engine

@@ -39,6 +39,16 @@ SettingsStore::SettingsStore(std::filesystem::path file) : m_file(std::move(file
 void SettingsStore::Load() {
   std::error_code ec;
   if (!std::filesystem::exists(m_file, ec)) return;
+  // A file far larger than any settings would be read and rewritten whole at every save.
+  if (const std::uintmax_t size = std::filesystem::file_size(m_file, ec); !ec && size > kMostFileBytes) {
+    std::filesystem::path aside = m_file;
+    aside += ".broken";
+    std::filesystem::rename(m_file, aside, ec);
+    Log::Warning("Settings store " + m_file.string() + " is " + std::to_string(size) + " bytes, more than settings ever take; set aside" +
+                 (ec ? " failed (" + ec.message() + ")" : " as " + aside.filename().string()) + ", starting empty");
+    m_dirty = true;  // a fresh file replaces it at the next save
+    return;
+  }
   std::string error;
   const auto text = ReadWholeFile(m_file, &error);
   std::optional<Json> root;

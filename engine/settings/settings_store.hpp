@@ -20,6 +20,10 @@ namespace engine {
 /// `Installed()`, which is null while none is installed.
 class SettingsStore {
  public:
+  /// A file larger than this is not settings: it is set aside (".broken") unread at loading,
+  /// and the store starts empty and writes a fresh file.
+  static constexpr std::uintmax_t kMostFileBytes = 4u * 1024u * 1024u;
+
   /// The store's file in the data folder.
   static constexpr std::string_view kFileName = "settings.json";
 

@@ -53,6 +53,11 @@ bool Popup::AnyOnScreen() {
   return !OnScreen().empty();
 }
 
+bool Popup::AnyOnScreenOrWaiting() {
+  Forget(Waiting(), nullptr);
+  return AnyOnScreen() || !Waiting().empty();
+}
+
 void Popup::Show(bool instant) {
   if (IsShowing()) return;
   if (m_state == State::Hiding) m_tween.Kill();

@@ -37,6 +37,8 @@ class Popup : public Component {
 
   /// Forgets the waiting queue (between tests; popups of an unloaded scene read as gone anyway).
   static void ResetQueue();
+  /// Whether a popup is on screen or waiting in the queue; when none is, none `IsShowing`.
+  static bool AnyOnScreenOrWaiting();
 
   template <class V>
   friend void Fields(V& v, Popup& p) {

@@ -3,6 +3,7 @@
 #include "engine/object/game_object.hpp"
 #include "gameplay/camera/camera_bounds_helper.hpp"
 #include "gameplay/camera/render_camera_component.hpp"
+#include "gameplay/game_state/run_reports.hpp"
 
 namespace yolkrise {
 
@@ -12,6 +13,7 @@ void BulletController::OnObjectSpawn() {
     body->SetVelocity({m_speed, 0.0f});
   }
   m_removed = false;
+  RunReports::BulletFired.Raise();
   // Showing the look that is already shown starts no load.
   if (vantrel::runtime::SkinnableDisplayComponent* display = m_skinnableDisplay.Get())
     StartRoutine(display->LoadDisplayAsync(m_skinAsset, false));

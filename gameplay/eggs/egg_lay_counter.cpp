@@ -5,11 +5,12 @@
 #include "core/persistence/save_file_accessor.hpp"
 #include "gameplay/facades/analytics_game_data_service.hpp"
 #include "gameplay/game_state/game_state_utility.hpp"
+#include "engine/math/saturating.hpp"
 
 namespace yolkrise {
 
 void EggLayCounter::Increment() {
-  SaveFileAccessor::SetTotalLayedEggCount(SaveFileAccessor::TotalLayedEggCount() + 1);
+  SaveFileAccessor::SetTotalLayedEggCount(engine::SaturatingIncrement(SaveFileAccessor::TotalLayedEggCount()));
   SkinUnlockProgressTracker::LayEgg();
   ++AnalyticsGameDataService::AnalyticsGameData().EggsLaid;
   if (CurrentGameType() == GameType::LiveEventChallenge) LiveEventMissionService::OnPlayerLayEgg();

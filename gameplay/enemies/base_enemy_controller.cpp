@@ -33,6 +33,7 @@ void BaseEnemyController::HandleEnemyDeath() {
   if (m_dead) return;
   m_dead = true;
   SetAlive(false);
+  RunReports::EnemyKilled.Raise();
   PlayDestructionEffect();
   const engine::Vec3 position = GetTransform().Position();
   if (CurrentGameType() != GameType::MiniGame) {

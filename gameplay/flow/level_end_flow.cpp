@@ -45,6 +45,7 @@
 #include "gameplay/skins/gameplay_manager_component.hpp"
 #include "gameplay/stats/level_run_stats.hpp"
 #include "gameplay/tutorial/basics_tutorial_manager.hpp"
+#include "engine/math/saturating.hpp"
 
 namespace yolkrise {
 
@@ -92,7 +93,7 @@ void LevelEndFlow::HandlePlayerCrossedLevelEnd() {
   SoundService::PlaySFX("SFX_InGame_Finish", 1.0f);
   GameStateUtility::State = GameState::Win;
   GameFlowManager::AnalyticsGameData().DidClearLevel = true;
-  GameFlowManager::RecordScore(ScoreUtility::CurrentScore());
+  PlayerDeathFlow::RecordScore(ScoreUtility::CurrentScore());
   if (BasicsTutorialManager* tutorial = BasicsTutorialManager::Manager()) tutorial->CompleteTutorial();
   if (GameplayScreenView* gameplay = GameplayScreen()) gameplay->ShowConfetti(true);
   GameFlowManager::StopSpeedParticles();
@@ -123,7 +124,8 @@ void LevelEndFlow::CompleteLevel(GameType type) {
   if (type == GameType::MiniGame) {
     FinishMiniGame();
   } else {
-    if (SaveFile* save = PersistenceService::GetCurrentSaveFile()) ++save->CompletedCheckpointCount;
+    if (SaveFile* save = PersistenceService::GetCurrentSaveFile())
+      save->CompletedCheckpointCount = engine::SaturatingIncrement(save->CompletedCheckpointCount);
     if (MiniGameService::IsNextLevelMinigame()) MiniGameService::SetIsMinigameInitialSceneOnNextLaunch(true);
   }
   vantrel::ads::AdsManager::DidFinishLevel();
@@ -134,8 +136,8 @@ void LevelEndFlow::AdvanceLevel() {
     CheckpointTrigger::SetCurrentCheckpointIndex(0);
     SaveFileAccessor::SetCurrentLevelCheckpointIndex(0);
   }
-  LevelProgressionService::SetCurrentClassicLevel(LevelProgressionService::CurrentClassicLevel() + 1);
-  LevelProgressionService::SetTotalLevelsFinished(LevelProgressionService::TotalLevelsFinished() + 1);
+  LevelProgressionService::SetCurrentClassicLevel(engine::SaturatingIncrement(LevelProgressionService::CurrentClassicLevel()));
+  LevelProgressionService::SetTotalLevelsFinished(engine::SaturatingIncrement(LevelProgressionService::TotalLevelsFinished()));
   MiniGameService::HandleWillSkipLevel(LevelProgressionService::CurrentClassicLevel());
   if (LevelProgressionService::AllLevelsFinished())
     LevelProgressionService::ProgressRepeatingLevelTheme();
@@ -308,7 +310,7 @@ void LevelEndFlow::HandleSkipLevelButtonPressed(const std::function<void()>& sta
   }, [] {
     if (!RewardedOffer::CanApply(GameState::Death, GameFlowManager::kSkipLevelPlacement)) return;
     LogManager::HandleGameEnd(GameTypeNumber(CurrentGameType()));
-    GameFlowManager::RestartLevel();
+    PlayerDeathFlow::RestartLevel();
   });
   PlayerGhostUtility::ClearPlayerGhosts();
 }
@@ -321,7 +323,7 @@ void LevelEndFlow::SkipLevel() {
   AdvanceLevel();
   ScoreUtility::SetCurrentScore(PlayerDeathFlow::ScoreAtDeath());  // a skip keeps the score of the failed run
   CurrentLevelUtility::HandlePlayerWillMoveToNextLevel();
-  GameFlowManager::RestartLevel();
+  PlayerDeathFlow::RestartLevel();
 }
 
 void LevelEndFlow::RunPostGameChain() {

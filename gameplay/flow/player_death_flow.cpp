@@ -21,6 +21,7 @@
 #include "gameplay/camera/virtual_camera_controller.hpp"
 #include "gameplay/fever/fever_mode_utility.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/game_mode_launcher.hpp"
 #include "gameplay/flow/player_death_flow.hpp"
 #include "gameplay/flow/rewarded_offer.hpp"
 #include "gameplay/flow/scene_screens.hpp"
@@ -232,7 +233,7 @@ void PlayerDeathFlow::RevivePlayer() {
   ParallaxUtility::EnableParallax(false);
   if (GameplayScreenView* gameplay = GameplayScreen()) gameplay->SetHeadCount(0);
   GameFlowManager::UpdatePlayerGhosts();
-  if (CurrentGameType() == GameType::MiniGame) GameFlowManager::SetupPlayerForMinigame();
+  if (CurrentGameType() == GameType::MiniGame) GameModeLauncher::SetupPlayerForMinigame();
 }
 
 std::int32_t PlayerDeathFlow::DailyChallengePointsForRV() {

@@ -5,6 +5,7 @@
 #include "core/save/score_data.hpp"
 #include "core/startup/game_context.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/player_death_flow.hpp"
 #include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/score/score_utility.hpp"
 
@@ -39,7 +40,7 @@ void ShareFlow::HandleShareBestScoreClosing() {
   vantrel::ads::AdsManager::ToggleBannerAdsVisibility(true);
   if (GameStateUtility::IsInDeathState()) {
     // Sharing from the game over: the level starts again when the share closes.
-    GameFlowManager::HandleRestartButtonPressed();
+    PlayerDeathFlow::HandleRestartButtonPressed();
   } else if (CurrentGameType() == GameType::Interior) {
     if (IGameUI* ui = GameFlowManager::GameUI()) ui->SwapUI(UIType::Share, UIType::InteriorRoomsUI);
   }

@@ -11,7 +11,7 @@ class VirtualCameraController;
 
 /// What the objects of a running game report: the bird, the eggs, the enemies, the terrain,
 /// the level pieces, the camera, the tutorial and fever mode raise these, and the game flow, which sits
-/// above them all, subscribes. A raise reuses the handler lists, so reporting allocates nothing.
+/// above them all, subscribes (the autoplay's report counts from them as well). A raise reuses the handler lists, so reporting allocates nothing.
 class RunReports final {
  public:
   template <class... Args>
@@ -43,6 +43,12 @@ class RunReports final {
   static constinit inline Report<engine::Vec3> RewardedEnemyKilled;
   /// An enemy died at the position.
   static constinit inline Report<engine::Vec3> EnemyDied;
+  /// An enemy was killed, in any kind of game (a rewarded enemy that only falls is not).
+  static constinit inline Report<> EnemyKilled;
+  /// An intact block was destroyed.
+  static constinit inline Report<> TerrainDestroyed;
+  /// A bullet was handed out by its pool.
+  static constinit inline Report<> BulletFired;
   /// The level end was placed (or moved) by the level generator.
   static constinit inline Report<engine::GameObject&> LevelEndPlaced;
   /// The basics tutorial's hint showed (the speed particles pause) or hid (they play on).

@@ -8,6 +8,7 @@
 #include "gameplay/facades/analytics_game_data_service.hpp"
 #include "gameplay/ghosts/player_ghost_utility.hpp"
 #include "gameplay/levels/checkpoint_reached_message.hpp"
+#include "engine/math/saturating.hpp"
 
 namespace yolkrise {
 
@@ -25,7 +26,8 @@ void CheckpointTrigger::ResetCheckpoint() {
 void CheckpointTrigger::OnTriggerEnter2D(engine::Collider2D& other) {
   if (m_isReached) return;
   if (!TagRules::IsPlayer(other.GetGameObject().GetComponent<ITaggedObject>())) return;
-  if (SaveFile* save = PersistenceService::GetCurrentSaveFile()) ++save->CompletedCheckpointCount;
+  if (SaveFile* save = PersistenceService::GetCurrentSaveFile())
+    save->CompletedCheckpointCount = engine::SaturatingIncrement(save->CompletedCheckpointCount);
   PlayerGhostUtility::ClearPlayerGhosts();
   PlayerGhostUtility::AddCPAdjustment(CheckpointDistance);
   m_isReached = true;

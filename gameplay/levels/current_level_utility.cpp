@@ -11,6 +11,7 @@
 #include "gameplay/levels/level_progression_service.hpp"
 #include "gameplay/levels/mini_game_level_rule.hpp"
 #include "gameplay/levels/running_checkpoint_index.hpp"
+#include "engine/math/saturating.hpp"
 
 namespace yolkrise {
 
@@ -21,7 +22,7 @@ std::int32_t CurrentLevelUtility::CurrentLevel() {
   return s_replayLevel;
 }
 
-std::int32_t CurrentLevelUtility::CurrentLevelForUI() { return LevelProgressionService::TotalLevelsFinished() + 1; }
+std::int32_t CurrentLevelUtility::CurrentLevelForUI() { return engine::SaturatingIncrement(LevelProgressionService::TotalLevelsFinished()); }
 
 void CurrentLevelUtility::HandlePlayerWillMoveToNextLevel() {
   if (LevelProgressionService::AllLevelsFinished()) s_replayLevel = PickRandomReplayLevel();

@@ -43,6 +43,7 @@ engine::Routine LevelProgressionManagerComponent::InitialiseComponent() {
     else
       LevelProgressionService::SetShouldPatchSaveDataAfterMinigame(true);
   }
+  if (saved) ClampStoredLevel(*saved);
   m_levelProgressionData = WorkingCopyOf(saved ? *saved : LevelProgressionData{});
   RunningCheckpointIndex::Set(m_levelProgressionData.CurrentLevelCheckpointIndex);
 
@@ -51,6 +52,20 @@ engine::Routine LevelProgressionManagerComponent::InitialiseComponent() {
   if (!LevelProgressionService::ShouldPatchSaveDataAfterMinigame()) StampSaveDataVersion(saved);
   m_isInitialised = true;
   co_await engine::NextFrame();
+}
+
+void LevelProgressionManagerComponent::ClampStoredLevel(LevelProgressionData& saved) {
+  // Levels count from 1; one past the last is the repeating world, which may go on for ever.
+  if (saved.CurrentClassicLevel < 1) {
+    vantrel::runtime::LogUtility::Warning("Level progression: the stored level {0} is no level; level 1 is played",
+                                          saved.CurrentClassicLevel);
+    saved.CurrentClassicLevel = 1;
+  }
+  if (saved.TotalLevelsFinished < 0) {
+    vantrel::runtime::LogUtility::Warning("Level progression: the stored count {0} of finished levels is read as 0",
+                                          saved.TotalLevelsFinished);
+    saved.TotalLevelsFinished = 0;
+  }
 }
 
 bool LevelProgressionManagerComponent::NeedsLevelNumberMigration(const LevelProgressionData& saved) {

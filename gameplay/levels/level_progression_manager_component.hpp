@@ -54,6 +54,9 @@ class LevelProgressionManagerComponent : public vantrel::runtime::VantrelBehavio
  private:
   void HandleCheckpointReached(const CheckpointReachedMessage& message);
   void HandleAppConfigUpdated(const vantrel::features::AppConfigUpdatedEvent& message);
+  /// A stored level below the first (an edited save) is the first; a negative count of
+  /// finished levels is 0; both logged.
+  static void ClampStoredLevel(LevelProgressionData& saved);
   static bool NeedsLevelNumberMigration(const LevelProgressionData& saved);
   static void MigrateLevelNumber(LevelProgressionData& data);
   void StampSaveDataVersion(LevelProgressionData* saved);

@@ -7,6 +7,7 @@
 #include "core/logging/log_utility.hpp"
 #include "gameplay/fever/fever_mode_utility.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/game_mode_launcher.hpp"
 #include "gameplay/levels/level_base_script.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
 #include "gameplay/themes/level_theme_service.hpp"
@@ -39,9 +40,9 @@ void MiniGameSceneManager::Start() {
     vantrel::runtime::LogUtility::Error("Mini-game scene: no level or no bird to hand to the game flow.");
   }
   if (MinigameTutorialHelper::DidUserCompleteMinigameTutorial()) {
-    GameFlowManager::SetupPlayerForMinigame();
+    GameModeLauncher::SetupPlayerForMinigame();
   } else {
-    GameFlowManager::SetupForMinigameTutorial();
+    GameModeLauncher::SetupForMinigameTutorial();
     if (MinigameTutorialHelper* tutorial = m_tutorialHelper.Get(); tutorial && player) tutorial->StartTutorial(*player);
   }
   FeverModeUtility::SetupFeverModeForMinigame(true);

@@ -4,6 +4,7 @@
 
 #include "core/facades/gradient_utility.hpp"
 #include "engine/loop/world.hpp"
+#include "gameplay/game_state/run_reports.hpp"
 #include "gameplay/terrain/terrain_destruction_controller.hpp"
 #include "gameplay/terrain/terrain_destruction_pool_utility.hpp"
 #include "gameplay/themes/level_theme.hpp"
@@ -25,6 +26,7 @@ void TerrainController::SetVisible(bool visible) {
 }
 
 void TerrainController::HandleTerrainDestruction() {
+  if (IsIntact()) RunReports::TerrainDestroyed.Raise();
   SetVisible(false);
   PlayDestructionEffect();
 }

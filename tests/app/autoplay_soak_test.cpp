@@ -1,7 +1,8 @@
-// Fifty levels of autoplay in one run, headless, through the real screens (the bot taps the
-// title's, the heads-up display's, the game over's and the level end's own controls): what a
-// long session leaves behind. Every count is taken on the way to each next level; none may be
-// above its first after any level (the peak) nor at the end.
+// A long run of autoplay in one go (fifty levels; fewer in the unoptimised build), headless,
+// through the real screens (the bot taps the title's, the heads-up display's, the game over's
+// and the level end's own controls): what a long session leaves behind. Every count is taken
+// on the way to each next level; none may be above its first after any level (the peak) nor
+// at the end.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "engine/log/log.hpp"
 #include "engine/loop/world.hpp"
 #include "engine/physics/physics_system.hpp"
+#include "engine/platform/build_flags.hpp"
 #include "engine/routine/routine_frame_store.hpp"
 #include "engine/tween/tween_system.hpp"
 #include "gameplay/player/player_controller.hpp"
@@ -26,7 +28,10 @@
 
 namespace {
 
-constexpr int kLevels = 50;
+// The unoptimised build with the sanitizers plays many times slower: it plays fewer levels,
+// with the same checks. Twenty still bring every kind of level (the mini-game, the slot
+// machine's) into the first half of the run, which the peaks are compared with.
+constexpr int kLevels = engine::kIsDebugBuild ? 20 : 50;
 
 std::size_t SubtreeSize(const engine::Transform& transform) {
   std::size_t size = 1;
@@ -100,7 +105,7 @@ std::string ActiveSceneName(const engine::World& world) {
   return scene ? scene->name : std::string();
 }
 
-TEST(AutoplaySoak, FiftyLevelsLeaveNothingBehindKeepTheProgressInTheSaveAndLogNoWarning) {
+TEST(AutoplaySoak, ALongRunLeavesNothingBehindKeepsTheProgressInTheSaveAndLogsNoWarning) {
   engine::LogCapture log;
   const yolkrise::testing::TempDir data;
   yolkrise::app::LaunchOptions options;
@@ -131,7 +136,7 @@ TEST(AutoplaySoak, FiftyLevelsLeaveNothingBehindKeepTheProgressInTheSaveAndLogNo
   for (const auto& level : report.levels)
     EXPECT_EQ(level.outcome, yolkrise::AutoplayOutcome::Won) << yolkrise::FormatLevelLine(level);
 
-  // The last level's end is where the run stops, so the way to level 50 is the last census.
+  // The last level's end is where the run stops, so the way to the last level is the last census.
   ASSERT_EQ(afterWins.size(), static_cast<std::size_t>(kLevels - 1));
   std::string history;
   for (std::size_t i = 0; i < afterWins.size(); ++i) {

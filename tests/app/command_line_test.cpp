@@ -1,6 +1,7 @@
 // The built executable, as a player's shell runs it: bad command lines are refused with a
 // message and exit code 2 before anything starts; `--help` lists the options.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -45,6 +46,9 @@ TEST(CommandLine, BadValuesExitWithCode2AndAMessageAndStartNothing) {
       {"--headless --data-dir ''", "--data-dir needs a folder"},
       {"--headless --data-dir '" + (dir.Path() / "a-file" / "below").string() + "'", "cannot be used as a folder"},
       {"--headless --screenshot ''", "--screenshot needs a file name"},
+      {"--data-dir --headless", "--data-dir needs a value, not the option '--headless'"},
+      {"--headless --screenshot --autoplay", "--screenshot needs a value, not the option '--autoplay'"},
+      {"--headless --frames --help", "--frames needs a value, not the option '--help'"},
       {"--headless --bogus", "unknown option '--bogus'"},
   };
   for (const auto& c : cases) {
@@ -80,6 +84,24 @@ TEST(CommandLine, AScreenshotThatCannotBeSavedFailsThePlainRunAndTheAutoplayAlik
     EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
     EXPECT_NE((run.out + run.err).find("could not be saved"), std::string::npos);
   }
+}
+
+// A path that is there and is not a regular file is left as it is: no PNG replaces a pipe or a
+// device, and the run says so.
+TEST(CommandLine, AScreenshotOverWhatIsNotARegularFileIsRefused) {
+  const yolkrise::testing::TempDir dir;
+  const fs::path pipe = dir.Path() / "pipe.png";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+  fs::create_symlink("/dev/null", dir.Path() / "device.png");
+  const std::string data = "--data-dir '" + (dir.Path() / "data").string() + "' ";
+  for (const fs::path& target : {pipe, dir.Path() / "device.png"}) {
+    SCOPED_TRACE(target);
+    const GameRun run = RunGame(dir.Path(), "--headless --frames 3 " + data + "--screenshot '" + target.string() + "'");
+    EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+    EXPECT_NE((run.out + run.err).find("not a regular file"), std::string::npos) << run.out << run.err;
+  }
+  EXPECT_EQ(fs::status(pipe).type(), fs::file_type::fifo);
+  EXPECT_EQ(fs::status("/dev/null").type(), fs::file_type::character);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // may not use, or names a third-party header outside the folders that wrap it. The rules are
 // the layer table of the build (cmake/layers.txt): the engine knows nothing of the game, each
 // subsystem sees only those below it, and only the engine talks to the platform libraries.
+// Inside each layer, the rooms' include graph has no loop (room_graph.hpp).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,8 +12,10 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "tests/architecture/room_graph.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace {
@@ -145,6 +148,24 @@ TEST(IncludeRules, NoFolderIncludesAFolderOrHeaderItMayNotUse) {
   EXPECT_TRUE(violations.empty()) << report;
 }
 
+// The folders whose rooms must not include each other in a loop: each layer with rooms, and
+// services/ with its two layers as rooms.
+const std::vector<std::string> kFoldersWithRooms = {"engine", "core", "gameplay", "ui", "economy",
+                                                    "services", "services/monetisation", "services/online"};
+
+// Layers whose rooms still include each other in loops while those are being taken apart; the
+// check runs for them as soon as they leave this list.
+const std::set<std::string> kLayersStillBeingUntangled = {"core", "engine"};
+
+TEST(IncludeRules, NoTwoRoomsOfALayerIncludeEachOtherOrFormALoop) {
+  std::string report;
+  for (const std::string& folder : kFoldersWithRooms) {
+    if (kLayersStillBeingUntangled.count(folder)) continue;
+    for (const std::string& loop : yolkrise::architecture::RoomLoops(YOLKRISE_SOURCE_DIR, folder)) report += loop + "\n";
+  }
+  EXPECT_TRUE(report.empty()) << report;
+}
+
 TEST(IncludeRules, TheTableLaysEveryLayerOnThoseBelow) {
   const LayerRules& rules = ProjectRules();
   EXPECT_EQ(rules.mayInclude.at("engine"), (std::set<std::string>{"engine"}));
@@ -212,6 +233,43 @@ TEST_F(IncludeRulesOnAFixtureTree, ARoomWithARuleIncludesOnlyTheRoomsItNames) {
   Write("gameplay/score/score.cpp", "\"gameplay/eggs/egg.hpp\"");
   Write("gameplay/register.cpp", "\"gameplay/eggs/egg.hpp\"");
   EXPECT_EQ(Broken(rules), (std::set<std::string>{"gameplay/eggs/egg_score.cpp"}));
+}
+
+TEST_F(IncludeRulesOnAFixtureTree, RoomsIncludingEachOtherOrRoundALoopFailWithTheirFolders) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> files;  // file, included header
+    std::set<std::string> loops;
+  };
+  const std::vector<Case> cases = {
+      {"a pair and a loop of three",
+       {{"core/assets/bundle.cpp", "\"core/facades/asset_service.hpp\""},
+        {"core/facades/asset_service.cpp", "\"core/assets/bundle.hpp\""},
+        {"core/loop/world.hpp", "\"core/object/entity.hpp\""},
+        {"core/object/entity.cpp", "\"core/routine/routine.hpp\""},
+        {"core/routine/routine.cpp", "\"core/loop/world.hpp\""},
+        {"core/save/save.cpp", "\"core/loop/world.hpp\""}},
+       {"core/: assets <-> facades", "core/: a loop of loop, object, routine: loop -> object -> routine -> loop"}},
+      {"arrows that only run down",
+       {{"core/loop/world.hpp", "\"core/object/entity.hpp\""},
+        {"core/routine/routine.cpp", "\"core/loop/world.hpp\""},
+        {"core/routine/routine.hpp", "\"core/object/entity.hpp\""},
+        {"core/object/entity.cpp", "\"core/register.hpp\""},
+        {"core/object/entity.hpp", "\"core/object/entity_id.hpp\""},
+        {"core/register.cpp", "\"core/routine/routine.hpp\""},
+        {"core/object/pool.cpp", "\"engine/loop/world.hpp\""}},
+       {}},
+  };
+  for (const Case& c : cases) {
+    yolkrise::testing::TempDir tree;
+    for (const auto& [file, included] : c.files) {
+      const fs::path path = tree.Path() / file;
+      fs::create_directories(path.parent_path());
+      std::ofstream(path) << "#pragma once\n\n#include " << included << "\n";
+    }
+    const auto loops = yolkrise::architecture::RoomLoops(tree.Path(), "core");
+    EXPECT_EQ(std::set<std::string>(loops.begin(), loops.end()), c.loops) << c.name;
+  }
 }
 
 }  // namespace

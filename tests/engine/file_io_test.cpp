@@ -3,6 +3,7 @@
 #include <csignal>
 #include <fstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -76,6 +77,53 @@ TEST(AtomicWrite, AWriteThatRunsOutOfSpaceKeepsTheOldFile) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(engine::ReadWholeFile(target), "old");
   EXPECT_FALSE(fs::exists(dir.Path() / "save.tmp"));
+}
+
+// A link planted under the temporary name is removed, never written through: what it points at
+// keeps its content.
+TEST(AtomicWrite, ALinkPlantedAsTheTemporaryIsNotFollowed) {
+  TempDir dir;
+  const fs::path outside = dir.Path() / "outside";
+  WriteRaw(outside, "not the game's");
+  const fs::path target = dir.Path() / "save";
+  fs::create_symlink(outside, dir.Path() / "save.qtw");
+  ASSERT_TRUE(engine::WriteFileAtomically(target, "progress", ".qtw"));
+  EXPECT_EQ(engine::ReadWholeFile(target), "progress");
+  EXPECT_EQ(engine::ReadWholeFile(outside), "not the game's");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(dir.Path() / "save.qtw")));
+}
+
+// What is not a regular file is not replaced: a pipe, a device, a folder (directly or through a
+// link); a link to a regular file is replaced by the file, its target left alone.
+TEST(AtomicWrite, OnlyARegularFileIsReplaced) {
+  TempDir dir;
+  ASSERT_EQ(mkfifo((dir.Path() / "pipe").c_str(), 0644), 0);
+  fs::create_directory(dir.Path() / "folder");
+  fs::create_symlink("/dev/null", dir.Path() / "device");
+  WriteRaw(dir.Path() / "regular", "old");
+  fs::create_symlink(dir.Path() / "regular", dir.Path() / "linked");
+  for (const char* refused : {"pipe", "folder", "device"}) {
+    const auto result = engine::WriteFileAtomically(dir.Path() / refused, "png");
+    EXPECT_FALSE(result) << refused;
+    EXPECT_NE(result.error.find("not a regular file"), std::string::npos) << result.error;
+  }
+  EXPECT_EQ(fs::status(dir.Path() / "pipe").type(), fs::file_type::fifo);
+  ASSERT_TRUE(engine::WriteFileAtomically(dir.Path() / "linked", "new"));
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir.Path() / "linked")));
+  EXPECT_EQ(engine::ReadWholeFile(dir.Path() / "regular"), "old");
+}
+
+TEST(AppendToFile, AppendsAndRefusesALink) {
+  TempDir dir;
+  const fs::path log = dir.Path() / "events.jsonl";
+  ASSERT_TRUE(engine::AppendToFile(log, "a\n"));
+  ASSERT_TRUE(engine::AppendToFile(log, "b\n"));
+  EXPECT_EQ(engine::ReadWholeFile(log), "a\nb\n");
+  const fs::path outside = dir.Path() / "outside";
+  WriteRaw(outside, "kept");
+  fs::create_symlink(outside, dir.Path() / "linked.jsonl");
+  EXPECT_FALSE(engine::AppendToFile(dir.Path() / "linked.jsonl", "c\n"));
+  EXPECT_EQ(engine::ReadWholeFile(outside), "kept");
 }
 
 TEST(ReadWholeFile, AMissingFileIsNothingWithAReason) {

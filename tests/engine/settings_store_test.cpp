@@ -84,6 +84,24 @@ TEST(SettingsStore, ADamagedFileIsLoggedKeptAsideAndReadAsEmpty) {
   }
 }
 
+// A file far larger than settings take (valid JSON all the same) is not read: it is set aside,
+// and the next save writes a fresh, small file.
+TEST(SettingsStore, AnOversizedFileIsSetAsideUnreadAndAFreshOneWritten) {
+  TempDir dir;
+  const fs::path file = dir.Path() / "settings.json";
+  const std::string huge = R"({"string": {"padding": ")" + std::string(SettingsStore::kMostFileBytes, 'x') + R"(", "name": "kept?"}})";
+  std::ofstream(file) << huge;
+  engine::LogCapture log;
+  SettingsStore store(file);
+  EXPECT_TRUE(log.Contains("set aside as settings.json.broken"));
+  EXPECT_FALSE(store.HasKey("name"));
+  EXPECT_EQ(fs::file_size(fs::path(file) += ".broken"), huge.size());
+  store.SetInt("a", 1);
+  ASSERT_TRUE(store.Save());
+  EXPECT_LT(fs::file_size(file), 1024u);
+  EXPECT_EQ(SettingsStore(file).GetInt("a"), 1);
+}
+
 TEST(SettingsStore, AFailedSaveKeepsTheChangesForTheNextOne) {
   TempDir dir;
   const fs::path file = dir.Path() / "settings.json";

@@ -24,6 +24,7 @@
 #include "core/threading/global_dispatcher.hpp"
 #include "core/utility/guard.hpp"
 #include "engine/analytics/analytics_event_recorder.hpp"
+#include "engine/io/file_io.hpp"
 #include "engine/log/log.hpp"
 #include "engine/platform/disk_space.hpp"
 #include "engine/render/sprite_atlas_requests.hpp"
@@ -127,6 +128,7 @@ void ResetEngineStatics() {
   engine::Log::SetConsoleLevel(engine::LogLevel::Info);
   engine::UrlOpener::Reset();
   engine::NativeDialog::Reset();
+  engine::InjectWriteFailure(0);
   engine::Vibration::Reset();
   engine::SystemVersion::Reset();
   engine::ui::Popup::ResetQueue();

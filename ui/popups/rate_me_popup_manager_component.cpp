@@ -16,7 +16,8 @@
 #include "engine/time/wall_clock.hpp"
 #include "engine/ui/native_dialog.hpp"
 #include "gameplay/facades/mini_game_service.hpp"
-#include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/level_end_flow.hpp"
+#include "gameplay/flow/player_death_flow.hpp"
 #include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
 #include "ui/localisation/localiser.hpp"
@@ -132,7 +133,7 @@ bool RateMePopupManagerComponent::ShouldDisplayAtCurrentLevel() {
 
 bool RateMePopupManagerComponent::ShouldDisplayOnHighScore() {
   const ScoreData* classic = SaveFileAccessor::ClassicScoreData();
-  return GameFlowManager::HasNewHighScore() && classic && classic->HighScore() >= Game().RateMeMinBestScore &&
+  return PlayerDeathFlow::HasNewHighScore() && classic && classic->HighScore() >= Game().RateMeMinBestScore &&
          CurrentGameType() == GameType::Normal && !RateMeService::DidRate();
 }
 
@@ -175,7 +176,7 @@ void RateMePopupManagerComponent::ShowPreRateMePopup() {
 }
 
 void RateMePopupManagerComponent::DisplayRateMePopup() {
-  GameFlowManager::HideElementsForRateMePopupDisplay();
+  LevelEndFlow::HideElementsForRateMePopupDisplay();
   ShowRateMePopup();
 }
 

@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "core/config/shared_app_config.hpp"
-#include "core/facades/log_manager.hpp"
 #include "core/facades/sound_service.hpp"
 #include "core/logging/log_utility.hpp"
 #include "core/persistence/save_file_accessor.hpp"
@@ -15,6 +14,7 @@
 #include "gameplay/levels/level_progression_service.hpp"
 #include "services/monetisation/ad_impression_counter.hpp"
 #include "services/monetisation/ads/ads_policy_support.hpp"
+#include "services/monetisation/ads/advert_reports.hpp"
 
 namespace yolkrise {
 
@@ -135,7 +135,7 @@ bool AdsPolicy::ShowInterstitial(const std::string& placement) {
   SoundService::PauseBGM();
   feature->ShowInterstitialAd(
       Guarded([this, placement](const vantrel::ads::AdResult& r) {
-        LogManager::HandleInterstitialAd(r.Provider, AdEventState::Attempt, placement, "");
+        AdvertReports::Interstitial(r.Provider, AdvertReports::State::Attempt, placement, "");
         m_isShowingAd = true;
       }),
       Guarded([this](const vantrel::ads::AdResult&) {
@@ -145,12 +145,12 @@ bool AdsPolicy::ShowInterstitial(const std::string& placement) {
         SoundService::UnpauseBGM();
       }),
       Guarded([this, placement](const vantrel::ads::AdResult& r) {
-        LogManager::HandleInterstitialAd(r.Provider, AdEventState::Fail, placement, ErrorText(r));
+        AdvertReports::Interstitial(r.Provider, AdvertReports::State::Fail, placement, ErrorText(r));
         m_isShowingAd = false;
         SoundService::UnpauseBGM();
       }),
       Guarded([placement](const std::string& network, double revenue, vantrel::ads::AdProvider* provider) {
-        LogManager::HandleInterstitialAdImpressionEvent(network, revenue, placement, provider);
+        AdvertReports::InterstitialImpression(network, revenue, placement, provider);
       }));
   return true;
 }

@@ -33,6 +33,10 @@ class AdsPolicy final : public vantrel::ads::IAdsLevelTracker, public vantrel::a
   AdsPolicy(const AdsPolicy&) = delete;
   AdsPolicy& operator=(const AdsPolicy&) = delete;
 
+  /// The policy of the running advert layer, for the layers above it; null while none is
+  /// registered.
+  static AdsPolicy* Registered() { return dynamic_cast<AdsPolicy*>(vantrel::ads::AdsManager::Tracker()); }
+
   /// Starts the rules with the ad layer; the first launch records its moment.
   void Initialise(const std::shared_ptr<vantrel::ads::VantadsFeature>& feature, bool useNewAdSystem);
 

@@ -3,12 +3,12 @@
 #include <array>
 #include <string_view>
 
-#include "core/facades/log_manager.hpp"
 #include "core/facades/sound_service.hpp"
 #include "services/monetisation/ad_impression_counter.hpp"
 #include "services/monetisation/ads/ads_disabled_message.hpp"
 #include "services/monetisation/ads/ads_policy.hpp"
 #include "services/monetisation/ads/ads_policy_support.hpp"
+#include "services/monetisation/ads/advert_reports.hpp"
 
 namespace yolkrise {
 
@@ -61,15 +61,16 @@ void AdsPolicy::ShowForReward(bool rewardedVideo, std::string_view placementView
   }
   const std::string placement(placementView);
   const std::string levelPieceId(levelPieceView);
-  const auto report = [rewardedVideo, placement](const AdResult& r, AdEventState state, const std::string& error) {
+  const auto report = [rewardedVideo, placement](const AdResult& r, AdvertReports::State state,
+                                                 const std::string& error) {
     if (rewardedVideo)
-      LogManager::HandleRewardedVideo(r.Provider, state, placement, error, "");
+      AdvertReports::RewardedVideo(r.Provider, state, placement, error, "");
     else
-      LogManager::HandleInterstitialAd(r.Provider, state, placement, error);
+      AdvertReports::Interstitial(r.Provider, state, placement, error);
   };
   SoundService::PauseBGM();
   auto shown = Guarded([this, placement, report](const AdResult& r) {
-    report(r, AdEventState::Attempt, "");
+    report(r, AdvertReports::State::Attempt, "");
     m_isShowingAd = true;
     SkipNextInterstitialAfterPlacement(placement);
   });
@@ -82,7 +83,7 @@ void AdsPolicy::ShowForReward(bool rewardedVideo, std::string_view placementView
     SoundService::UnpauseBGM();
   });
   auto failure = Guarded([this, report, onFailure](const AdResult& r) {
-    report(r, AdEventState::Fail, ErrorText(r));
+    report(r, AdvertReports::State::Fail, ErrorText(r));
     if (onFailure) onFailure();
     m_isShowingAd = false;
     m_skipNextInterstitial = false;
@@ -91,9 +92,9 @@ void AdsPolicy::ShowForReward(bool rewardedVideo, std::string_view placementView
   auto impression = Guarded([rewardedVideo, placement, levelPieceId](const std::string& network, double revenue,
                                                                      vantrel::ads::AdProvider* provider) {
     if (rewardedVideo)
-      LogManager::HandleRewardedAdImpressionEvent(network, revenue, placement, provider, levelPieceId);
+      AdvertReports::RewardedImpression(network, revenue, placement, provider, levelPieceId);
     else
-      LogManager::HandleInterstitialAdImpressionEvent(network, revenue, placement, provider);
+      AdvertReports::InterstitialImpression(network, revenue, placement, provider);
   });
   if (rewardedVideo)
     feature->ShowRewardedVideoAd(std::move(shown), std::move(success), std::move(failure), std::move(impression));

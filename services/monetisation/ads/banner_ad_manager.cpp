@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/facades/error_logger.hpp"
-#include "core/facades/log_manager.hpp"
 #include "core/features/global_context.hpp"
 #include "core/logging/log_utility.hpp"
 #include "services/monetisation/ad_impression_counter.hpp"
+#include "services/monetisation/analytics/log_manager_component.hpp"
 
 namespace vantrel::ads {
 
@@ -155,12 +155,13 @@ engine::Routine BannerAdManager::RefreshRoutine(std::shared_ptr<bool> alive) {
 }
 
 void BannerAdManager::OnBannerImpression(const std::string& network, double revenue, AdProvider* provider) {
-  if (!yolkrise::LogManager::HasInstance()) {
+  yolkrise::LogManagerComponent* logger = yolkrise::LogManagerComponent::SharedInstance();
+  if (!logger) {
     analytics::ErrorLogger::LogError("Log manager is null when attempting to log banner ad success");
     return;
   }
   yolkrise::CountInSaveFile(&yolkrise::AdImpressionData::TotalBannerImpressions);
-  yolkrise::LogManager::HandleBannerAdImpressionEvent(network, revenue, provider ? provider->Priority : 0);
+  logger->HandleBannerAdImpressionEvent(network, revenue, provider ? provider->Priority : 0);
 }
 
 void BannerAdManager::DestroyCurrentBanner() {

@@ -2,14 +2,15 @@
 
 #include <utility>
 
-#include "core/facades/log_manager.hpp"
+#include "services/monetisation/analytics/log_manager_component.hpp"
 
 namespace vantrel::analytics {
 
 void InstallReferrerTracker::OnReferrerDetails(std::string source, std::string medium) {
   InstallReferrerSource = std::move(source);
   InstallReferrerMedium = std::move(medium);
-  yolkrise::LogManager::HandleCustomDimensionForInstallReferrer();
+  if (yolkrise::LogManagerComponent* logger = yolkrise::LogManagerComponent::SharedInstance())
+    logger->HandleCustomDimensionForInstallReferrer();
 }
 
 }  // namespace vantrel::analytics

@@ -4,7 +4,6 @@
 #include "core/logging/log_utility.hpp"
 #include "gameplay/facades/analytics_game_data_service.hpp"
 #include "services/monetisation/analytics/analytics_attributes_builder.hpp"
-#include "services/monetisation/ads/ad_provider.hpp"
 #include "services/monetisation/analytics/log_manager_component.hpp"
 
 // The advert and purchase reports of the logger.
@@ -19,25 +18,6 @@ using Builder = AnalyticsAttributesBuilder;
 bool InUnclearedNormalRun() {
   return AnalyticsGameDataService::CurrentGameType() == GameType::Normal &&
          !AnalyticsGameDataService::AnalyticsGameData().DidClearLevel;
-}
-
-std::optional<std::string_view> TextOrNone(const std::string& text) {
-  return text.empty() ? std::nullopt : std::optional<std::string_view>(text);
-}
-
-std::optional<AdProviderInfo> InfoOf(const vantrel::ads::AdProvider* provider) {
-  if (!provider) return std::nullopt;
-  return AdProviderInfo{provider->Name, provider->EventValue, provider->Priority, provider->FillTimeElapsed,
-                        provider->WaitTimeElapsed};
-}
-
-AnalyticsEventFactory::AdEventState StateOf(::yolkrise::AdEventState state) {
-  switch (state) {
-    case ::yolkrise::AdEventState::Attempt: return AnalyticsEventFactory::AdEventState::Attempt;
-    case ::yolkrise::AdEventState::Success: return AnalyticsEventFactory::AdEventState::Success;
-    case ::yolkrise::AdEventState::Fail: return AnalyticsEventFactory::AdEventState::Fail;
-  }
-  return AnalyticsEventFactory::AdEventState::Unset;
 }
 
 }  // namespace
@@ -89,36 +69,6 @@ void LogManagerComponent::HandleBannerAdImpressionEvent(const std::string& netwo
   if (network.empty()) return;
   LogEvent(AnalyticsEventFactory::CreateBannerAdImpressionEvent(network, value, "InGame", priority),
            Networks::NoTenjinAndFacebook);
-}
-
-void LogManagerComponent::HandleInterstitialAd(const vantrel::ads::AdProvider* provider, ::yolkrise::AdEventState state,
-                                               const std::string& source, const std::string& error) {
-  const std::optional<AdProviderInfo> info = InfoOf(provider);
-  HandleInterstitialAd(info ? &*info : nullptr, StateOf(state), TextOrNone(source), TextOrNone(error));
-}
-
-void LogManagerComponent::HandleInterstitialAdImpressionEvent(const std::string& network, double value,
-                                                              const std::string& source,
-                                                              const vantrel::ads::AdProvider* provider) {
-  const std::optional<AdProviderInfo> info = InfoOf(provider);
-  HandleInterstitialAdImpressionEvent(TextOrNone(network), value, TextOrNone(source), info ? &*info : nullptr);
-}
-
-void LogManagerComponent::HandleRewardedVideo(const vantrel::ads::AdProvider* provider, ::yolkrise::AdEventState state,
-                                              const std::string& source, const std::string& error,
-                                              const std::string& levelPieceId) {
-  const std::optional<AdProviderInfo> info = InfoOf(provider);
-  HandleRewardedVideo(info ? &*info : nullptr, StateOf(state), TextOrNone(source), TextOrNone(error),
-                      TextOrNone(levelPieceId));
-}
-
-void LogManagerComponent::HandleRewardedAdImpressionEvent(const std::string& network, double value,
-                                                          const std::string& source,
-                                                          const vantrel::ads::AdProvider* provider,
-                                                          const std::string& levelPieceId) {
-  const std::optional<AdProviderInfo> info = InfoOf(provider);
-  HandleRewardedAdImpressionEvent(TextOrNone(network), value, TextOrNone(source), info ? &*info : nullptr,
-                                  TextOrNone(levelPieceId));
 }
 
 void LogManagerComponent::LogRVWatchedMilestoneReached(std::int32_t count) {

@@ -56,7 +56,7 @@ class LogManagerComponent final : public vantrel::runtime::VantrelBehaviour, pub
   // Launches and the background.
   void HandleAppLaunch(float loadingSeconds);
   void HandleAppLaunchFromMultitask(bool longEnough);
-  void HandleCustomDimensionForInstallReferrer() override;
+  void HandleCustomDimensionForInstallReferrer();
   void SetInstallReferrerDimension() const;
   void LogFirstAppLaunch(float loadingSeconds);
   bool IsForceQuitFlagged() const;
@@ -96,17 +96,7 @@ class LogManagerComponent final : public vantrel::runtime::VantrelBehaviour, pub
                                        std::optional<std::string_view> levelPieceId);
   void HandleBannerAd(const AdProviderInfo* provider, AdEventState state, std::optional<std::string_view> error);
   /// An empty network name sends nothing.
-  void HandleBannerAdImpressionEvent(const std::string& network, double value, std::int32_t priority) override;
-  // The advert layer's reports through the facade: its provider read as the events report
-  // it, empty texts as none.
-  void HandleInterstitialAd(const vantrel::ads::AdProvider* provider, ::yolkrise::AdEventState state,
-                            const std::string& source, const std::string& error) override;
-  void HandleInterstitialAdImpressionEvent(const std::string& network, double value, const std::string& source,
-                                           const vantrel::ads::AdProvider* provider) override;
-  void HandleRewardedVideo(const vantrel::ads::AdProvider* provider, ::yolkrise::AdEventState state,
-                           const std::string& source, const std::string& error, const std::string& levelPieceId) override;
-  void HandleRewardedAdImpressionEvent(const std::string& network, double value, const std::string& source,
-                                       const vantrel::ads::AdProvider* provider, const std::string& levelPieceId) override;
+  void HandleBannerAdImpressionEvent(const std::string& network, double value, std::int32_t priority);
   void LogRVWatchedMilestoneReached(std::int32_t count);
   /// "Live_Ops_Step" with the step, its details and the event's totals.
   void LogLiveOpsEvent(const std::string& step, const std::string& details, const LiveEventAnalyticsData& data) const;

@@ -1,6 +1,5 @@
 #include "services/online/credits/credit_redeemers.hpp"
 
-#include "core/facades/ads_manager.hpp"
 #include "core/facades/skin_progression_service.hpp"
 #include "services/monetisation/analytics/user_consent_manager.hpp"
 #include "core/persistence/save_file_accessor.hpp"
@@ -8,7 +7,9 @@
 #include "core/startup/game_context.hpp"
 #include "engine/log/log.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/player_death_flow.hpp"
 #include "gameplay/levels/current_level_utility.hpp"
+#include "services/monetisation/ads/ads_policy.hpp"
 #include "services/monetisation/ads/vantads_feature.hpp"
 
 namespace vantrel::redeem_credits {
@@ -25,7 +26,7 @@ bool LevelCreditRedeemer::TryRedeemLevel(std::int32_t level) {
 
 bool LevelCreditRedeemer::RedeemLevel(std::int32_t level) {
   if (!TryRedeemLevel(level)) return false;
-  yolkrise::GameFlowManager::ReloadGameScene();
+  yolkrise::PlayerDeathFlow::ReloadGameScene();
   return true;
 }
 
@@ -34,7 +35,9 @@ void AdsOptOutRedeemer::OptOutUser() {
   UserConsentManager::PermanentlyOptOutUser();
 }
 
-void NoAdsCreditRedeemer::RedeemNoAds() { ads::AdsManager::DisableAdsFromCredits(); }
+void NoAdsCreditRedeemer::RedeemNoAds() {
+  if (yolkrise::AdsPolicy* policy = yolkrise::AdsPolicy::Registered()) policy->DisableAdsFromCredits();
+}
 
 bool SkinCreditRedeemer::RedeemPlayerSkin(const std::string& skinId) {
   if (!yolkrise::SkinUnlockRuleService::FindRuleWithID(skinId)) {

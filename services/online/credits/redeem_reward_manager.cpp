@@ -8,7 +8,7 @@
 #include "core/logging/tag_log_utility.hpp"
 #include "core/persistence/save_file_accessor.hpp"
 #include "engine/object/game_object.hpp"
-#include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/player_death_flow.hpp"
 #include "services/online/credits/credit_collection.hpp"
 #include "services/online/credits/credit_redeemers.hpp"
 #include "services/online/credits/redeem_credits_popup_manager.hpp"
@@ -88,7 +88,7 @@ void RedeemRewardManager::HandleCreditsReceived(const CreditsReceivedMessage& me
   if (!m_popup) return;
   m_popup->SetupAlertView(text);
   m_popup->AddAction(yolkrise::Localiser::Localise(m_popup->RCPopupOKButtonKey), [reload] {
-    if (reload) yolkrise::GameFlowManager::ReloadGameScene();
+    if (reload) yolkrise::PlayerDeathFlow::ReloadGameScene();
   });
   m_popup->Show();
 }

@@ -3,6 +3,7 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
 #include <functional>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "core/persistence/unusable_save_copies.hpp"
 #include "engine/codec/md5.hpp"
 #include "engine/log/log.hpp"
+#include "engine/ui/native_dialog.hpp"
 #include "tests/core/persistence/persistence_fixture.hpp"
 
 namespace {
@@ -97,6 +99,38 @@ TEST_F(PersistenceManagerTest, ASavedRecordLoadsAtTheNextStartWithoutAnyWrite) {
   EXPECT_EQ(log.Count("CREATED NEW SAVE FILE"), 0);
   EXPECT_EQ(writes.WritesOf("YOLKRISE_SAVE_FILE"), 0);
   EXPECT_EQ(Read(MainFile()), written);
+}
+
+// A stored count out of its field's range, written with a fraction or as text (an edited save)
+// is clamped to a whole number of its field and logged; the rest of the record loads as it is.
+TEST_F(PersistenceManagerTest, StoredCountsOutOfRangeOrOfAnotherKindAreClampedNotDropped) {
+  const struct {
+    const char* coins;
+    const char* levels;
+    std::int32_t expectedCoins;
+    std::int32_t expectedLevels;
+    bool clamped;
+  } cases[] = {
+      {"5000000000", "1000000000000", 2147483647, 2147483647, true},
+      {"1164.75", "-99999999999", 1164, -2147483647 - 1, true},
+      {"\"1164\"", "\"12\"", 1164, 12, true},
+      {"1164", "3", 1164, 3, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.coins);
+    const std::string text = std::string(R"({"CoinCount": )") + c.coins + R"(, "TotalLayedEggCount": 9, "LevelProgressionData": {"TotalLevelsFinished": )" +
+                             c.levels + "}}";
+    Write(MainFile(), vantrel::security::SaveDataEncoder::Default().Encode(text));
+    Write(BackupFile(), vantrel::security::SaveDataEncoder::Default().Encode(text));
+    engine::LogCapture log;
+    StartAndSettle();
+    EXPECT_EQ(Record().CoinCount, c.expectedCoins);
+    EXPECT_EQ(Record().LevelProgressionData.TotalLevelsFinished, c.expectedLevels);
+    EXPECT_EQ(Record().TotalLayedEggCount, 9);
+    EXPECT_EQ(log.Count("CREATED NEW SAVE FILE"), 0);
+    EXPECT_EQ(log.Count("clamped to its range") > 0, c.clamped);
+    Stop();
+  }
 }
 
 TEST_F(PersistenceManagerTest, MainMissingWithAValidBackupLoadsTheBackupAndLeavesMainUntilTheNextSave) {
@@ -425,6 +459,36 @@ TEST_F(PersistenceManagerTest, AFailedMainWriteNeverMakesTheNextStartWipe) {
     errorLogger.errors.clear();
     EXPECT_EQ(Record().CoinCount, c.coins);
   }
+}
+
+// A full disk: every write fails. The player is told once that progress cannot be saved, the
+// progress stays in memory, and the first write that works again stores the newest of it.
+TEST_F(PersistenceManagerTest, WhileNothingCanBeWrittenThePlayerIsToldOnceAndTheProgressIsWrittenWhenItCanBe) {
+  StartAndSettle();
+  engine::InjectWriteFailure(ENOSPC);
+  PersistenceService::SaveWithModifications([](SaveFile& r) { r.CoinCount = 10; });
+  Step();
+  const engine::NativeDialog::Dialog* told = engine::NativeDialog::Current();
+  ASSERT_NE(told, nullptr);
+  EXPECT_EQ(told->Title, "Progress cannot be saved");
+  engine::NativeDialog::Press(0);
+  for (int coins = 11; coins <= 13; ++coins) {
+    PersistenceService::SaveWithModifications([coins](SaveFile& r) { r.CoinCount = coins; });
+    Step(90);  // past a retry
+  }
+  EXPECT_EQ(engine::NativeDialog::Current(), nullptr);  // told once
+  EXPECT_EQ(Record().CoinCount, 13);
+
+  engine::InjectWriteFailure(0);
+  Step(static_cast<int>(yolkrise::PersistenceManagerComponent::kRetrySeconds * 60) + 2);
+  const auto main = PersistenceService::DecryptString<SaveFile>(Read(MainFile()));
+  const auto backup = PersistenceService::DecryptString<SaveFile>(Read(BackupFile()));
+  ASSERT_TRUE(main && backup);
+  EXPECT_EQ(main->CoinCount, 13);
+  EXPECT_EQ(backup->CoinCount, 13);
+  EXPECT_TRUE(manager->PendingWriteKeys().empty());
+  StartAndSettle();
+  EXPECT_EQ(Record().CoinCount, 13);
 }
 
 TEST_F(PersistenceManagerTest, WritesDueWhenTheApplicationQuitsOrPausesGoOutAtOnce) {

@@ -83,26 +83,24 @@ TEST(FileUtility, FoldersFilesAndDeletion) {
 
 TEST(JsonFileWriter, WritesIntoNewFoldersAndLeavesNoTemporaryFile) {
   PersistentSandbox sandbox;
-  for (const bool safe : {false, true}) {
-    const fs::path target = sandbox.DataPath() / (safe ? "safe" : "plain") / "deep" / "file.json";
-    ASSERT_TRUE(JsonFileWriter::WriteText(target.string(), "{\"a\":\"\xc3\xa9\"}", safe));
-    EXPECT_EQ(engine::ReadWholeFile(target), "{\"a\":\"\xc3\xa9\"}");  // UTF-8, no byte-order mark
-    EXPECT_FALSE(fs::exists(fs::path(target) += ".qtw"));
-  }
+  const fs::path target = sandbox.DataPath() / "deep" / "file.json";
+  ASSERT_TRUE(JsonFileWriter::WriteText(target.string(), "{\"a\":\"\xc3\xa9\"}"));
+  EXPECT_EQ(engine::ReadWholeFile(target), "{\"a\":\"\xc3\xa9\"}");  // UTF-8, no byte-order mark
+  EXPECT_FALSE(fs::exists(fs::path(target) += ".qtw"));
   Reply reply;
   reply.Code = 3;
   const fs::path recordFile = sandbox.DataPath() / "reply.json";
-  ASSERT_TRUE(JsonFileWriter::Serialize(recordFile.string(), reply, true));
+  ASSERT_TRUE(JsonFileWriter::Serialize(recordFile.string(), reply));
   EXPECT_EQ(engine::ReadWholeFile(recordFile), R"({"Code":3,"Text":"none","Items":[]})");
 }
 
 TEST(JsonFileWriter, AFailedSafeWriteReportsFalseAndKeepsTheOldFile) {
   PersistentSandbox sandbox;
   const fs::path target = sandbox.DataPath() / "baboy";
-  ASSERT_TRUE(JsonFileWriter::WriteText(target.string(), "old", true));
+  ASSERT_TRUE(JsonFileWriter::WriteText(target.string(), "old"));
   fs::create_directory(fs::path(target) += ".qtw");  // the temporary file cannot be made
   engine::LogCapture log;
-  EXPECT_FALSE(JsonFileWriter::WriteText(target.string(), "new", true));
+  EXPECT_FALSE(JsonFileWriter::WriteText(target.string(), "new"));
   EXPECT_EQ(log.CountAtLeast(engine::LogLevel::Exception), 1);
   EXPECT_EQ(engine::ReadWholeFile(target), "old");
 }
@@ -142,7 +140,7 @@ TEST(JsonFileAsync, WorkRunsOnAWorkerAndResultsComeBackOnTheMainThread) {
   // runs once, on the main thread.
   std::vector<bool> written;
   std::vector<std::thread::id> ranOn;
-  JsonFileWriter::WriteTextAsync(path, R"({"Code": 11})", true)->OnComplete([&](IFuture<bool>& f) {
+  JsonFileWriter::WriteTextAsync(path, R"({"Code": 11})")->OnComplete([&](IFuture<bool>& f) {
     written.push_back(f.Value());
     ranOn.push_back(std::this_thread::get_id());
   });

@@ -27,7 +27,7 @@
 #include "core/skins/player_skin_database_service.hpp"
 #include "core/skins/skin_unlock_rule_service.hpp"
 #include "engine/scene/scene_manager.hpp"
-#include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/player_skin_flow.hpp"
 #include "tests/support/game_session.hpp"
 #include "tests/support/kept_data.hpp"
 #include "tests/support/temp_dir.hpp"
@@ -120,7 +120,7 @@ TEST(SkinProgressionSession, ACoinPurchaseIsOwnedAndNewButNotQueuedAndIsLoggedAs
   const auto rule = SkinUnlockRuleService::FindRuleWithID("player.crow");
   ASSERT_NE(rule, nullptr);
   yolkrise::CoinUtility::SetCoins(rule->PlayerSkinStoreCost() + 10);
-  ASSERT_TRUE(yolkrise::GameFlowManager::TryPurchaseSkinWithCoins(*rule));
+  ASSERT_TRUE(yolkrise::PlayerSkinFlow::TryPurchaseSkinWithCoins(*rule));
   EXPECT_EQ(yolkrise::CoinUtility::CurrentCoinCount(), 10);
   EXPECT_TRUE(Holds(*SkinProgressionService::GetUnlockedPlayerSkins(), "player.crow"));
   EXPECT_TRUE(Holds(MarkedNew(), "player.crow"));

@@ -21,6 +21,7 @@
 #include "economy/store/player_skin_store_ui_controller.hpp"
 #include "economy/store/skin_store_texts.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/game_mode_launcher.hpp"
 #include "engine/render/headless_backend.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/ui/native_dialog.hpp"
@@ -79,7 +80,7 @@ class SkinStoreInTheGame : public ::testing::Test {
   }
   void OpenStore() {
     // What the title's skin button calls (a fresh player's title hides its buttons for the tutorial).
-    yolkrise::GameFlowManager::HandleSkinButtonPressed();
+    yolkrise::GameModeLauncher::HandleSkinButtonPressed();
     game.StepSeconds(0.6);
     ASSERT_TRUE(StoreOpen());
   }
@@ -206,7 +207,7 @@ TEST_F(SkinStoreInTheGame, AStoreClosedMidSelectionOpensAgainAndClosesWithBack) 
   Tap(ItemOf("player.penguin"));
   game.Step();
   ASSERT_FALSE(Store().IsSelectionIdle());  // the panels are being rebuilt
-  yolkrise::GameFlowManager::HandleSkinUIClosed();
+  yolkrise::GameModeLauncher::HandleSkinUIClosed();
   EXPECT_FALSE(StoreOpen());
   EXPECT_TRUE(vantrel::device::DeviceManager::IsBackButtonEnabled());
   OpenStore();

@@ -206,6 +206,20 @@ TEST_F(CooldownTest, AnImpossibleStoredRecordIsLoggedWithItsKeyAndStartsAfresh) 
   EXPECT_EQ(cooldown.RemainingSeconds(), 0);
 }
 
+// A stored wait longer than the configured length, counted up to a moment in the future: it
+// ends within the length, logged.
+TEST_F(CooldownTest, AStoredWaitLongerThanTheLengthEndsWithinIt) {
+  Configure({{"SKIP_LEVEL", 30}});
+  StartRun();
+  Write(Folder() / "SKIP_LEVEL", vantrel::security::SaveDataEncoder::Default().Encode(CooldownData{Epoch(Utc(25, 0, 0, 0)), 30, 5000000}));
+  CooldownComponent& cooldown = AddCooldown();
+  Step();
+  EXPECT_TRUE(log.Contains("more than its length"));
+  EXPECT_LE(cooldown.RemainingSeconds(), 30);
+  Play(32);
+  EXPECT_EQ(cooldown.RemainingSeconds(), 0);
+}
+
 TEST_F(CooldownTest, WithoutServerTimeAServerCooldownReadsNoInternet) {
   StartRun();
   CooldownComponent& cooldown = Add<CooldownComponent>("Cooldown", [](CooldownComponent& c) { SetField(c, "_Key", std::string("SERVER")); });

@@ -144,6 +144,33 @@ TEST_F(DailyFeatureResetTest, AClockSetBackNeitherOpensTheDayNorResetsTheStreak)
   EXPECT_TRUE(daily.FeatureData().DidCollectReward);
 }
 
+// A stored record of a later day than the clock's, on either clock: kept, it would close the
+// feature until that day; it is stale, logged and the feature opens.
+TEST_F(DailyFeatureResetTest, AStoredRecordFromTheFutureIsLoggedAndStartsAfresh) {
+  for (const bool localTime : {true, false}) {
+    SCOPED_TRACE(localTime);
+    yolkrise::testing::PinnedServerTime server;
+    server.now = Utc(10, 12, 0, 0);
+    yolkrise::TimeUtility::Register(&server);
+    PinUtc(Utc(10, 12, 0, 0));
+    StartRun();
+    Write(Folder() / "DAILY_TEST", vantrel::security::SaveDataEncoder::Default().Encode(DailyFeatureData{Epoch(Utc(25, 0, 0, 0)), true, 4}));
+    DailyFeatureResetComponent& daily = AddDaily({.localTime = localTime});
+    Step();
+    if (!localTime) {
+      world->SendApplicationPause(true);
+      world->SendApplicationPause(false);
+    }
+    EXPECT_TRUE(log.Contains("after the current period")) << localTime;
+    EXPECT_TRUE(daily.IsDailyFeatureAvailable());
+    EXPECT_EQ(daily.CurrentRewardCollectionStreak(), 0);
+    daily.OnDailyFeatureRewardCollected();
+    EXPECT_EQ(Stored().LastLoginDateEpochSeconds, Epoch(Utc(11, 0, 0, 0)));
+    log.Clear();
+    yolkrise::TimeUtility::Register(nullptr);
+  }
+}
+
 TEST_F(DailyFeatureResetTest, AnUnreadableOrImpossibleRecordIsLoggedWithItsKeyAndStartsAfresh) {
   for (const std::string& text : {std::string("not a record"), vantrel::security::SaveDataEncoder::Default().Encode(DailyFeatureData{5, true, -3})}) {
     StartRun();

@@ -14,6 +14,7 @@
 #include "engine/math/random.hpp"
 #include "engine/ui/button.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/level_end_flow.hpp"
 #include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/game_state/run_reports.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
@@ -24,6 +25,7 @@
 namespace {
 
 using yolkrise::GameFlowManager;
+using yolkrise::LevelEndFlow;
 using yolkrise::GameState;
 using yolkrise::GameStateUtility;
 using yolkrise::SlotMachinePopupController;
@@ -80,7 +82,7 @@ TEST_F(SlotMachineInTheGame, WinADueLevelSpinUntilTheRollsRunOutCloseAndGoOnWith
   game.StepSeconds(0.5);
   ASSERT_TRUE(TapMainControl(5.0));  // tap to start
   ASSERT_TRUE(game.StepUntil([] { return GameStateUtility::State == GameState::InGame; }, 3.0));
-  GameFlowManager::HandlePlayerCrossedLevelEnd();
+  LevelEndFlow::HandlePlayerCrossedLevelEnd();
   ASSERT_TRUE(game.StepUntil([] { return GameStateUtility::IsInWinState(); }, 3.0));
   ASSERT_TRUE(TapMainControl(10.0));  // the level end's next level
   ASSERT_TRUE(game.StepUntil([this] { return Machine() != nullptr; }, 3.0));

@@ -88,6 +88,32 @@ TEST_F(AnalyticsEventRecorderTest, AFullFileMovesToItsOlderCopyAndANewOneBegins)
   EXPECT_EQ(FileLines()[0]["value"], "7");
 }
 
+// A full file whose older copy cannot be replaced (a folder is in its place) grows no further:
+// the events stay in memory, and the failure is logged once.
+TEST_F(AnalyticsEventRecorderTest, AFullFileThatCannotBeMovedAsideStopsGrowing) {
+  const auto path = dir.Path() / AnalyticsEventRecorder::kFileName;
+  std::filesystem::path older = path;
+  older += ".1";
+  std::filesystem::create_directories(older / "inside");
+  ASSERT_TRUE(engine::WriteFileAtomically(path, std::string(AnalyticsEventRecorder::kRotateBytes, 'x')));
+  engine::LogCapture log;
+  for (int i = 0; i < 3; ++i) recorder.RecordDimension("Firebase", 0, std::to_string(i));
+  EXPECT_EQ(std::filesystem::file_size(path), AnalyticsEventRecorder::kRotateBytes);
+  EXPECT_EQ(log.CountAtLeast(engine::LogLevel::Error), 1);
+  EXPECT_EQ(recorder.Lines().size(), 3u);
+}
+
+// A link planted under the file's name is not written through.
+TEST_F(AnalyticsEventRecorderTest, ALinkInPlaceOfTheFileIsNotAppendedThrough) {
+  const auto outside = dir.Path() / "outside";
+  ASSERT_TRUE(engine::WriteFileAtomically(outside, "kept"));
+  std::filesystem::create_symlink(outside, dir.Path() / AnalyticsEventRecorder::kFileName);
+  engine::LogCapture log;
+  recorder.RecordDimension("Firebase", 0, "1");
+  EXPECT_EQ(engine::ReadWholeFile(outside), "kept");
+  EXPECT_EQ(log.CountAtLeast(engine::LogLevel::Error), 1);
+}
+
 TEST_F(AnalyticsEventRecorderTest, AFailingWriteIsLoggedOnceAndTheLinesStayInMemory) {
   engine::Paths::SetPersistentDataPath(dir.Path() / "missing" / "folder");
   engine::LogCapture log;

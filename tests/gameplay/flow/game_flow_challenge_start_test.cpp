@@ -10,11 +10,13 @@
 #include "gameplay/facades/daily_challenge_utility.hpp"
 #include "gameplay/facades/live_event_service.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/game_mode_launcher.hpp"
 #include "tests/support/game_session.hpp"
 
 namespace {
 
 using yolkrise::GameFlowManager;
+using yolkrise::GameModeLauncher;
 using yolkrise::GameType;
 using yolkrise::testing::GameSession;
 
@@ -56,7 +58,7 @@ class ChallengeStart : public ::testing::Test {
 
 TEST_F(ChallengeStart, AChallengeThatNeedsAnAdvertWithoutOneStaysOnTheTitle) {
   ASSERT_TRUE(started);
-  GameFlowManager::HandleDailyChallengeStart();  // no advert layer: no video to watch
+  GameModeLauncher::HandleDailyChallengeStart();  // no advert layer: no video to watch
   game.Step(90);
   EXPECT_EQ(game.ActiveSceneName(), "GameScene");
   EXPECT_EQ(challenges.dailyPlays, 0);
@@ -71,8 +73,8 @@ TEST_F(ChallengeStart, ChallengesStartWithoutAnAdvertWhenNoneIsNeededOrTheStartI
     GameType type;
   };
   const std::vector<Case> cases = {
-      {"daily, no advert needed", [] { GameFlowManager::HandleDailyChallengeStart(); }, false, GameType::DailyChallenge},
-      {"live event, forced", [] { GameFlowManager::HandleEventChallengeStart(true); }, true, GameType::LiveEventChallenge},
+      {"daily, no advert needed", [] { GameModeLauncher::HandleDailyChallengeStart(); }, false, GameType::DailyChallenge},
+      {"live event, forced", [] { GameModeLauncher::HandleEventChallengeStart(true); }, true, GameType::LiveEventChallenge},
   };
   for (const Case& c : cases) {
     challenges.needsAds = c.needsAds;

@@ -12,6 +12,8 @@
 #include "gameplay/facades/analytics_game_data_service.hpp"
 #include "gameplay/fever/fever_mode_utility.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/level_end_flow.hpp"
+#include "gameplay/flow/player_death_flow.hpp"
 #include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/ghosts/player_revive_position_handler.hpp"
 #include "gameplay/level_pieces/checkpoint_trigger.hpp"
@@ -29,6 +31,8 @@
 namespace {
 
 using yolkrise::GameFlowManager;
+using yolkrise::LevelEndFlow;
+using yolkrise::PlayerDeathFlow;
 using yolkrise::GameState;
 using yolkrise::GameStateUtility;
 using yolkrise::GameType;
@@ -70,7 +74,7 @@ class GameFlowDeath : public ::testing::Test {
     EXPECT_EQ(flow.Shown(), UIType::Gameplay);  // during the shake
     ASSERT_TRUE(flow.StepUntil([this] { return flow.Shown() == UIType::GameOver; }, 2.0));
     EXPECT_GE(flow.World().GetTime().TimeSinceStart() - diedAt, 0.5 - 1e-6);  // the shake's time
-    EXPECT_EQ(GameFlowManager::ScoreAtDeath(), scoreAtDeath);
+    EXPECT_EQ(PlayerDeathFlow::ScoreAtDeath(), scoreAtDeath);
   }
 
   FlowWorld flow;
@@ -122,8 +126,8 @@ TEST_F(GameFlowDeath, AGameOverRestartPassesThroughTheEmptySceneAndKeepsTheCheck
 
 TEST_F(GameFlowDeath, TwoRestartsInOneFrameReloadTheGameSceneOnce) {
   PlayToGameOver();
-  GameFlowManager::HandleRestartButtonPressed();
-  GameFlowManager::HandleRestartButtonPressed();
+  PlayerDeathFlow::HandleRestartButtonPressed();
+  PlayerDeathFlow::HandleRestartButtonPressed();
   ASSERT_TRUE(flow.WaitForLevelLoads(2));
   flow.StepSeconds(1.0);
   EXPECT_EQ(flow.LevelLoads(), 2);
@@ -139,13 +143,13 @@ TEST_F(GameFlowDeath, AnAnsweredReviveAdvertPutsTheBirdAtTheChosenRevivePoint) {
   ASSERT_NE(handler, nullptr);
   ASSERT_TRUE(handler->RevivePosition().has_value());
 
-  GameFlowManager::HandleReviveButtonPressed();
+  PlayerDeathFlow::HandleReviveButtonPressed();
   EXPECT_EQ(ads.shown, (std::vector<std::string>{"rv:revive"}));
   EXPECT_EQ(GameStateUtility::State, GameState::Idle);
   EXPECT_TRUE(GameFlowManager::DidReviveInCurrentGame());
   EXPECT_EQ(GameFlowManager::AnalyticsGameData().ReviveCountInLevel, 1);
   EXPECT_EQ(yolkrise::ScoreUtility::CurrentScore(), 40);  // the score of the death comes back
-  EXPECT_EQ(GameFlowManager::ScoreAtDeath(), 0);
+  EXPECT_EQ(PlayerDeathFlow::ScoreAtDeath(), 0);
   EXPECT_EQ(flow.Shown(), UIType::Title);
   const engine::Vec2 bird = flow.BirdPosition();
   EXPECT_NEAR(bird.x, 3.0f + 0.01f, 1e-4f);
@@ -157,7 +161,7 @@ TEST_F(GameFlowDeath, AnAnsweredReviveAdvertPutsTheBirdAtTheChosenRevivePoint) {
   flow.Tap();
   EXPECT_EQ(GameStateUtility::State, GameState::InGame);
   EXPECT_TRUE(flow.StepUntil([] { return GameStateUtility::IsInDeathState(); }, 4.0));
-  EXPECT_EQ(GameFlowManager::ScoreAtDeath(), 40);
+  EXPECT_EQ(PlayerDeathFlow::ScoreAtDeath(), 40);
 }
 
 struct FailedRevive {
@@ -178,7 +182,7 @@ TEST_P(GameFlowFailedRevive, RestartsTheLevelWithoutReviving) {
     ads->answer = ScriptedAds::Answer::Fail;
   }
   PlayToGameOver();
-  GameFlowManager::HandleReviveButtonPressed();
+  PlayerDeathFlow::HandleReviveButtonPressed();
   if (ads) {
     EXPECT_EQ(ads->shown, (std::vector<std::string>{c.offered}));
   }
@@ -197,9 +201,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, GameFlowFailedRevive,
 TEST_F(GameFlowDeath, AReviveRewardArrivingAfterTheRestartIsLoggedAndRevivesNothing) {
   ScriptedAds ads;
   PlayToGameOver();
-  GameFlowManager::HandleReviveButtonPressed();
+  PlayerDeathFlow::HandleReviveButtonPressed();
   ASSERT_EQ(ads.shown.size(), 1u);
-  GameFlowManager::HandleRestartButtonPressed();  // the player leaves while the advert runs
+  PlayerDeathFlow::HandleRestartButtonPressed();  // the player leaves while the advert runs
   ASSERT_TRUE(flow.WaitForLevelLoads(2));
   vantrel::runtime::LogUtility::SetLogEnabled(true);  // as in a development build
   ads.Reward();
@@ -217,12 +221,12 @@ TEST_F(GameFlowDeath, AfterTheRemoveAdsPurchaseOnlyTheFirstReviveOfAGameIsFree) 
   ads.answer = ScriptedAds::Answer::Reward;
   BuyRemoveAds();
   PlayToGameOver();
-  GameFlowManager::HandleReviveButtonPressed();
+  PlayerDeathFlow::HandleReviveButtonPressed();
   EXPECT_TRUE(ads.shown.empty());
   EXPECT_EQ(GameFlowManager::AnalyticsGameData().ReviveCountInLevel, 0);  // no advert, not counted
   flow.Step(2);
   PlayToGameOver(80);  // the revived run goes on from the score of its death
-  GameFlowManager::HandleReviveButtonPressed();
+  PlayerDeathFlow::HandleReviveButtonPressed();
   EXPECT_EQ(ads.shown, (std::vector<std::string>{"rv:revive"}));
   EXPECT_EQ(GameStateUtility::State, GameState::Idle);
 }
@@ -243,7 +247,7 @@ TEST_F(BoostedRevive, AStartAfterARevivePlaysOnWithFeverModeAndCountsNoNewGame) 
   BuyRemoveAds();
   PlayToGameOver();
   ASSERT_EQ(analytics.gamesCounted, 1);
-  GameFlowManager::HandleReviveButtonPressed();  // free after the purchase
+  PlayerDeathFlow::HandleReviveButtonPressed();  // free after the purchase
   ASSERT_TRUE(GameFlowManager::DidReviveInCurrentGame());
   flow.Step(2);
   flow.Tap();
@@ -271,7 +275,7 @@ TEST_P(GameFlowSkipLevel, FromTheGameOver) {
   if (c.removeAds) BuyRemoveAds();
   PlayToGameOver();
   int cooldowns = 0;
-  GameFlowManager::HandleSkipLevelButtonPressed([&] { ++cooldowns; });
+  LevelEndFlow::HandleSkipLevelButtonPressed([&] { ++cooldowns; });
   EXPECT_EQ(ads.shown, (c.offered[0] ? std::vector<std::string>{c.offered} : std::vector<std::string>{}));
   EXPECT_EQ(cooldowns, c.advances ? 1 : 0);
   EXPECT_EQ(GameFlowManager::PendingCoinRewardAnimation(), c.pendingCoinAnimation);
@@ -332,7 +336,7 @@ TEST_F(GameFlowDeathWithoutRevivePoint, TheReviveControlRestartsTheLevelWithoutA
   ScriptedAds ads;
   ads.answer = ScriptedAds::Answer::Reward;
   PlayToGameOver();
-  GameFlowManager::HandleReviveButtonPressed();
+  PlayerDeathFlow::HandleReviveButtonPressed();
   EXPECT_TRUE(ads.shown.empty());
   EXPECT_FALSE(GameFlowManager::DidReviveInCurrentGame());
   ASSERT_TRUE(flow.WaitForLevelLoads(2));

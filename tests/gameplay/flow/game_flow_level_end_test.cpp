@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "core/runtime/chain_handler.hpp"
 #include "core/save/save_file.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/level_end_flow.hpp"
+#include "gameplay/flow/player_death_flow.hpp"
 #include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/flow/post_game_chain_steps.hpp"
 #include "gameplay/level_pieces/checkpoint_trigger.hpp"
@@ -28,6 +31,8 @@
 namespace {
 
 using yolkrise::GameFlowManager;
+using yolkrise::LevelEndFlow;
+using yolkrise::PlayerDeathFlow;
 using yolkrise::WatchAdCoinReward;
 using yolkrise::GameState;
 using yolkrise::GameStateUtility;
@@ -128,11 +133,23 @@ TEST_F(GameFlowLevelEnd, AWinAdvancesTheLevelAndTheNextLevelLoadsAfterThePostGam
   EXPECT_EQ(start->Name(), "PlayLevel");
 }
 
+// Counts at their largest value (an edited save) stay there through a win instead of wrapping
+// to negative numbers.
+TEST_F(GameFlowLevelEnd, AWinKeepsCountsAtTheirLimitThere) {
+  constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+  LevelProgressionService::SetTotalLevelsFinished(kMost);
+  Save().CompletedCheckpointCount = kMost;
+  PlayToLevelEnd();
+  EXPECT_EQ(LevelProgressionService::TotalLevelsFinished(), kMost);
+  EXPECT_EQ(Save().CompletedCheckpointCount, kMost);
+  EXPECT_EQ(yolkrise::CurrentLevelUtility::CurrentLevelForUI(), kMost);
+}
+
 TEST_F(GameFlowLevelEnd, FurtherCrossingsOfAWonRunAdvanceCountAndRecordNothing) {
   const int checkpoints = Save().CompletedCheckpointCount;
   PlayToLevelEnd();
-  GameFlowManager::HandlePlayerCrossedLevelEnd();
-  GameFlowManager::HandlePlayerCrossedLevelEnd();
+  LevelEndFlow::HandlePlayerCrossedLevelEnd();
+  LevelEndFlow::HandlePlayerCrossedLevelEnd();
   EXPECT_EQ(LevelProgressionService::CurrentClassicLevel(), 2);
   EXPECT_EQ(LevelProgressionService::TotalLevelsFinished(), 1);
   EXPECT_EQ(Save().CompletedCheckpointCount, checkpoints + 1);
@@ -145,10 +162,10 @@ TEST_F(GameFlowLevelEnd, TheRewardedNextLevelWaitsForTheAdvertAndGrantsItsCoinsO
   PlayToLevelEnd();
   const int coinsEarned = GameFlowManager::AnalyticsGameData().CoinsEarnedInLevel;
 
-  GameFlowManager::HandleRewardedNextLevelButtonPressed();
+  LevelEndFlow::HandleRewardedNextLevelButtonPressed();
   EXPECT_EQ(ads.shown, (std::vector<std::string>{"rv:game_complete"}));
   flow.Tap();  // the plain control while the advert runs
-  GameFlowManager::HandleRewardedNextLevelButtonPressed();
+  LevelEndFlow::HandleRewardedNextLevelButtonPressed();
   flow.StepSeconds(1.0);
   EXPECT_EQ(ads.shown.size(), 1u);
   EXPECT_FALSE(GameFlowManager::IsReloadingScene());
@@ -171,7 +188,7 @@ TEST_F(GameFlowLevelEnd, ARewardedNextLevelWhoseAdvertFailsStillGoesOn) {
   ads.rvAvailable = false;
   ads.answer = ScriptedAds::Answer::Fail;
   PlayToLevelEnd();
-  GameFlowManager::HandleRewardedNextLevelButtonPressed();
+  LevelEndFlow::HandleRewardedNextLevelButtonPressed();
   EXPECT_EQ(ads.shown, (std::vector<std::string>{"interstitial:game_complete"}));
   ASSERT_TRUE(flow.WaitForLevelLoads(2));
   EXPECT_EQ(wallet.coins, 0);
@@ -181,8 +198,8 @@ TEST_F(GameFlowLevelEnd, ARewardedNextLevelWhoseAdvertFailsStillGoesOn) {
 TEST_F(GameFlowLevelEnd, ACoinRewardArrivingAfterTheLevelEndWasLeftKeepsTheCoinsAndStartsNothing) {
   ScriptedAds ads;
   PlayToLevelEnd();
-  GameFlowManager::HandleRewardedNextLevelButtonPressed();
-  GameFlowManager::HandleRestartButtonPressed();  // the level-end screen's restart meanwhile
+  LevelEndFlow::HandleRewardedNextLevelButtonPressed();
+  PlayerDeathFlow::HandleRestartButtonPressed();  // the level-end screen's restart meanwhile
   ASSERT_TRUE(flow.WaitForLevelLoads(2));
   flow.StepSeconds(0.5);
   vantrel::runtime::LogUtility::SetLogEnabled(true);  // as in a development build

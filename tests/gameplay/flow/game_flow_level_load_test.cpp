@@ -10,6 +10,7 @@
 #include "core/facades/remote_skins_utility.hpp"
 #include "core/persistence/save_file_accessor.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/player_death_flow.hpp"
 #include "gameplay/levels/level_base_script.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
 #include "gameplay/skins/gameplay_manager_component.hpp"
@@ -20,6 +21,7 @@
 namespace {
 
 using yolkrise::GameFlowManager;
+using yolkrise::PlayerDeathFlow;
 using yolkrise::GameType;
 
 class LevelLoad : public ::testing::Test {
@@ -84,7 +86,7 @@ TEST(LevelLoads, InitialiseCloudMessagingFromTheThirdClassicLevelOn) {
     SCOPED_TRACE(level);
     yolkrise::LevelProgressionService::SetCurrentClassicLevel(level);
     ASSERT_EQ(yolkrise::LevelProgressionService::CurrentClassicLevel(), level);
-    GameFlowManager::RestartLevel();
+    PlayerDeathFlow::RestartLevel();
     ASSERT_TRUE(flow.WaitForLevelLoads(level));
     EXPECT_EQ(network.initialised, expected[level - 2]);
   }

@@ -20,6 +20,9 @@
 #include "gameplay/facades/live_event_service.hpp"
 #include "gameplay/facades/remote_notification_payload.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/game_mode_launcher.hpp"
+#include "gameplay/flow/notification_rewards.hpp"
+#include "gameplay/flow/player_skin_flow.hpp"
 #include "gameplay/flow/i_game_ui.hpp"
 #include "tests/support/coin_flight_wallet.hpp"
 #include "tests/support/game_session.hpp"
@@ -27,6 +30,9 @@
 namespace {
 
 using yolkrise::GameFlowManager;
+using yolkrise::GameModeLauncher;
+using yolkrise::NotificationRewards;
+using yolkrise::PlayerSkinFlow;
 using yolkrise::testing::GameSession;
 
 struct Popups : yolkrise::IPopupManager {
@@ -102,7 +108,7 @@ TEST_F(FlowModes, NotificationCoinsAreGrantedOnlyInSaneAmounts) {
     std::map<std::string, std::string> data;
     if (c.reward) data["CoinReward"] = c.reward;
     yolkrise::SaveFileAccessor::SetCurrentLevelCheckpointIndex(1);  // a pending change
-    GameFlowManager::HandleNotificationData(yolkrise::RemoteNotificationPayload::FromData(data));
+    NotificationRewards::HandleNotificationData(yolkrise::RemoteNotificationPayload::FromData(data));
     EXPECT_EQ(wallet.coins, c.granted) << (c.reward ? c.reward : "none");
     EXPECT_EQ(wallet.animationQueue, c.animated) << (c.reward ? c.reward : "none");
     EXPECT_EQ(log.CountAtLeast(engine::LogLevel::Warning) > 0, c.logged) << (c.reward ? c.reward : "none");
@@ -116,14 +122,14 @@ TEST_F(FlowModes, NotificationCoinsAreGrantedOnlyInSaneAmounts) {
 TEST_F(FlowModes, AForcedLiveEventNotificationShowsTheRunningEventOrWaitsForIt) {
   ASSERT_TRUE(started);
   const auto forced = yolkrise::RemoteNotificationPayload::FromData({{"DidForcePlayLiveEvent", "1"}});
-  GameFlowManager::HandleNotificationData(forced);
+  NotificationRewards::HandleNotificationData(forced);
   EXPECT_TRUE(popups.shown.empty());  // no event runs: kept for its next display
   EXPECT_TRUE(vantrel::SettingsStoreUtility::GetBool(yolkrise::LiveEventService::kForcePlayEventKey, false));
   RunningEvent event;
   yolkrise::LiveEventService::Register(&event);
-  GameFlowManager::HandleNotificationData(yolkrise::RemoteNotificationPayload::FromData({{"DidForcePlayLiveEvent", "0"}}));
+  NotificationRewards::HandleNotificationData(yolkrise::RemoteNotificationPayload::FromData({{"DidForcePlayLiveEvent", "0"}}));
   EXPECT_TRUE(popups.shown.empty());
-  GameFlowManager::HandleNotificationData(forced);
+  NotificationRewards::HandleNotificationData(forced);
   EXPECT_EQ(popups.shown, std::vector<std::string>{"LiveEvent"});
 }
 
@@ -138,16 +144,16 @@ TEST_F(FlowModes, ASkinIsBoughtOnlyWithEnoughCoinsAndTheWalletIsSaved) {
   ASSERT_TRUE(started);
   StoreSkin skin;
   wallet.coins = 299;
-  EXPECT_FALSE(GameFlowManager::TryPurchaseSkinWithCoins(skin));
+  EXPECT_FALSE(PlayerSkinFlow::TryPurchaseSkinWithCoins(skin));
   EXPECT_EQ(wallet.coins, 299);
   EXPECT_EQ(skin.unlocks, 0);
   wallet.coins = 450;
-  EXPECT_TRUE(GameFlowManager::TryPurchaseSkinWithCoins(skin));
+  EXPECT_TRUE(PlayerSkinFlow::TryPurchaseSkinWithCoins(skin));
   EXPECT_EQ(wallet.coins, 150);
   EXPECT_EQ(skin.unlocks, 1);
   EXPECT_EQ(Saved().CoinCount, 150);
 
-  GameFlowManager::EquipSkinStoreItem(skin);
+  PlayerSkinFlow::EquipSkinStoreItem(skin);
   const yolkrise::SaveFile saved = Saved();
   EXPECT_EQ(saved.SkinProgressionData.CurrentPlayerSkin, "player.chicken");
   EXPECT_EQ(saved.SkinProgressionData.RecentEquippedFullUnlockSkin, "player.chicken");
@@ -179,10 +185,10 @@ TEST_F(FlowModes, MenuScreensCoverTheLevelAndRestTheMainCamera) {
     bool cameraOn;
   };
   const std::vector<Step> steps = {
-      {&GameFlowManager::HandleLeaderboardButtonTapped, yolkrise::UIType::Leaderboard, false},
-      {&GameFlowManager::HandlerLeaderboardBackButtonTapped, yolkrise::UIType::Title, true},
-      {&GameFlowManager::HandleSkinButtonPressed, yolkrise::UIType::PlayerSkin, false},
-      {&GameFlowManager::HandleSkinUIClosed, yolkrise::UIType::Title, true},
+      {&GameModeLauncher::HandleLeaderboardButtonTapped, yolkrise::UIType::Leaderboard, false},
+      {&GameModeLauncher::HandlerLeaderboardBackButtonTapped, yolkrise::UIType::Title, true},
+      {&GameModeLauncher::HandleSkinButtonPressed, yolkrise::UIType::PlayerSkin, false},
+      {&GameModeLauncher::HandleSkinUIClosed, yolkrise::UIType::Title, true},
   };
   for (const Step& step : steps) {
     step.press();

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/player_death_flow.hpp"
 
 namespace {
 
 using yolkrise::GameFlowManager;
+using yolkrise::PlayerDeathFlow;
 
 struct RunPoints {
   int scoringEvents;  // 25 points each in a daily challenge
@@ -16,7 +18,7 @@ class DailyChallengePointsForRV : public ::testing::TestWithParam<RunPoints> {};
 TEST_P(DailyChallengePointsForRV, GrantTheRunsPointsButAtLeastFiveHundred) {
   GameFlowManager::SetGameType(yolkrise::GameType::DailyChallenge);
   for (int i = 0; i < GetParam().scoringEvents; ++i) GameFlowManager::HandlePlayerScored();
-  EXPECT_EQ(GameFlowManager::DailyChallengePointsForRV(), GetParam().granted);
+  EXPECT_EQ(PlayerDeathFlow::DailyChallengePointsForRV(), GetParam().granted);
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, DailyChallengePointsForRV,

@@ -10,6 +10,7 @@
 #include "core/persistence/persistence_service.hpp"
 #include "gameplay/facades/analytics_game_data_service.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/level_end_flow.hpp"
 #include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/game_state/run_reports.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
@@ -47,7 +48,7 @@ TEST_F(LevelTriggersTest, OnlyTheHeadEndsTheLevelEachEntryIsHandedOverAndTheFlow
       {"type": "LevelEndTriggerController"}]}]})");
   engine::GameObject& end = *t.world.FindGameObject("LevelEnd");
   t.Step();
-  EXPECT_EQ(yolkrise::GameFlowManager::LevelEnd(), &end);
+  EXPECT_EQ(yolkrise::LevelEndFlow::LevelEnd(), &end);
   int crossings = 0;
   const auto counted = yolkrise::RunReports::Report<>::Handler([&crossings] { ++crossings; });
   yolkrise::RunReports::PlayerCrossedLevelEnd.Add(counted);
@@ -73,7 +74,7 @@ TEST_F(LevelTriggersTest, OnlyTheHeadEndsTheLevelEachEntryIsHandedOverAndTheFlow
   yolkrise::GameFlowManager::Reset();
   end.GetTransform().SetPosition({40.0f, 4.0f, 0.0f});
   t.Step();
-  EXPECT_EQ(yolkrise::GameFlowManager::LevelEnd(), &end);
+  EXPECT_EQ(yolkrise::LevelEndFlow::LevelEnd(), &end);
 }
 
 // The passive narrative of the test: a character for every skin while `npcSkin` is set.

@@ -18,6 +18,7 @@
 #include "engine/serialization/json_codec.hpp"
 #include "gameplay/facades/analytics_game_data_service.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/level_end_flow.hpp"
 #include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/input/input_manager_component.hpp"
 #include "gameplay/input/input_utility.hpp"
@@ -34,6 +35,7 @@
 namespace {
 
 using yolkrise::GameFlowManager;
+using yolkrise::LevelEndFlow;
 using yolkrise::GameSceneManager;
 using yolkrise::GameState;
 using yolkrise::GameStateUtility;
@@ -68,8 +70,8 @@ TEST(GameScene, BuildsTheCurrentLevelInItsWorldsThemeAndHandsItToTheFlow) {
 
   // The flow has the level: its end where the last piece ends, the bird at its start, and
   // input back once the screen transition has uncovered the level.
-  ASSERT_NE(GameFlowManager::LevelEnd(), nullptr);
-  EXPECT_FLOAT_EQ(GameFlowManager::LevelEnd()->GetTransform().Position().x, generator->LevelLength());
+  ASSERT_NE(LevelEndFlow::LevelEnd(), nullptr);
+  EXPECT_FLOAT_EQ(LevelEndFlow::LevelEnd()->GetTransform().Position().x, generator->LevelLength());
   const engine::Vec3 bird = GameFlowManager::Player()->GetTransform().Position();
   EXPECT_FLOAT_EQ(bird.x, 2.0f);
   EXPECT_FLOAT_EQ(bird.y, 0.5f);
@@ -204,7 +206,7 @@ namespace {
 TEST(GameScene, ALevelThatIsAMiniGameIsBuiltAndHandedOverBeforeTheMiniGameOpens) {
   GameSession game([] { yolkrise::LevelProgressionService::SetCurrentClassicLevel(5); });
   ASSERT_TRUE(game.StepUntilScene("GameScene", 10.0));
-  EXPECT_NE(GameFlowManager::LevelEnd(), nullptr);
+  EXPECT_NE(LevelEndFlow::LevelEnd(), nullptr);
   EXPECT_TRUE(yolkrise::MiniGameService::IsMinigameInitialSceneOnNextLaunch());  // offered again if interrupted
   ASSERT_TRUE(game.StepUntilScene("MiniGameScene", 3.0));
   EXPECT_EQ(GameFlowManager::CurrentGameType(), yolkrise::GameType::MiniGame);

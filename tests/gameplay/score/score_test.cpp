@@ -4,12 +4,14 @@
 #include "core/save/score_data.hpp"
 #include "core/security/security_helper.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/player_death_flow.hpp"
 #include "gameplay/score/score_utility.hpp"
 #include "tests/support/bird_strip.hpp"
 
 namespace {
 
 using yolkrise::GameFlowManager;
+using yolkrise::PlayerDeathFlow;
 using yolkrise::GameType;
 using yolkrise::SaveFileAccessor;
 using yolkrise::ScoreData;
@@ -48,19 +50,19 @@ class Scores : public ::testing::Test {
 TEST_F(Scores, EachGameTypeKeepsItsOwnScoreHighScoreAndLifetimeTotal) {
   GameFlowManager::SetGameType(GameType::Normal);
   ScoreUtility::AddToCurrentScore(40);
-  GameFlowManager::RecordScore(ScoreUtility::CurrentScore());
+  PlayerDeathFlow::RecordScore(ScoreUtility::CurrentScore());
   ScoreUtility::ResetCurrentScore();
   ScoreUtility::AddToCurrentScore(25);
-  GameFlowManager::RecordScore(ScoreUtility::CurrentScore());  // lower: no new high score
-  EXPECT_FALSE(GameFlowManager::HasNewHighScore());
+  PlayerDeathFlow::RecordScore(ScoreUtility::CurrentScore());  // lower: no new high score
+  EXPECT_FALSE(PlayerDeathFlow::HasNewHighScore());
 
   GameFlowManager::SetGameType(GameType::DailyChallenge);
   EXPECT_EQ(ScoreUtility::CurrentScore(), 0);
   ScoreUtility::AddToCurrentScore(100);
   ScoreUtility::ResetCurrentScore();  // a daily challenge keeps its run score
   EXPECT_EQ(ScoreUtility::CurrentScore(), 100);
-  GameFlowManager::RecordScore(ScoreUtility::CurrentScore());
-  EXPECT_TRUE(GameFlowManager::HasNewHighScore());
+  PlayerDeathFlow::RecordScore(ScoreUtility::CurrentScore());
+  EXPECT_TRUE(PlayerDeathFlow::HasNewHighScore());
 
   // A mini-game and every other type score on the classic record.
   GameFlowManager::SetGameType(GameType::MiniGame);

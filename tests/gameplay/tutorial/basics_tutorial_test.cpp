@@ -8,6 +8,7 @@
 #include "gameplay/camera/camera_bounds_helper.hpp"
 #include "gameplay/collision/tagged_object.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/level_end_flow.hpp"
 #include "gameplay/input/input_manager_component.hpp"
 #include "gameplay/input/input_utility.hpp"
 #include "gameplay/levels/level_base_script.hpp"
@@ -23,6 +24,7 @@ namespace {
 using engine::GameObject;
 using yolkrise::BasicsTutorialManager;
 using yolkrise::GameFlowManager;
+using yolkrise::LevelEndFlow;
 
 // The bird's test strip with the shipped hint of a game scene.
 class BasicsTutorial : public ::testing::Test {
@@ -89,7 +91,7 @@ TEST_F(BasicsTutorial, AFirstTimePlayerSeesTheHintOnceTheSkinHasLoadedAndNeverAg
   EXPECT_TRUE(BirdSprite().ActiveSelf());
 
   // The bird crosses the level end; the settings store keeps the tutorial done.
-  GameFlowManager::HandlePlayerCrossedLevelEnd();
+  LevelEndFlow::HandlePlayerCrossedLevelEnd();
   strip.Step();
   EXPECT_FALSE(first.WillTutorialShow());
   EXPECT_TRUE(vantrel::SettingsStoreUtility::GetBool(BasicsTutorialManager::kSettingsKey, false));

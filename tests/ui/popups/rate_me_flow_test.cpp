@@ -20,6 +20,8 @@
 #include "engine/ui/native_dialog.hpp"
 #include "gameplay/facades/mini_game_service.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/level_end_flow.hpp"
+#include "gameplay/flow/player_death_flow.hpp"
 #include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
 #include "tests/gameplay/flow/flow_level_objects.hpp"
@@ -166,7 +168,7 @@ TEST_F(RateMeFlow, OnlyANewNormalHighScoreOfTheLeastBestScoreAsksBeforeRating) {
                         Case{GameType::DailyChallenge, 5000, false, false},
                         Case{GameType::Normal, 2000, true, false}}) {
     yolkrise::GameFlowManager::SetGameType(c.type);
-    yolkrise::GameFlowManager::RecordScore(c.score);
+    yolkrise::PlayerDeathFlow::RecordScore(c.score);
     RateMeService::SetDidRate(c.rated);
     EXPECT_EQ(RateMePopupManagerComponent::ShouldDisplayOnHighScore(), c.asks) << c.score;
   }
@@ -229,7 +231,7 @@ TEST_F(RateMeFlow, ARequestThatCannotShowReportsItAndTheNextLevelStillLoads) {
   yolkrise::PopupService::ShowPopupWithName("RateMe");
   ASSERT_TRUE(flow.StepUntil([] { return GameStateUtility::IsInWinState(); }, 3.0));
   ASSERT_TRUE(flow.StepUntil([this] { return flow.Shown() == UIType::LevelEnd; }, 8.0));
-  yolkrise::GameFlowManager::HandleNextLevelButtonPressed();  // the popup covers the screen's control
+  yolkrise::LevelEndFlow::HandleNextLevelButtonPressed();  // the popup covers the screen's control
   ASSERT_TRUE(flow.WaitForLevelLoads(2));
   EXPECT_TRUE(flow.log.Contains("The \"RateMe\" popup did not show"));
   EXPECT_EQ(yolkrise::SaveFileAccessor::RateAttemptCount(), 0);

@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "gameplay/facades/live_event_service.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/player_death_flow.hpp"
 #include "tests/support/persistent_sandbox.hpp"
 #include "tests/support/png_image.hpp"
 #include "tests/support/screen_world.hpp"
@@ -22,6 +23,7 @@
 namespace {
 
 using yolkrise::GameFlowManager;
+using yolkrise::PlayerDeathFlow;
 using yolkrise::GameOverUIController;
 using yolkrise::GameType;
 
@@ -40,7 +42,7 @@ class GameOverScreen : public ::testing::Test {
   // A death as the game flow reports it, then the screen switched on.
   void Die() {
     root->SetActive(false);
-    GameFlowManager::HandlePlayerDeath();
+    PlayerDeathFlow::HandlePlayerDeath();
     root->SetActive(true);
     world.Step();
   }

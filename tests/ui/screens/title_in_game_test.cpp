@@ -17,6 +17,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/native_dialog.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/player_death_flow.hpp"
 #include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/levels/current_level_utility.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
@@ -33,6 +34,7 @@
 namespace {
 
 using yolkrise::GameFlowManager;
+using yolkrise::PlayerDeathFlow;
 using yolkrise::GameState;
 using yolkrise::GameStateUtility;
 using yolkrise::SaveFileAccessor;
@@ -195,7 +197,7 @@ TEST_F(TitleAfterARevive, OffersOnlyTheTapAnywhere) {
   GameFlowManager::Player()->HandlePlayerDeath();  // as a collision kills it
   game.StepSeconds(2.0);  // the death shake, then the game over
   ASSERT_EQ(GameStateUtility::State, GameState::Death);
-  GameFlowManager::HandleReviveButtonPressed();  // free after the purchase
+  PlayerDeathFlow::HandleReviveButtonPressed();  // free after the purchase
   game.Step();
   ASSERT_TRUE(GameFlowManager::DidReviveInCurrentGame());
   EXPECT_TRUE(Shown("Main"));

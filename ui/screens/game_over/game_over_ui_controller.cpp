@@ -17,6 +17,9 @@
 #include "engine/ui/graphic.hpp"
 #include "gameplay/facades/live_event_service.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/level_end_flow.hpp"
+#include "gameplay/flow/player_death_flow.hpp"
+#include "gameplay/flow/share_flow.hpp"
 #include "gameplay/score/score_utility.hpp"
 #include "gameplay/themes/level_theme_service.hpp"
 #include "ui/localisation/localiser.hpp"
@@ -195,7 +198,7 @@ bool GameOverUIController::CanOfferSkipLevel() const {
 
 bool GameOverUIController::CanShareBestScore() const {
   return GameFlowManager::CurrentGameType() == GameType::Normal && ScoreUtility::HighScore() >= ScreenTuning().ShareMinBestScore &&
-         GameFlowManager::HasNewHighScore();
+         PlayerDeathFlow::HasNewHighScore();
 }
 
 bool GameOverUIController::IsSkipButtonAvailable() const {
@@ -259,13 +262,13 @@ engine::Routine GameOverUIController::FadeInRestartText() {
 
 void GameOverUIController::HandleRestartGameButtonTapped() {
   GameFlowManager::SetPreviousGameType(GameFlowManager::CurrentGameType());
-  GameFlowManager::HandleRestartButtonPressed();
+  PlayerDeathFlow::HandleRestartButtonPressed();
 }
 
-void GameOverUIController::HandleReviveButtonPressed() { GameFlowManager::HandleReviveButtonPressed(); }
+void GameOverUIController::HandleReviveButtonPressed() { PlayerDeathFlow::HandleReviveButtonPressed(); }
 
 void GameOverUIController::HandleSkipLevelButtonPressed() {
-  GameFlowManager::HandleSkipLevelButtonPressed([button = m_skipLevelButton] {
+  LevelEndFlow::HandleSkipLevelButtonPressed([button = m_skipLevelButton] {
     engine::GameObject* object = button.Get();
     if (!object) return;
     if (auto* cooldown = object->GetComponent<ICooldownButton>())
@@ -275,9 +278,9 @@ void GameOverUIController::HandleSkipLevelButtonPressed() {
   });
 }
 
-void GameOverUIController::HandleShareButtonPressed() { GameFlowManager::HandleShareBestScore(); }
+void GameOverUIController::HandleShareButtonPressed() { ShareFlow::HandleShareBestScore(); }
 
-void GameOverUIController::HandleRVPointsButtonPressed() { GameFlowManager::HandleRVPointsButtonPressed(); }
+void GameOverUIController::HandleRVPointsButtonPressed() { PlayerDeathFlow::HandleRVPointsButtonPressed(); }
 
 
 }  // namespace yolkrise

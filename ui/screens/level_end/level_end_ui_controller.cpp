@@ -3,6 +3,8 @@
 #include "core/facades/coin_utility.hpp"
 #include "core/facades/watch_ad_coin_reward.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/level_end_flow.hpp"
+#include "gameplay/flow/player_death_flow.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
 #include "ui/screens/level_end/level_end_progression.hpp"
 #include "ui/screens/screen_elements.hpp"
@@ -84,16 +86,16 @@ engine::Routine LevelEndUIController::DelayedCoinText(float seconds) {
   UpdateCoinText();
 }
 
-void LevelEndUIController::HandleVideoAdRewardButtonPressed() { GameFlowManager::HandleRewardedNextLevelButtonPressed(); }
+void LevelEndUIController::HandleVideoAdRewardButtonPressed() { LevelEndFlow::HandleRewardedNextLevelButtonPressed(); }
 
 void LevelEndUIController::HandleNextLevelButtonPressed() {
   GameFlowManager::SetPreviousGameType(GameFlowManager::CurrentGameType());
-  GameFlowManager::HandleNextLevelButtonPressed();
+  LevelEndFlow::HandleNextLevelButtonPressed();
 }
 
 void LevelEndUIController::HandleRestartGameButtonTapped() {
   GameFlowManager::SetPreviousGameType(GameFlowManager::CurrentGameType());
-  GameFlowManager::HandleRestartButtonPressed();
+  PlayerDeathFlow::HandleRestartButtonPressed();
 }
 
 engine::GameObject* LevelEndUIController::MainControl() const {

@@ -8,6 +8,7 @@
 #include "engine/tween/tweens.hpp"
 #include "gameplay/facades/analytics_game_data_service.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/level_end_flow.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
 #include "gameplay/themes/level_theme_service.hpp"
 #include "ui/screens/level_end/level_end_progression.hpp"
@@ -154,11 +155,11 @@ engine::Routine LevelEndUIMiniGameController::PunchCoinText(float seconds) {
   m_punch.Reset();
 }
 
-void LevelEndUIMiniGameController::HandleVideoAdRewardButtonPressed() { GameFlowManager::HandleMiniGameRewardedNextLevelButtonPressed(Reward()); }
+void LevelEndUIMiniGameController::HandleVideoAdRewardButtonPressed() { LevelEndFlow::HandleMiniGameRewardedNextLevelButtonPressed(Reward()); }
 
 void LevelEndUIMiniGameController::HandleNextLevelButtonPressed() {
   GameFlowManager::SetPreviousGameType(GameFlowManager::CurrentGameType());
-  GameFlowManager::HandleNextLevelButtonPressed();
+  LevelEndFlow::HandleNextLevelButtonPressed();
 }
 
 

@@ -15,6 +15,7 @@
 #include "gameplay/facades/live_event_service.hpp"
 #include "gameplay/facades/mini_game_service.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/game_mode_launcher.hpp"
 #include "gameplay/levels/current_level_utility.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
 #include "gameplay/mini_games/minigame_tutorial_helper.hpp"
@@ -358,10 +359,10 @@ void TitleUIController::HandleMoreGamesButtonTapped() {
 }
 
 void TitleUIController::HandlePlayerSkinButtonTapped() {
-  if (!BasicsTutorialManager::IsShowingTutorial()) GameFlowManager::HandleSkinButtonPressed();
+  if (!BasicsTutorialManager::IsShowingTutorial()) GameModeLauncher::HandleSkinButtonPressed();
 }
 
-void TitleUIController::HandleLeaderboardButtonTapped() { GameFlowManager::HandleLeaderboardButtonTapped(); }
+void TitleUIController::HandleLeaderboardButtonTapped() { GameModeLauncher::HandleLeaderboardButtonTapped(); }
 
 void TitleUIController::HandleDailyChallengeButtonTapped() {
   if (ShouldShowLiveEvent()) {

@@ -18,6 +18,7 @@
 #include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
 #include "services/monetisation/ads/ads_policy.hpp"
+#include "services/monetisation/analytics/log_manager_component.hpp"
 #include "tests/services/monetisation/ads/ad_layer_rig.hpp"
 #include "tests/services/monetisation/ads/policy_recorders.hpp"
 #include "tests/support/temp_dir.hpp"
@@ -32,6 +33,8 @@ struct PolicyRig : AdLayerRig {
   yolkrise::testing::TempDir dir;
   engine::SettingsStore store{dir.Path() / "settings.json"};
   std::shared_ptr<yolkrise::SharedAppConfig> config = std::make_shared<yolkrise::SharedAppConfig>();
+  // The advert layer reports to the analytics logger of its layer, here on recording networks.
+  yolkrise::LogManagerComponent& logger = world.CreateGameObject("Analytics").AddComponent<yolkrise::LogManagerComponent>();
   yolkrise::testing::AdvertLog log;
   yolkrise::testing::MusicRecorder music;
   AdsPolicy policy;
@@ -41,6 +44,7 @@ struct PolicyRig : AdLayerRig {
     engine::SettingsStore::Install(&store);
     vantrel::AppConfigHolder::SetConfig(config);
     engine::WallClock::SetOverride(now);
+    logger.SetFeature(yolkrise::testing::MakeRecordingAnalyticsFeature());
     feature->Init(host);
     feature->UpdateProviderConfigs({Provider("int", "MoPubInterstitialAdProvider", 1, "int-unit"),
                                     Provider("rv", "MoPubRewardedAdProvider", 1, "rv-unit")});
@@ -84,7 +88,7 @@ TEST(AdsPolicy, WithRequirementTenLevelsOneTenAndTwentyGetAnInterstitialAndEleve
   // A level begin that is ready shows a "game_complete" interstitial with the music paused.
   rig.BeginLevelAfter(1);
   EXPECT_TRUE(rig.BeginLevelAfter(1));
-  EXPECT_EQ(rig.log.lines, std::vector<std::string>{"interstitial:attempt:game_complete:"});
+  EXPECT_EQ(rig.log.Lines(), std::vector<std::string>{"interstitial:attempt:game_complete:"});
   EXPECT_EQ(rig.music.paused, 1);
   EXPECT_EQ(rig.music.unpaused, 1);
   EXPECT_EQ(rig.policy.GamesSinceLastInterstitial(), 0);
@@ -191,7 +195,7 @@ TEST(AdsPolicy, ARewardedVideoClosedEarlyFailsWithItsText) {
   EXPECT_EQ(rewards, 0);
   EXPECT_EQ(failures, 1);
   EXPECT_FALSE(rig.policy.IsShowingAd());
-  EXPECT_EQ(rig.log.lines,
+  EXPECT_EQ(rig.log.Lines(),
             (std::vector<std::string>{"rv:attempt:revive:", "rv:fail:revive:Rewarded callback was not called"}));
 }
 

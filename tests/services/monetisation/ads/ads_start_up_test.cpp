@@ -23,8 +23,8 @@ std::shared_ptr<vantrel::ads::VantadsFeature> AdsFeature() {
 }
 
 TEST(AdsStartUp, TheShippedProvidersLoadAndEachBannerImpressionCountsOnce) {
-  std::unique_ptr<yolkrise::testing::AdvertLog> log;
-  yolkrise::testing::GameSession game([&] { log = std::make_unique<yolkrise::testing::AdvertLog>(); });
+  const yolkrise::testing::AdvertLog log;
+  yolkrise::testing::GameSession game;
   ASSERT_TRUE(game.StepUntilScene("GameScene", 30.0));
   game.StepSeconds(3.0);
   auto ads = AdsFeature();
@@ -36,7 +36,7 @@ TEST(AdsStartUp, TheShippedProvidersLoadAndEachBannerImpressionCountsOnce) {
   EXPECT_TRUE(vantrel::ads::AdsManager::IsInterstitialAvailable());
   EXPECT_TRUE(vantrel::ads::AdsManager::IsBannerAdActive());
   EXPECT_EQ(yolkrise::SaveFileAccessor::CurrentSaveFile()->AdImpressionData.TotalBannerImpressions, 1);
-  EXPECT_EQ(log->bannerImpressions, 1);
+  EXPECT_EQ(log.BannerImpressions(), 1);
 }
 
 TEST(AdsStartUp, TheSaveFilesCountersStopAtTheLargest32BitValue) {

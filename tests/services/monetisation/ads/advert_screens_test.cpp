@@ -19,6 +19,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/player_death_flow.hpp"
 #include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/player/player_controller.hpp"
 #include "services/monetisation/ads/vantads_feature.hpp"
@@ -29,6 +30,7 @@
 namespace {
 
 using yolkrise::GameFlowManager;
+using yolkrise::PlayerDeathFlow;
 using yolkrise::GameState;
 using yolkrise::GameStateUtility;
 
@@ -91,12 +93,12 @@ class HeadlessGame {
     return GameStateUtility::State == GameState::Death;
   }
   /// The title, a death, the revive control, and a second of the advert.
-  /// `log` hears the advert reports from the revive on, in place of the game's own logger.
-  bool ReviveAdvertOnScreen(yolkrise::IGameEventLog& log) {
+  /// `log` reads the game's advert reports from the revive on.
+  bool ReviveAdvertOnScreen(yolkrise::testing::AdvertLog& log) {
     if (!ReachTitleWithAdverts() || !DieInARun()) return false;
-    yolkrise::LogManager::Register(&log);
+    log = yolkrise::testing::AdvertLog();
     Ads()->SdkInitializer().Sdk().SetCountdownSeconds(kCountdownSeconds);
-    GameFlowManager::HandleReviveButtonPressed();
+    PlayerDeathFlow::HandleReviveButtonPressed();
     StepSeconds(1.0);
     return Ads()->SdkInitializer().Sdk().IsShowingAdvert();
   }
@@ -145,8 +147,8 @@ TEST(AdvertScreens, TheReviveAdvertShowsOverTheGameAndRevivesWhenWatchedThenTheT
   EXPECT_TRUE(game.StepUntil([] { return GameFlowManager::DidReviveInCurrentGame(); }, 6.0));
   EXPECT_EQ(GameStateUtility::State, GameState::Idle);
   EXPECT_FALSE(game.Ads()->SdkInitializer().Sdk().IsShowingAdvert());
-  ASSERT_FALSE(log.lines.empty());
-  EXPECT_EQ(log.lines.front(), "rv:attempt:revive:");
+  ASSERT_FALSE(log.Lines().empty());
+  EXPECT_EQ(log.Lines().front(), "rv:attempt:revive:");
 
   game.StepSeconds(0.2);
   ASSERT_TRUE(game.Screenshot(Picture("yolkrise_title_banner.png")));
@@ -164,7 +166,7 @@ TEST(AdvertScreens, ClosingTheReviveAdvertEarlyTakesTheFailedRevive) {
   game.TapClose();
   EXPECT_FALSE(game.Ads()->SdkInitializer().Sdk().IsShowingAdvert());
   EXPECT_FALSE(GameFlowManager::DidReviveInCurrentGame());
-  EXPECT_EQ(log.lines, (std::vector<std::string>{"rv:attempt:revive:", "rv:fail:revive:Rewarded callback was not called"}));
+  EXPECT_EQ(log.Lines(), (std::vector<std::string>{"rv:attempt:revive:", "rv:fail:revive:Rewarded callback was not called"}));
 }
 
 TEST(AdvertScreens, InAWindowTheWatchedAdvertWaitsForItsCloseControl) {

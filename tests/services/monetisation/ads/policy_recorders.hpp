@@ -1,33 +1,43 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "core/facades/log_manager.hpp"
 #include "core/facades/sound_service.hpp"
-#include "services/monetisation/ads/ad_provider.hpp"
+#include "tests/support/recorded_analytics.hpp"
 
 namespace yolkrise::testing {
 
-/// The analytics logger's advert handlers, as lines "<kind>:<state>:<placement>:<error>".
-struct AdvertLog : IGameEventLog {
-  std::vector<std::string> lines;
-  int bannerImpressions = 0;
-  AdvertLog() { LogManager::Register(this); }
-  ~AdvertLog() override { LogManager::Register(nullptr); }
-  static const char* Name(AdEventState state) {
-    return state == AdEventState::Attempt ? "attempt" : state == AdEventState::Fail ? "fail" : "success";
+/// The advert reports the analytics logger sent from the log's making on, read back from the
+/// recording networks (one network's copy of each): the attempts and failures to show as lines
+/// "<kind>:<state>:<placement>:<error>", and the paid banner impressions.
+class AdvertLog {
+ public:
+  std::vector<std::string> Lines() const {
+    std::vector<std::string> lines;
+    for (const auto& [name, kind] : {std::pair{"LTV_Ad_Interstitial", "interstitial"}, std::pair{"LTV_Ad_Video", "rv"}})
+      for (const RecordedAnalytics::Json& data : Reports(name))
+        if (data["state"] != "success")
+          lines.push_back(std::string(kind) + ":" + data["state"].get<std::string>() + ":" +
+                          data["source"].get<std::string>() + ":" + data.value("error_string", std::string()));
+    return lines;
   }
-  void HandleGameStart() override {}
-  void HandleInterstitialAd(const vantrel::ads::AdProvider*, AdEventState state, const std::string& source,
-                            const std::string& error) override {
-    lines.push_back(std::string("interstitial:") + Name(state) + ":" + source + ":" + error);
+  int BannerImpressions() const {
+    int count = 0;
+    for (const RecordedAnalytics::Json& data : Reports("LTV_Ad_Banner")) count += data["state"] == "success";
+    return count;
   }
-  void HandleRewardedVideo(const vantrel::ads::AdProvider*, AdEventState state, const std::string& source,
-                           const std::string& error, const std::string&) override {
-    lines.push_back(std::string("rv:") + Name(state) + ":" + source + ":" + error);
+
+ private:
+  std::vector<RecordedAnalytics::Json> Reports(const char* name) const {
+    std::vector<RecordedAnalytics::Json> reports;
+    for (const RecordedAnalytics::Json& line : m_recorded.Events(name))
+      if (line["network"] == "VrSessionLog") reports.push_back(line["data"]);
+    return reports;
   }
-  void HandleBannerAdImpressionEvent(const std::string&, double, std::int32_t) override { ++bannerImpressions; }
+
+  RecordedAnalytics m_recorded;
 };
 
 /// Counts the music's pauses and resumptions.

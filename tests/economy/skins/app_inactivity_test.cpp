@@ -12,7 +12,7 @@
 #include "core/facades/skin_progression_service.hpp"
 #include "core/settings/settings_store_utility.hpp"
 #include "economy/skins/return_user_skin_reward_popup.hpp"
-#include "economy/timed/app_inactivity_manager_component.hpp"
+#include "economy/skins/app_inactivity_manager_component.hpp"
 #include "engine/render/headless_backend.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/time/wall_clock.hpp"

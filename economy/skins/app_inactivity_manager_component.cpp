@@ -1,4 +1,4 @@
-#include "economy/timed/app_inactivity_manager_component.hpp"
+#include "economy/skins/app_inactivity_manager_component.hpp"
 
 #include <algorithm>
 

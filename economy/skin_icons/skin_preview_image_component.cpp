@@ -1,6 +1,6 @@
-#include "economy/skins/skin_preview_image_component.hpp"
+#include "economy/skin_icons/skin_preview_image_component.hpp"
 
-#include "economy/skins/skin_preview_utility.hpp"
+#include "economy/skin_icons/skin_preview_utility.hpp"
 
 namespace yolkrise {
 
