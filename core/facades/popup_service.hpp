@@ -51,14 +51,14 @@ class PopupService {
     if (s_manager) s_manager->Deinit();
   }
   static void ShowPopupWithName(const std::string& name) {
-    LogPopupShown(name);
+    LogManager::HandlePopupShow(name);
     if (s_manager) s_manager->ShowNamedPopup(name, false);
   }
   /// Shows the popup and answers its controller of type T; none when nothing was shown or
   /// the popup has no such controller.
   template <class T>
   static T* ShowPopupWithName(const std::string& name) {
-    LogPopupShown(name);
+    LogManager::HandlePopupShow(name);
     engine::GameObject* shown = s_manager ? s_manager->ShowNamedPopup(name, false) : nullptr;
     return shown ? shown->GetComponent<T>() : nullptr;
   }
@@ -72,9 +72,6 @@ class PopupService {
   static void ShowCreatedPopup(engine::ui::Popup* popup, bool instant) {
     if (s_manager) s_manager->ShowCreatedPopup(popup, instant);
   }
-
-  /// Reports the show of the popups the analytics count; other names are not reported.
-  static void LogPopupShown(const std::string& name);
 
  private:
   static inline vantrel::runtime::StaticSlot<IPopupManager*> s_manager;
