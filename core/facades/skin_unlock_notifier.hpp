@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/runtime/event.hpp"
+#include "core/runtime/static_state.hpp"
 
 namespace yolkrise {
 
@@ -8,17 +9,12 @@ namespace yolkrise {
 /// economy's skin progression raises them.
 class SkinUnlockNotifier {
  public:
-  static vantrel::runtime::Event<>& ChangePlayerNameSkinUnlocked() { return s_changePlayerName; }
-  static vantrel::runtime::Event<>& PurchaseNoAdsSkinUnlocked() { return s_purchaseNoAds; }
-  /// No subscribers (tests).
-  static void Reset() {
-    s_changePlayerName = {};
-    s_purchaseNoAds = {};
-  }
+  static vantrel::runtime::Event<>& ChangePlayerNameSkinUnlocked() { return s_changePlayerName.Get(); }
+  static vantrel::runtime::Event<>& PurchaseNoAdsSkinUnlocked() { return s_purchaseNoAds.Get(); }
 
  private:
-  static inline vantrel::runtime::Event<> s_changePlayerName;
-  static inline vantrel::runtime::Event<> s_purchaseNoAds;
+  static inline vantrel::runtime::StaticState<vantrel::runtime::Event<>> s_changePlayerName;
+  static inline vantrel::runtime::StaticState<vantrel::runtime::Event<>> s_purchaseNoAds;
 };
 
 }  // namespace yolkrise

@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <cstddef>
+#include <type_traits>
+#include <utility>
 
 namespace vantrel::runtime {
 
@@ -19,30 +21,34 @@ class StaticRegistry {
   static std::size_t Count();
 };
 
-/// A static slot of game state: the owner that installs itself into a facade, a flag, an
-/// override. It reads like the value it holds and is written only by assignment, which
-/// lists it with `StaticRegistry`; it starts out as a constant, so a slot is usable during
-/// static initialisation. For statics of static storage duration only: the registry keeps
-/// its address.
+/// A static slot of game state: the owner that installs itself into a facade, an answer a
+/// layer installs, a flag, an override, a value read from the configuration. It reads like
+/// the value it holds and is written only by assignment, which lists it with
+/// `StaticRegistry`; a slot of a constant-constructible value starts out as a constant, so it
+/// is usable during static initialisation. For statics of static storage duration only: the
+/// registry keeps its address.
 template <class T>
 class StaticSlot {
  public:
   constexpr StaticSlot() = default;
-  // Implicit, so that a slot is declared like the plain static it replaces: `= nullptr`.
-  constexpr explicit StaticSlot(T initial) : m_initial(initial), m_value(initial) {}
+  constexpr explicit StaticSlot(T initial) : m_initial(initial), m_value(std::move(initial)) {}
   StaticSlot(const StaticSlot&) = delete;
   StaticSlot& operator=(const StaticSlot&) = delete;
 
   StaticSlot& operator=(T value) {
     if (!m_listed.exchange(true, std::memory_order_acq_rel)) StaticRegistry::Add(this, &ResetSlot);
-    m_value = value;
+    m_value = std::move(value);
     return *this;
   }
 
-  operator T() const { return m_value; }  // NOLINT: implicit on purpose
-  T Get() const { return m_value; }
+  operator const T&() const { return m_value; }  // NOLINT: implicit on purpose
+  const T& Get() const { return m_value; }
   /// For a slot holding a pointer: the object it points at.
-  T operator->() const { return m_value; }
+  T operator->() const
+    requires std::is_pointer_v<T>
+  {
+    return m_value;
+  }
 
  private:
   static void ResetSlot(void* slot) {

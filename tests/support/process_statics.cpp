@@ -3,17 +3,9 @@
 #include "core/config/app_config_holder.hpp"
 #include "core/facades/app_info.hpp"
 #include "ui/popups/customer_support_launcher.hpp"
-#include "core/facades/game_flow_registration.hpp"
-#include "core/facades/lanternhub_service.hpp"
-#include "core/facades/server_time_utility.hpp"
-#include "core/facades/mini_game_launch.hpp"
 #include "core/facades/popup_service.hpp"
-#include "core/facades/current_unlocked_skins_facade.hpp"
-#include "core/facades/iap_country_utility.hpp"
-#include "core/facades/leaderboard_rank_utility.hpp"
 #include "services/monetisation/analytics/native_feature_toggle.hpp"
 #include "services/monetisation/analytics/user_consent_manager.hpp"
-#include "core/facades/watch_ad_coin_reward.hpp"
 #include "core/device/back_button_handlers.hpp"
 #include "core/features/global_context.hpp"
 #include "core/logging/log_utility.hpp"
@@ -46,7 +38,6 @@
 #include "economy/timed/daily_feature_reset_registry.hpp"
 #include "economy/timed/daily_login_bonus_service.hpp"
 #include "economy/timed/slot_machine_popup_controller.hpp"
-#include "core/facades/skin_unlock_notifier.hpp"
 #include "gameplay/bullets/bullet_pool_utility.hpp"
 #include "services/monetisation/analytics/analytics_game_played_today.hpp"
 #include "services/monetisation/analytics/analytics_persistence_utility.hpp"
@@ -78,12 +69,6 @@ void ResetCoreStatics() {
   vantrel::UserConsentManager::Reset();
   Localiser::Reset();
   vantrel::NativeFeatureToggle::Reset();
-  GameFlowRegistration::Install(nullptr);
-  MiniGameLaunch::Install({});
-  CurrentUnlockedSkinsFacade::Reset();
-  IAPCountryUtility::Install({});
-  SkinUnlockNotifier::Reset();
-  LeaderboardRankUtility::SetDeviceUserID("");
   vantrel::runtime::GameManagerFacade::Register(nullptr);
   vantrel::AppConfigHolder::SetConfig(nullptr);
   vantrel::threading::GlobalDispatcher::Reset();
@@ -137,9 +122,6 @@ void ResetEngineStatics() {
 
 // The analytics' own statics and the online facades they read.
 void ResetAnalyticsStatics() {
-  vantrel::online::LocationFeature::Reset();
-  vantrel::online::LanternhubService::Install({});
-  vantrel::online::ServerTimeUtility::Install({});
   vantrel::analytics::InstallReferrerTracker::Reset();
   LogManagerComponent::DidTapPushNotification = false;
   PlayerSessionTracker::Reset();
@@ -151,7 +133,6 @@ void ResetAnalyticsStatics() {
 void ResetEconomyStatics() {
   DailyFeatureResetRegistry::Reset();
   DailyLoginBonusService::Reset();
-  WatchAdCoinReward::Coins = WatchAdCoinReward::kDefault;
   AnalyticsGamePlayedToday::Reset();
   AnalyticsPersistenceUtility::Register(nullptr);
 }
