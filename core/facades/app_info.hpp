@@ -45,7 +45,7 @@ class AppInfo {
  private:
   static inline vantrel::runtime::StaticSlot<IAppInfoService*> s_service;
   static inline std::mutex s_mutex;
-  static inline std::string s_version;
+  static inline vantrel::runtime::StaticSlot<std::string> s_version;
 };
 
 }  // namespace vantrel

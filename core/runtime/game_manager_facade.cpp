@@ -1,5 +1,6 @@
 #include "core/runtime/game_manager_facade.hpp"
 
+#include "core/runtime/static_slot.hpp"
 #include "engine/object/component.hpp"
 #include "engine/object/ref.hpp"
 
@@ -7,16 +8,16 @@ namespace vantrel::runtime {
 
 namespace {
 // The manager is a component: its handle tells when it was destroyed.
-IGameManager* s_manager = nullptr;
-engine::Ref<engine::Component> s_owner;
+StaticSlot<IGameManager*> s_manager;
+StaticSlot<engine::Ref<engine::Component>> s_owner;
 
-IGameManager* Manager() { return s_owner ? s_manager : nullptr; }
+IGameManager* Manager() { return s_owner.Get() ? s_manager.Get() : nullptr; }
 }  // namespace
 
 void GameManagerFacade::Register(IGameManager* manager) {
   engine::Component* owner = dynamic_cast<engine::Component*>(manager);
   s_manager = owner ? manager : nullptr;
-  s_owner = owner;
+  s_owner = engine::Ref<engine::Component>(owner);
 }
 
 bool GameManagerFacade::IsInitialized() {

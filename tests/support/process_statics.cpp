@@ -1,7 +1,5 @@
 #include "tests/support/process_statics.hpp"
 
-#include "core/config/app_config_holder.hpp"
-#include "core/facades/app_info.hpp"
 #include "ui/popups/customer_support_launcher.hpp"
 #include "core/facades/popup_service.hpp"
 #include "services/monetisation/analytics/native_feature_toggle.hpp"
@@ -12,7 +10,6 @@
 #include "core/logging/toast.hpp"
 #include "core/models/type_resolver.hpp"
 #include "core/runtime/static_slot.hpp"
-#include "core/runtime/game_manager_facade.hpp"
 #include "core/threading/global_dispatcher.hpp"
 #include "core/utility/guard.hpp"
 #include "engine/analytics/analytics_event_recorder.hpp"
@@ -65,12 +62,9 @@ void ResetCoreStatics() {
   SlotMachinePopupController::ResetSpinning();
   engine::SpriteAtlasRequests::Reset();
   CustomerSupportLauncher::Reset();
-  vantrel::AppInfo::SetVersion("");
   vantrel::UserConsentManager::Reset();
   Localiser::Reset();
   vantrel::NativeFeatureToggle::Reset();
-  vantrel::runtime::GameManagerFacade::Register(nullptr);
-  vantrel::AppConfigHolder::SetConfig(nullptr);
   vantrel::threading::GlobalDispatcher::Reset();
   vantrel::features::GlobalContext::Set(nullptr);
   vantrel::models::TypeResolver::Reset();
