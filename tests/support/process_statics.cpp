@@ -57,14 +57,9 @@ namespace yolkrise::testing {
 
 namespace {
 
-// The core's statics that are more than a slot: lists, handlers, flags with a setter.
+// The core's statics that are more than a slot: the dispatcher and the context it runs
+// routines on, the model types, and the switches other threads read.
 void ResetCoreStatics() {
-  SlotMachinePopupController::ResetSpinning();
-  engine::SpriteAtlasRequests::Reset();
-  CustomerSupportLauncher::Reset();
-  vantrel::UserConsentManager::Reset();
-  Localiser::Reset();
-  vantrel::NativeFeatureToggle::Reset();
   vantrel::threading::GlobalDispatcher::Reset();
   vantrel::features::GlobalContext::Set(nullptr);
   vantrel::models::TypeResolver::Reset();
@@ -88,7 +83,11 @@ void ResetGameplayFacades() {
 }
 
 // The screens' own statics.
-void ResetScreenStatics() { ConfettiManager::Reset(); }
+void ResetScreenStatics() {
+  ConfettiManager::Reset();
+  CustomerSupportLauncher::Reset();
+  Localiser::Reset();
+}
 
 // The platform's stand-ins that tests set, and the engine's caches.
 void ResetEngineStatics() {
@@ -103,6 +102,7 @@ void ResetEngineStatics() {
   engine::Profiler::ResetTotals();
   engine::Resources::Clear();
   engine::SpriteLibrary::Clear();
+  engine::SpriteAtlasRequests::Reset();
   engine::Log::SetConsoleEnabled(true);
   engine::Log::SetConsoleLevel(engine::LogLevel::Info);
   engine::UrlOpener::Reset();
@@ -114,8 +114,10 @@ void ResetEngineStatics() {
   engine::ui::PopupDatabase::Clear();
 }
 
-// The analytics' own statics and the online facades they read.
+// The analytics' own statics, and the consent and native toggles they follow.
 void ResetAnalyticsStatics() {
+  vantrel::UserConsentManager::Reset();
+  vantrel::NativeFeatureToggle::Reset();
   vantrel::analytics::InstallReferrerTracker::Reset();
   LogManagerComponent::DidTapPushNotification = false;
   PlayerSessionTracker::Reset();
@@ -125,13 +127,14 @@ void ResetAnalyticsStatics() {
 
 // The economy's registries and trackers.
 void ResetEconomyStatics() {
+  SlotMachinePopupController::ResetSpinning();
   DailyFeatureResetRegistry::Reset();
   DailyLoginBonusService::Reset();
   AnalyticsGamePlayedToday::Reset();
   AnalyticsPersistenceUtility::Register(nullptr);
 }
 
-// The back button's handlers of components gone with their test's world, and the load-in flags.
+// The back button's handlers of components gone with their test's world.
 void ResetDeviceStatics() {
   vantrel::device::BackButtonHandlers::Clear();
 }
