@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/animation_clip.hpp"
+#include "engine/animation/animation_clip.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_library.hpp"
 #include "engine/serialization/json_fields.hpp"

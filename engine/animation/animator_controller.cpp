@@ -1,4 +1,4 @@
-#include "engine/render/animator_controller.hpp"
+#include "engine/animation/animator_controller.hpp"
 
 #include <algorithm>
 
