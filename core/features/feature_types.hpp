@@ -10,7 +10,7 @@
 #include "core/features/feature.hpp"
 #include "core/features/feature_list.hpp"
 #include "core/runtime/static_slot.hpp"
-#include "engine/serialization/json_fields.hpp"
+#include "engine/serialization/json_fwd.hpp"
 
 namespace vantrel::features {
 

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "core/config/shared_app_config.hpp"
 #include "core/facades/location_service.hpp"
 #include "services/monetisation/analytics/native_feature_toggle.hpp"
