@@ -3,7 +3,7 @@
 #include <string>
 #include <thread>
 
-#include "core/runtime/game_manager_component.hpp"
+#include "core/startup/game_manager_component.hpp"
 #include "core/runtime/singleton_behaviour.hpp"
 #include "engine/loop/world.hpp"
 #include "engine/scene/component_registry.hpp"

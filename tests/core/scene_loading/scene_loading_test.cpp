@@ -7,7 +7,7 @@
 #include "core/logging/log_utility.hpp"
 #include "core/register_components.hpp"
 #include "core/runtime/game_component.hpp"
-#include "core/runtime/game_manager_component.hpp"
+#include "core/startup/game_manager_component.hpp"
 #include "core/runtime/vantrel_behaviour.hpp"
 #include "core/scene_loading/async_scene_loader.hpp"
 #include "core/scene_loading/loading_visualiser_canvas_component.hpp"

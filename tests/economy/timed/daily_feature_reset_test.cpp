@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/persistence/saved_record_reader.hpp"
-#include "core/runtime/game_manager_component.hpp"
+#include "core/startup/game_manager_component.hpp"
 #include "economy/timed/daily_feature_reset_component.hpp"
 #include "economy/timed/daily_feature_reset_identity_component.hpp"
 #include "economy/timed/daily_feature_reset_registry.hpp"

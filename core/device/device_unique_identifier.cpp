@@ -1,17 +1,18 @@
-#include "core/facades/app_info.hpp"
+#include "core/device/device_unique_identifier.hpp"
 
 #include <cstdio>
 #include <random>
+#include <string_view>
 
 #include "core/settings/settings_store_utility.hpp"
 
-namespace vantrel {
+namespace vantrel::device {
 
 namespace {
 constexpr std::string_view kDeviceIdentifierKey = "DeviceUniqueIdentifier";
 }
 
-std::string AppInfo::DeviceUniqueIdentifier() {
+std::string DeviceUniqueIdentifier::Get() {
   std::string stored = SettingsStoreUtility::GetString(kDeviceIdentifierKey, "");
   if (!stored.empty()) return stored;
   std::random_device entropy;
@@ -25,4 +26,4 @@ std::string AppInfo::DeviceUniqueIdentifier() {
   return made;
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::device

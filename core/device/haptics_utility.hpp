@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/runtime/static_slot.hpp"
+
 namespace yolkrise {
 
 /// Where vibrations go instead of the device (tests and tools record them).
@@ -45,7 +47,7 @@ class HapticsUtility {
   static bool CanVibrate();
 
  private:
-  static inline IHaptics* s_haptics = nullptr;
+  static inline vantrel::runtime::StaticSlot<IHaptics*> s_haptics;
 };
 
 }  // namespace yolkrise

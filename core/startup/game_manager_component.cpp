@@ -1,4 +1,4 @@
-#include "core/runtime/game_manager_component.hpp"
+#include "core/startup/game_manager_component.hpp"
 
 #include "core/assets/addressed_asset_instantiator.hpp"
 #include "core/logging/build_info.hpp"

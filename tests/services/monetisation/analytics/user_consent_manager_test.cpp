@@ -2,7 +2,7 @@
 // because the settings store is written at once.
 #include <gtest/gtest.h>
 
-#include "core/facades/user_consent_manager.hpp"
+#include "services/monetisation/analytics/user_consent_manager.hpp"
 #include "tests/support/persistent_sandbox.hpp"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "core/facades/haptics_utility.hpp"
+#include "core/device/haptics_utility.hpp"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "core/facades/customer_support_launcher.hpp"
+#include "ui/popups/customer_support_launcher.hpp"
 
 #include "core/config/shared_app_config.hpp"
 #include "core/facades/querymate_plugin.hpp"

@@ -1,4 +1,4 @@
-#include "core/facades/local_notification_service.hpp"
+#include "economy/timed/local_notification_service.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "core/facades/native_feature_toggle.hpp"
+#include "services/monetisation/analytics/native_feature_toggle.hpp"
 
 #include <functional>
 

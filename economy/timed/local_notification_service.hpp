@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/runtime/static_slot.hpp"
+
 namespace yolkrise {
 
 /// What the notifications know of the notification that last opened the app.
@@ -52,7 +54,7 @@ class LocalNotificationService {
   static void LogReturnUserSkinUnlock(const std::string& skinKey, std::int64_t secondsAway);
 
  private:
-  static inline const ILastNotificationIntent* s_intent = nullptr;
+  static inline vantrel::runtime::StaticSlot<const ILastNotificationIntent*> s_intent;
 };
 
 }  // namespace yolkrise

@@ -5,6 +5,7 @@
 #include "core/runtime/context.hpp"
 #include "core/runtime/event.hpp"
 #include "core/runtime/game_component.hpp"
+#include "core/runtime/game_manager_facade.hpp"
 #include "core/runtime/singleton_behaviour.hpp"
 
 namespace vantrel::runtime {
@@ -16,14 +17,16 @@ namespace vantrel::runtime {
 /// marks itself initialised and raises `InitilisationComplete` once.
 ///
 /// It is also the routine context of chains of steps and of static loaders.
-class GameManagerComponent : public SingletonBehaviour<GameManagerComponent>, public IContext {
+class GameManagerComponent : public SingletonBehaviour<GameManagerComponent>,
+                             public IContext,
+                             public IGameManager {
   ENGINE_COMPONENT("GameManagerComponent")
  public:
   using InitialisationCompleteHandler = Delegate<void(GameManagerComponent&)>;
 
-  bool IsInitialized() const { return m_isInitialized; }
+  bool IsInitialized() const override { return m_isInitialized; }
   /// Raised once, when every component has been initialised (the name is spelled so).
-  Event<GameManagerComponent&>& InitilisationComplete() { return m_initilisationComplete; }
+  Event<GameManagerComponent&>& InitilisationComplete() override { return m_initilisationComplete; }
 
   engine::RoutineHandle StartRoutine(engine::Routine routine) override {
     return Component::StartRoutine(std::move(routine));

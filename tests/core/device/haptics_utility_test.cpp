@@ -1,7 +1,7 @@
 // Vibrations gated by the Android version and the player's vibration setting.
 #include <gtest/gtest.h>
 
-#include "core/facades/haptics_utility.hpp"
+#include "core/device/haptics_utility.hpp"
 #include "core/persistence/save_file_accessor.hpp"
 #include "engine/platform/vibration.hpp"
 #include "tests/support/game_session.hpp"

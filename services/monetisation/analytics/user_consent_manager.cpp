@@ -1,4 +1,4 @@
-#include "core/facades/user_consent_manager.hpp"
+#include "services/monetisation/analytics/user_consent_manager.hpp"
 
 #include <algorithm>
 
