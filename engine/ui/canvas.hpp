@@ -8,6 +8,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/ui_turn.hpp"
 
 namespace engine {
 class Camera;
@@ -29,7 +30,8 @@ struct UiElement {
   float alpha = 1.0f;
   bool blocksRaycasts = true;
   bool interactable = true;
-  std::optional<Rect> clip;  // screen pixels
+  std::optional<Rect> clip;  // screen pixels, upright: a mask clips the box it is laid out in
+  UiTurn turn;               // the rotations of the element and the elements above it
 };
 
 /// The root of a tree of UI elements. Its rectangle is the screen (or its camera's viewport)
@@ -38,6 +40,7 @@ struct UiElement {
 /// (logarithmically, 0 width to 1 height). It draws its tree in hierarchy order (later
 /// siblings over earlier ones) through the render system, sorted with other renderers by
 /// its sorting layer and order. A canvas below another canvas is part of that one's tree.
+/// While the screen reserves a bottom strip, a canvas lays out and scales in what is above it.
 class Canvas final : public Renderer {
   ENGINE_COMPONENT("Canvas")
  public:
@@ -50,6 +53,10 @@ class Canvas final : public Renderer {
   void SetReferenceResolution(Vec2 size) { m_referenceResolution = size; }
   float MatchWidthOrHeight() const { return m_match; }
   void SetMatchWidthOrHeight(float match) { m_match = match; }
+  /// Whether the canvas covers the screen's reserved bottom strip too (the system's own
+  /// overlays); the game's canvases lay out above it.
+  bool CoversReservedStrip() const { return m_coversReservedStrip; }
+  void SetCoversReservedStrip(bool covers) { m_coversReservedStrip = covers; }
 
   /// No canvas above it.
   bool IsRootCanvas() const;
@@ -90,6 +97,7 @@ class Canvas final : public Renderer {
   Ref<Camera> m_worldCamera;
   Vec2 m_referenceResolution{1280.0f, 720.0f};
   float m_match = 0.5f;
+  bool m_coversReservedStrip = false;
 };
 
 }  // namespace engine::ui

@@ -107,8 +107,8 @@ TEST_F(SlotMachinePopup, MidSpinThreeRowsRollUnderTheSkinPrizeWithTheSpinOffAndT
     EXPECT_FALSE(popup->SlotRows()[i]->HasStopped());
   }
   ASSERT_TRUE(image);
-  // The crow's dark icon fills the prize frame above the rows.
-  EXPECT_LT(image->At(640, 360 - 170).r, 120);
+  // The crow's dark icon fills the prize frame above the rows (laid out above the banner).
+  EXPECT_LT(image->At(640, 360 - 215).r, 120);
 }
 
 TEST_F(SlotMachinePopup, TheRightRowStopsLastTheCoinsFlyAfterItsStopAndTheButtonsReturnASecondLater) {
