@@ -29,9 +29,10 @@
 namespace {
 
 // The unoptimised build with the sanitizers plays many times slower: it plays fewer levels,
-// with the same checks. Twenty still bring every kind of level (the mini-game, the slot
-// machine's) into the first half of the run, which the peaks are compared with.
-constexpr int kLevels = engine::kIsDebugBuild ? 20 : 50;
+// with the same checks. Twenty-four still bring every kind of level (the mini-game, the slot
+// machine's) and the tenth level's post-game chain, which keeps one routine more from then on,
+// into the first half of the run, which the peaks are compared with.
+constexpr int kLevels = engine::kIsDebugBuild ? 24 : 50;
 
 std::size_t SubtreeSize(const engine::Transform& transform) {
   std::size_t size = 1;

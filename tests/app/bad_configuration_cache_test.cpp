@@ -82,7 +82,7 @@ TEST(BadConfigurationCache, HugeCountsAndAmountsPlayWithinAQuarterGigabyte) {
             std::string::npos) << output;
   EXPECT_NE(output.find("Configuration: SlotsRewardConfig[1].RewardDetails '99999999999999999999999' is outside"),
             std::string::npos) << output;
-  EXPECT_NE(output.find("level 5"), std::string::npos) << output;
+  EXPECT_NE(output.find("Level 5: won"), std::string::npos) << output;
 
   const auto save = yolkrise::PersistenceService::DecryptString<yolkrise::SaveFile>(
       engine::ReadWholeFile(data / "PersistentData" / "YOLKRISE_SAVE_FILE").value_or(""));

@@ -31,8 +31,12 @@ void WriteSaveAtLevel(const fs::path& data, std::int32_t level) {
   save.LevelProgressionData.CurrentClassicLevel = level;
   save.LevelProgressionData.SaveDataVersionString = "1.0";
   const std::string encoded = vantrel::security::SaveDataEncoder::Default().Encode(save);
-  for (const char* name : {"YOLKRISE_SAVE_FILE", "YOLKRISE_SAVE_FILE.bak"})
-    ASSERT_TRUE(engine::WriteFileAtomically(data / "PersistentData" / name, encoded));
+  // A short first start may end before its first save, so the folder may not be there yet.
+  fs::create_directories(data / "PersistentData");
+  for (const char* name : {"YOLKRISE_SAVE_FILE", "YOLKRISE_SAVE_FILE.bak"}) {
+    const engine::FileResult written = engine::WriteFileAtomically(data / "PersistentData" / name, encoded);
+    ASSERT_TRUE(written.Ok()) << written.error;
+  }
 }
 
 TEST(UnplayableLevels, DataWithoutAPlayableLevelFallsBackAndTheFirstLevelIsWon) {
