@@ -78,6 +78,7 @@ float Canvas::ScaleFactor() const {
   const Rect area = PixelArea();
   if (m_referenceResolution.x <= 0.0f || m_referenceResolution.y <= 0.0f || area.width <= 0.0f || area.height <= 0.0f)
     return 1.0f;
+  if (m_expand) return std::min(area.width / m_referenceResolution.x, area.height / m_referenceResolution.y);
   const float byWidth = std::log2(area.width / m_referenceResolution.x);
   const float byHeight = std::log2(area.height / m_referenceResolution.y);
   return std::exp2(math::Lerp(byWidth, byHeight, math::Clamp01(m_match)));
