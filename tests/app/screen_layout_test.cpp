@@ -15,6 +15,7 @@
 #include "engine/ui/text.hpp"
 #include "economy/store/player_skin_store_list_ui_controller.hpp"
 #include "economy/store/player_skin_store_ui_controller.hpp"
+#include "core/startup/game_context.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/toggle.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
@@ -22,6 +23,7 @@
 #include "gameplay/flow/i_game_scene.hpp"
 #include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/player/player_controller.hpp"
+#include "services/monetisation/ads/vantads_feature.hpp"
 #include "tests/support/headless_game.hpp"
 #include "ui/localisation/localiser.hpp"
 
@@ -159,6 +161,37 @@ TEST_P(ScreenLayout, EveryScreenKeepsItsTextsInTheirBoxesAndTheBannerStripFree) 
   InLanguage("pt-br");
   game.StepSeconds(0.5);
   game.Check("game_over");
+}
+
+TEST_P(ScreenLayout, TheLevelEndAndTheReturningTitleKeepTheirTextsInTheirBoxesAndTheBannerStripFree) {
+  const auto [width, height] = GetParam();
+  Game game(width, height);
+  ASSERT_TRUE(game.ReachTitleWithAdverts());
+  GameFlowManager::HandleStartButtonPressed(true);
+  game.StepSeconds(1.0);
+  ASSERT_EQ(GameStateUtility::State, GameState::InGame);
+  GameFlowManager::HandlePlayerCrossedLevelEnd();
+  game.StepSeconds(4.0);  // the landing, then the screen and its coins
+  for (const char* language : {"en", "pt-br"}) {
+    SCOPED_TRACE(language);
+    InLanguage(language);
+    game.StepSeconds(0.3);
+    game.Check("level_end");
+  }
+  GameFlowManager::HandleNextLevelButtonPressed();
+  // The title again, once the interstitial between the levels has played.
+  auto showingAdvert = [] {
+    return yolkrise::GameContext::FindFeature<vantrel::ads::VantadsFeature>()->SdkInitializer().Sdk().IsShowingAdvert();
+  };
+  ASSERT_TRUE(game.StepUntil(showingAdvert, 10.0));
+  ASSERT_TRUE(game.StepUntil([&] { return GameStateUtility::State == GameState::Idle && !showingAdvert(); }, 20.0));
+  game.StepSeconds(1.0);
+  for (const char* language : {"en", "pt-br"}) {
+    SCOPED_TRACE(language);
+    InLanguage(language);
+    game.StepSeconds(0.3);
+    game.Check("title_returning");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenLayout, ::testing::Values(std::pair{1280, 720}, std::pair{800, 600}),
