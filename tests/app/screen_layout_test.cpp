@@ -16,7 +16,10 @@
 #include "economy/store/player_skin_store_list_ui_controller.hpp"
 #include "economy/store/player_skin_store_ui_controller.hpp"
 #include "core/startup/game_context.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/toggle.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/flow/game_mode_launcher.hpp"
@@ -96,6 +99,14 @@ class Game : public yolkrise::testing::HeadlessGame {
 };
 
 // As the language popup switches it.
+// Where the bird's picture is on the screen.
+Rect BirdOnScreen() {
+  const engine::Bounds bounds = GameFlowManager::Player()->GetGameObject().GetComponentInChildren<engine::SpriteRenderer>()->GetBounds();
+  const engine::Camera* camera = engine::Camera::Main();
+  const engine::Vec3 low = camera->WorldToScreenPoint(bounds.Min()), high = camera->WorldToScreenPoint(bounds.Max());
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
 void InLanguage(const char* code) {
   yolkrise::Localiser::AddCurrentlyAvailableLanguages();
   yolkrise::Localiser::SetCurrentLanguage(code);
@@ -151,7 +162,14 @@ TEST_P(ScreenLayout, EveryScreenKeepsItsTextsInTheirBoxesAndTheBannerStripFree) 
 
   InLanguage("en");
   GameFlowManager::HandleStartButtonPressed(true);
-  game.StepSeconds(3.0);  // past the zone banner
+  game.StepSeconds(1.0);
+  // The zone's banner shows above the bird, not over it.
+  engine::GameObject* intro = game.World().FindGameObject("LevelIntro");
+  ASSERT_NE(intro, nullptr);
+  ASSERT_GT(intro->GetComponent<engine::ui::CanvasGroup>()->Alpha(), 0.5f);
+  EXPECT_FALSE(Overlaps(intro->GetComponent<engine::ui::RectTransform>()->ScreenRect(), BirdOnScreen()));
+  game.Check("level_intro");
+  game.StepSeconds(2.0);  // past the zone banner
   ASSERT_EQ(GameStateUtility::State, GameState::InGame);
   game.Check("hud");
   GameFlowManager::Player()->HandlePlayerDeath();
