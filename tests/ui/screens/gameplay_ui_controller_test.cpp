@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/object/game_object.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/slider.hpp"
 #include "gameplay/fever/fever_mode_tier_data.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
@@ -156,6 +157,28 @@ TEST_F(HeadsUpDisplay, ScreenshotInFeverTierTwo) {
   ASSERT_TRUE(png);
   EXPECT_EQ(png->Width(), 1280);
   EXPECT_EQ(TextOf("Score"), "1250");
+}
+
+// The challenge's line takes the place of the score, which these games hide, clear of the
+// progress bar that a mini-game shows.
+TEST(HeadsUpDisplayText, TheChallengeLineSitsClearOfTheProgressBar) {
+  for (const GameType type : {GameType::MiniGame, GameType::Normal}) {
+    yolkrise::GameFlowManager::SetGameType(type);
+    yolkrise::testing::ScreenWorld world;
+    engine::GameObject& root = world.Load("Prefabs/Screens/Gameplay");
+    world.Step();
+    if (type == GameType::Normal) {
+      EXPECT_FALSE(yolkrise::testing::ScreenWorld::Shown(root, "Challenge"));
+      continue;
+    }
+    ASSERT_TRUE(yolkrise::testing::ScreenWorld::Shown(root, "Challenge"));
+    ASSERT_TRUE(yolkrise::testing::ScreenWorld::Shown(root, "LevelRow/Bar"));
+    const engine::Rect text = yolkrise::testing::ScreenWorld::Find(root, "Challenge")->GetComponent<engine::ui::RectTransform>()->ScreenRect();
+    const engine::Rect row = yolkrise::testing::ScreenWorld::Find(root, "LevelRow")->GetComponent<engine::ui::RectTransform>()->ScreenRect();
+    EXPECT_GE(text.y, row.y + row.height) << "above the bar's row";
+    ASSERT_TRUE(world.SaveScreenshot(std::filesystem::temp_directory_path() / "yolkrise_hud_mini_game.png"));
+  }
+  yolkrise::GameFlowManager::SetGameType(GameType::Normal);
 }
 
 }  // namespace
