@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/facades/popup_service.hpp"
@@ -17,6 +18,8 @@
 #include "economy/store/player_skin_store_ui_controller.hpp"
 #include "core/startup/game_context.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/headless_backend.hpp"
+#include "engine/render/render_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
@@ -48,6 +51,14 @@ bool Inside(const Rect& inner, const Rect& outer, float slack) {
 class Game : public yolkrise::testing::HeadlessGame {
  public:
   Game(int width, int height) { DrawAt(width, height); }
+
+  /// As a player drags the window to another size.
+  bool Resize(int width, int height) {
+    auto* backend = dynamic_cast<engine::HeadlessBackend*>(&World().GetSystem<engine::RenderSystem>()->Backend());
+    if (!backend || !backend->Resize(width, height)) return false;
+    StepSeconds(0.2);
+    return engine::Screen::Width() == width && engine::Screen::Height() == height;
+  }
 
   /// Saves the frame, then checks every text and control of the game's canvases on it.
   void Check(const std::string& screen) {
@@ -209,6 +220,23 @@ TEST_P(ScreenLayout, TheLevelEndAndTheReturningTitleKeepTheirTextsInTheirBoxesAn
     InLanguage(language);
     game.StepSeconds(0.3);
     game.Check("title_returning");
+  }
+}
+
+// One session whose window goes from the phone's size to a smaller, squarer one and back:
+// every screen is laid out again each time, nothing kept from the size before.
+TEST(ScreenLayoutResized, TheTitleAndItsSettingsFollowTheWindowToAnotherSizeAndBack) {
+  Game game(1280, 720);
+  ASSERT_TRUE(game.ReachTitleWithAdverts());
+  for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 720}, std::pair{800, 600}}) {
+    SCOPED_TRACE(width);
+    ASSERT_TRUE(game.Resize(width, height));
+    game.Check("resized_title");
+    yolkrise::PopupService::ShowPopupWithName("Settings");
+    game.StepSeconds(1.0);
+    game.Check("resized_settings");
+    yolkrise::PopupService::HidePopupWithName("Settings", true);
+    game.StepSeconds(0.5);
   }
 }
 
