@@ -23,7 +23,8 @@ AutoplayRunResult RunAutoplay(const LaunchOptions& options, const AutoplayHooks&
     if (engine::RenderSystem* render = session.Render()) render->SetDrawsEachFrame(false);
   engine::GameObject& botObject = session.World().CreateGameObject("AutoplayBot");
   session.World().DontDestroyOnLoad(botObject);
-  botObject.AddComponent<AutoplayBot>();
+  AutoplayBot& bot = botObject.AddComponent<AutoplayBot>();
+  bot.SetSeed(options.seed.value_or(0));
 
   AutoplayTracker tracker;
   std::size_t told = 0;

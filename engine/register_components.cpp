@@ -1,5 +1,6 @@
 #include "engine/register_components.hpp"
 
+#include "engine/animation/animator.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/camera/follow_camera.hpp"
 #include "engine/physics/box_collider2d.hpp"
@@ -7,7 +8,6 @@
 #include "engine/physics/edge_collider2d.hpp"
 #include "engine/physics/polygon_collider2d.hpp"
 #include "engine/physics/rigidbody2d.hpp"
-#include "engine/render/animator.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/atlas_sprite_binder.hpp"
@@ -15,6 +15,7 @@
 #include "engine/render/text_renderer.hpp"
 #include "engine/render/trail_renderer.hpp"
 #include "engine/scene/component_registry.hpp"
+#include "engine/scene/field_binder.hpp"
 #include "engine/video/video_player.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"

@@ -1,6 +1,7 @@
 #include "ui/register_components.hpp"
 
 #include "engine/scene/component_registry.hpp"
+#include "engine/scene/field_binder.hpp"
 #include "engine/ui/rich_text_sprites.hpp"
 #include "ui/audio/audio_manager_component.hpp"
 #include "ui/audio/audio_source_component.hpp"

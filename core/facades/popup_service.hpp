@@ -31,6 +31,8 @@ class IPopupManager {
   virtual engine::ui::Popup* GetPopup(const std::string& /*name*/) { return nullptr; }
   /// Shows a popup made by `GetPopup`, outside the registry.
   virtual void ShowCreatedPopup(engine::ui::Popup* /*popup*/, bool /*instant*/) {}
+  /// Whether the popup of that name was shown by name and is still on screen.
+  virtual bool IsShownByName(const std::string& /*name*/) const { return false; }
 };
 
 /// The popup facade of the UI shell. Forwards to the registered popup manager and does
@@ -49,9 +51,13 @@ class PopupService {
   static void Deinit() {
     if (s_manager) s_manager->Deinit();
   }
-  static void ShowPopupWithName(const std::string& name) {
+  /// Shows the popup; true when it is on screen afterwards (shown now or already showing).
+  /// A caller that sets flags or waits for the popup does so only on true, so a popup that
+  /// cannot be shown (no link asset, no template) leaves nothing waiting for it.
+  static bool ShowPopupWithName(const std::string& name) {
     LogPopupShown(name);
-    if (s_manager) s_manager->ShowNamedPopup(name, false);
+    if (!s_manager) return false;
+    return s_manager->ShowNamedPopup(name, false) != nullptr || s_manager->IsShownByName(name);
   }
   /// Shows the popup and answers its controller of type T; none when nothing was shown or
   /// the popup has no such controller.

@@ -9,7 +9,7 @@
 
 #include "core/features/feature.hpp"
 #include "core/features/feature_list.hpp"
-#include "engine/serialization/json_fields.hpp"
+#include "engine/serialization/json_fwd.hpp"
 
 namespace vantrel::features {
 

@@ -6,12 +6,13 @@
 #include <system_error>
 
 #include "core/logging/log_utility.hpp"
-#include "core/persistence/persistence_service.hpp"
+#include "core/persistence/saved_record_reader.hpp"
 #include "core/persistence/save_file_hash_validator.hpp"
 #include "core/persistence/unusable_save_copies.hpp"
 #include "core/storage/json_file_writer.hpp"
 #include "core/utility/profiler_utility.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "engine/ui/native_dialog.hpp"
 
 namespace yolkrise {
@@ -120,6 +121,12 @@ void PersistenceManagerComponent::Save(const std::string& path, SaveSource data)
   m_pendingData[path] = std::move(data);
   if (std::find(pendingWriteKeys.begin(), pendingWriteKeys.end(), path) != pendingWriteKeys.end()) return;
   pendingWriteKeys.push_back(path);
+  // Once the game is pausing or quitting there may be no next frame: what the other
+  // components save on the way out (the force-quit flag) is written before they return.
+  if (m_writesAtOnce) {
+    WritePending(path);
+    return;
+  }
   StartDeferredWrite(path);
 }
 
@@ -233,9 +240,13 @@ void PersistenceManagerComponent::OnDisable() {
 }
 
 void PersistenceManagerComponent::OnApplicationPause(bool paused) {
+  m_writesAtOnce = paused;
   if (paused) FlushPendingWrites();
 }
 
-void PersistenceManagerComponent::OnApplicationQuit() { FlushPendingWrites(); }
+void PersistenceManagerComponent::OnApplicationQuit() {
+  m_writesAtOnce = true;
+  FlushPendingWrites();
+}
 
 }  // namespace yolkrise

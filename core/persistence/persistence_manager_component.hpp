@@ -97,6 +97,8 @@ class PersistenceManagerComponent : public vantrel::runtime::VantrelBehaviour,
   std::vector<std::string> pendingWriteKeys;
   std::map<std::string, SaveSource> m_pendingData;
   std::vector<QueuedSave> queuedSaves;
+  /// From a pause until the resume, and from the quit on: saves are written when asked for.
+  bool m_writesAtOnce = false;
   bool isSavingEnabled = !holdSavesUntilValidScene;
   int m_sceneLoadedSubscription = 0;
   /// Paths whose last write failed; the player was told while any is left.

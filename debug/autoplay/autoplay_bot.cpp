@@ -79,6 +79,7 @@ void AutoplayBot::Update() {
     m_framesBetweenGames = 0;
     m_nextPressAt = kPressIntervalFrames;
     m_pressesBetweenGames = 0;
+    m_drawnOffer = nullptr;
     // A lay-egg hint stops the bird until the control is pressed, as it asks.
     const float x = bird->GetTransform().Position().x;
     m_stillFrames = std::abs(x - m_lastX) < kStillDistance ? m_stillFrames + 1 : 0;
@@ -114,10 +115,9 @@ bool AutoplayBot::AnswerWaitingPopup() {
   for (const engine::ui::Popup* popup : popups) {
     if (!popup->IsShowing() || popup->Visibility() < 1.0f) continue;
     const auto* screen = popup->GetGameObject().GetComponent<IMainControlScreen>();
-    if (const engine::GameObject* control = screen ? screen->MainControl() : nullptr) {
-      m_pressAt = control->GetComponent<engine::ui::RectTransform>()->ScreenRect().Center();
-      Press(true);
-      m_releaseAt = m_framesBetweenGames + 1;
+    if (!screen) continue;
+    if (const engine::GameObject* control = ChooseControl(screen->MainControl(), screen->RewardedOfferControl())) {
+      TapControl(*control);
       return true;
     }
   }
@@ -139,16 +139,28 @@ void AutoplayBot::PressBetweenGames() {
   if (m_framesBetweenGames < m_nextPressAt) return;
   // A screen's control to go on is tapped where it stands; without one the screen is pressed
   // in its middle.
-  if (const engine::GameObject* control = ShownMainControl()) {
-    m_pressAt = control->GetComponent<engine::ui::RectTransform>()->ScreenRect().Center();
-    Press(true);
-    m_releaseAt = m_framesBetweenGames + 1;
+  if (const engine::GameObject* control = ChooseControl(ShownMainControl(), ShownRewardedOfferControl())) {
+    TapControl(*control);
     return;
   }
   m_pressAt = kPressPosition;
   Press(true);
   const bool longPress = ++m_pressesBetweenGames % kPressesPerLongPress == 0;
   m_releaseAt = m_framesBetweenGames + (longPress ? kLongPressFrames : 1);
+}
+
+const engine::GameObject* AutoplayBot::ChooseControl(const engine::GameObject* mainControl, const engine::GameObject* offer) {
+  if (offer && offer != m_drawnOffer) {
+    m_drawnOffer = offer;
+    if (std::bernoulli_distribution(0.5)(m_offers)) return offer;
+  }
+  return mainControl;
+}
+
+void AutoplayBot::TapControl(const engine::GameObject& control) {
+  m_pressAt = control.GetComponent<engine::ui::RectTransform>()->ScreenRect().Center();
+  Press(true);
+  m_releaseAt = m_framesBetweenGames + 1;
 }
 
 void AutoplayBot::Press(bool hold) {

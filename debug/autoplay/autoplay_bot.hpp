@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <random>
 
 #include "engine/math/vec.hpp"
 #include "engine/object/component.hpp"
@@ -17,7 +19,10 @@ class PlayerController;
 /// the level end's next level); on a screen without one it presses the screen now and then,
 /// every third time a long press (what the mini-game's stacking exercise waits for). A popup
 /// or system dialog that waits for an answer between games (the rate-me request) it closes
-/// with the back key. It plays through the input layer only (a scripted press on the screen), exactly as a
+/// with the back key. A rewarded-video offer it meets (the revive, the level end's bonus, a
+/// limited skin) it takes or lets go by a draw of its own, seeded from the run's seed, so that
+/// soak runs walk the rewarded paths and the game's own random sequence is left alone. It
+/// plays through the input layer only (a scripted press on the screen), exactly as a
 /// person would, so the game cannot tell it from one.
 class AutoplayBot final : public engine::Component {
   ENGINE_COMPONENT("AutoplayBot")
@@ -44,6 +49,8 @@ class AutoplayBot final : public engine::Component {
   /// height), a gap (no floor ahead, or spikes or an enemy on it), or a clear way.
   Sight Look(const PlayerController& bird);
   bool IsHolding() const { return m_holding; }
+  /// Restarts the bot's own draws (whether it takes an offer) from a seed.
+  void SetSeed(std::uint32_t seed) { m_offers.seed(seed); }
 
  protected:
   void Update() override;
@@ -56,6 +63,11 @@ class AutoplayBot final : public engine::Component {
   void PressBetweenGames();
   /// Whether a popup or system dialog waits for an answer; the back key then closes it.
   bool AnswerWaitingPopup();
+  /// The control to tap on a screen: its rewarded offer when the draw takes it (each offer
+  /// is drawn for once), else its control that goes on; none when it has neither.
+  const engine::GameObject* ChooseControl(const engine::GameObject* mainControl, const engine::GameObject* offer);
+  /// Taps the control in its middle.
+  void TapControl(const engine::GameObject& control);
 
   bool m_holding = false;
   bool m_backHeld = false;
@@ -67,6 +79,9 @@ class AutoplayBot final : public engine::Component {
   /// Where the held press is: the middle of the screen, or the control tapped between games.
   engine::Vec2 m_pressAt{640.0f, 360.0f};
   float m_lastX = 0.0f;
+  std::mt19937 m_offers{0};
+  /// The last offer drawn for, so that it is not drawn for again while it stays on screen.
+  const engine::GameObject* m_drawnOffer = nullptr;
   std::array<engine::RaycastHit2D, 16> m_hits{};
 };
 

@@ -182,4 +182,9 @@ void LimitedRVSkinsPopupController::Close() {
   if (handler) handler();
 }
 
+engine::GameObject* LimitedRVSkinsPopupController::RewardedOfferControl() const {
+  engine::ui::Button* unlock = m_unlockButton.Get();
+  return unlock ? ShownControl(&unlock->GetGameObject()) : nullptr;
+}
+
 }  // namespace yolkrise

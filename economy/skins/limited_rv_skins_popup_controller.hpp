@@ -6,14 +6,15 @@
 #include "core/skins/skin_unlock_rule_bucket.hpp"
 #include "core/skins/skinnable_display_component.hpp"
 #include "economy/skin_icons/skin_preview_image_component.hpp"
+#include "engine/animation/animator.hpp"
 #include "engine/object/ref.hpp"
-#include "engine/render/animator.hpp"
 #include "engine/routine/routine.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "ui/components/plain_text_component.hpp"
 #include "ui/popups/base_popup_controller.hpp"
+#include "ui/screens/main_control.hpp"
 
 namespace yolkrise {
 
@@ -25,7 +26,7 @@ namespace yolkrise {
 /// meanwhile) the popup closes at once through its dismiss handler, so the level end goes
 /// on. The advert's answer holds the rule, not the popup: a watched video unlocks the skin
 /// even when the popup has gone.
-class LimitedRVSkinsPopupController : public BasePopupController {
+class LimitedRVSkinsPopupController : public BasePopupController, public IMainControlScreen {
   ENGINE_COMPONENT("LimitedRVSkinsPopupController")
  public:
   using Handler = std::function<void()>;
@@ -44,6 +45,9 @@ class LimitedRVSkinsPopupController : public BasePopupController {
   bool IsDisplaySetUp() const { return m_isDisplaySetUp; }
   const SkinUnlockRuleHandle& CurrentRule() const { return m_currentRule; }
   engine::ui::Button* UnlockButton() const { return m_unlockButton.Get(); }
+  /// The popup goes on through its close control or the back key; its unlock is the offer.
+  engine::GameObject* MainControl() const override { return nullptr; }
+  engine::GameObject* RewardedOfferControl() const override;
   static bool UseAnimatedStoreItem();
 
   template <class V>

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "engine/animation/animator.hpp"
 #include "engine/object/ref.hpp"
-#include "engine/render/animator.hpp"
 #include "engine/routine/routine.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"

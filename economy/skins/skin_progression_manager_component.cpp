@@ -81,11 +81,18 @@ void SkinProgressionManagerComponent::OnDestroy() {
 
 void SkinProgressionManagerComponent::RestoreRuleProgress(SkinUnlockRule& rule, bool resetEventProgress) {
   SkinProgressionData* record = Record();
+  // The starting skin is the player's from the first start, whatever the save holds, so it
+  // can always be worn again.
+  if (record && rule.RuleID() == kStartingSkinKey && !Contains(record->UnlockedPlayerSkins, rule.RuleID()))
+    record->UnlockedPlayerSkins.push_back(rule.RuleID());
+  // An owned skin is unlocked even when the save keeps no progress for it.
+  const bool owned = record && Contains(record->UnlockedPlayerSkins, rule.RuleID());
   SkinProgressionStatusData* status = record ? record->FindStatus(rule.RuleID()) : nullptr;
-  if (status) {
-    const bool owned = Contains(record->UnlockedPlayerSkins, rule.RuleID());
-    if (rule.IsEvent && !owned && resetEventProgress) status->Progress = 0;
-    rule.SetProgressValue(owned ? SkinProgressionData::kOwnedProgress : status->Progress);
+  if (owned) {
+    rule.SetProgressValue(SkinProgressionData::kOwnedProgress);
+  } else if (status) {
+    if (rule.IsEvent && resetEventProgress) status->Progress = 0;
+    rule.SetProgressValue(status->Progress);
   } else {
     rule.SetProgressValue(0);
   }

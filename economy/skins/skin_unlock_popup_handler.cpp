@@ -38,14 +38,13 @@ void SkinUnlockPopupHandler::ShowNextSkin() {
       engine::Log::Warning("Skin unlock popup: no rule rewards the queued skin '" + key + "'; dropped");
       continue;
     }
+    // Without the event's own popup its last skin is announced like any other.
     if (LiveEventService::CurrentEventID() && LiveEventService::CurrentEventHasSkinID(key) &&
-        LiveEventService::CurrentEventHasAllSkinsUnlocked()) {
-      PopupService::ShowPopupWithName("LiveEventComplete");
+        LiveEventService::CurrentEventHasAllSkinsUnlocked() && PopupService::ShowPopupWithName("LiveEventComplete")) {
       GameFlowManager::FadeOutCurrentUIGraphicElements();
       return;
     }
-    ShowSkinUnlockPopup(key);
-    return;
+    if (ShowSkinUnlockPopup(key)) return;
   }
   ProcessQueue();
 }
@@ -62,10 +61,14 @@ std::string SkinUnlockPopupHandler::TakeNextSkinID() {
   return key;
 }
 
-void SkinUnlockPopupHandler::ShowSkinUnlockPopup(const std::string& skinKey) {
+bool SkinUnlockPopupHandler::ShowSkinUnlockPopup(const std::string& skinKey) {
   engine::ui::Popup* popup = PopupService::GetPopup(SkinUnlockPopupController::kPopupName);
   auto* controller = popup ? popup->GetGameObject().GetComponent<SkinUnlockPopupController>() : nullptr;
-  if (!controller) return;
+  if (!controller) {
+    // Nothing to press would ever hand the chain on: the skin is dropped and the chain goes on.
+    engine::Log::Warning("Skin unlock popup: no popup to announce '" + skinKey + "'; the chain goes on");
+    return false;
+  }
   controller->SetSkinID(skinKey);
   controller->SetSkinDetails();
   m_controller = controller;
@@ -82,6 +85,7 @@ void SkinUnlockPopupHandler::ShowSkinUnlockPopup(const std::string& skinKey) {
   });
   PopupService::ShowCreatedPopup(popup, false);
   GameFlowManager::FadeOutCurrentUIGraphicElements();
+  return true;
 }
 
 void SkinUnlockPopupHandler::Unsubscribe() {

@@ -23,7 +23,8 @@ class SkinUnlockPopupHandler final : public vantrel::runtime::ChainHandler,
   void ProcessQueue();
   void ShowNextSkin();
   std::string TakeNextSkinID();
-  void ShowSkinUnlockPopup(const std::string& skinKey);
+  /// False when there is no popup to show it in.
+  bool ShowSkinUnlockPopup(const std::string& skinKey);
   void Unsubscribe();
 
   engine::Ref<SkinUnlockPopupController> m_controller;

@@ -6,6 +6,7 @@
 #include "economy/store/player_skin_store_state_ui_controllers.hpp"
 #include "economy/store/player_skin_store_states_ui_controller.hpp"
 #include "economy/store/player_skin_store_ui_controller.hpp"
+#include "economy/store/remote_skinnable_object_list.hpp"
 #include "economy/store/remote_skins_manager_component.hpp"
 #include "economy/store/skin_content_kinds.hpp"
 #include "economy/store/skin_display_component.hpp"
@@ -14,11 +15,13 @@
 #include "economy/store/store_controller_component.hpp"
 #include "economy/store/store_item_display_component.hpp"
 #include "engine/scene/component_registry.hpp"
+#include "engine/scene/field_binder.hpp"
 
 namespace yolkrise::economy {
 
 void RegisterStoreComponents(engine::ComponentRegistry& registry) {
   registry.Register<RemoteSkinsManagerComponent>();
+  registry.Register<RemoteSkinnableObjectList>();
   registry.Register<SpriteAtlasBindingManager>();
   registry.Register<SkinDisplayComponent>();
   registry.Register<SkinDisplayLoaderComponent>();

@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
+#include "engine/animation/animator.hpp"
 #include "engine/object/ref.hpp"
-#include "engine/render/animator.hpp"
 #include "engine/routine/routine.hpp"
 #include "engine/ui/button.hpp"
 #include "ui/components/rich_text_component.hpp"

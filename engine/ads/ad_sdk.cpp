@@ -96,7 +96,7 @@ void AdSdk::Show(const std::string& unitId) {
 }
 
 void AdSdk::OpenAdvertOverlay(const Unit& unit) {
-  m_advert = ui::SystemOverlay::Create(OverlayWorld(), "TestAdvert");
+  m_advert = ui::SystemOverlay::Create(OverlayWorld(), kAdvertOverlayName);
   m_advert.Panel({0.0f, 0.0f}, {1.0f, 1.0f}, kAdvertBackground);
   m_advert.Label({0.1f, 0.55f}, {0.9f, 0.75f}, "Test advert", 72, kLight);
   m_advert.Label({0.1f, 0.4f}, {0.9f, 0.52f}, unit.kind == AdUnitKind::Rewarded ? "Rewarded video" : "Interstitial",
@@ -149,7 +149,7 @@ void AdSdk::ShowBanner(const std::string& unitId, bool visible) {
     return ReserveBannerStrip();
   }
   if (unit->banner.Exists()) return;
-  unit->banner = ui::SystemOverlay::Create(OverlayWorld(), "TestBanner");
+  unit->banner = ui::SystemOverlay::Create(OverlayWorld(), kBannerOverlayName);
   unit->banner.Panel({0.0f, 0.0f}, {1.0f, kBannerHeight}, kBannerBackground);
   unit->banner.Label({0.0f, 0.0f}, {1.0f, kBannerHeight}, "Test banner", 28, kLight);
   ReserveBannerStrip();

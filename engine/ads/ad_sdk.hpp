@@ -58,6 +58,9 @@ class AdSdk {
   static constexpr double kCountdownSeconds = 5.0;
   static constexpr const char* kTestNetwork = "TestNetwork";
   static constexpr double kTestRevenue = 0.001;
+  /// The names of the overlays the stand-in shows: a full-screen advert and the banner strip.
+  static constexpr const char* kAdvertOverlayName = "TestAdvert";
+  static constexpr const char* kBannerOverlayName = "TestBanner";
 
   AdSdk() = default;
   ~AdSdk();

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/camera/follow_camera.hpp"
-#include "engine/loop/time.hpp"
 #include "engine/loop/world.hpp"
+#include "engine/time/time.hpp"
 
 namespace engine {
 

@@ -4,19 +4,15 @@
 #include <cassert>
 #include <stdexcept>
 
+#include "engine/containers/spare_buffer.hpp"
 #include "engine/log/log.hpp"
-#include "engine/loop/spare_buffer.hpp"
 #include "engine/object/guarded_call.hpp"
 
 namespace engine {
 
-namespace {
-World* g_current = nullptr;
-}  // namespace
-
-World::World() : m_routines(m_time) {
-  assert(!g_current && "one world at a time");
-  g_current = this;
+World::World() : m_routines(m_time, [](const Component& owner) { return owner.Describe(); }) {
+  assert(!TryCurrentHost() && "one world at a time");
+  SetCurrentHost(this);
   // Room for the subtrees a game switches on and off (a level piece with its blocks), so
   // that walking them allocates nothing during play.
   m_childSnapshots.reserve(256);
@@ -29,14 +25,16 @@ World::~World() {
   if (!m_tornDown) DestroyAllNow();
   m_routines.StopAll();
   m_systems.clear();
-  if (g_current == this) g_current = nullptr;
+  if (TryCurrentHost() == this) SetCurrentHost(nullptr);
 }
 
-World* World::TryCurrent() { return g_current; }
+// The current host is always a world: only a world makes itself the current one.
+World* World::TryCurrent() { return static_cast<World*>(TryCurrentHost()); }
 
 World& World::Current() {
-  if (!g_current) throw std::logic_error("no engine world exists");
-  return *g_current;
+  World* world = TryCurrent();
+  if (!world) throw std::logic_error("no engine world exists");
+  return *world;
 }
 
 // ---------------------------------------------------------------- scenes
@@ -93,7 +91,7 @@ void World::UnloadScene(int handle) {
 // ---------------------------------------------------------------- objects
 
 GameObject& World::CreateGameObject(std::string name, Transform* parent) {
-  auto owned = std::make_unique<GameObject>(*this, std::move(name));
+  auto owned = std::make_unique<GameObject>(*this, *this, std::move(name));
   GameObject& object = *owned;
   m_registry[object.GetInstanceId()] = &object;
   m_gameObjects.emplace(object.GetInstanceId(), std::move(owned));
@@ -196,7 +194,7 @@ void World::MarkPending(GameObject& object) {
   for (auto& c : object.m_components) {
     c->m_pendingDestroy = true;
     // Like its frame hooks, a doomed component's routines do not run again.
-    m_routines.StopAllOf(c->GetInstanceId());
+    m_routines.StopAllOf(*c);
   }
   for (Transform* child : object.GetTransform().Children()) MarkPending(child->GetGameObject());
 }
@@ -207,7 +205,8 @@ void World::Destroy(Object* object) {
     MarkPending(*go);
   } else {
     object->m_pendingDestroy = true;
-    m_routines.StopAllOf(object->GetInstanceId());
+    // Only components own routines.
+    if (auto* component = dynamic_cast<Component*>(object)) m_routines.StopAllOf(*component);
   }
   m_destroyQueue.push_back(object->GetInstanceId());
 }
@@ -271,7 +270,7 @@ void World::DeactivateSubtree(GameObject& object) {
     if (child.ActiveSelf()) DeactivateSubtree(child);
   });
   for (auto& c : object.m_components) {
-    m_routines.StopAllOf(c->GetInstanceId());
+    m_routines.StopAllOf(*c);
     DeactivateComponent(*c);
   }
 }
@@ -367,7 +366,7 @@ void World::TearDownObject(GameObject& object, std::vector<GameObject*>& freed) 
   if (std::find(freed.begin(), freed.end(), &object) != freed.end()) return;
   ForEachChild(object, [&](GameObject& child) { TearDownObject(child, freed); });
   for (auto& c : object.m_components) {
-    m_routines.StopAllOf(c->GetInstanceId());
+    m_routines.StopAllOf(*c);
     DeactivateComponent(*c);
   }
   for (auto& c : object.m_components) {
@@ -400,7 +399,7 @@ void World::FlushDestroys() {
       } else if (auto* c = dynamic_cast<Component*>(object)) {
         if (std::find(freedComponents.begin(), freedComponents.end(), c) != freedComponents.end()) continue;
         if (c->m_gameObject->IsPendingDestroy()) continue;  // goes with its object
-        m_routines.StopAllOf(c->GetInstanceId());
+        m_routines.StopAllOf(*c);
         DeactivateComponent(*c);
         if (c->m_awoken) GuardedCall(*c, "OnDestroy", [&] { c->OnDestroy(); });
         freedComponents.push_back(c);

@@ -11,9 +11,10 @@
 #include <vector>
 
 #include "engine/loop/system.hpp"
-#include "engine/loop/time.hpp"
 #include "engine/object/game_object.hpp"
+#include "engine/object/object_host.hpp"
 #include "engine/routine/routine_scheduler.hpp"
+#include "engine/time/time.hpp"
 
 namespace engine {
 
@@ -30,7 +31,7 @@ struct SceneInfo {
 /// waiters; repeated per accumulated step) → Update → post-update systems (tweens) →
 /// routines → LateUpdate → post-late-update systems (cameras) → render → end-of-frame
 /// routines → end-of-frame systems and posted actions (scene activation) → deferred destroys.
-class World {
+class World final : public ObjectHost {
  public:
   /// The scene that holds objects kept across scene changes.
   static constexpr int kKeptScene = -1;
@@ -45,7 +46,7 @@ class World {
 
   Time& GetTime() { return m_time; }
   const Time& GetTime() const { return m_time; }
-  RoutineScheduler& Routines() { return m_routines; }
+  RoutineScheduler& Routines() override { return m_routines; }
 
   // ---- scenes
   int CreateScene(std::string name);
@@ -68,7 +69,7 @@ class World {
   /// Runs the deferred destruction now rather than at the end of the frame: a single scene
   /// load tears the old scene down before the new one wakes.
   void FlushPendingDestroys() { FlushDestroys(); }
-  Object* FindObject(InstanceId id) const;
+  Object* FindObject(InstanceId id) const override;
   /// The first active object with this name (hierarchy order, every loaded scene).
   GameObject* FindGameObject(std::string_view name) const;
   /// The first active object with this tag (hierarchy order, every loaded scene).
@@ -138,15 +139,15 @@ class World {
   }
 
   // ---- used by GameObject and Component
-  void RegisterComponent(Component& component);
-  void ActivateSubtree(GameObject& object);
-  void DeactivateSubtree(GameObject& object);
-  void ActivateComponent(Component& component);
-  void DeactivateComponent(Component& component);
-  void AddRoot(GameObject& object);
-  void RemoveRoot(GameObject& object);
-  int RootIndex(const GameObject& object) const;
-  void SetSceneOfSubtree(GameObject& object, int scene);
+  void RegisterComponent(Component& component) override;
+  void ActivateSubtree(GameObject& object) override;
+  void DeactivateSubtree(GameObject& object) override;
+  void ActivateComponent(Component& component) override;
+  void DeactivateComponent(Component& component) override;
+  void AddRoot(GameObject& object) override;
+  void RemoveRoot(GameObject& object) override;
+  int RootIndex(const GameObject& object) const override;
+  void SetSceneOfSubtree(GameObject& object, int scene) override;
 
  private:
   void ForEachRoot(const std::function<void(GameObject&)>& fn) const;

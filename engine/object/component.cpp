@@ -1,7 +1,8 @@
 #include "engine/object/component.hpp"
 
-#include "engine/loop/world.hpp"
 #include "engine/object/game_object.hpp"
+#include "engine/object/object_host.hpp"
+#include "engine/routine/routine_scheduler.hpp"
 
 namespace engine {
 
@@ -18,27 +19,27 @@ bool Component::IsActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
   if (m_enabled == enabled) return;
   m_enabled = enabled;
-  World& world = m_gameObject->GetWorld();
+  ObjectHost& host = *m_gameObject->m_host;
   if (enabled)
-    world.ActivateComponent(*this);
+    host.ActivateComponent(*this);
   else
-    world.DeactivateComponent(*this);
+    host.DeactivateComponent(*this);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
   if (IsPendingDestroy() || !m_gameObject->ActiveInHierarchy()) return {};
-  return m_gameObject->GetWorld().Routines().Start(std::move(routine), *this);
+  return m_gameObject->m_host->Routines().Start(std::move(routine), *this);
 }
 
 void Component::StopRoutine(RoutineHandle& handle) {
-  if (handle) m_gameObject->GetWorld().Routines().Stop(handle);
+  if (handle) m_gameObject->m_host->Routines().Stop(handle);
   handle = {};
 }
 
-void Component::StopAllRoutines() { m_gameObject->GetWorld().Routines().StopAllOf(GetInstanceId()); }
+void Component::StopAllRoutines() { m_gameObject->m_host->Routines().StopAllOf(*this); }
 
 bool Component::IsRoutineRunning(RoutineHandle handle) const {
-  return m_gameObject->GetWorld().Routines().IsRunning(handle);
+  return m_gameObject->m_host->Routines().IsRunning(handle);
 }
 
 }  // namespace engine

@@ -1,11 +1,11 @@
 #include "engine/object/game_object.hpp"
 
-#include "engine/loop/world.hpp"
+#include "engine/object/object_host.hpp"
 
 namespace engine {
 
-GameObject::GameObject(World& world, std::string name)
-    : m_world(&world), m_name(std::move(name)), m_transform(*this) {}
+GameObject::GameObject(World& world, ObjectHost& host, std::string name)
+    : m_world(&world), m_host(&host), m_name(std::move(name)), m_transform(*this) {}
 
 GameObject::~GameObject() = default;
 
@@ -21,37 +21,37 @@ void GameObject::SetActive(bool active) {
   m_activeSelf = active;
   if (!parentActive || IsPendingDestroy()) return;
   if (active)
-    m_world->ActivateSubtree(*this);
+    m_host->ActivateSubtree(*this);
   else
-    m_world->DeactivateSubtree(*this);
+    m_host->DeactivateSubtree(*this);
 }
 
 Component& GameObject::AddComponentInstance(std::unique_ptr<Component> component) {
   Component& ref = *component;
   ref.m_gameObject = this;
   m_components.push_back(std::move(component));
-  m_world->RegisterComponent(ref);
+  m_host->RegisterComponent(ref);
   return ref;
 }
 
 void GameObject::BeforeReparent() {
-  if (!m_transform.Parent()) m_world->RemoveRoot(*this);
+  if (!m_transform.Parent()) m_host->RemoveRoot(*this);
 }
 
 void GameObject::AfterReparent(bool wasActiveInHierarchy) {
   if (Transform* parent = m_transform.Parent()) {
-    m_world->SetSceneOfSubtree(*this, parent->GetGameObject().m_scene);
+    m_host->SetSceneOfSubtree(*this, parent->GetGameObject().m_scene);
   } else {
-    m_world->AddRoot(*this);
+    m_host->AddRoot(*this);
   }
   const bool now = ActiveInHierarchy();
   if (now == wasActiveInHierarchy || IsPendingDestroy()) return;
   if (now)
-    m_world->ActivateSubtree(*this);
+    m_host->ActivateSubtree(*this);
   else
-    m_world->DeactivateSubtree(*this);
+    m_host->DeactivateSubtree(*this);
 }
 
-int GameObject::RootSiblingIndex() const { return m_world->RootIndex(*this); }
+int GameObject::RootSiblingIndex() const { return m_host->RootIndex(*this); }
 
 }  // namespace engine

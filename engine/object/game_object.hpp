@@ -11,13 +11,15 @@
 
 namespace engine {
 
+class ObjectHost;
 class World;
 
 /// A node of a scene: a name, tag, layer, active flag and transform, owning its components.
-/// Created and destroyed through the `World`.
+/// Created and destroyed through the `World`, which it reaches through `host` (the same
+/// world, seen through the calls the objects make on it).
 class GameObject final : public Object {
  public:
-  GameObject(World& world, std::string name);
+  GameObject(World& world, ObjectHost& host, std::string name);
   ~GameObject() override;
 
   const std::string& Name() const { return m_name; }
@@ -96,6 +98,7 @@ class GameObject final : public Object {
  private:
   friend class World;
   friend class Transform;
+  friend class Component;
 
   template <class T>
   void AppendComponents(std::vector<T*>& out) const {
@@ -115,6 +118,7 @@ class GameObject final : public Object {
   int RootSiblingIndex() const;
 
   World* m_world;
+  ObjectHost* m_host;
   std::string m_name;
   std::string m_tag = "Untagged";
   int m_layer = 0;

@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "engine/loop/world.hpp"
+#include "engine/object/object_host.hpp"
 #include "engine/object/ref.hpp"
 
 namespace engine {
@@ -15,8 +15,8 @@ Object::Object() : m_id(g_nextId.fetch_add(1)) {}
 Object::~Object() = default;
 
 Object* FindObjectById(InstanceId id) {
-  World* world = World::TryCurrent();
-  return world ? world->FindObject(id) : nullptr;
+  ObjectHost* host = ObjectHost::TryCurrentHost();
+  return host ? host->FindObject(id) : nullptr;
 }
 
 }  // namespace engine

@@ -2,10 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/containers/spare_buffer.hpp"
 #include "engine/log/log.hpp"
-#include "engine/loop/spare_buffer.hpp"
-#include "engine/loop/time.hpp"
-#include "engine/object/component.hpp"
+#include "engine/time/time.hpp"
 
 namespace engine {
 
@@ -78,7 +77,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, const Component& owner) {
   const RoutineId id = (++m_starts << kSlotBits) | static_cast<RoutineId>(slot);
   RoutineCoroutine top = routine.Release();
   top.promise().root = id;
-  m_slots[slot] = Entry{id, top, owner.GetInstanceId(), &owner};
+  m_slots[slot] = Entry{id, top, &owner};
   ++m_running;
   Resume(Waiter{id, top});
   return Find(id) ? RoutineHandle{id} : RoutineHandle{};
@@ -136,8 +135,8 @@ void RoutineScheduler::StopStartedBefore(Pick stops) {
   }
 }
 
-void RoutineScheduler::StopAllOf(InstanceId owner) {
-  StopStartedBefore([owner](const Entry& e) { return e.ownerId == owner; });
+void RoutineScheduler::StopAllOf(const Component& owner) {
+  StopStartedBefore([&owner](const Entry& e) { return e.owner == &owner; });
 }
 
 void RoutineScheduler::StopAll() {
@@ -162,7 +161,7 @@ void RoutineScheduler::OnFailed(RoutineId root, std::exception_ptr error) {
   } catch (...) {
   }
   Entry* e = Find(root);
-  const std::string owner = e && e->owner ? e->owner->Describe() : std::string("?");
+  const std::string owner = e && e->owner ? m_describeOwner(*e->owner) : std::string("?");
   Log::Write(LogLevel::Exception, fmt::format("Routine of {} ended by an exception: {}", owner, what));
   if (e) e->finished = true;
 }

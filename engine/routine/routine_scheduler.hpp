@@ -2,9 +2,9 @@
 
 #include <functional>
 #include <queue>
+#include <string>
 #include <vector>
 
-#include "engine/object/object.hpp"
 #include "engine/routine/routine.hpp"
 
 namespace engine {
@@ -15,9 +15,12 @@ class Time;
 /// Runs the started routines of a world: keeps each one's coroutine frames, resumes them
 /// when what they wait for has happened, and stops them with their owners.
 /// Ties between routines that wake at the same time resolve in the order they began waiting.
+/// It knows the owners only by address; the world tells it how a failing routine's log line
+/// names one.
 class RoutineScheduler {
  public:
-  explicit RoutineScheduler(const Time& time) : m_time(time) {}
+  using DescribeOwner = std::string (*)(const Component& owner);
+  RoutineScheduler(const Time& time, DescribeOwner describeOwner) : m_time(time), m_describeOwner(describeOwner) {}
   ~RoutineScheduler();
   RoutineScheduler(const RoutineScheduler&) = delete;
   RoutineScheduler& operator=(const RoutineScheduler&) = delete;
@@ -27,7 +30,7 @@ class RoutineScheduler {
   /// @warning The owner must stop its routines (`StopAllOf`) before it is freed.
   RoutineHandle Start(Routine routine, const Component& owner);
   void Stop(RoutineHandle handle);
-  void StopAllOf(InstanceId owner);
+  void StopAllOf(const Component& owner);
   void StopAll();
   bool IsRunning(RoutineHandle handle) const;
   std::size_t RunningCount() const { return m_running; }
@@ -54,8 +57,8 @@ class RoutineScheduler {
   struct Entry {
     RoutineId id = 0;  // 0: a free slot
     RoutineCoroutine top;
-    InstanceId ownerId = 0;
-    // Only named when a routine fails; null once the owner stopped it while it ran.
+    // Its routines stop together, and a failing one is logged under its name. Null once the
+    // owner stopped it while it ran: it then belongs to no one.
     const Component* owner = nullptr;
     bool finished = false;
     int resuming = 0;
@@ -92,6 +95,7 @@ class RoutineScheduler {
   void ResumeTimed(TimedQueue& queue, double now);
 
   const Time& m_time;
+  DescribeOwner m_describeOwner;
   std::vector<Entry> m_slots;
   std::vector<std::uint32_t> m_freeSlots;
   std::size_t m_running = 0;

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/log/log.hpp"
 #include "engine/scene/resources.hpp"
@@ -25,9 +26,11 @@ void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
   if (auto operation = LoadSceneAsync(name, mode)) operation->m_loadAtOnce = true;
 }
 
+bool SceneManager::HasScene(std::string_view name) { return Resources::Exists(ScenePath(name)); }
+
 std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
   auto operation = std::make_shared<SceneLoadOperation>(std::string(name), mode);
-  if (!Resources::Exists(ScenePath(name))) {
+  if (!HasScene(name)) {
     Log::Error(fmt::format("Scene '{}' couldn't be loaded: there is no {}.json in {}", name, ScenePath(name),
                            Resources::Root().string()));
     operation->m_failed = true;
@@ -52,11 +55,12 @@ void SceneManager::UnsubscribeSceneLoaded(int id) {
 
 void SceneManager::Advance(SceneLoadOperation& operation) {
   if (!operation.m_data) {
-    operation.m_data = Resources::ReadJson(ScenePath(operation.m_name));
-    if (!operation.m_data) {
+    std::optional<serialization::Json> data = Resources::ReadJson(ScenePath(operation.m_name));
+    if (!data) {
       operation.m_failed = true;
       return;
     }
+    operation.m_data = std::make_shared<const serialization::Json>(std::move(*data));
     if (const auto objects = operation.m_data->find("objects"); objects != operation.m_data->end() && objects->is_array())
       for (const auto& node : *objects) operation.QueuePrefabsOf(node);
   } else if (!operation.m_pendingPrefabs.empty()) {

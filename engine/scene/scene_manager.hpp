@@ -9,10 +9,11 @@
 
 #include "engine/loop/system.hpp"
 #include "engine/loop/world.hpp"
-#include "engine/scene/component_registry.hpp"
 #include "engine/scene/scene_load_operation.hpp"
 
 namespace engine {
+
+class ComponentRegistry;
 
 /// Loads the scenes of the assets (`scenes/<Name>.json`) into the world, alone or beside
 /// the loaded ones, at once or in the background; scene switches are applied between
@@ -29,6 +30,9 @@ class SceneManager : public System {
   static SceneManager* Find();
 
   const ComponentRegistry& Registry() const { return m_registry; }
+
+  /// Whether the assets hold the data of a scene of that name.
+  static bool HasScene(std::string_view name);
 
   /// Loads the scene at the end of this frame; its objects start on the next frame.
   void LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);

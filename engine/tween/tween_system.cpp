@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/loop/time.hpp"
 #include "engine/loop/world.hpp"
+#include "engine/time/time.hpp"
 #include "engine/tween/sequence.hpp"
 
 namespace engine {

@@ -7,7 +7,7 @@
 #include "core/runtime/vantrel_behaviour.hpp"
 #include "engine/object/ref.hpp"
 #include "engine/render/sprite_renderer.hpp"  // before the animator, whose header needs it complete
-#include "engine/render/animator.hpp"
+#include "engine/animation/animator.hpp"
 
 namespace yolkrise {
 

@@ -82,6 +82,7 @@ void GameFlowManager::HandleStartButtonPressed(bool resetInputOnStart) {
   PlayerController* player = Player();
   if (CurrentGameType() == GameType::MiniGame) {
     s_run.miniGameStartCoinCount = CoinUtility::CurrentCoinCount();
+    s_run.miniGamePaidCoins = 0;
     player->ForceShootBullets = false;
     player->HandlePlayerStartingState();
   }
@@ -268,6 +269,7 @@ void GameFlowManager::HandleFeverModeDeactivated() {
 
 void GameFlowManager::IncrementCoins() {
   IncrementUndelayedCoins();
+  if (CurrentGameType() == GameType::MiniGame) ++s_run.miniGamePaidCoins;
   if (GameplayScreenView* gameplay = GameplayScreen()) gameplay->TimedSetCoins(CoinUtility::CurrentCoinCount());
 }
 

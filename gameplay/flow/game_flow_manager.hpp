@@ -241,7 +241,10 @@ class GameFlowManager {
   static void HideElementsForInteriorRoomsScene() { GameModeLauncher::HideElementsForInteriorRoomsScene(); }
   static constexpr const char* kInteriorSceneName = "InteriorScene";
   /// The title's decorate control: the interior rooms are loaded in place of the level.
-  static void LoadInteriorRoomsScene();
+  /// False, changing nothing, when the game has no interior scene.
+  static bool LoadInteriorRoomsScene();
+  /// Whether the scene can be loaded; a missing one is logged once and nothing else happens.
+  static bool CanLoadScene(std::string_view sceneName);
   /// The interior rooms screen's coins for an advert (at once after the remove-ads purchase).
   static void HandleInteriorRoomsCoinRV() { GameModeLauncher::HandleInteriorRoomsCoinRV(); }
   static void UpdateCoinCountForInteriorRoomsUI() { GameModeLauncher::UpdateCoinCountForInteriorRoomsUI(); }

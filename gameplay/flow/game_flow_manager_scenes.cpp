@@ -1,10 +1,14 @@
 // The game flow's scene changes: every change goes through "EmptyScene", and the reset
 // reload puts the state, the game type and the reset objects back before it.
+#include <functional>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "core/facades/mini_game_coin_tracker.hpp"
 #include "core/logging/log_utility.hpp"
 #include "core/startup/game_context.hpp"
+#include "engine/log/log.hpp"
 #include "engine/loop/world.hpp"
 #include "engine/scene/resources.hpp"
 #include "engine/scene/scene_manager.hpp"
@@ -57,8 +61,18 @@ engine::Routine GameFlowManager::LoadSceneRoutine(std::string sceneName) {
   co_await LoadAndWait(sceneName, loaded);
 }
 
+bool GameFlowManager::CanLoadScene(std::string_view sceneName) {
+  if (engine::SceneManager::HasScene(sceneName)) return true;
+  static std::set<std::string, std::less<>> logged;
+  if (logged.insert(std::string(sceneName)).second)
+    engine::Log::Warning("There is no scene " + std::string(sceneName) + " to load; the player stays where they are");
+  return false;
+}
+
 engine::Routine GameFlowManager::ReloadSceneRoutine(std::string sceneName) {
   if (s_isReloadingScene) co_return;  // a reload asked for while one runs is dropped
+  // Checked before anything is reset: the level the player is in stays as it is.
+  if (!CanLoadScene(sceneName)) co_return;
   s_isReloadingScene = true;
   GameStateUtility::State = GameState::Idle;
   ResetManagerFacade::ResetComponentsBeforeSceneReload();
@@ -81,9 +95,11 @@ engine::Routine GameFlowManager::ReloadSceneRoutine(std::string sceneName) {
 
 engine::Routine GameFlowManager::ReloadGameSceneRoutine() { co_await ReloadSceneRoutine(kGameSceneName); }
 
-void GameFlowManager::LoadInteriorRoomsScene() {
+bool GameFlowManager::LoadInteriorRoomsScene() {
+  if (!CanLoadScene(kInteriorSceneName)) return false;
   s_run.didPlayedLevelInCurrentSession = true;
   GameContext::StaticStartRoutine(ReloadSceneRoutine(kInteriorSceneName));
+  return true;
 }
 
 void GameFlowManager::StartMinigame() {

@@ -17,6 +17,9 @@ struct GameFlowRun {
   /// Deaths since the skip-level offer was last reset.
   std::int32_t skipLevelInterval = 0;
   std::int32_t miniGameStartCoinCount = 0;
+  /// The coins the running mini-game itself paid (its rewards), taken back when it fails;
+  /// coins credited meanwhile by anything else stay.
+  std::int32_t miniGamePaidCoins = 0;
   std::int32_t dailyChallengeRunPoints = 0;
   bool pendingCoinRewardAnimation = false;
   bool pendingPlayerSkinReload = false;

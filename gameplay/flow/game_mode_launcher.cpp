@@ -143,15 +143,16 @@ void GameModeLauncher::StartEventChallenge() {
 
 // ---- menu screens
 
-void GameModeLauncher::SwapUIWithMainCamera(UIType from, UIType to, bool mainCameraOn) {
-  if (IGameUI* ui = GameFlowManager::GameUI()) ui->SwapUI(from, to);
+bool GameModeLauncher::SwapUIWithMainCamera(UIType from, UIType to, bool mainCameraOn) {
+  IGameUI* ui = GameFlowManager::GameUI();
+  if (!ui || !ui->SwapUI(from, to)) return false;
   // The screen covers the level, so the level's camera rests meanwhile.
   if (engine::Camera* camera = RenderCameraComponent::MainCamera()) camera->GetGameObject().SetActive(mainCameraOn);
+  return true;
 }
 
 void GameModeLauncher::HandleLeaderboardButtonTapped() {
-  SwapUIWithMainCamera(UIType::Title, UIType::Leaderboard, false);
-  SkinUnlockProgressTracker::CheckTheLeaderboard();
+  if (SwapUIWithMainCamera(UIType::Title, UIType::Leaderboard, false)) SkinUnlockProgressTracker::CheckTheLeaderboard();
 }
 
 void GameModeLauncher::HandlerLeaderboardBackButtonTapped() { SwapUIWithMainCamera(UIType::Leaderboard, UIType::Title, true); }

@@ -33,7 +33,8 @@ class GameModeLauncher final {
   static void StartEventChallenge();
   /// The title waits while the advert shows; the reward starts the challenge from the title.
   static void OfferChallengeAdvert(const char* placement, void (*start)());
-  static void SwapUIWithMainCamera(UIType from, UIType to, bool mainCameraOn);
+  /// False, the camera untouched, when the scene has no screen of the second type.
+  static bool SwapUIWithMainCamera(UIType from, UIType to, bool mainCameraOn);
 };
 
 }  // namespace yolkrise

@@ -14,8 +14,9 @@ class IGameUI {
   /// screen of that type).
   virtual BaseUIController* ShowUI(UIType type) = 0;
   virtual void HideUI(UIType type) = 0;
-  /// Hides the first screen and shows the second.
-  virtual void SwapUI(UIType from, UIType to) = 0;
+  /// Hides the first screen and shows the second; false, changing nothing, when the scene
+  /// has no screen of the second type (the player stays on the first).
+  virtual bool SwapUI(UIType from, UIType to) = 0;
 };
 
 }  // namespace yolkrise

@@ -236,10 +236,10 @@ void LevelEndFlow::ContinueAfterLevelEnd() {
     SlotMachineUtility::RefreshAvailableRolls();
     SlotMachineUtility::SetSkinSlotsReward();
     SlotMachineUtility::ResetRewardChances();
-    PopupService::ShowPopupWithName(GameFlowManager::kSlotMachinePopup);
-  } else {
-    ShowLimitedRVSkinsPopup();
+    // Its dismissal goes on with the level end; a slot machine that cannot show goes on now.
+    if (PopupService::ShowPopupWithName(GameFlowManager::kSlotMachinePopup)) return;
   }
+  ShowLimitedRVSkinsPopup();
 }
 
 bool LevelEndFlow::IsSlotMachineDue() {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "core/config/shared_app_config.hpp"
@@ -120,7 +121,11 @@ void PlayerDeathFlow::HandleRestartButtonPressed() {
   if (IGameUI* ui = GameFlowManager::GameUI()) ui->HideUI(UIType::GameOver);
   ResetAndSaveScore();
   if (CurrentGameType() == GameType::MiniGame) {
-    CoinUtility::SetCoins(GameFlowManager::Run().miniGameStartCoinCount);  // the coins of the failed run go back
+    // Only what the failed run paid goes back: a credit delivered meanwhile (its receipt
+    // already saved) would otherwise be lost for good.
+    GameFlowRun& run = GameFlowManager::Run();
+    CoinUtility::SubtractCoins(std::min(run.miniGamePaidCoins, CoinUtility::CurrentCoinCount()));
+    run.miniGamePaidCoins = 0;
     GameFlowManager::ResetMiniGameEnemyCounter();
     GameFlowManager::ResetEncounteredEnemyCounter();
   }

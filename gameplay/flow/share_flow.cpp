@@ -29,7 +29,9 @@ void ShareFlow::HandleShareRoomComplete() {
 }
 
 engine::Routine ShareFlow::DisplayShareUI(ShareType type) {
-  if (IGameUI* ui = GameFlowManager::GameUI()) ui->SwapUI(UIType::GameOver, UIType::Share);
+  // Without a share screen the game over stays, with its controls.
+  IGameUI* ui = GameFlowManager::GameUI();
+  if (!ui || !ui->SwapUI(UIType::GameOver, UIType::Share)) co_return;
   ShareManager::SetCurrentShareType(type);
   vantrel::ads::AdsManager::ToggleBannerAdsVisibility(false);
   co_await ShareManager::SetupUI();

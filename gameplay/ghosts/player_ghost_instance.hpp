@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/animation/animator.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/object/ref.hpp"
-#include "engine/render/animator.hpp"
 
 namespace yolkrise {
 

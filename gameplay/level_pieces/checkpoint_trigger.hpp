@@ -5,7 +5,7 @@
 
 #include "engine/object/ref.hpp"
 #include "engine/render/sprite_renderer.hpp"  // before the animator, whose header needs it complete
-#include "engine/render/animator.hpp"
+#include "engine/animation/animator.hpp"
 #include "gameplay/levels/running_checkpoint_index.hpp"
 
 namespace yolkrise {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/runtime/vantrel_behaviour.hpp"
+#include "engine/animation/animator.hpp"
 #include "engine/object/ref.hpp"
-#include "engine/render/animator.hpp"
 #include "gameplay/ghosts/death_effect_animation_handler.hpp"
 
 namespace yolkrise {

@@ -1,6 +1,7 @@
 #include "gameplay/scenes/base_scene_manager.hpp"
 
 #include "core/logging/log_utility.hpp"
+#include "engine/log/log.hpp"
 #include "core/utility/activation_utility.hpp"
 #include "gameplay/facades/analytics_game_data_service.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
@@ -36,16 +37,26 @@ BaseUIController* BaseSceneManager::ShowUI(UIType type) {
 
 void BaseSceneManager::HideUI(UIType type) { ActivationUtility::SetSceneObjectActive(ControllerOf(type), false); }
 
-void BaseSceneManager::SwapUI(UIType from, UIType to) {
-  HideUI(from);
-  BaseUIController* shown = ShowUI(to);
-  m_currentUIController = shown;
-  if (!shown) {
+bool BaseSceneManager::SwapUI(UIType from, UIType to) {
+  const std::string name = vantrel::runtime::EnumDescriptionUtility::GetDescription(to);
+  const BaseUIController* leaving = ControllerOf(from);
+  if (!ControllerOf(to)) {
+    // Hiding a shown screen for none would strand the player with no control to leave by.
+    if (leaving && leaving->GetGameObject().ActiveInHierarchy()) {
+      if (m_missingScreensLogged.insert(to).second)
+        engine::Log::Warning("There is no " + name + " screen in this scene; the screen shown stays");
+      return false;
+    }
+    // A scene that shows no screen at all (the challenge's) still follows the flow's screen.
+    ShowUI(to);
+    m_currentUIController = nullptr;
     vantrel::runtime::LogUtility::Verbose(kNullControllerLine);
-    return;
+    return false;
   }
-  vantrel::runtime::LogUtility::Verbose("{0}{1}", kControllerLinePrefix,
-                                        vantrel::runtime::EnumDescriptionUtility::GetDescription(to));
+  HideUI(from);
+  m_currentUIController = ShowUI(to);
+  vantrel::runtime::LogUtility::Verbose("{0}{1}", kControllerLinePrefix, name);
+  return true;
 }
 
 void BaseSceneManager::RegisterWithGameFlow() {

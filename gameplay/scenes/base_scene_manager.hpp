@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "core/effects/particles_component.hpp"
 #include "core/runtime/vantrel_behaviour.hpp"
 #include "engine/object/game_object.hpp"
@@ -48,8 +50,11 @@ class BaseSceneManager : public vantrel::runtime::VantrelBehaviour, public IGame
     return dynamic_cast<T*>(ShowUI(type));
   }
   void HideUI(UIType type) override;
-  /// Hides the first, shows the second and makes it the current screen (logged).
-  void SwapUI(UIType from, UIType to) override;
+  /// Hides the first, shows the second and makes it the current screen (logged); false when
+  /// the scene lacks the second. Then a shown first screen stays, logged once (hiding it
+  /// would leave the player with no control to leave by); without one the second's type is
+  /// still taken as the current screen.
+  bool SwapUI(UIType from, UIType to) override;
 
   void HandlePlayerDeath() override {}
   void HandleNotificationDestination(NotificationDestination) override {}
@@ -82,6 +87,8 @@ class BaseSceneManager : public vantrel::runtime::VantrelBehaviour, public IGame
   /// The screen of a type; none for `Unset`, for types without a screen and for unset ones.
   BaseUIController* ControllerOf(UIType type) const;
 
+  /// The missing screens already logged.
+  std::set<UIType> m_missingScreensLogged;
   engine::Ref<BaseUIController> m_titleUI;
   engine::Ref<BaseUIController> m_leaderboardUI;
   engine::Ref<BaseUIController> m_playerSkinUI;

@@ -50,7 +50,7 @@ bool VersionUpdatePopup::IsVersionHigher(std::string_view first, std::string_vie
 
 bool VersionUpdatePopup::ShowIfNeeded() {
   if (!ShouldShowVersionUpdatePopup()) return false;
-  PopupService::ShowPopupWithName(std::string(kPopupName));
+  if (!PopupService::ShowPopupWithName(std::string(kPopupName))) return false;
   SetDidDisplayForCurrentLatestVersion(true);
   return true;
 }

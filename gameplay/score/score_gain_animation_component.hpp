@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/animation/animator.hpp"
 #include "engine/object/ref.hpp"
-#include "engine/render/animator.hpp"
 #include "engine/render/text_renderer.hpp"
 #include "gameplay/pooling/poolable_object.hpp"
 

@@ -1,7 +1,7 @@
 #include "gameplay/score/score_gain_animation_state_machine_behaviour.hpp"
 
+#include "engine/animation/animator.hpp"
 #include "engine/object/game_object.hpp"
-#include "engine/render/animator.hpp"
 #include "gameplay/score/score_gain_animation_component.hpp"
 
 namespace yolkrise {

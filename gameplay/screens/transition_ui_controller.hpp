@@ -2,9 +2,9 @@
 
 #include <string_view>
 
+#include "engine/animation/animator.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/object/ref.hpp"
-#include "engine/render/animator.hpp"
 #include "gameplay/screens/base_ui_controller.hpp"
 
 namespace yolkrise {

@@ -1,6 +1,7 @@
 // A long run of autoplay in one go (fifty levels; fewer in the unoptimised build), headless,
 // through the real screens (the bot taps the title's, the heads-up display's, the game over's
-// and the level end's own controls): what a long session leaves behind. Every count is taken
+// and the level end's own controls, and takes some rewarded offers): what a long session
+// leaves behind. Every count is taken
 // on the way to each next level; none may be above its first after any level (the peak) nor
 // at the end.
 #include <gtest/gtest.h>
@@ -12,14 +13,16 @@
 
 #include "app/autoplay_run.hpp"
 #include "core/observing/observer_hub.hpp"
-#include "core/persistence/persistence_service.hpp"
+#include "core/persistence/saved_record_reader.hpp"
 #include "core/save/save_file.hpp"
+#include "engine/ads/ad_sdk.hpp"
 #include "engine/io/file_io.hpp"
 #include "engine/log/log.hpp"
 #include "engine/loop/world.hpp"
 #include "engine/physics/physics_system.hpp"
 #include "engine/platform/build_flags.hpp"
 #include "engine/routine/routine_frame_store.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "engine/tween/tween_system.hpp"
 #include "gameplay/player/player_controller.hpp"
 #include "gameplay/pooling/pool_manager_component.hpp"
@@ -55,6 +58,10 @@ struct Census {
   std::size_t bodies = 0;
   /// Observers of the process-wide messages (coins, purchases, adverts, skins...).
   std::size_t subscribers = 0;
+  /// The advert stand-in's overlays beyond one of each kind. Its banner and a video still
+  /// playing (taken for a limited skin as its popup closed) come and go with the adverts, not
+  /// the levels, so they are left out of `objects`; more than one of a kind would be a leak.
+  std::size_t overlaysBeyondOne = 0;
   /// Slabs the routine frame store took from the heap, and its frames not given back.
   std::size_t frameStoreBlocks = 0;
   std::size_t framesInUse = 0;
@@ -72,7 +79,8 @@ struct Census {
     return {{"objects", objects, false},         {"pooled", pooled, true},
             {"routines", routines, true},
             {"tweens", tweens, true},            {"bodies", bodies, false},
-            {"subscribers", subscribers, false}, {"frame store blocks", frameStoreBlocks, true},
+            {"subscribers", subscribers, false}, {"overlays beyond one", overlaysBeyondOne, false},
+            {"frame store blocks", frameStoreBlocks, true},
             {"frames in use", framesInUse, true}};
   }
 };
@@ -90,6 +98,16 @@ Census Take(engine::World& world) {
   for (const auto* player : world.FindObjectsOfType<yolkrise::PlayerController>(true))
     if (const auto* aura = player->TieredShootyAuraEffectDisplayComponent.Get())
       if (const engine::GameObject* look = aura->CurrentDisplay()) carried += SubtreeSize(look->GetTransform());
+  if (const engine::SceneInfo* kept = world.FindScene(engine::World::kKeptScene))
+    for (const char* overlay : {engine::ads::AdSdk::kAdvertOverlayName, engine::ads::AdSdk::kBannerOverlayName}) {
+      std::size_t up = 0;
+      for (const engine::GameObject* root : kept->roots)
+        if (root->Name() == overlay) {
+          ++up;
+          carried += SubtreeSize(root->GetTransform());
+        }
+      census.overlaysBeyondOne += up > 1 ? up - 1 : 0;
+    }
   census.objects = world.LiveObjectCount() - carried;
   census.routines = world.Routines().RunningCount();
   if (const auto* tweens = world.GetSystem<engine::TweenSystem>()) census.tweens = tweens->Count();

@@ -155,7 +155,7 @@ const std::vector<std::string> kFoldersWithRooms = {"engine", "core", "gameplay"
 
 // Layers whose rooms still include each other in loops while those are being taken apart; the
 // check runs for them as soon as they leave this list.
-const std::set<std::string> kLayersStillBeingUntangled = {"core", "engine"};
+const std::set<std::string> kLayersStillBeingUntangled = {"core"};
 
 TEST(IncludeRules, NoTwoRoomsOfALayerIncludeEachOtherOrFormALoop) {
   std::string report;

@@ -26,9 +26,10 @@ bool LoadInPopupStep::ShowLiveEventLoadInPopupIfNeeded() {
   const ::yolkrise::LevelProgressionData* progress = SaveFileAccessor::LevelProgressionData();
   if (!event || !progress || progress->TotalLevelsFinished <= 0 || !LiveEventService::AssetsReady()) return false;
   if (SaveFileAccessor::LastEventPlayedID() == std::to_string(*event) || LiveEventService::IsEventOneWeekIn()) return false;
+  // Marked shown only once it is: a popup that could not be made is tried again later.
+  if (!PopupService::ShowPopupWithName(kPopupName)) return false;
   LoadInPopupUtility::SetDidShowLoadInPopupForCurrentSesion(true);
   LoadInPopupUtility::SetDidShowLoadInPopup(true);
-  PopupService::ShowPopupWithName(kPopupName);
   return true;
 }
 

@@ -71,6 +71,10 @@ void PopupManagerComponent::ShowCreatedPopup(Popup* popup, bool instant) {
   if (popup) popup->Show(instant);
 }
 
+bool PopupManagerComponent::IsShownByName(const std::string& name) const {
+  return std::find(m_shownNames.begin(), m_shownNames.end(), name) != m_shownNames.end();
+}
+
 engine::GameObject* PopupManagerComponent::ShowNamedPopup(const std::string& name, bool instant) {
   auto entry = m_registry.find(name);
   if (entry == m_registry.end()) {

@@ -34,6 +34,7 @@ class PopupManagerComponent : public vantrel::runtime::VantrelBehaviour, public 
   void ClearPopupDictionary() override;
   engine::ui::Popup* GetPopup(const std::string& name) override;
   void ShowCreatedPopup(engine::ui::Popup* popup, bool instant) override;
+  bool IsShownByName(const std::string& name) const override;
 
   /// Hides the named popup without the fade-in of the screen behind.
   void HidePopup(const std::string& name, bool instant);

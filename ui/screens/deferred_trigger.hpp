@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/render/animator.hpp"
+#include "engine/animation/animator.hpp"
 
 namespace yolkrise {
 

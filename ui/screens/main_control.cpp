@@ -14,13 +14,26 @@ engine::GameObject* ShownControl(engine::GameObject* control) {
   return selectable && selectable->IsInteractable() ? control : nullptr;
 }
 
-engine::GameObject* ShownMainControl() {
+namespace {
+
+const IMainControlScreen* ShownScreen() {
   const IGameScene* scene = GameFlowManager::GameScene();
   if (!scene) return nullptr;
   BaseUIController* screen = scene->CurrentUIController();
   if (!screen && GameStateUtility::State == GameState::Idle) screen = scene->TitleScreenUIController();
-  const auto* withControl = dynamic_cast<const IMainControlScreen*>(screen);
-  return withControl ? withControl->MainControl() : nullptr;
+  return dynamic_cast<const IMainControlScreen*>(screen);
+}
+
+}  // namespace
+
+engine::GameObject* ShownMainControl() {
+  const IMainControlScreen* screen = ShownScreen();
+  return screen ? screen->MainControl() : nullptr;
+}
+
+engine::GameObject* ShownRewardedOfferControl() {
+  const IMainControlScreen* screen = ShownScreen();
+  return screen ? screen->RewardedOfferControl() : nullptr;
 }
 
 }  // namespace yolkrise

@@ -9,6 +9,7 @@
 #include "services/monetisation/ads/ads_policy.hpp"
 #include "services/monetisation/ads/ads_policy_support.hpp"
 #include "services/monetisation/ads/advert_reports.hpp"
+#include "services/monetisation/analytics/rewarded_video_watch_counter.hpp"
 
 namespace yolkrise {
 
@@ -76,6 +77,8 @@ void AdsPolicy::ShowForReward(bool rewardedVideo, std::string_view placementView
   });
   auto success = Guarded([this, rewardedVideo, placement, onSuccess](const AdResult&) {
     CountInSaveFile(rewardedVideo ? &AdImpressionData::TotalRVImpressions : &AdImpressionData::TotalInterstitialImpressions);
+    // Only a video watched to its reward counts towards the watch milestones.
+    if (rewardedVideo) RewardedVideoWatchCounter::HandleRVCompleted();
     if (onSuccess) onSuccess();
     m_isShowingAd = false;
     SkipNextInterstitialAfterPlacement(placement);

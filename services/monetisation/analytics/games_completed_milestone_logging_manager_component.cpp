@@ -32,10 +32,9 @@ void GamesCompletedMilestoneLoggingManagerComponent::LogMilestoneIfNeeded(std::i
   if (!logger) return;
   const auto& milestones = Milestones();
   if (std::find(milestones.begin(), milestones.end(), total) == milestones.end()) return;
-  const std::string number = std::to_string(total);
-  logger->LogEvent(AnalyticsEvent("games_completed_count, " + number, AnalyticsEventFactory::kGameplay),
+  logger->LogEvent(AnalyticsEvent(GamesCompletedMilestoneTenjinName(total), AnalyticsEventFactory::kGameplay),
                    Networks::Tenjin);
-  logger->LogEvent(AnalyticsEvent("Games_Completed_Count_" + number, AnalyticsEventFactory::kGameplay),
+  logger->LogEvent(AnalyticsEvent("Games_Completed_Count_" + std::to_string(total), AnalyticsEventFactory::kGameplay),
                    LogManagerComponent::kFirebaseAndFacebook);
 }
 

@@ -33,4 +33,6 @@ std::vector<std::int32_t> ParseGamesCompletedMilestones(std::string_view text) {
   return milestones;
 }
 
+std::string GamesCompletedMilestoneTenjinName(std::int32_t total) { return "games_completed_count, " + std::to_string(total); }
+
 }  // namespace yolkrise

@@ -104,6 +104,17 @@ void IAPManager::GrantOwnedProductsMissingFromTheSave() {
   }
 }
 
+void RestoredPopupHandler::RestorePurchases() {
+  BillingFeature* billing = BillingFeature::OfApplication();
+  if (!billing || !billing->Manager()) {
+    engine::Log::Warning("Restore asked for without a purchase layer; nothing to restore");
+    return;
+  }
+  // The store answers each kept product at once, so the player is told after every grant.
+  billing->Manager()->RestorePurchases();
+  OnPurchasesRestored();
+}
+
 void RestoredPopupHandler::OnPurchasesRestored() {
   engine::NativeDialog::Show(
       {Localiser::Localise(PopupHeaderKey), Localiser::Localise(PopupMessageKey), {{Localiser::Localise(PopupButtonKey), {}}}, {}});

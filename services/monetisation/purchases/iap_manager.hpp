@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/facades/purchase_restore_service.hpp"
 #include "core/runtime/game_manager_facade.hpp"
 #include "core/runtime/vantrel_behaviour.hpp"
 #include "engine/object/ref.hpp"
@@ -49,8 +50,11 @@ class IAPManager final : public vantrel::runtime::VantrelBehaviour {
   engine::Ref<IAPRewardManager> m_rewardManager;
 };
 
-/// Tells the player that the purchases were restored, in a system dialog of localised texts.
-class RestoredPopupHandler final : public vantrel::runtime::VantrelBehaviour {
+/// The settings' restore: asks the store for the products it keeps for the player (each
+/// answer reaches `IAPManager` and is granted again), then tells the player that the
+/// purchases were restored, in a system dialog of localised texts. It is the restorer the
+/// settings reach while it is enabled.
+class RestoredPopupHandler final : public vantrel::runtime::VantrelBehaviour, public IPurchaseRestorer {
   ENGINE_COMPONENT("RestoredPopupHandler")
  public:
   std::string PopupHeaderKey = "iap.restored.header";
@@ -58,6 +62,7 @@ class RestoredPopupHandler final : public vantrel::runtime::VantrelBehaviour {
   std::string PopupButtonKey = "iap.restored.button";
 
   void OnPurchasesRestored();
+  void RestorePurchases() override;
 
   template <class V>
   friend void Fields(V& v, RestoredPopupHandler& h) {
@@ -65,6 +70,10 @@ class RestoredPopupHandler final : public vantrel::runtime::VantrelBehaviour {
     v("PopupMessageKey", h.PopupMessageKey);
     v("PopupButtonKey", h.PopupButtonKey);
   }
+
+ protected:
+  void OnEnable() override { PurchaseRestoreService::Register(this); }
+  void OnDisable() override { PurchaseRestoreService::Register(nullptr); }
 };
 
 }  // namespace yolkrise

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/config/shared_app_config.hpp"
 #include "core/facades/current_unlocked_skins_facade.hpp"
 #include "core/facades/coin_utility.hpp"

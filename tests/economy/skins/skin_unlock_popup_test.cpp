@@ -97,21 +97,25 @@ TEST_F(SkinUnlockPopups, TheEventSkinComesFirstThenTheOthersInUnlockOrderAfterEa
   EXPECT_TRUE(CurrentUnlockedSkinsFacade::IsQueueEmpty());
 }
 
-// The event's last skin won: its completion popup ends the chain; the others wait.
+// The event's last skin won: its completion popup would end the chain, but the game has no
+// such popup yet, so the skin is announced like the others and the chain goes on.
 struct CompletedPenguinEvent : PenguinEvent {
   bool CurrentEventHasAllSkinsUnlocked() const override { return true; }
 };
 
-TEST_F(SkinUnlockPopups, TheLastSkinOfTheCurrentEventEndsTheChainAndTheOthersWaitForTheNextGame) {
+TEST_F(SkinUnlockPopups, TheLastSkinOfTheCurrentEventWithoutItsCompletionPopupIsShownLikeTheOthersAndTheChainGoesOn) {
   ASSERT_TRUE(started);
   CompletedPenguinEvent event;
   yolkrise::LiveEventService::Register(&event);
   UnlockThree();
   RunChain();
-  EXPECT_EQ(ShownSkin(), "none");
-  EXPECT_FALSE(chainWentOn);
-  EXPECT_EQ(CurrentUnlockedSkinsFacade::SkinIDsForPopupDisplay(),
-            (std::vector<std::string>{"player.duck", "player.robin", "player.owl"}));
+  for (const char* expected : {"player.penguin", "player.duck", "player.robin", "player.owl"}) {
+    ASSERT_EQ(ShownSkin(), expected);
+    Shown()->OnOkButtonPressed();
+    game.Step(40);
+  }
+  EXPECT_TRUE(chainWentOn);
+  EXPECT_TRUE(CurrentUnlockedSkinsFacade::IsQueueEmpty());
 }
 
 TEST_F(SkinUnlockPopups, CloseDropsTheQueueAndEndsTheChainAndUseSelectsTheSkinForTheStore) {

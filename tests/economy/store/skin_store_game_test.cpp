@@ -143,7 +143,7 @@ TEST_F(SkinStoreInTheGame, ATapOnALockedPurchasableSkinShowsItLargeWithItsProgre
   EXPECT_EQ(ItemOf("player.penguin").GetTransform().Find("Picture")->LocalScale().x, 1.2f);
   EXPECT_TRUE(ItemOf("player.duck").GetTransform().Find("New")->GetGameObject().ActiveSelf());
   EXPECT_TRUE(ItemOf("player.chicken").GetTransform().Find("Equipped")->GetGameObject().ActiveSelf());
-  EXPECT_EQ(TextOf("Header/Progress"), "2/8 unlocked");  // player skins the store may show
+  EXPECT_EQ(TextOf("Header/Progress"), "3/8 unlocked");  // the chicken, the duck and the owl of the skins the store may show
   const auto shot = Screenshot("skin_store.png");
   ASSERT_TRUE(shot.has_value());
 }
@@ -280,6 +280,23 @@ TEST_F(SkinStoreInTheGame, ANewMarkStaysUntilTheItemIsTappedAndThenLeavesTheUnlo
   const auto current = yolkrise::CurrentUnlockedSkinsFacade::CurrentUnlockedSkinIDs();
   ASSERT_TRUE(current.has_value());
   EXPECT_TRUE(current->empty());
+}
+
+// The starting chicken is the player's from the first start: counted among the unlocked,
+// and worn again with its Use button after another skin was put on.
+TEST_F(SkinStoreInTheGame, TheStartingSkinIsCountedAsUnlockedAndCanBeWornAgainAfterAnother) {
+  Unlock("player.duck", false);
+  yolkrise::SkinProgressionService::SetCurrentPlayerSkin("player.duck");
+  OpenStore();
+  EXPECT_TRUE(SkinUnlockRuleService::FindRuleWithID("player.chicken")->IsUnlocked());
+  EXPECT_EQ(TextOf("Header/Progress"), "2/" + std::to_string(List().ItemCount()) + " unlocked");
+  Tap(ItemOf("player.chicken"));
+  game.StepSeconds(0.2);
+  ASSERT_EQ(SelectedKey(), "player.chicken");
+  ASSERT_TRUE(Shown("States/Use/UseButton")) << "the chicken is worn with Use, not bought";
+  Tap(*At("States/Use/UseButton"));
+  game.Step();
+  EXPECT_EQ(yolkrise::SaveFileAccessor::CurrentPlayerSkinKey(), "player.chicken");
 }
 
 TEST(SkinStoreTexts, ThePreviewCountdownShowsWholeHoursPastADay) {

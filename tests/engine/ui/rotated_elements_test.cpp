@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/animation_clip.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/animation/animator_controller.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/loop/world.hpp"
 #include "engine/platform/screen.hpp"
-#include "engine/render/animation_clip.hpp"
-#include "engine/render/animator.hpp"
-#include "engine/render/animator_controller.hpp"
 #include "engine/render/headless_backend.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/ui/button.hpp"

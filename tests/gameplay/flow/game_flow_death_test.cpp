@@ -22,6 +22,7 @@
 #include "gameplay/player/player_controller.hpp"
 #include "gameplay/score/score_utility.hpp"
 #include "gameplay/stats/level_run_stats.hpp"
+#include "services/online/credits/credit_redeemers.hpp"
 #include "tests/gameplay/flow/flow_level_objects.hpp"
 #include "tests/support/flow_world.hpp"
 #include "gameplay/screens/base_ui_controller.hpp"
@@ -308,20 +309,26 @@ TEST_F(GameFlowDeath, ARestartBeforeAMiniGameLevelLoadsTheMiniGameScene) {
   EXPECT_EQ(flow.LoadedScenes(), (std::vector<std::string>{"EmptyScene", "MiniGameScene"}));
 }
 
-TEST_F(GameFlowDeath, AMiniGameDeathKeepsItsScoreAndItsRestartTakesBackTheRunsCoins) {
+// The run pays for a defeated enemy, and a backend credit arrives meanwhile: the failed run's
+// restart takes back only what the run paid.
+TEST_F(GameFlowDeath, AMiniGameDeathKeepsItsScoreAndItsRestartTakesBackOnlyTheRunsOwnCoins) {
   yolkrise::testing::TestWallet wallet;
   wallet.coins = 10;
   GameFlowManager::SetGameType(GameType::MiniGame);  // as the mini-game scene does when it is made
   flow.Tap();
   ASSERT_EQ(GameFlowManager::MiniGameStartCoinCount(), 10);
-  wallet.coins += 5;  // coins picked up on the way
+  const std::int32_t reward = yolkrise::SharedAppConfig::LocalConfig()->GameConfig.MiniGameEnemyKillCoinReward;
+  ASSERT_GT(reward, 0);
+  GameFlowManager::HandleEnemyDeathForMiniGameIfNeeded({});
+  vantrel::redeem_credits::CoinCreditRedeemer::RedeemCoin(7);
+  ASSERT_TRUE(flow.StepUntil([&] { return wallet.coins == 10 + 7 + reward; }, 3.0)) << "the reward's coins fly in one by one";
   yolkrise::ScoreUtility::AddToCurrentScore(40);
   ASSERT_TRUE(flow.StepUntil([] { return GameStateUtility::IsInDeathState(); }, 4.0));
   EXPECT_EQ(yolkrise::ScoreUtility::CurrentScore(), 40);  // kept, and nothing recorded
   EXPECT_EQ(yolkrise::ScoreUtility::HighScore(), 0);
   ASSERT_TRUE(flow.StepUntil([this] { return flow.Shown() == UIType::GameOver; }, 2.0));
   flow.Tap();
-  EXPECT_EQ(wallet.coins, 10);
+  EXPECT_EQ(wallet.coins, 10 + 7) << "the credit stays";
   EXPECT_EQ(GameFlowManager::MiniGameDefeatedEnemyCount(), 0);
   EXPECT_EQ(GameFlowManager::EncounteredEnemyCount(), 0);
   ASSERT_TRUE(flow.WaitForLevelLoads(2));

@@ -1,6 +1,7 @@
 // The game flow's menu, skin and notification handlers in the running game scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -9,13 +10,14 @@
 #include "core/facades/coin_utility.hpp"
 #include "core/facades/popup_service.hpp"
 #include "core/logging/log_utility.hpp"
-#include "core/persistence/persistence_service.hpp"
+#include "core/persistence/saved_record_reader.hpp"
 #include "core/persistence/save_file_accessor.hpp"
 #include "core/save/save_file.hpp"
 #include "core/settings/settings_store_utility.hpp"
 #include "core/skins/skin_unlock_rule.hpp"
 #include "engine/log/log.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "gameplay/camera/render_camera_component.hpp"
 #include "gameplay/facades/live_event_service.hpp"
 #include "gameplay/facades/remote_notification_payload.hpp"
@@ -42,6 +44,8 @@ struct Popups : yolkrise::IPopupManager {
     shown.push_back(name);
     return nullptr;
   }
+  // Every popup asked for counts as on screen.
+  bool IsShownByName(const std::string& name) const override { return std::find(shown.begin(), shown.end(), name) != shown.end(); }
   std::vector<std::string> shown;
 };
 
@@ -168,7 +172,10 @@ class RecordedScreens : public engine::Component, public yolkrise::IGameUI {
     return nullptr;
   }
   void HideUI(yolkrise::UIType) override {}
-  void SwapUI(yolkrise::UIType, yolkrise::UIType to) override { ShowUI(to); }
+  bool SwapUI(yolkrise::UIType, yolkrise::UIType to) override {
+    ShowUI(to);
+    return true;
+  }
   yolkrise::UIType shown = yolkrise::UIType::Unset;
 };
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "engine/animation/animator.hpp"
 #include "engine/object/game_object.hpp"
-#include "engine/render/animator.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/ghosts/player_ghost_handler_component.hpp"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "engine/animation/animator.hpp"
 #include "engine/object/game_object.hpp"
-#include "engine/render/animator.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "gameplay/ghosts/death_effect_animation_handler.hpp"
 #include "gameplay/player/player_animation_handler.hpp"

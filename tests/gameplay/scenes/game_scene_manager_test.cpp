@@ -2,6 +2,7 @@
 // building the current level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,10 @@
 #include "core/observing/observer_hub.hpp"
 #include "core/persistence/save_file_accessor.hpp"
 #include "engine/register_components.hpp"
+#include "engine/scene/field_binder.hpp"
 #include "engine/scene/scene_build.hpp"
 #include "engine/serialization/json_codec.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "gameplay/facades/analytics_game_data_service.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/flow/level_end_flow.hpp"
@@ -103,6 +106,8 @@ struct RecordingPopups : yolkrise::IPopupManager {
     shown.push_back(name);
     return nullptr;
   }
+  // Every popup asked for counts as on screen.
+  bool IsShownByName(const std::string& name) const override { return std::find(shown.begin(), shown.end(), name) != shown.end(); }
   std::vector<std::string> shown;
 };
 
@@ -170,30 +175,36 @@ class SceneScreens : public ::testing::Test {
   GameSceneManager* manager = nullptr;
 };
 
-TEST_F(SceneScreens, SwapHidesOneScreenShowsTheOtherAndRemembersIt) {
+TEST_F(SceneScreens, SwapHidesOneScreenShowsTheOtherAndRemembersItButNeverSwapsToAScreenTheSceneLacks) {
   vantrel::runtime::LogUtility::SetLogEnabled(true);
   struct Case {
     UIType from, to;
+    bool swapped;
     bool titleActive, gameplayActive;
-    const char* current;  // the current screen's object, or null for none
+    const char* current;  // the current screen's object
+    UIType currentType;
     const char* line;
   };
+  const char* missing = "There is no GameOver screen in this scene; the screen shown stays";
   const std::vector<Case> cases = {
-      {UIType::Title, UIType::Gameplay, false, true, "Gameplay", "-=-=-=-=-=-=-=->>>> CURRENT UI CONTROLLER IS Gameplay"},
-      {UIType::Gameplay, UIType::GameOver, false, false, nullptr, "-=-=-=-=-=-=-=->>>> CURRENT UI CONTROLLER IS NULL!"},
-      {UIType::Unset, UIType::Title, true, false, "Title", "-=-=-=-=-=-=-=->>>> CURRENT UI CONTROLLER IS Title"},
+      {UIType::Title, UIType::Gameplay, true, false, true, "Gameplay", UIType::Gameplay,
+       "-=-=-=-=-=-=-=->>>> CURRENT UI CONTROLLER IS Gameplay"},
+      {UIType::Gameplay, UIType::GameOver, false, false, true, "Gameplay", UIType::Gameplay, missing},
+      {UIType::Gameplay, UIType::GameOver, false, false, true, "Gameplay", UIType::Gameplay, missing},
+      {UIType::Unset, UIType::Title, true, true, true, "Title", UIType::Title, "-=-=-=-=-=-=-=->>>> CURRENT UI CONTROLLER IS Title"},
   };
   ASSERT_EQ(GameFlowManager::GameUI(), manager);
   ASSERT_NE(manager->GameplayUIController(), nullptr);
   for (const Case& c : cases) {
-    manager->SwapUI(c.from, c.to);
-    EXPECT_EQ(Active(manager->TitleScreenUIController()), c.titleActive) << static_cast<int>(c.to);
-    EXPECT_EQ(Active(manager->GameplayUIController()), c.gameplayActive) << static_cast<int>(c.to);
+    SCOPED_TRACE(static_cast<int>(c.to));
+    EXPECT_EQ(manager->SwapUI(c.from, c.to), c.swapped);
+    EXPECT_EQ(Active(manager->TitleScreenUIController()), c.titleActive);
+    EXPECT_EQ(Active(manager->GameplayUIController()), c.gameplayActive);
     yolkrise::BaseUIController* current = manager->CurrentUIController();
-    EXPECT_EQ(current ? current->GetGameObject().Name() : "none", c.current ? c.current : "none") << static_cast<int>(c.to);
-    EXPECT_EQ(log.Count(c.line), 1) << c.line;
-    EXPECT_EQ(manager->CurrentUIType(), c.to);
-    EXPECT_EQ(yolkrise::AnalyticsGameDataService::CurrentScreen(), c.to);
+    EXPECT_EQ(current ? current->GetGameObject().Name() : "none", c.current);
+    EXPECT_EQ(log.Count(c.line), 1) << c.line << ": the missing screen is logged once";
+    EXPECT_EQ(manager->CurrentUIType(), c.currentType);
+    EXPECT_EQ(yolkrise::AnalyticsGameDataService::CurrentScreen(), c.currentType);
   }
   EXPECT_EQ(manager->ShowUIAs<yolkrise::TransitionUIController>(UIType::Title), nullptr);  // not of that kind
   EXPECT_NE(manager->ShowUIAs<yolkrise::BaseUIController>(UIType::Title), nullptr);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,8 @@ struct RecordingPopups : yolkrise::IPopupManager {
     shown.push_back(name);
     return nullptr;
   }
+  // Every popup asked for counts as on screen.
+  bool IsShownByName(const std::string& name) const override { return std::find(shown.begin(), shown.end(), name) != shown.end(); }
   std::vector<std::string> shown;
 };
 

@@ -2,9 +2,9 @@
 // overlay that cannot play its exit finishes it at once.
 #include <gtest/gtest.h>
 
+#include "engine/animation/animator.hpp"
+#include "engine/animation/animator_controller.hpp"
 #include "engine/loop/world.hpp"
-#include "engine/render/animator.hpp"
-#include "engine/render/animator_controller.hpp"
 #include "engine/scene/resources.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "gameplay/input/input_manager_component.hpp"

@@ -2,12 +2,15 @@
 // the chain at the return-user step, and the rules of the live event's load-in popup.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <set>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/facades/load_in_popup_utility.hpp"
+#include "core/facades/popup_service.hpp"
 #include "core/persistence/persistence_manager_component.hpp"
 #include "core/persistence/save_file_accessor.hpp"
 #include "core/runtime/chain_handler_runner.hpp"
@@ -49,6 +52,19 @@ struct LiveEvent : ILiveEventManager {
   bool IsEventOneWeekIn() const override { return oneWeekIn; }
 };
 
+// Shows the popups it has templates for.
+struct Popups : IPopupManager {
+  std::set<std::string> templates{LoadInPopupStep::kPopupName};
+  std::vector<std::string> shown;
+  void Init() override {}
+  void Deinit() override {}
+  engine::GameObject* ShowNamedPopup(const std::string& name, bool) override {
+    if (templates.count(name)) shown.push_back(name);
+    return nullptr;
+  }
+  bool IsShownByName(const std::string& name) const override { return std::find(shown.begin(), shown.end(), name) != shown.end(); }
+};
+
 struct LoadInFlags : ILoadInPopupManager {
   bool shown = false;
   bool shownThisRun = false;
@@ -66,8 +82,10 @@ class TitlePopupSteps : public ::testing::Test {
     Step();
     LiveEventService::Register(&liveEvent);
     LoadInPopupUtility::Register(&loadIn);
+    PopupService::Register(&popups);
   }
   void TearDown() override {
+    PopupService::Register(nullptr);
     LiveEventService::Register(nullptr);
     LoadInPopupUtility::Register(nullptr);
   }
@@ -94,6 +112,7 @@ class TitlePopupSteps : public ::testing::Test {
   yolkrise::testing::RoutineHost& host = world.CreateGameObject("Host").AddComponent<yolkrise::testing::RoutineHost>();
   LiveEvent liveEvent;
   LoadInFlags loadIn;
+  Popups popups;
   int frame = 0;
 };
 
@@ -135,6 +154,7 @@ TEST_F(TitlePopupSteps, TheLoadInPopupShowsOnceForAnEventNotPlayedBeforeTheWeekI
     liveEvent.assetsReady = c.assetsReady;
     loadIn = {};
     loadIn.shown = c.alreadyShown;
+    popups.shown.clear();
     FinishLevels(c.finished);
     SaveFileAccessor::SetLastEventPlayedID(c.lastPlayed);
     EXPECT_EQ(LoadInPopupStep::ShowLiveEventLoadInPopupIfNeeded(), c.shows);
@@ -143,6 +163,18 @@ TEST_F(TitlePopupSteps, TheLoadInPopupShowsOnceForAnEventNotPlayedBeforeTheWeekI
       EXPECT_FALSE(LoadInPopupStep::ShowLiveEventLoadInPopupIfNeeded()) << "once";
     }
   }
+}
+
+TEST_F(TitlePopupSteps, AStepWhosePopupCannotBeShownMarksNothingShownAndHandsOn) {
+  GameStateUtility::Type = GameType::Normal;
+  FinishLevels(1);
+  SaveFileAccessor::SetLastEventPlayedID("3");
+  popups.templates.clear();
+  EXPECT_EQ(HandOnFrame(std::make_shared<LoadInPopupStep>()), 1);
+  EXPECT_FALSE(loadIn.shown) << "tried again when the popup can be shown";
+  EXPECT_FALSE(loadIn.shownThisRun);
+  popups.templates.insert(LoadInPopupStep::kPopupName);
+  EXPECT_TRUE(LoadInPopupStep::ShowLiveEventLoadInPopupIfNeeded());
 }
 
 }  // namespace

@@ -2,31 +2,40 @@
 // one level finished, music switched off), answered by scripted taps on its controls.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "core/facades/coin_utility.hpp"
 #include "core/facades/cooldown_timer.hpp"
 #include "core/facades/customer_support_launcher.hpp"
+#include "core/facades/interior_utility.hpp"
 #include "core/facades/popup_service.hpp"
 #include "core/persistence/save_file_accessor.hpp"
+#include "core/runtime/chain_handler_runner.hpp"
 #include "core/save/settings_data.hpp"
+#include "core/settings/settings_store_utility.hpp"
+#include "core/startup/yolkrise_game_manager_component.hpp"
 #include "core/security/save_data_encoder.hpp"
+#include "economy/skins/skin_unlock_popup_handler.hpp"
 #include "engine/io/file_io.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/render/sprite_library.hpp"
 #include "engine/serialization/json_fields.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/native_dialog.hpp"
+#include "gameplay/camera/render_camera_component.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/flow/player_death_flow.hpp"
 #include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/levels/current_level_utility.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
 #include "gameplay/player/player_controller.hpp"
+#include "gameplay/score/score_utility.hpp"
 #include "gameplay/tutorial/basics_tutorial_manager.hpp"
 #include "tests/support/game_session.hpp"
 #include "tests/support/generating_house.hpp"
+#include "tests/support/recording_chain_step.hpp"
 #include "tests/support/ui_tree.hpp"
 #include "ui/components/base_text_component.hpp"
 #include "ui/components/toggle_component.hpp"
@@ -43,12 +52,12 @@ using yolkrise::SaveFileAccessor;
 
 // What the returning player brings: the tutorial done, one level finished, music off, and
 // (for the free revive) the advert removal bought.
-void ReturningPlayer(bool boughtRemoveAds) {
+void ReturningPlayer(bool boughtRemoveAds, std::int32_t levelsFinished) {
   // The start scene's tutorial has read the settings already: it is told, as at a level end.
   yolkrise::BasicsTutorialManager* tutorial = yolkrise::BasicsTutorialManager::Manager();
   ASSERT_NE(tutorial, nullptr);
   tutorial->CompleteTutorial();
-  yolkrise::LevelProgressionService::SetTotalLevelsFinished(1);
+  yolkrise::LevelProgressionService::SetTotalLevelsFinished(levelsFinished);
   SaveFileAccessor::SettingsData()->MusicEnabled = false;
   if (boughtRemoveAds) SaveFileAccessor::BoughtIAP()->Products.push_back({"remove_ads", true});
   SaveFileAccessor::SaveChanges();
@@ -56,12 +65,14 @@ void ReturningPlayer(bool boughtRemoveAds) {
 
 class TitleInTheGame : public ::testing::Test {
  protected:
-  explicit TitleInTheGame(bool boughtRemoveAds = false) : game([boughtRemoveAds] { ReturningPlayer(boughtRemoveAds); }) {}
+  explicit TitleInTheGame(bool boughtRemoveAds = false, std::int32_t levelsFinished = 1)
+      : m_levelsFinished(levelsFinished),
+        game([boughtRemoveAds, levelsFinished] { ReturningPlayer(boughtRemoveAds, levelsFinished); }) {}
 
   void SetUp() override {
     ASSERT_TRUE(game.StepUntilScene("GameScene", 10.0));
     game.StepSeconds(0.5);
-    ASSERT_EQ(yolkrise::LevelProgressionService::TotalLevelsFinished(), 1);
+    ASSERT_EQ(yolkrise::LevelProgressionService::TotalLevelsFinished(), m_levelsFinished);
   }
 
   engine::GameObject& Element(const std::string& path) {
@@ -90,6 +101,7 @@ class TitleInTheGame : public ::testing::Test {
     return *toggle->GetGameObject().GetComponent<yolkrise::ToggleComponent>();
   }
 
+  std::int32_t m_levelsFinished;
   yolkrise::testing::GameSession game;
 };
 
@@ -224,6 +236,87 @@ TEST_F(TitleAfterARevive, OffersOnlyTheTapAnywhere) {
   EXPECT_FALSE(Shown("Main/PlayLevel"));
   EXPECT_FALSE(Shown("Main/Buttons"));
   EXPECT_FALSE(Shown("Main/Settings"));
+}
+
+// A screen or a scene the game does not have yet: its control leaves the player where they
+// were, with every control still working, and says so once.
+TEST_F(TitleInTheGame, RanksWithoutALeaderboardScreenLeaveTheTitleUpAndWorking) {
+  const char* line = "There is no Leaderboard screen in this scene; the screen shown stays";
+  Tap(Element("Main/Buttons/Leaderboard"));
+  Tap(Element("Main/Buttons/Leaderboard"));
+  EXPECT_EQ(game.log.Count(line), 1);
+  EXPECT_TRUE(Shown("Main/Buttons"));
+  ASSERT_NE(yolkrise::RenderCameraComponent::MainCamera(), nullptr);
+  EXPECT_TRUE(yolkrise::RenderCameraComponent::MainCamera()->GetGameObject().ActiveSelf()) << "the level stays in view";
+  Tap(Element("Main/PlayLevel"));
+  EXPECT_EQ(GameStateUtility::State, GameState::InGame) << "the title still plays";
+}
+
+TEST_F(TitleAfterARevive, ShareOnTheGameOverWithoutAShareScreenLeavesTheGameOverUp) {
+  yolkrise::ScoreUtility::SetHighScore(0);
+  Tap(Element("Main/PlayLevel"));
+  ASSERT_EQ(GameStateUtility::State, GameState::InGame);
+  yolkrise::ScoreUtility::AddToCurrentScore(500);  // a best score worth sharing
+  GameFlowManager::Player()->HandlePlayerDeath();
+  game.StepSeconds(2.0);
+  engine::GameObject* gameOver = game.World().FindGameObject("GameOverUI");
+  ASSERT_NE(gameOver, nullptr);
+  const engine::Transform* share = gameOver->GetTransform().Find("Panel/Share");
+  ASSERT_TRUE(share && share->GetGameObject().ActiveInHierarchy()) << "a new best score offers the share";
+  Tap(share->GetGameObject());
+  game.StepSeconds(1.0);
+  EXPECT_EQ(game.log.Count("There is no Share screen in this scene; the screen shown stays"), 1);
+  EXPECT_TRUE(gameOver->ActiveInHierarchy());
+  EXPECT_EQ(GameStateUtility::State, GameState::Death);
+}
+
+class TitleWithRoomsUnlocked : public TitleInTheGame {
+ protected:
+  TitleWithRoomsUnlocked() : TitleInTheGame(false, 10) {}
+};
+
+TEST_F(TitleWithRoomsUnlocked, DecorateWithoutAnInteriorSceneStaysInTheLevel) {
+  ASSERT_TRUE(Shown("Main/Buttons/Decorate"));
+  Tap(Element("Main/Buttons/Decorate"));
+  Tap(Element("Main/Buttons/Decorate"));
+  game.StepSeconds(2.0);
+  EXPECT_EQ(game.ActiveSceneName(), "GameScene");
+  EXPECT_EQ(game.log.Count("There is no scene InteriorScene to load; the player stays where they are"), 1);
+  EXPECT_TRUE(Shown("Main/Buttons/Decorate/Notification")) << "not pressed to any effect";
+  Tap(Element("Main/PlayLevel"));
+  EXPECT_EQ(GameStateUtility::State, GameState::InGame);
+}
+
+// The rooms' opt-in popup is not built yet: the title asks for it, nothing shows, and nothing
+// is left waiting for it, so the post-game chain's skin popups go on.
+TEST_F(TitleWithRoomsUnlocked, TheOptInPopupThatCannotShowHoldsNoChainAndIsAskedForAgain) {
+  EXPECT_FALSE(yolkrise::InteriorUtility::IsOptInPopupShowing());
+  EXPECT_FALSE(vantrel::SettingsStoreUtility::GetBool(yolkrise::TitleUIController::kDidShowInteriorOptInKey, false));
+  bool chainWentOn = false;
+  vantrel::runtime::ChainHandlerRunner::Handle(
+      *GameFlowManager::GameManager(),
+      {std::make_shared<yolkrise::SkinUnlockPopupHandler>(), std::make_shared<yolkrise::testing::RecordingChainStep>(chainWentOn)});
+  game.Step(3);
+  EXPECT_TRUE(chainWentOn);
+}
+
+// A first game lost in the tutorial's level with coins picked up: the title that comes back
+// with the tutorial shows the saved coins, as the heads-up display does.
+TEST(TitleDuringTheTutorial, TheCoinCounterShowsTheSavedCoins) {
+  yolkrise::testing::GameSession game([] {
+    yolkrise::CoinUtility::SetCoins(12);
+    SaveFileAccessor::SaveChanges();
+  });
+  ASSERT_TRUE(game.StepUntilScene("GameScene", 10.0));
+  game.StepSeconds(0.5);
+  yolkrise::BasicsTutorialManager* tutorial = yolkrise::BasicsTutorialManager::Manager();
+  ASSERT_TRUE(tutorial && tutorial->WillTutorialShow());
+  ASSERT_EQ(yolkrise::CoinUtility::CurrentCoinCount(), 12);
+  engine::GameObject* title = game.World().FindGameObject("TitleUI");
+  ASSERT_NE(title, nullptr);
+  const engine::Transform* text = title->GetTransform().Find("Main/Coins/Text");
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->GetGameObject().GetComponent<yolkrise::BaseTextComponent>()->Text(), "<sprite=0> 12");
 }
 
 }  // namespace

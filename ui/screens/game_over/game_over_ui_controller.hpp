@@ -27,6 +27,7 @@ class GameOverUIController final : public GameOverScreenView, public IMainContro
  public:
   /// The restart (fly home) button.
   engine::GameObject* MainControl() const override { return ShownControl(m_restartButton.Get()); }
+  engine::GameObject* RewardedOfferControl() const override { return ShownControl(m_reviveButton.Get()); }
   static constexpr float kRestartFadeDelay = 0.5f;
   static constexpr float kRestartFadeDuration = 0.7f;
   static constexpr float kScorePanelDrop = 0.2f;

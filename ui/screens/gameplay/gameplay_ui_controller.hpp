@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
+#include "engine/animation/animator.hpp"
 #include "engine/math/vec.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/object/ref.hpp"
-#include "engine/render/animator.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/tween/tween_handle.hpp"
 #include "engine/ui/image.hpp"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/runtime/vantrel_behaviour.hpp"
+#include "engine/animation/animator.hpp"
 #include "engine/object/ref.hpp"
-#include "engine/render/animator.hpp"
 #include "ui/components/base_text_component.hpp"
 #include "ui/screens/deferred_trigger.hpp"
 

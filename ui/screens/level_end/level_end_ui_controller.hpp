@@ -20,6 +20,7 @@ class LevelEndUIController final : public BaseUIController, public IMainControlS
  public:
   /// The next-level button, or continue after a challenge.
   engine::GameObject* MainControl() const override;
+  engine::GameObject* RewardedOfferControl() const override { return ShownControl(m_adRewardButton.Get()); }
   static constexpr float kSegmentStepWait = 0.5f;
 
   void UpdateCoinText();

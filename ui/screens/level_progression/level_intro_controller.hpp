@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "core/runtime/vantrel_behaviour.hpp"
+#include "engine/animation/animator.hpp"
 #include "engine/object/ref.hpp"
-#include "engine/render/animator.hpp"
 #include "ui/screens/deferred_trigger.hpp"
 #include "ui/components/rich_text_component.hpp"
 

@@ -214,6 +214,9 @@ void TitleUIController::RefreshTitleScreen() {
   SetupUpgradeButton(type);
   SetupCoinGeneratorSprite(type);
   PlaceCoinGeneratorButton();
+  // The counter follows the wallet whenever the title shows, the tutorial's title too: coins
+  // picked up in a first game the player lost are on it before the tutorial is done.
+  SetupCoinsText();
   if (WillTutorialShow()) {
     SetShown(m_buttonsGroup, false);
     SetShown(m_settingsButton, false);
@@ -226,7 +229,6 @@ void TitleUIController::RefreshTitleScreen() {
   SetShown(m_communityButton, ShouldShowCommunityButton());
   SetShown(m_removeAdsButton, ShouldShowRemoveAdsButton());
   RefreshDailyChallengeArea();
-  SetupCoinsText();
   TryShowInteriorRoomsOptInPopup();
   TryShowLiveEventBuddyRescuePopup();
   SetupNewSkinNotificationIcon();
@@ -305,7 +307,9 @@ void TitleUIController::TryShowInteriorRoomsOptInPopup() {
   if (!IsInteriorRoomsUnlocked() || GameFlowManager::CurrentGameType() == GameType::MiniGame ||
       SettingsStoreUtility::GetBool(kDidShowInteriorOptInKey, false))
     return;
-  PopupService::ShowPopupWithName("InteriorRoomsOptIn");
+  // The skin unlock step waits while the opt-in is up: a popup that did not show must not
+  // hold the post-game chain, nor count as seen.
+  if (!PopupService::ShowPopupWithName("InteriorRoomsOptIn")) return;
   InteriorUtility::SetOptInPopupShowing(true);
   SettingsStoreUtility::SetBool(kDidShowInteriorOptInKey, true);
 }
@@ -318,8 +322,7 @@ bool TitleUIController::CanShowLiveEventBuddyRescuePopup() const {
 
 void TitleUIController::TryShowLiveEventBuddyRescuePopup() {
   if (LiveEventService::DidDisplayEventChallengePopup() || !CanShowLiveEventBuddyRescuePopup()) return;
-  LiveEventService::SetDidDisplayEventChallengePopup(true);
-  PopupService::ShowPopupWithName("LiveEventBuddyRescue");
+  if (PopupService::ShowPopupWithName("LiveEventBuddyRescue")) LiveEventService::SetDidDisplayEventChallengePopup(true);
 }
 
 void TitleUIController::HandleStartGameButtonTapped() { GameFlowManager::HandleStartButtonPressed(true); }
@@ -376,12 +379,10 @@ void TitleUIController::HandleLeaderboardButtonTapped() { GameModeLauncher::Hand
 
 void TitleUIController::HandleDailyChallengeButtonTapped() {
   if (ShouldShowLiveEvent()) {
-    LiveEventService::SetDidDisplayEventChallengePopup(true);
-    PopupService::ShowPopupWithName("LiveEventBuddyRescue");
+    if (PopupService::ShowPopupWithName("LiveEventBuddyRescue")) LiveEventService::SetDidDisplayEventChallengePopup(true);
     return;
   }
-  DailyChallengeUtility::HandleDailyChallengePopupDidDisplay(true);
-  PopupService::ShowPopupWithName("DailyChallenge");
+  if (PopupService::ShowPopupWithName("DailyChallenge")) DailyChallengeUtility::HandleDailyChallengePopupDidDisplay(true);
 }
 
 void TitleUIController::HandleCommunityButtonTapped() { PopupService::ShowPopupWithName("CommunityPage"); }
@@ -389,8 +390,7 @@ void TitleUIController::HandleCommunityButtonTapped() { PopupService::ShowPopupW
 void TitleUIController::HandleCommunityPageToggle() { SetShown(m_communityButton, ShouldShowCommunityButton()); }
 
 void TitleUIController::HandleDecorateButtonTapped() {
-  SettingsStoreUtility::SetBool(kDidPressDecorateKey, true);
-  GameFlowManager::LoadInteriorRoomsScene();
+  if (GameFlowManager::LoadInteriorRoomsScene()) SettingsStoreUtility::SetBool(kDidPressDecorateKey, true);
 }
 
 engine::GameObject* TitleUIController::MainControl() const {

@@ -19,6 +19,7 @@
 #include "gameplay/levels/level_progression_service.hpp"
 #include "services/monetisation/ads/ads_policy.hpp"
 #include "services/monetisation/analytics/log_manager_component.hpp"
+#include "services/monetisation/analytics/rewarded_video_watch_counter.hpp"
 #include "tests/services/monetisation/ads/ad_layer_rig.hpp"
 #include "tests/services/monetisation/ads/policy_recorders.hpp"
 #include "tests/support/temp_dir.hpp"
@@ -183,6 +184,29 @@ TEST(AdsPolicy, SkipLevelSkipsTheNextInterstitialAndTheSkinStoreDoesNot) {
     EXPECT_EQ(rig.music.paused, 1);
     EXPECT_EQ(rig.music.unpaused, 1);
   }
+}
+
+// Only a video watched to its reward counts towards the watch milestones: not one closed
+// early, nor an interstitial shown in its place.
+TEST(AdsPolicy, OnlyARewardedVideoWatchedToItsRewardCountsAsWatched) {
+  PolicyRig rig;
+  yolkrise::RewardedVideoWatchCounter::Reset();
+  ASSERT_EQ(yolkrise::RewardedVideoWatchCounter::WatchCount(), 0);
+  rig.policy.ShowRV("revive", nullptr, nullptr, "");
+  rig.StepSeconds(1.0);
+  rig.Sdk().PressClose();
+  rig.StepSeconds(8.0);
+  EXPECT_EQ(yolkrise::RewardedVideoWatchCounter::WatchCount(), 0) << "closed early";
+  rig.policy.ShowInterstitialForRV("revive", nullptr, nullptr);
+  rig.StepSeconds(8.0);
+  EXPECT_EQ(yolkrise::RewardedVideoWatchCounter::WatchCount(), 0) << "an interstitial";
+  int rewards = 0;
+  rig.policy.ShowRV("revive", [&] { ++rewards; }, nullptr, "");
+  rig.StepSeconds(8.0);
+  ASSERT_EQ(rewards, 1);
+  EXPECT_EQ(yolkrise::RewardedVideoWatchCounter::WatchCount(), 1);
+  yolkrise::RewardedVideoWatchCounter::Reset();
+  EXPECT_EQ(yolkrise::RewardedVideoWatchCounter::WatchCount(), 1) << "kept in the settings store";
 }
 
 TEST(AdsPolicy, ARewardedVideoClosedEarlyFailsWithItsText) {

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "core/config/shared_app_config.hpp"
 #include "core/facades/location_service.hpp"
 #include "core/facades/native_feature_toggle.hpp"
@@ -13,6 +15,7 @@
 #include "core/settings/settings_store_utility.hpp"
 #include "engine/analytics/analytics_event_recorder.hpp"
 #include "services/monetisation/analytics/analytics_manager_component.hpp"
+#include "services/monetisation/analytics/games_completed_milestones.hpp"
 #include "services/monetisation/analytics/yr_tenjin_event_helper.hpp"
 #include "tests/support/game_session.hpp"
 
@@ -82,6 +85,21 @@ TEST(AnalyticsManager, TheCountryRuleDecidesOnlyOnceAndTheSwitchOffHoldsWhatever
   config->EnableFeatures.Localytics = false;
   AnalyticsManagerComponent::SetLocalyticsFlag(true);
   EXPECT_FALSE(AnalyticsManagerComponent::IsLocalyticsEnabled()) << "the configuration's switch wins";
+}
+
+// The attribution network hears only the names its list carries as they are sent: the shipped
+// list carries every configured milestone, the tutorial and the rewarded-video milestones.
+TEST(AnalyticsManager, TheShippedAttributionListLetsEveryConfiguredMilestoneThrough) {
+  GameSession game;
+  ASSERT_TRUE(game.StepUntilScene("GameScene", 10.0));
+  auto* filter = game.World().FindObjectOfType<yolkrise::YRTenjinEventHelper>();
+  ASSERT_NE(filter, nullptr);
+  const auto milestones =
+      yolkrise::ParseGamesCompletedMilestones(yolkrise::SharedAppConfig::LocalConfig()->GameConfig.GamesCompletedMilestones);
+  ASSERT_FALSE(milestones.empty());
+  for (const std::int32_t total : milestones)
+    EXPECT_TRUE(filter->CanLogEvent(yolkrise::GamesCompletedMilestoneTenjinName(total))) << total;
+  for (const char* name : {"Tutorial Complete", "RV 1 Complete", "RV 3 Complete"}) EXPECT_TRUE(filter->CanLogEvent(name)) << name;
 }
 
 TEST(AnalyticsManager, TheAttributionFilterPassesOnlyTheEnabledEventsAndFollowsUpdates) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/config/app_config_holder.hpp"
 #include "core/config/shared_app_config.hpp"
 #include "core/facades/games_completed_milestone_utility.hpp"

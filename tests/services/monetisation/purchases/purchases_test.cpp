@@ -26,6 +26,8 @@
 #include "core/facades/iap_country_utility.hpp"
 #include "services/monetisation/purchases/in_app_product_config_lookup.hpp"
 #include "services/monetisation/purchases/purchase_button.hpp"
+#include "core/facades/popup_service.hpp"
+#include "ui/popups/settings_popup_controller.hpp"
 #include "tests/support/game_session.hpp"
 #include "tests/support/routine_host.hpp"
 #include "tests/support/temp_dir.hpp"
@@ -79,6 +81,14 @@ struct PurchaseGame {
   BillingManager& Billing() { return *yolkrise::BillingFeature::OfApplication()->Manager(); }
   Store& StoreStandIn() { return Billing().vrIAPPlugin().Store(); }
 };
+
+// The object of that name under the root, active or not.
+const engine::Transform* FindNamed(const engine::Transform& root, const std::string& name) {
+  if (root.GetGameObject().Name() == name) return &root;
+  for (const engine::Transform* child : root.Children())
+    if (const engine::Transform* found = FindNamed(*child, name)) return found;
+  return nullptr;
+}
 
 // A skin promised for buying remove-ads, added to the running rule database.
 std::shared_ptr<yolkrise::SkinUnlockRule> AddRemoveAdsSkinRule() {
@@ -170,6 +180,36 @@ TEST(Purchases, ARestoreOnAFreshInstallationSwitchesAdvertsOffAndTellsThePlayer)
   EXPECT_EQ(dialog->Buttons.size(), 1u);
   EXPECT_TRUE(engine::NativeDialog::Press(0));
   EXPECT_FALSE(engine::NativeDialog::Current());
+}
+
+// Either restore control of the settings popup, tapped on a fresh installation whose store
+// keeps remove-ads: the adverts go off and the player reads, in their language, that the
+// purchases came back.
+TEST(Purchases, EitherRestoreButtonOfTheSettingsRestoresRemoveAdsAndSaysSo) {
+  for (const char* button : {"RestoreButton", "RestoreNoAdsButton"}) {
+    SCOPED_TRACE(button);
+    PurchaseGame play;
+    std::ofstream(play.game.Sandbox().DataPath() / Store::kOwnedFileName) << "[\"" << kRemoveAds << "\"]";
+    ASSERT_FALSE(yolkrise::SaveFileAccessor::DidPurchaseRemoveAds());
+    auto* popup = yolkrise::PopupService::ShowPopupWithName<yolkrise::SettingsPopupController>("Settings");
+    ASSERT_NE(popup, nullptr);
+    play.game.StepSeconds(1.0);
+    const engine::Transform* control = FindNamed(popup->GetGameObject().GetTransform(), button);
+    ASSERT_TRUE(control && control->GetGameObject().ActiveInHierarchy());
+    const engine::Vec2 centre = yolkrise::testing::UiTree::CentreOf(control->GetGameObject());
+    play.game.Input().PressMouse(0, centre);
+    play.game.Step();
+    play.game.Input().ReleaseMouse(0, centre);
+    play.game.Step();
+    EXPECT_TRUE(yolkrise::SaveFileAccessor::DidPurchaseRemoveAds());
+    EXPECT_FALSE(AdsFeature()->isInterstitialEnabled);
+    const auto* dialog = engine::NativeDialog::Current();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->Title, "Purchases restored");
+    ASSERT_EQ(dialog->Buttons.size(), 1u);
+    EXPECT_EQ(dialog->Buttons[0].Label, "OK");
+    EXPECT_TRUE(engine::NativeDialog::Press(0));
+  }
 }
 
 // The app stopped between the store's confirmation and the save's write: the next start

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "engine/animation/animator.hpp"
 #include "engine/log/log.hpp"
 #include "engine/loop/world.hpp"
 #include "engine/register_components.hpp"
-#include "engine/render/animator.hpp"
 #include "engine/render/sprite_library.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/component_registry.hpp"

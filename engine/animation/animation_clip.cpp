@@ -1,4 +1,4 @@
-#include "engine/render/animation_clip.hpp"
+#include "engine/animation/animation_clip.hpp"
 
 #include <algorithm>
 

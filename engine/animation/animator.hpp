@@ -7,10 +7,10 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/animation/animator_controller.hpp"
 #include "engine/object/component.hpp"
 #include "engine/object/signal.hpp"
 #include "engine/object/ref.hpp"
-#include "engine/render/animator_controller.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/asset_ref.hpp"
 

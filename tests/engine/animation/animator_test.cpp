@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "engine/animation/animator.hpp"
 #include "engine/log/log.hpp"
 #include "engine/loop/world.hpp"
-#include "engine/render/animator.hpp"
 #include "engine/render/sprite_cache.hpp"
 #include "engine/render/sprite_renderer.hpp"
 

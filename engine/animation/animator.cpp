@@ -1,4 +1,4 @@
-#include "engine/render/animator.hpp"
+#include "engine/animation/animator.hpp"
 
 #include <algorithm>
 #include <cmath>

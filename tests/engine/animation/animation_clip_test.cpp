@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/animator.hpp"
 #include "engine/loop/world.hpp"
-#include "engine/render/animator.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
