@@ -183,6 +183,10 @@ TEST_P(ScreenLayout, EveryScreenKeepsItsTextsInTheirBoxesAndTheBannerStripFree) 
   game.StepSeconds(2.0);  // past the zone banner
   ASSERT_EQ(GameStateUtility::State, GameState::InGame);
   game.Check("hud");
+  InLanguage("pt-br");
+  game.StepSeconds(0.2);
+  game.Check("hud");
+  InLanguage("en");
   GameFlowManager::Player()->HandlePlayerDeath();
   game.StepSeconds(2.5);
   ASSERT_EQ(GameStateUtility::State, GameState::Death);
