@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -277,6 +278,14 @@ TEST_F(DailyLoginBonus, TheOpenedPopupShowsTheSunburstTheBigCoinTheAmountAndTheC
   ASSERT_TRUE(image);
   // The big coin's gold face in the middle of the sunburst.
   EXPECT_TRUE(image->Near(640, 360 - 30, {255, 200, 40, 255}, 45));
+  // The sunburst's rays keep turning while the prize shows.
+  const engine::Transform* rays = popup->GetGameObject().GetTransform().Find("Panel/Sunburst/Rays");
+  ASSERT_NE(rays, nullptr);
+  const float before = rays->LocalRotation();
+  game.StepSeconds(1.0);
+  const float after = rays->LocalRotation();
+  EXPECT_GT(std::abs(after - before), 20.0f);
+  EXPECT_LT(std::abs(after - before), 90.0f) << "a slow turn, not a spin";
 }
 
 // An opened box's amount stays saved until it is collected; a record that cannot be read
