@@ -8,7 +8,6 @@
 
 #include "core/facades/coin_utility.hpp"
 #include "core/facades/cooldown_timer.hpp"
-#include "core/facades/customer_support_launcher.hpp"
 #include "core/facades/interior_utility.hpp"
 #include "core/facades/popup_service.hpp"
 #include "core/persistence/save_file_accessor.hpp"
@@ -39,6 +38,7 @@
 #include "tests/support/ui_tree.hpp"
 #include "ui/components/base_text_component.hpp"
 #include "ui/components/toggle_component.hpp"
+#include "ui/popups/customer_support_launcher.hpp"
 #include "ui/popups/settings_popup_controller.hpp"
 #include "ui/screens/title/title_ui_controller.hpp"
 

@@ -1,7 +1,6 @@
 #include "ui/screens/title/title_ui_controller.hpp"
 
 #include "core/facades/cooldown_timer.hpp"
-#include "core/facades/customer_support_launcher.hpp"
 #include "core/facades/iap_country_utility.hpp"
 #include "core/facades/interior_utility.hpp"
 #include "core/facades/popup_service.hpp"
@@ -22,6 +21,7 @@
 #include "gameplay/mini_games/minigame_tutorial_helper.hpp"
 #include "gameplay/tutorial/basics_tutorial_manager.hpp"
 #include "ui/popups/about_us_popup_controller.hpp"
+#include "ui/popups/customer_support_launcher.hpp"
 #include "ui/popups/name_change_popup_utility.hpp"
 #include "ui/popups/settings_popup_controller.hpp"
 #include "ui/screens/screen_elements.hpp"
