@@ -15,8 +15,11 @@ set(YOLKRISE_PCH_GAME_HEADERS
   <vector> <fmt/format.h>)
 set(YOLKRISE_PCH_ENGINE_HEADERS ${YOLKRISE_PCH_GAME_HEADERS})
 set(YOLKRISE_PCH_TEST_HEADERS ${YOLKRISE_PCH_GAME_HEADERS} <fstream> <set> <gtest/gtest.h>)
+# The benchmarks read the tests' headers but keep the build's optimisation, which the tests' own
+# code does not (tests/CMakeLists.txt), so they compile a copy of their own.
+set(YOLKRISE_PCH_BENCH_HEADERS ${YOLKRISE_PCH_TEST_HEADERS})
 
-# yolkrise_precompiled_headers(<target> ENGINE|GAME|TEST)
+# yolkrise_precompiled_headers(<target> ENGINE|GAME|TEST|BENCH)
 # The first target of a set compiles it; every later one reuses that target's.
 function(yolkrise_precompiled_headers target set)
   get_target_property(type ${target} TYPE)
