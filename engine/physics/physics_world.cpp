@@ -697,11 +697,3 @@ bool PhysicsWorld::CollectHits(bool tree, const Collider2D& collider, const b2Tr
 }
 
 }  // namespace engine
-
-// Box2D times every step and every island with gettimeofday for its profile
-// (b2World::GetProfile), which nothing here reads: a tenth of a headless frame went to the
-// clock. The library calls its timer through its exported symbols, so these definitions
-// stand in for its own; they live with the world so that every program stepping one links them.
-b2Timer::b2Timer() : m_start_sec(0), m_start_usec(0) {}
-void b2Timer::Reset() {}
-float b2Timer::GetMilliseconds() const { return 0.0f; }
