@@ -8,10 +8,17 @@ namespace engine {
 
 namespace {
 std::atomic<std::uint64_t> g_nextTextureId{1};
-}
 
-Texture::Texture(SDL_Surface* surface, std::string name)
-    : m_surface(surface), m_name(std::move(name)), m_id(g_nextTextureId.fetch_add(1)) {}
+SDL_Surface* MakeBlankSurface(int width, int height) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (surface) SDL_FillRect(surface, nullptr, 0);
+  return surface;
+}
+}  // namespace
+
+Texture::Texture(SDL_Surface* surface, int width, int height, std::string name)
+    : m_surface(surface), m_width(width), m_height(height), m_name(std::move(name)),
+      m_id(g_nextTextureId.fetch_add(1)) {}
 
 Texture::~Texture() { SDL_FreeSurface(m_surface); }
 
@@ -23,22 +30,36 @@ std::shared_ptr<const Texture> Texture::FromSurface(SDL_Surface* surface, std::s
     if (!converted) return nullptr;
     surface = converted;
   }
-  return std::shared_ptr<const Texture>(new Texture(surface, std::move(name)));
+  return std::shared_ptr<const Texture>(new Texture(surface, surface->w, surface->h, std::move(name)));
 }
 
 std::shared_ptr<Texture> Texture::Blank(int width, int height, std::string name) {
   if (width < 1 || height < 1) return nullptr;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface = MakeBlankSurface(width, height);
   if (!surface) return nullptr;
-  SDL_FillRect(surface, nullptr, 0);
-  return std::shared_ptr<Texture>(new Texture(surface, std::move(name)));
+  return std::shared_ptr<Texture>(new Texture(surface, width, height, std::move(name)));
 }
 
-int Texture::Width() const { return m_surface->w; }
-int Texture::Height() const { return m_surface->h; }
+std::shared_ptr<const Texture> Texture::Generated(int width, int height, std::string name,
+                                                  std::function<void(Texture&)> fill) {
+  if (width < 1 || height < 1) return nullptr;
+  std::shared_ptr<Texture> texture(new Texture(nullptr, width, height, std::move(name)));
+  texture->m_fill = std::move(fill);
+  return texture;
+}
+
+SDL_Surface* Texture::Surface() const {
+  if (!m_fill) return m_surface;
+  m_surface = MakeBlankSurface(m_width, m_height);
+  const std::function<void(Texture&)> fill = std::move(m_fill);
+  m_fill = nullptr;
+  // Writing the pixels once, before anyone reads them, is what `Generated` promised.
+  if (m_surface) fill(const_cast<Texture&>(*this));
+  return m_surface;
+}
 
 void Texture::SetPixel(int x, int y, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
-  if (x < 0 || y < 0 || x >= m_surface->w || y >= m_surface->h) return;
+  if (!m_surface || x < 0 || y < 0 || x >= m_width || y >= m_height) return;
   auto* row = static_cast<std::uint8_t*>(m_surface->pixels) + static_cast<std::ptrdiff_t>(y) * m_surface->pitch;
   std::uint8_t* p = row + static_cast<std::ptrdiff_t>(x) * 4;
   // RGBA32 is the byte order R, G, B, A on every platform.

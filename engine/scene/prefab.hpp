@@ -14,6 +14,9 @@ class Prefab {
  public:
   /// `path` is the resource path ("LevelPieces/CP1"), `file` the file named in reports.
   Prefab(std::string path, std::string file, serialization::Json root);
+  /// The same over a tree shared with others (a parsed file's).
+  static std::shared_ptr<Prefab> Sharing(std::string path, std::string file,
+                                         std::shared_ptr<const serialization::Json> root);
 
   const std::string& Path() const { return m_path; }
   const std::string& File() const { return m_file; }

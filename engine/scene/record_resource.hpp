@@ -14,7 +14,7 @@ namespace engine {
 template <class T>
 std::shared_ptr<T> Resources::Read(std::string_view path) {
   static_assert(serialization::Record<T>, "a resource is a Prefab or a record with a field table");
-  std::optional<serialization::Json> json = ReadJson(path);
+  const std::shared_ptr<const serialization::Json> json = ReadSharedJson(path);
   if (!json) return nullptr;
   auto made = std::make_shared<T>();
   for (const std::string& error : serialization::OverwriteFromJson(*json, *made)) ReportProblem(path, error);

@@ -1,6 +1,7 @@
 #include "engine/scene/resources.hpp"
 
 #include <system_error>
+#include <unordered_map>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -25,9 +26,25 @@ bool IsFile(const std::filesystem::path& path) {
   std::error_code ec;
   return std::filesystem::is_regular_file(path, ec);
 }
+
+// The last tree parsed from each file, with the bytes it was parsed from.
+struct ParsedFile {
+  std::string text;
+  std::shared_ptr<const serialization::Json> tree;
+};
+
+std::unordered_map<std::string, ParsedFile>& ParsedFiles() {
+  static std::unordered_map<std::string, ParsedFile> files;
+  return files;
+}
 }  // namespace
 
 std::filesystem::path Resources::Root() { return Paths::StreamingAssetsPath(); }
+
+void Resources::Clear() {
+  Cache().clear();
+  ParsedFiles().clear();
+}
 
 Resources::CacheMap& Resources::Cache() {
   static CacheMap cache;
@@ -54,39 +71,48 @@ void Resources::ReportProblem(std::string_view path, std::string_view problem) {
   Log::Error(fmt::format("Resource '{}' ({}): {}", path, FileName(path), problem));
 }
 
-std::optional<serialization::Json> Resources::ReadJson(std::string_view path) {
+std::shared_ptr<const serialization::Json> Resources::ReadSharedJson(std::string_view path) {
   if (!IsSafe(std::filesystem::path(path))) {
     Log::Error(fmt::format("Resource path '{}' is refused: it must stay inside the assets folder", path));
-    return std::nullopt;
+    return nullptr;
   }
   const auto file = Locate(path);
   if (!file) {
     Log::Warning(fmt::format("Resource '{}' not found under {}", path, Root().string()));
-    return std::nullopt;
+    return nullptr;
   }
   std::string error;
-  const std::optional<std::string> text = ReadWholeFile(*file, &error);
+  std::optional<std::string> text = ReadWholeFile(*file, &error);
   if (!text) {
     ReportProblem(path, "could not be read: " + error);
-    return std::nullopt;
+    return nullptr;
   }
+  const auto known = ParsedFiles().find(file->string());
+  if (known != ParsedFiles().end() && known->second.text == *text) return known->second.tree;
   serialization::Json json = serialization::Json::parse(*text, nullptr, false);
   if (json.is_discarded()) {
     ReportProblem(path, "not valid JSON");
-    return std::nullopt;
+    return nullptr;
   }
-  return json;
+  auto tree = std::make_shared<const serialization::Json>(std::move(json));
+  ParsedFiles().insert_or_assign(file->string(), ParsedFile{std::move(*text), tree});
+  return tree;
+}
+
+std::optional<serialization::Json> Resources::ReadJson(std::string_view path) {
+  if (const auto tree = ReadSharedJson(path)) return *tree;
+  return std::nullopt;
 }
 
 template <>
 std::shared_ptr<Prefab> Resources::Read<Prefab>(std::string_view path) {
-  std::optional<serialization::Json> json = ReadJson(path);
+  std::shared_ptr<const serialization::Json> json = ReadSharedJson(path);
   if (!json) return nullptr;
   if (!json->is_object()) {
     ReportProblem(path, "a prefab must be a JSON object");
     return nullptr;
   }
-  return std::make_shared<Prefab>(std::string(path), FileName(path), std::move(*json));
+  return Prefab::Sharing(std::string(path), FileName(path), std::move(json));
 }
 
 void Resources::UnloadUnusedAssets() {

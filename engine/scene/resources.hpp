@@ -24,8 +24,9 @@ class Resources {
  public:
   /// The folder resources are read from: the streaming-assets folder.
   static std::filesystem::path Root();
-  /// Forgets every loaded resource (after the folder changed, and between tests).
-  static void Clear() { Cache().clear(); }
+  /// Forgets every loaded resource and every parsed file (after the folder changed, and
+  /// between tests).
+  static void Clear();
 
   /// The file behind a resource path (`<root>/<path>.json`, or `<root>/<path>` when that is
   /// a file of its own kind such as an image); none for a missing resource or a path that
@@ -47,8 +48,12 @@ class Resources {
   /// Forgets every loaded resource that nothing outside the cache holds any more.
   static void UnloadUnusedAssets();
 
-  /// The JSON of a resource, read afresh (not cached); none, with a log line, when it is
-  /// missing or not valid JSON.
+  /// The JSON of a resource, read from its file on every call; none, with a log line, when it
+  /// is missing or not valid JSON. A file read again with the same bytes answers the tree
+  /// parsed before (every level loads its scene and its pieces' prefabs again), so the tree
+  /// is shared and never changes.
+  static std::shared_ptr<const serialization::Json> ReadSharedJson(std::string_view path);
+  /// The same as a tree of the caller's own.
   static std::optional<serialization::Json> ReadJson(std::string_view path);
   /// The resource's file relative to the root, as reports name it.
   static std::string FileName(std::string_view path);

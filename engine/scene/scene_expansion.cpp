@@ -23,19 +23,30 @@ bool IsLinkValue(const Json& j) {
 
 bool IsInternalKey(const std::string& key) { return !key.empty() && key.front() == '$'; }
 
-// A value from a file without the builder's own keys; with a scope, the links in it are
-// marked with the scope they were written in (values a scene writes over a prefab).
-Json Clean(const Json& value, int scope = -1) {
+void CleanInPlace(Json& value, int scope) {
   if (value.is_array()) {
-    Json out = Json::array();
-    for (const Json& element : value) out.push_back(Clean(element, scope));
-    return out;
+    for (Json& element : value) CleanInPlace(element, scope);
+    return;
   }
-  if (!value.is_object()) return value;
-  Json out = Json::object();
-  for (auto it = value.begin(); it != value.end(); ++it)
-    if (!IsInternalKey(it.key())) out[it.key()] = Clean(it.value(), scope);
-  if (scope >= 0 && (value.contains("ref") || value.contains("target"))) out["$scope"] = scope;
+  if (!value.is_object()) return;
+  for (auto it = value.begin(); it != value.end();) {
+    if (IsInternalKey(it.key())) {
+      it = value.erase(it);
+    } else {
+      CleanInPlace(it.value(), scope);
+      ++it;
+    }
+  }
+  if (scope >= 0 && (value.contains("ref") || value.contains("target"))) value["$scope"] = scope;
+}
+
+// A value from a file without the builder's own keys; with a scope, the links in it are
+// marked with the scope they were written in (values a scene writes over a prefab). The
+// value is copied whole and the few builder's keys taken out of the copy: rebuilding each
+// object key by key looked every key up again in the object being built.
+Json Clean(const Json& value, int scope = -1) {
+  Json out = value;
+  CleanInPlace(out, scope);
   return out;
 }
 

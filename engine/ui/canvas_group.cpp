@@ -1,5 +1,7 @@
 #include "engine/ui/canvas_group.hpp"
 
+#include <typeinfo>
+
 #include "engine/math/vec.hpp"
 #include "engine/object/game_object.hpp"
 
@@ -8,9 +10,15 @@ namespace engine::ui {
 void CanvasGroup::SetAlpha(float alpha) { m_alpha = math::Clamp01(alpha); }
 
 bool CanvasGroup::AllowsInteraction(const GameObject& object) {
+  // Asked for every selectable in every frame, up through deep screens of many components:
+  // it walks them in place, and as the type is final a type check stands for the cast that
+  // would search each component's bases.
   for (const Transform* t = &object.GetTransform(); t; t = t->Parent())
-    for (const CanvasGroup* group : t->GetGameObject().GetComponents<CanvasGroup>())
-      if (group->Enabled() && !group->m_interactable) return false;
+    for (const auto& component : t->GetGameObject().Components()) {
+      if (typeid(*component) != typeid(CanvasGroup) || component->IsPendingDestroy()) continue;
+      const auto& group = static_cast<const CanvasGroup&>(*component);
+      if (group.Enabled() && !group.m_interactable) return false;
+    }
   return true;
 }
 

@@ -54,6 +54,25 @@ TEST_F(ResourcesTest, UnusedResourcesAreDroppedAndReadAgain) {
   EXPECT_EQ(engine::Resources::Load<Settings>("PlayerSettings")->VersionCode, 3);
 }
 
+TEST_F(ResourcesTest, AFileReadAgainSharesItsTreeUntilItsBytesChange) {
+  Write("Scenes/Level.json", R"({"objects": [1]})");
+  const auto first = engine::Resources::ReadSharedJson("Scenes/Level");
+  ASSERT_TRUE(first);
+  EXPECT_EQ(engine::Resources::ReadSharedJson("Scenes/Level"), first);
+
+  // Same length, other bytes: read and parsed again, and the tree handed out before stays.
+  Write("Scenes/Level.json", R"({"objects": [2]})");
+  const auto second = engine::Resources::ReadSharedJson("Scenes/Level");
+  ASSERT_TRUE(second);
+  EXPECT_EQ((*second)["objects"][0], 2);
+  EXPECT_EQ((*first)["objects"][0], 1);
+
+  // A file gone bad answers none, not the tree it held before.
+  Write("Scenes/Level.json", "{");
+  EXPECT_FALSE(engine::Resources::ReadSharedJson("Scenes/Level"));
+  EXPECT_TRUE(m_log.Contains("not valid JSON"));
+}
+
 struct BadCase {
   const char* path;
   const char* file;
