@@ -12,6 +12,8 @@
 #include <string>
 #include <thread>
 
+#include "engine/statics/static_reset.hpp"
+
 namespace engine {
 
 namespace {
@@ -94,5 +96,12 @@ int SystemInfo::ParseMemInfoMB(std::istream& meminfo) {
   }
   return 0;
 }
+
+namespace {
+
+// Stood-in hardware figures go back to the device's.
+const StaticReset kReset{[] { SystemInfo::SetOverride(std::nullopt); }};
+
+}  // namespace
 
 }  // namespace engine

@@ -11,15 +11,15 @@
 #include "core/facades/skin_unlock_notifier.hpp"
 #include "core/facades/slot_machine_utility.hpp"
 #include "core/facades/sound_service.hpp"
-#include "core/runtime/static_slot.hpp"
-#include "core/runtime/static_state.hpp"
+#include "engine/statics/static_slot.hpp"
+#include "engine/statics/static_state.hpp"
 #include "tests/support/process_statics.hpp"
 
 namespace {
 
-using vantrel::runtime::StaticRegistry;
-using vantrel::runtime::StaticSlot;
-using vantrel::runtime::StaticState;
+using engine::StaticRegistry;
+using engine::StaticSlot;
+using engine::StaticState;
 
 // A facade as a new one would be written: its slot is named in no reset list.
 struct NewFacade {
