@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/facades/days_of_playing_manager.hpp"
+#include "engine/statics/static_reset.hpp"
 #include "engine/statics/static_slot.hpp"
 #include "gameplay/game_state/game_type.hpp"
 #include "gameplay/game_state/ui_type.hpp"
@@ -98,6 +99,8 @@ class AnalyticsGameDataService {
   static inline LevelRunStats s_stats;
   static inline GameType s_gameType = GameType::Unset;
   static inline UIType s_currentScreen = UIType::Title;
+  // Each test counts its own game.
+  static inline engine::StaticReset s_reset{&Reset};
 };
 
 }  // namespace yolkrise

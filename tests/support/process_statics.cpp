@@ -1,14 +1,12 @@
 #include "tests/support/process_statics.hpp"
 
 #include "engine/statics/static_slot.hpp"
-#include "tests/support/gameplay_statics.hpp"
 
 namespace yolkrise::testing {
 
 void ResetProcessStatics() {
   // Every static of game state joined the registry, whoever wrote it: no list kept here.
   engine::StaticRegistry::ResetAll();
-  ResetGameplayStatics();
 }
 
 }  // namespace yolkrise::testing
