@@ -55,6 +55,7 @@ int QuerySystemMemoryMB() {
 }  // namespace
 
 const HardwareFigures& SystemInfo::DeviceFigures() {
+  // Read once and never reset: the device's own figures do not change while it runs.
   static const HardwareFigures figures{QueryProcessorCount(), QueryProcessorFrequencyMHz(), QuerySystemMemoryMB()};
   return figures;
 }
