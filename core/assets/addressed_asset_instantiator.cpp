@@ -1,5 +1,7 @@
 #include "core/assets/addressed_asset_instantiator.hpp"
 
+#include "engine/statics/static_reset.hpp"
+
 namespace vantrel::assets {
 
 void AddressedAssetInstantiator::Init(runtime::IContext* context) {
@@ -50,5 +52,12 @@ SceneObjectInstantiation AddressedAssetInstantiator::InstantiateObjectAsync(cons
 SceneObjectInstantiation AddressedAssetInstantiator::InstantiateObjectAsync(std::string_view address) {
   return SceneObjectInstantiation(engine::Addressables::InstantiateAsync(address));
 }
+
+namespace {
+
+// The instantiator goes with its test's world.
+const engine::StaticReset kReset{[] { AddressedAssetInstantiator::Init(nullptr); }};
+
+}  // namespace
 
 }  // namespace vantrel::assets

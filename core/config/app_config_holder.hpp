@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/features/app_config.hpp"
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 
 namespace vantrel {
 
@@ -23,7 +23,7 @@ class AppConfigHolder final {
   }
 
  private:
-  static inline runtime::StaticSlot<std::shared_ptr<features::AppConfig>> s_config;
+  static inline engine::StaticSlot<std::shared_ptr<features::AppConfig>> s_config;
 };
 
 }  // namespace vantrel

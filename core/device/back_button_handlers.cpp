@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/statics/static_reset.hpp"
+
 namespace vantrel::device {
 
 void BackButtonHandlers::Add(const void* owner, Handler handler) {
@@ -45,5 +47,12 @@ void BackButtonHandlers::Clear() {
   const std::lock_guard lock(s_mutex);
   s_entries.clear();
 }
+
+namespace {
+
+// The handlers of components gone with their test's world are forgotten.
+const engine::StaticReset kReset{&BackButtonHandlers::Clear};
+
+}  // namespace
 
 }  // namespace vantrel::device

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 
 namespace yolkrise {
 
@@ -47,7 +47,7 @@ class HapticsUtility {
   static bool CanVibrate();
 
  private:
-  static inline vantrel::runtime::StaticSlot<IHaptics*> s_haptics;
+  static inline engine::StaticSlot<IHaptics*> s_haptics;
 };
 
 }  // namespace yolkrise

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 
 namespace vantrel::ads {
 
@@ -148,8 +148,8 @@ class AdsManager {
   }
 
  private:
-  static inline vantrel::runtime::StaticSlot<IAdsLevelTracker*> s_tracker;
-  static inline vantrel::runtime::StaticSlot<IAdsOffers*> s_offers;
+  static inline engine::StaticSlot<IAdsLevelTracker*> s_tracker;
+  static inline engine::StaticSlot<IAdsOffers*> s_offers;
 };
 
 }  // namespace vantrel::ads

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 #include "engine/math/vec.hpp"
 
 namespace yolkrise {
@@ -58,7 +58,7 @@ class AnimatedCoinManager {
   }
 
  private:
-  static inline vantrel::runtime::StaticSlot<IAnimatedCoinAnimator*> s_animator;
+  static inline engine::StaticSlot<IAnimatedCoinAnimator*> s_animator;
 };
 
 }  // namespace yolkrise

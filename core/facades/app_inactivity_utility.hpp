@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 
 namespace yolkrise {
 
@@ -42,7 +42,7 @@ class AppInactivityUtility {
   }
 
  private:
-  static inline vantrel::runtime::StaticSlot<IAppInactivityManager*> s_manager;
+  static inline engine::StaticSlot<IAppInactivityManager*> s_manager;
 };
 
 }  // namespace yolkrise

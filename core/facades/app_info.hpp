@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 
 namespace vantrel {
 
@@ -43,9 +43,9 @@ class AppInfo {
   }
 
  private:
-  static inline vantrel::runtime::StaticSlot<IAppInfoService*> s_service;
+  static inline engine::StaticSlot<IAppInfoService*> s_service;
   static inline std::mutex s_mutex;
-  static inline vantrel::runtime::StaticSlot<std::string> s_version;
+  static inline engine::StaticSlot<std::string> s_version;
 };
 
 }  // namespace vantrel

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 
 namespace vantrel::analytics {
 
@@ -22,7 +22,7 @@ class CloudMessaging {
   }
 
  private:
-  static inline vantrel::runtime::StaticSlot<ICloudMessaging*> s_network;
+  static inline engine::StaticSlot<ICloudMessaging*> s_network;
 };
 
 }  // namespace vantrel::analytics

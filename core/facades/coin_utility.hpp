@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 
 namespace yolkrise {
 
@@ -43,7 +43,7 @@ class CoinUtility {
   }
 
  private:
-  static inline vantrel::runtime::StaticSlot<ICoinManager*> s_manager;
+  static inline engine::StaticSlot<ICoinManager*> s_manager;
 };
 
 }  // namespace yolkrise

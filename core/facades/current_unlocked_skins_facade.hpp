@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/runtime/static_slot.hpp"
-#include "core/runtime/static_state.hpp"
+#include "engine/statics/static_slot.hpp"
+#include "engine/statics/static_state.hpp"
 
 namespace yolkrise {
 
@@ -78,8 +78,8 @@ class CurrentUnlockedSkinsFacade {
   }
 
  private:
-  static inline vantrel::runtime::StaticSlot<ICurrentUnlockedSkins*> s_handler;
-  static inline vantrel::runtime::StaticState<std::vector<std::string>> s_skinsToRemove;
+  static inline engine::StaticSlot<ICurrentUnlockedSkins*> s_handler;
+  static inline engine::StaticState<std::vector<std::string>> s_skinsToRemove;
 };
 
 }  // namespace yolkrise

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 
 namespace vantrel::analytics {
 
@@ -26,7 +26,7 @@ class DaysOfPlayingManager {
   static std::int32_t DaysOfPlaying() { return s_days ? s_days->DaysOfPlaying() : 0; }
 
  private:
-  static inline vantrel::runtime::StaticSlot<IDaysOfPlaying*> s_days;
+  static inline engine::StaticSlot<IDaysOfPlaying*> s_days;
 };
 
 }  // namespace vantrel::analytics

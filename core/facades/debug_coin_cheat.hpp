@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 
 namespace yolkrise {
 
@@ -12,7 +12,7 @@ class DebugCoinCheat {
   static bool IsEnabled() { return s_enabled; }
 
  private:
-  static inline vantrel::runtime::StaticSlot<bool> s_enabled{false};
+  static inline engine::StaticSlot<bool> s_enabled{false};
 };
 
 }  // namespace yolkrise

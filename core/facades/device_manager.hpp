@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 
 namespace vantrel::device {
 
@@ -12,7 +12,7 @@ class DeviceManager {
   static void SetIsBackButtonEnabled(bool enabled) { s_isBackButtonEnabled = enabled; }
 
  private:
-  static inline vantrel::runtime::StaticSlot<bool> s_isBackButtonEnabled{true};
+  static inline engine::StaticSlot<bool> s_isBackButtonEnabled{true};
 };
 
 }  // namespace vantrel::device

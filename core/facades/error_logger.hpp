@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 
 namespace vantrel::analytics {
 
@@ -27,7 +27,7 @@ class ErrorLogger {
   }
 
  private:
-  static inline vantrel::runtime::StaticSlot<IErrorLogger*> s_logger;
+  static inline engine::StaticSlot<IErrorLogger*> s_logger;
 };
 
 }  // namespace vantrel::analytics

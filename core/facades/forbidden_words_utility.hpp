@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 
 namespace yolkrise {
 
@@ -35,7 +35,7 @@ class ForbiddenWordsUtility {
   }
 
  private:
-  static inline vantrel::runtime::StaticSlot<IForbiddenWordsChecker*> s_checker;
+  static inline engine::StaticSlot<IForbiddenWordsChecker*> s_checker;
 };
 
 }  // namespace yolkrise

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 
 namespace yolkrise {
 
@@ -39,7 +39,7 @@ class FPSTrackerUtility {
   static bool IsTrackingFPS() { return s_tracker && s_tracker->IsTrackingFPS(); }
 
  private:
-  static inline vantrel::runtime::StaticSlot<IFpsTracker*> s_tracker;
+  static inline engine::StaticSlot<IFpsTracker*> s_tracker;
 };
 
 }  // namespace yolkrise

@@ -3,7 +3,7 @@
 #include <functional>
 #include <utility>
 
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 
 namespace yolkrise {
 
@@ -23,7 +23,7 @@ class GameFlowRegistration {
   }
 
  private:
-  static inline vantrel::runtime::StaticSlot<Receiver> s_receiver;
+  static inline engine::StaticSlot<Receiver> s_receiver;
 };
 
 }  // namespace yolkrise

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 
 namespace vantrel::analytics {
 
@@ -31,7 +31,7 @@ class GamesCompletedMilestoneUtility {
   }
 
  private:
-  static inline vantrel::runtime::StaticSlot<IGamesCompletedMilestones*> s_milestones;
+  static inline engine::StaticSlot<IGamesCompletedMilestones*> s_milestones;
 };
 
 }  // namespace vantrel::analytics

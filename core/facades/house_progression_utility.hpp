@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/runtime/event.hpp"
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 #include "engine/math/vec.hpp"
 
 namespace engine {
@@ -107,7 +107,7 @@ class HouseProgressionUtility {
   }
 
  private:
-  static inline vantrel::runtime::StaticSlot<IHouseProgression*> s_progression;
+  static inline engine::StaticSlot<IHouseProgression*> s_progression;
   static constinit inline vantrel::runtime::Event<> s_houseSkinLoadingFinished;
 };
 

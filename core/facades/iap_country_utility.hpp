@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 
 namespace yolkrise {
 
@@ -16,7 +16,7 @@ class IAPCountryUtility {
   static bool IsInstalled() { return static_cast<bool>(s_disabled.Get()); }
 
  private:
-  static inline vantrel::runtime::StaticSlot<std::function<bool()>> s_disabled;
+  static inline engine::StaticSlot<std::function<bool()>> s_disabled;
 };
 
 }  // namespace yolkrise

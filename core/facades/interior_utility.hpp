@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 
 namespace yolkrise {
 
@@ -18,7 +18,7 @@ class InteriorUtility {
   static std::optional<std::string> GetRoomLocalizationKey(const std::string& /*roomId*/) { return std::nullopt; }
 
  private:
-  static inline vantrel::runtime::StaticSlot<bool> s_optInPopupShowing{false};
+  static inline engine::StaticSlot<bool> s_optInPopupShowing{false};
 };
 
 }  // namespace yolkrise

@@ -3,7 +3,7 @@
 #include <functional>
 #include <utility>
 
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 
 namespace vantrel::online {
 
@@ -17,7 +17,7 @@ class LanternhubService {
   }
 
  private:
-  static inline vantrel::runtime::StaticSlot<std::function<void()>> s_register;
+  static inline engine::StaticSlot<std::function<void()>> s_register;
 };
 
 }  // namespace vantrel::online

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 
 namespace yolkrise {
 
@@ -34,7 +34,7 @@ class LeaderboardRankUtility {
   }
 
  private:
-  static inline vantrel::runtime::StaticSlot<std::string> s_deviceUserId;
+  static inline engine::StaticSlot<std::string> s_deviceUserId;
 };
 
 }  // namespace yolkrise

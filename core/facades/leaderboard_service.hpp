@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 
 namespace yolkrise {
 
@@ -24,7 +24,7 @@ class LeaderboardService {
   }
 
  private:
-  static inline vantrel::runtime::StaticSlot<ILeaderboard*> s_leaderboard;
+  static inline engine::StaticSlot<ILeaderboard*> s_leaderboard;
 };
 
 }  // namespace yolkrise

@@ -2,7 +2,7 @@
 
 #include "core/facades/popup_outcome_events.hpp"
 #include "core/facades/skin_rule_handle.hpp"
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 
 namespace yolkrise {
 
@@ -47,7 +47,7 @@ class LimitedRVSkinsUtility {
   }
 
  private:
-  static inline vantrel::runtime::StaticSlot<ILimitedRVSkinsOffer*> s_offer;
+  static inline engine::StaticSlot<ILimitedRVSkinsOffer*> s_offer;
   static inline PopupOutcomeEvents s_events;
 };
 

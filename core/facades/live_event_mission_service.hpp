@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 
 namespace yolkrise {
 
@@ -75,7 +75,7 @@ class LiveEventMissionService {
   }
 
  private:
-  static inline vantrel::runtime::StaticSlot<ILiveEventMissions*> s_missions;
+  static inline engine::StaticSlot<ILiveEventMissions*> s_missions;
 };
 
 }  // namespace yolkrise

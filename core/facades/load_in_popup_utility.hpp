@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 
 namespace yolkrise {
 
@@ -32,7 +32,7 @@ class LoadInPopupUtility {
   }
 
  private:
-  static inline vantrel::runtime::StaticSlot<ILoadInPopupManager*> s_manager;
+  static inline engine::StaticSlot<ILoadInPopupManager*> s_manager;
 };
 
 }  // namespace yolkrise

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 
 namespace yolkrise {
 
@@ -23,7 +23,7 @@ class LocalisationService {
   }
 
  private:
-  static inline vantrel::runtime::StaticSlot<ILocaliser*> s_localiser;
+  static inline engine::StaticSlot<ILocaliser*> s_localiser;
 };
 
 }  // namespace yolkrise

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/observing/typed_observer_message.hpp"
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 
 namespace vantrel::online {
 
@@ -15,7 +15,7 @@ class LocationFeature {
   static void SetCurrentLocation(std::string_view country) { s_location = std::string(country); }
 
  private:
-  static inline vantrel::runtime::StaticSlot<std::string> s_location{"us"};
+  static inline engine::StaticSlot<std::string> s_location{"us"};
 };
 
 /// Whether the location request has completed (false until the location feature says so).
@@ -25,7 +25,7 @@ class LocationService {
   static void SetRequestCompleted(bool completed) { s_completed = completed; }
 
  private:
-  static inline vantrel::runtime::StaticSlot<bool> s_completed{false};
+  static inline engine::StaticSlot<bool> s_completed{false};
 };
 
 /// Sent when the country code has arrived.

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 
 namespace yolkrise {
 
@@ -105,7 +105,7 @@ class LogManager {
   static void Forward() {
     if (s_log) (s_log->*Handler)();
   }
-  static inline vantrel::runtime::StaticSlot<IGameEventLog*> s_log;
+  static inline engine::StaticSlot<IGameEventLog*> s_log;
 };
 
 }  // namespace yolkrise

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 
 namespace yolkrise {
 
@@ -25,7 +25,7 @@ class MiniGameCoinTracker {
   }
 
  private:
-  static inline vantrel::runtime::StaticSlot<IMiniGameCoinTracker*> s_tracker;
+  static inline engine::StaticSlot<IMiniGameCoinTracker*> s_tracker;
 };
 
 }  // namespace yolkrise

@@ -3,7 +3,7 @@
 #include <functional>
 #include <utility>
 
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 
 namespace yolkrise {
 
@@ -19,7 +19,7 @@ class MiniGameLaunch {
   static bool IsMinigameInitialSceneOnNextLaunch() { return s_query.Get() && s_query.Get()(); }
 
  private:
-  static inline vantrel::runtime::StaticSlot<Query> s_query;
+  static inline engine::StaticSlot<Query> s_query;
 };
 
 }  // namespace yolkrise

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 
 namespace yolkrise {
 
@@ -25,7 +25,7 @@ class NotificationUtility {
   }
 
  private:
-  static inline vantrel::runtime::StaticSlot<INotificationManager*> s_manager;
+  static inline engine::StaticSlot<INotificationManager*> s_manager;
 };
 
 }  // namespace yolkrise

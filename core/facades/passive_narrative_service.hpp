@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 
 namespace yolkrise {
 
@@ -41,7 +41,7 @@ class PassiveNarrativeService {
   }
 
  private:
-  static inline vantrel::runtime::StaticSlot<IPassiveNarrative*> s_narrative;
+  static inline engine::StaticSlot<IPassiveNarrative*> s_narrative;
 };
 
 }  // namespace yolkrise

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/facades/log_manager.hpp"
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 #include "engine/object/game_object.hpp"
 
 namespace engine::ui {
@@ -80,7 +80,7 @@ class PopupService {
   }
 
  private:
-  static inline vantrel::runtime::StaticSlot<IPopupManager*> s_manager;
+  static inline engine::StaticSlot<IPopupManager*> s_manager;
 };
 
 }  // namespace yolkrise

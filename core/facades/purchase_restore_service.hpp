@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 
 namespace yolkrise {
 
@@ -21,7 +21,7 @@ class PurchaseRestoreService {
   }
 
  private:
-  static inline vantrel::runtime::StaticSlot<IPurchaseRestorer*> s_restorer;
+  static inline engine::StaticSlot<IPurchaseRestorer*> s_restorer;
 };
 
 }  // namespace yolkrise

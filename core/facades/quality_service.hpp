@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 #include "engine/loop/world.hpp"
 
 namespace yolkrise {
@@ -65,7 +65,7 @@ class QualityService {
 
  private:
   static QualitySwitches Switches() { return s_manager ? s_manager->Switches() : QualitySwitches{}; }
-  static inline vantrel::runtime::StaticSlot<IQualityManager*> s_manager;
+  static inline engine::StaticSlot<IQualityManager*> s_manager;
 };
 
 }  // namespace yolkrise

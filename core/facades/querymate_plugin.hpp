@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 
 namespace yolkrise {
 
@@ -24,7 +24,7 @@ class QuerymatePlugin {
   }
 
  private:
-  static inline vantrel::runtime::StaticSlot<ISupportChat*> s_chat;
+  static inline engine::StaticSlot<ISupportChat*> s_chat;
 };
 
 }  // namespace yolkrise

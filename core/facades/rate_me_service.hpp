@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "core/facades/popup_outcome_events.hpp"
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 
 namespace yolkrise {
 
@@ -74,7 +74,7 @@ class RateMeService {
   }
 
  private:
-  static inline vantrel::runtime::StaticSlot<IRateMePrompt*> s_prompt;
+  static inline engine::StaticSlot<IRateMePrompt*> s_prompt;
   static inline PopupOutcomeEvents s_events;
 };
 

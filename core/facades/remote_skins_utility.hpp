@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 
 namespace vantrel::assets {
 class IAssetGroup;
@@ -42,7 +42,7 @@ class RemoteSkinsUtility {
   }
 
  private:
-  static inline vantrel::runtime::StaticSlot<IRemoteSkinsManager*> s_manager;
+  static inline engine::StaticSlot<IRemoteSkinsManager*> s_manager;
 };
 
 }  // namespace yolkrise

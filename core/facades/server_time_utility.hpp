@@ -6,7 +6,7 @@
 #include <functional>
 #include <utility>
 
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 #include "engine/time/wall_clock.hpp"
 
 namespace vantrel::online {
@@ -32,7 +32,7 @@ class ServerTimeUtility {
   }
 
  private:
-  static inline vantrel::runtime::StaticSlot<std::function<std::int64_t()>> s_midnight;
+  static inline engine::StaticSlot<std::function<std::int64_t()>> s_midnight;
 };
 
 }  // namespace vantrel::online

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 #include "engine/routine/routine.hpp"
 
 namespace yolkrise {
@@ -50,7 +50,7 @@ class ShareManager {
   }
 
  private:
-  static inline vantrel::runtime::StaticSlot<IShareManager*> s_manager;
+  static inline engine::StaticSlot<IShareManager*> s_manager;
 };
 
 }  // namespace yolkrise

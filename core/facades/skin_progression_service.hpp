@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/facades/skin_rule_handle.hpp"
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 
 namespace yolkrise {
 
@@ -138,7 +138,7 @@ class SkinProgressionService {
   }
 
  private:
-  static inline vantrel::runtime::StaticSlot<ISkinProgression*> s_progression;
+  static inline engine::StaticSlot<ISkinProgression*> s_progression;
 };
 
 }  // namespace yolkrise

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/runtime/event.hpp"
-#include "core/runtime/static_state.hpp"
+#include "engine/statics/static_state.hpp"
 
 namespace yolkrise {
 
@@ -13,8 +13,8 @@ class SkinUnlockNotifier {
   static vantrel::runtime::Event<>& PurchaseNoAdsSkinUnlocked() { return s_purchaseNoAds.Get(); }
 
  private:
-  static inline vantrel::runtime::StaticState<vantrel::runtime::Event<>> s_changePlayerName;
-  static inline vantrel::runtime::StaticState<vantrel::runtime::Event<>> s_purchaseNoAds;
+  static inline engine::StaticState<vantrel::runtime::Event<>> s_changePlayerName;
+  static inline engine::StaticState<vantrel::runtime::Event<>> s_purchaseNoAds;
 };
 
 }  // namespace yolkrise

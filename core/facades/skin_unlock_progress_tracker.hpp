@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/facades/leaderboard_rank_utility.hpp"
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 
 namespace yolkrise {
 
@@ -135,7 +135,7 @@ class SkinUnlockProgressTracker {
   }
 
  private:
-  static inline vantrel::runtime::StaticSlot<ISkinUnlockProgress*> s_tracker;
+  static inline engine::StaticSlot<ISkinUnlockProgress*> s_tracker;
 };
 
 }  // namespace yolkrise

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/facades/skin_rule_handle.hpp"
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 #include "engine/render/sprite.hpp"
 
 namespace yolkrise {
@@ -87,8 +87,8 @@ class SlotMachineUtility {
   }
 
  private:
-  static inline vantrel::runtime::StaticSlot<ISlotMachine*> s_machine;
-  static inline vantrel::runtime::StaticSlot<ISlotMachinePopup*> s_popup;
+  static inline engine::StaticSlot<ISlotMachine*> s_machine;
+  static inline engine::StaticSlot<ISlotMachinePopup*> s_popup;
 };
 
 }  // namespace yolkrise

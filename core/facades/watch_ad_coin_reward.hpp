@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 
 namespace yolkrise {
 
@@ -10,7 +10,7 @@ namespace yolkrise {
 /// their watch-ad texts. One shared value, so a screen and the game flow never disagree.
 struct WatchAdCoinReward {
   static constexpr std::int32_t kDefault = 100;
-  static inline vantrel::runtime::StaticSlot<std::int32_t> Coins{kDefault};
+  static inline engine::StaticSlot<std::int32_t> Coins{kDefault};
 };
 
 }  // namespace yolkrise

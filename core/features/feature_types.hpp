@@ -9,7 +9,7 @@
 
 #include "core/features/feature.hpp"
 #include "core/features/feature_list.hpp"
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 #include "engine/serialization/json_fwd.hpp"
 
 namespace vantrel::features {
@@ -57,7 +57,7 @@ class FeatureTypes {
 
  private:
   std::vector<Type> m_types;
-  static inline vantrel::runtime::StaticSlot<const FeatureTypes*> s_installed;
+  static inline engine::StaticSlot<const FeatureTypes*> s_installed;
 };
 
 }  // namespace vantrel::features

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/features/context.hpp"
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 #include "core/threading/main_thread_dispatcher.hpp"
 
 namespace vantrel::features {
@@ -18,7 +18,7 @@ class GlobalContext {
   }
 
  private:
-  static inline vantrel::runtime::StaticSlot<IContext*> s_context;
+  static inline engine::StaticSlot<IContext*> s_context;
 };
 
 }  // namespace vantrel::features

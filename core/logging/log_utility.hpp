@@ -6,6 +6,7 @@
 
 #include "core/logging/composite_format.hpp"
 #include "engine/log/log.hpp"
+#include "engine/statics/static_reset.hpp"
 
 namespace vantrel::runtime {
 
@@ -45,6 +46,8 @@ class LogUtility {
 
  private:
   static inline std::atomic<bool> s_logEnabled{true};
+  // A test that switches logging off leaves it on for the next one.
+  static inline engine::StaticReset s_reset{[] { SetLogEnabled(true); }};
 };
 
 }  // namespace vantrel::runtime

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/models/empty_model.hpp"
+#include "engine/statics/static_reset.hpp"
 
 namespace vantrel::models {
 
@@ -29,5 +30,12 @@ const ModelType* TypeResolver::GetGlobalType(std::string_view name) {
 void TypeResolver::Reset() { Types().clear(); }
 
 void RegisterModelTypes() { TypeResolver::Register<EmptyModel>(); }
+
+namespace {
+
+// Each test registers the model classes it reads, from a clean table.
+const engine::StaticReset kReset{&TypeResolver::Reset};
+
+}  // namespace
 
 }  // namespace vantrel::models

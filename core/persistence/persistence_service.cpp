@@ -12,6 +12,7 @@
 #include "core/storage/json_file_reader.hpp"
 #include "core/storage/storage_paths.hpp"
 #include "engine/log/log.hpp"
+#include "engine/statics/static_reset.hpp"
 
 namespace yolkrise {
 
@@ -96,5 +97,12 @@ void PersistenceService::Reset() {
   s_manager.Reset();
   KeptPath().reset();
 }
+
+namespace {
+
+// Each test reads its own save.
+const engine::StaticReset kReset{&PersistenceService::Reset};
+
+}  // namespace
 
 }  // namespace yolkrise

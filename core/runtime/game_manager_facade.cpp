@@ -1,6 +1,6 @@
 #include "core/runtime/game_manager_facade.hpp"
 
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 #include "engine/object/component.hpp"
 #include "engine/object/ref.hpp"
 
@@ -8,8 +8,8 @@ namespace vantrel::runtime {
 
 namespace {
 // The manager is a component: its handle tells when it was destroyed.
-StaticSlot<IGameManager*> s_manager;
-StaticSlot<engine::Ref<engine::Component>> s_owner;
+engine::StaticSlot<IGameManager*> s_manager;
+engine::StaticSlot<engine::Ref<engine::Component>> s_owner;
 
 IGameManager* Manager() { return s_owner.Get() ? s_manager.Get() : nullptr; }
 }  // namespace

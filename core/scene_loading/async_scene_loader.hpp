@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/runtime/context.hpp"
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 #include "core/scene_loading/scene_load_listener.hpp"
 #include "engine/object/component.hpp"
 #include "engine/object/ref.hpp"
@@ -30,7 +30,7 @@ class AsyncSceneLoader {
  private:
   static IContext* Context() { return s_contextOwner ? s_context.Get() : nullptr; }
 
-  static inline vantrel::runtime::StaticSlot<IContext*> s_context;
+  static inline engine::StaticSlot<IContext*> s_context;
   static inline engine::Ref<engine::Component> s_contextOwner;
 };
 

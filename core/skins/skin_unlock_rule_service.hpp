@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 #include "core/skins/skin_unlock_rule_bucket.hpp"
 
 namespace yolkrise {
@@ -58,7 +58,7 @@ class SkinUnlockRuleService {
   }
 
  private:
-  static inline vantrel::runtime::StaticSlot<ISkinUnlockRuleDatabase*> s_database;
+  static inline engine::StaticSlot<ISkinUnlockRuleDatabase*> s_database;
 };
 
 }  // namespace yolkrise

@@ -1,6 +1,7 @@
 #include "core/threading/global_dispatcher.hpp"
 
 #include "core/runtime/invalid_operation_exception.hpp"
+#include "engine/statics/static_reset.hpp"
 
 namespace vantrel::threading {
 
@@ -13,5 +14,12 @@ std::shared_ptr<MainThreadDispatcher> GlobalDispatcher::EnsureInitialised() {
   if (!dispatcher) throw runtime::InvalidOperationException("Call GlobalDispatcher.Init() first.");
   return dispatcher;
 }
+
+namespace {
+
+// A dispatcher a test initialised goes with the test.
+const engine::StaticReset kReset{&GlobalDispatcher::Reset};
+
+}  // namespace
 
 }  // namespace vantrel::threading

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "core/runtime/context.hpp"
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 #include "core/threading/dispatcher.hpp"
 #include "engine/routine/routine.hpp"
 
@@ -46,7 +46,7 @@ class MainThreadDispatcher : public IDispatcher {
   static void SetRoutineContext(runtime::IContext* context) { s_routineContext = context; }
 
  private:
-  static inline vantrel::runtime::StaticSlot<runtime::IContext*> s_routineContext;
+  static inline engine::StaticSlot<runtime::IContext*> s_routineContext;
 
   static engine::Routine WaitForEndOfFrameThenInvoke(Action action);
   static engine::Routine WaitForFramesThenInvoke(int frames, Action action);

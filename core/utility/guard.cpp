@@ -3,6 +3,8 @@
 #include <atomic>
 #include <stdexcept>
 
+#include "engine/statics/static_reset.hpp"
+
 namespace vantrel::runtime {
 
 namespace {
@@ -26,5 +28,12 @@ void Guard::AgainstNullOrEmptyString(const char* text, std::string_view name) {
 }
 
 void Guard::AgainstNullOrEmptyString(std::string_view text, std::string_view name) { CheckText(!text.empty(), name); }
+
+namespace {
+
+// A test that turns the checks off leaves them on for the next one.
+const engine::StaticReset kReset{[] { Guard::SetEnabled(true); }};
+
+}  // namespace
 
 }  // namespace vantrel::runtime

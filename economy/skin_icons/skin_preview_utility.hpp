@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 #include "engine/render/sprite.hpp"
 
 namespace yolkrise {
@@ -39,7 +39,7 @@ class SkinPreviewUtility {
   }
 
  private:
-  static inline vantrel::runtime::StaticSlot<ISkinPreviewLoader*> s_loader;
+  static inline engine::StaticSlot<ISkinPreviewLoader*> s_loader;
 };
 
 }  // namespace yolkrise

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/object/ref.hpp"
+#include "engine/statics/static_reset.hpp"
 
 namespace yolkrise {
 
@@ -26,6 +27,8 @@ class DailyFeatureResetRegistry final {
 
  private:
   static inline std::map<std::string, engine::Ref<DailyFeatureResetComponent>, std::less<>> s_components;
+  // The components registered go with their test's world.
+  static inline engine::StaticReset s_reset{&Reset};
 };
 
 }  // namespace yolkrise

@@ -18,6 +18,7 @@
 #include "economy/timed/daily_login_bonus_popup_controller.hpp"
 #include "economy/timed/daily_login_bonus_popup_manager_component.hpp"
 #include "engine/log/log.hpp"
+#include "engine/statics/static_reset.hpp"
 #include "gameplay/facades/analytics_game_data_service.hpp"
 #include "gameplay/facades/mini_game_service.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
@@ -159,5 +160,12 @@ void DailyLoginBonusService::Reset() {
   s_rewardAmounts = {};
   s_events = {};
 }
+
+namespace {
+
+// Each test claims its bonus from a fresh start.
+const engine::StaticReset kReset{&DailyLoginBonusService::Reset};
+
+}  // namespace
 
 }  // namespace yolkrise

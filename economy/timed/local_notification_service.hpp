@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 
 namespace yolkrise {
 
@@ -54,7 +54,7 @@ class LocalNotificationService {
   static void LogReturnUserSkinUnlock(const std::string& skinKey, std::int64_t secondsAway);
 
  private:
-  static inline vantrel::runtime::StaticSlot<const ILastNotificationIntent*> s_intent;
+  static inline engine::StaticSlot<const ILastNotificationIntent*> s_intent;
 };
 
 }  // namespace yolkrise

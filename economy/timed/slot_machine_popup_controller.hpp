@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/statics/static_reset.hpp"
 #include "ui/screens/main_control.hpp"
 #include "core/facades/slot_machine_utility.hpp"
 #include "economy/skin_icons/skin_preview_image_component.hpp"
@@ -115,6 +116,8 @@ class SlotMachinePopupController : public BasePopupController, public ISlotMachi
   engine::RoutineHandle m_rows;
   engine::RoutineHandle m_buttonsReturn;
   engine::RoutineHandle m_backRearm;
+  // A spin left running by a test does not hold up the next one.
+  static inline engine::StaticReset s_reset{&ResetSpinning};
 };
 
 }  // namespace yolkrise

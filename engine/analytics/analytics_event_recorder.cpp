@@ -8,6 +8,7 @@
 #include "engine/io/file_io.hpp"
 #include "engine/log/log.hpp"
 #include "engine/platform/paths.hpp"
+#include "engine/statics/static_reset.hpp"
 
 namespace engine {
 
@@ -101,5 +102,12 @@ void AnalyticsEventRecorder::Append(Json line) {
     Log::Error("The analytics events cannot be written to " + path.string() + "; they are kept in memory only");
   }
 }
+
+namespace {
+
+// Each test reads only the events it sent.
+const StaticReset kReset{[] { AnalyticsEventRecorder::Shared().Reset(); }};
+
+}  // namespace
 
 }  // namespace engine

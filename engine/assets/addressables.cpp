@@ -14,6 +14,7 @@
 #include "engine/loop/world.hpp"
 #include "engine/platform/paths.hpp"
 #include "engine/scene/instantiate.hpp"
+#include "engine/statics/static_reset.hpp"
 
 namespace engine {
 
@@ -202,5 +203,12 @@ void Addressables::Release(const Asset& asset) {
 }
 
 std::size_t Addressables::HeldAssetCount() { return State().held.size() + State().instances.size(); }
+
+namespace {
+
+// The assets a test loaded or stood in go with the test.
+const StaticReset kReset{&Addressables::Reset};
+
+}  // namespace
 
 }  // namespace engine

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "engine/statics/static_reset.hpp"
+
 namespace engine {
 
 namespace {
@@ -112,5 +114,12 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std:
   }
   return std::move(out).str();
 }
+
+namespace {
+
+// A write failure a test injected does not reach the next one.
+const StaticReset kReset{[] { InjectWriteFailure(0); }};
+
+}  // namespace
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <map>
 
+#include "engine/statics/static_reset.hpp"
+
 namespace engine {
 
 namespace {
@@ -102,5 +104,15 @@ void LogCapture::Clear() {
   std::lock_guard lock(m_mutex);
   m_lines.clear();
 }
+
+namespace {
+
+// A test that quiets the console or changes its level leaves it as it was at launch.
+const StaticReset kReset{[] {
+  Log::SetConsoleEnabled(true);
+  Log::SetConsoleLevel(LogLevel::Info);
+}};
+
+}  // namespace
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/platform/paths.hpp"
+#include "engine/statics/static_reset.hpp"
 
 namespace engine {
 
@@ -39,5 +40,12 @@ void DiskSpace::SetOverride(std::optional<std::int64_t> availableKiB) {
   std::lock_guard lock(s_mutex);
   s_override = availableKiB;
 }
+
+namespace {
+
+// A stood-in free space goes back to the disk's.
+const StaticReset kReset{[] { DiskSpace::SetOverride(std::nullopt); }};
+
+}  // namespace
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 
 #include <atomic>
 
+#include "engine/statics/static_reset.hpp"
+
 namespace engine {
 
 namespace {
@@ -37,5 +39,12 @@ Reachability NetworkReachability::Current() {
 void NetworkReachability::SetOverride(std::optional<Reachability> state) {
   s_override.store(state ? static_cast<int>(*state) : -1);
 }
+
+namespace {
+
+// A stood-in network state goes back to the device's.
+const StaticReset kReset{[] { NetworkReachability::SetOverride(std::nullopt); }};
+
+}  // namespace
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <mutex>
 #include <optional>
 
+#include "engine/statics/static_reset.hpp"
+
 namespace engine {
 
 namespace {
@@ -60,5 +62,12 @@ void Paths::Reset() {
   s.persistent.reset();
   s.assets.reset();
 }
+
+namespace {
+
+// Tests point the folders elsewhere; between them they go back to the defaults.
+const StaticReset kReset{&Paths::Reset};
+
+}  // namespace
 
 }  // namespace engine

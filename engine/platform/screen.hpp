@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/statics/static_reset.hpp"
+
 namespace engine {
 
 /// Size in pixels of the surface the game is drawn on: the window's drawable area, or the
@@ -36,6 +38,8 @@ class Screen {
   static inline int s_height = kDefaultHeight;
   static inline float s_reservedBottom = 0.0f;
   static inline bool s_neverSleeps = false;
+  // Between tests the registry puts the default size back.
+  static inline StaticReset s_reset{&Reset};
 };
 
 }  // namespace engine

@@ -12,6 +12,8 @@
 #include <string>
 #include <thread>
 
+#include "engine/statics/static_reset.hpp"
+
 namespace engine {
 
 namespace {
@@ -53,6 +55,7 @@ int QuerySystemMemoryMB() {
 }  // namespace
 
 const HardwareFigures& SystemInfo::DeviceFigures() {
+  // Read once and never reset: the device's own figures do not change while it runs.
   static const HardwareFigures figures{QueryProcessorCount(), QueryProcessorFrequencyMHz(), QuerySystemMemoryMB()};
   return figures;
 }
@@ -94,5 +97,12 @@ int SystemInfo::ParseMemInfoMB(std::istream& meminfo) {
   }
   return 0;
 }
+
+namespace {
+
+// Stood-in hardware figures go back to the device's.
+const StaticReset kReset{[] { SystemInfo::SetOverride(std::nullopt); }};
+
+}  // namespace
 
 }  // namespace engine

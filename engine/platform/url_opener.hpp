@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/statics/static_reset.hpp"
+
 namespace engine {
 
 /// Opens an address outside the game: a web page in the system browser or the store page of
@@ -39,6 +41,8 @@ class UrlOpener {
  private:
   static inline bool s_opensInSystem = false;
   static inline std::vector<std::string> s_opened;
+  // Between tests the registry forgets what was opened.
+  static inline StaticReset s_reset{&Reset};
 };
 
 }  // namespace engine

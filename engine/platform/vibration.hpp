@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/statics/static_reset.hpp"
+
 namespace engine {
 
 /// The device's vibration: one vibration of so many milliseconds, or a pattern of lengths
@@ -36,6 +38,8 @@ class Vibration {
   }
 
   static inline std::vector<Request> s_requests;
+  // Between tests the registry forgets the requests.
+  static inline StaticReset s_reset{&Reset};
 };
 
 /// The operating system's version as the game reads it: on Android the API level as decimal
@@ -48,6 +52,8 @@ class SystemVersion {
 
  private:
   static inline std::string s_text;
+  // Between tests the registry forgets a stood-in version.
+  static inline StaticReset s_reset{&Reset};
 };
 
 }  // namespace engine

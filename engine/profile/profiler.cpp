@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/statics/static_reset.hpp"
+
 namespace engine {
 
 namespace {
@@ -59,5 +61,12 @@ void Profiler::BeginThreadProfiling(std::string_view group, std::string_view thr
 void Profiler::EndThreadProfiling() { t_threadName.reset(); }
 
 std::optional<std::string> Profiler::ProfiledThreadName() { return t_threadName; }
+
+namespace {
+
+// Each test measures from zero.
+const StaticReset kReset{&Profiler::ResetTotals};
+
+}  // namespace
 
 }  // namespace engine

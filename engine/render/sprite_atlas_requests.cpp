@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "engine/statics/static_reset.hpp"
+
 namespace engine {
 
 namespace {
@@ -41,5 +43,12 @@ std::shared_ptr<const SpriteAtlas> SpriteAtlasRequests::Loaded(std::string_view 
 }
 
 void SpriteAtlasRequests::Reset() { State() = Requests{}; }
+
+namespace {
+
+// Atlas requests of a world gone with its test are forgotten.
+const StaticReset kReset{&SpriteAtlasRequests::Reset};
+
+}  // namespace
 
 }  // namespace engine

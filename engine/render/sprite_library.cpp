@@ -8,6 +8,7 @@
 #include "engine/render/sprite_cache.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/serialization/json_fields.hpp"
+#include "engine/statics/static_reset.hpp"
 
 namespace engine {
 
@@ -75,6 +76,13 @@ std::optional<SpriteShape> SpriteLibrary::ShapeNamed(std::string_view name) {
     if (ToString(shape) == name) return shape;
   return std::nullopt;
 }
+
+namespace {
+
+// The sprites read from a test's folder are forgotten with it.
+const StaticReset kReset{&SpriteLibrary::Clear};
+
+}  // namespace
 
 }  // namespace engine
 

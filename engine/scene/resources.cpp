@@ -9,6 +9,7 @@
 #include "engine/io/file_io.hpp"
 #include "engine/log/log.hpp"
 #include "engine/platform/paths.hpp"
+#include "engine/statics/static_reset.hpp"
 
 namespace engine {
 
@@ -123,5 +124,12 @@ void Resources::UnloadUnusedAssets() {
       ++it;
   }
 }
+
+namespace {
+
+// The resources read from a test's folder are forgotten with it.
+const StaticReset kReset{&Resources::Clear};
+
+}  // namespace
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/log/log.hpp"
 #include "engine/serialization/json_codec.hpp"
 #include "engine/serialization/json_fields.hpp"
+#include "engine/statics/static_reset.hpp"
 
 namespace engine {
 
@@ -169,5 +170,12 @@ bool SettingsStore::Save() {
 
 SettingsStore* SettingsStore::Installed() { return g_installed.load(); }
 void SettingsStore::Install(SettingsStore* store) { g_installed.store(store); }
+
+namespace {
+
+// A test installs a store of its own; between tests the default one comes back.
+const StaticReset kReset{[] { SettingsStore::Install(nullptr); }};
+
+}  // namespace
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <ctime>
 
+#include "engine/statics/static_reset.hpp"
 #include "engine/time/wall_clock.hpp"
 
 namespace engine {
@@ -34,5 +35,12 @@ void LocalClock::SetUtcOffsetOverride(std::optional<std::chrono::seconds> offset
   s_pinnedSeconds.store(offset->count(), std::memory_order_relaxed);
   s_pinned.store(true, std::memory_order_release);
 }
+
+namespace {
+
+// A pinned time zone goes back to the device's.
+const StaticReset kReset{[] { LocalClock::SetUtcOffsetOverride(std::nullopt); }};
+
+}  // namespace
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cstdint>
 
+#include "engine/statics/static_reset.hpp"
+
 namespace engine {
 
 namespace {
@@ -24,5 +26,12 @@ void WallClock::SetOverride(std::optional<TimePoint> now) {
   s_pinnedTicks.store(now->time_since_epoch().count(), std::memory_order_relaxed);
   s_pinned.store(true, std::memory_order_release);
 }
+
+namespace {
+
+// A pinned instant goes back to the system clock.
+const StaticReset kReset{[] { WallClock::SetOverride(std::nullopt); }};
+
+}  // namespace
 
 }  // namespace engine

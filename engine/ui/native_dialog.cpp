@@ -6,6 +6,7 @@
 
 #include "engine/log/log.hpp"
 #include "engine/loop/world.hpp"
+#include "engine/statics/static_reset.hpp"
 
 namespace engine {
 
@@ -92,5 +93,12 @@ void NativeDialog::Draw() {
     s_overlay.Button({left + 0.01f, 0.32f}, {left + width - 0.01f, 0.42f}, open.Buttons[i].Label, [i] { Press(i); });
   }
 }
+
+namespace {
+
+// The dialogs shown and the answers a test queued go with the test.
+const StaticReset kReset{&NativeDialog::Reset};
+
+}  // namespace
 
 }  // namespace engine

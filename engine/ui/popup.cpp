@@ -5,6 +5,7 @@
 
 #include "engine/loop/world.hpp"
 #include "engine/object/game_object.hpp"
+#include "engine/statics/static_reset.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/canvas_group.hpp"
 
@@ -137,5 +138,12 @@ void Popup::ShowNextWaiting() {
   Waiting().erase(Waiting().begin());
   next->BeginShow(next->m_instantShow);
 }
+
+namespace {
+
+// The queue of popups waiting is emptied with the world that opened them.
+const StaticReset kReset{&Popup::ResetQueue};
+
+}  // namespace
 
 }  // namespace engine::ui

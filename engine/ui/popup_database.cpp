@@ -6,6 +6,7 @@
 #include "engine/loop/world.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/scene/instantiate.hpp"
+#include "engine/statics/static_reset.hpp"
 #include "engine/ui/popup.hpp"
 
 namespace engine::ui {
@@ -53,5 +54,12 @@ Popup* PopupDatabase::Create(std::string_view name) {
   made->SetActive(false);
   return popup;
 }
+
+namespace {
+
+// The popups a test registered go with the test.
+const StaticReset kReset{&PopupDatabase::Clear};
+
+}  // namespace
 
 }  // namespace engine::ui

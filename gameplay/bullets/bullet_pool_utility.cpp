@@ -1,5 +1,6 @@
 #include "gameplay/bullets/bullet_pool_utility.hpp"
 
+#include "engine/statics/static_reset.hpp"
 #include "gameplay/bullets/bullet_pool_manager_component.hpp"
 #include "gameplay/pooling/pool_utility.hpp"
 
@@ -19,5 +20,12 @@ const PoolData* BulletPoolUtility::GetPoolData() { return PoolUtility::GetPoolDa
 void BulletPoolUtility::ChangeBulletSkin(std::string_view skinKey) {
   if (BulletPoolManagerComponent* manager = s_manager.Get()) manager->ChangeBulletSkin(skinKey);
 }
+
+namespace {
+
+// The pool goes with its test's world.
+const engine::StaticReset kReset{[] { BulletPoolUtility::Register(nullptr); }};
+
+}  // namespace
 
 }  // namespace yolkrise

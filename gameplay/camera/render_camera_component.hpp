@@ -3,6 +3,7 @@
 #include "core/runtime/vantrel_behaviour.hpp"
 #include "engine/object/ref.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/statics/static_reset.hpp"
 
 namespace yolkrise {
 
@@ -53,6 +54,8 @@ class RenderCameraComponent : public vantrel::runtime::VantrelBehaviour {
   static inline engine::Ref<engine::Camera> s_mainCameraCache;
   static inline engine::Ref<engine::Camera> s_uiCameraCache;
   static inline engine::Ref<engine::Camera> s_parallaxCameraCache;
+  // The camera goes with its test's world.
+  static inline engine::StaticReset s_reset{&Reset};
 };
 
 }  // namespace yolkrise

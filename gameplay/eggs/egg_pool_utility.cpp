@@ -1,5 +1,6 @@
 #include "gameplay/eggs/egg_pool_utility.hpp"
 
+#include "engine/statics/static_reset.hpp"
 #include "gameplay/eggs/egg_lay_counter.hpp"
 #include "gameplay/eggs/egg_pool_manager_component.hpp"
 #include "gameplay/eggs/ordered_egg_pool_manager_component.hpp"
@@ -51,5 +52,12 @@ void EggPoolUtility::Reset() {
   s_specialEggPool.Reset();
   s_orderedEggPool.Reset();
 }
+
+namespace {
+
+// The pool goes with its test's world.
+const engine::StaticReset kReset{&EggPoolUtility::Reset};
+
+}  // namespace
 
 }  // namespace yolkrise

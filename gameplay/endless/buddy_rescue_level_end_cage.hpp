@@ -8,6 +8,7 @@
 #include "engine/object/ref.hpp"
 #include "engine/render/sprite_renderer.hpp"  // before the animator, whose header needs it complete
 #include "engine/animation/animator.hpp"
+#include "engine/statics/static_reset.hpp"
 
 namespace yolkrise {
 
@@ -37,6 +38,12 @@ class BuddyRescueLevelEndCage : public vantrel::runtime::VantrelBehaviour {
  private:
   engine::Ref<engine::Animator> m_animator;
   bool m_didStartAnimation = false;
+  // The next level end starts with no key asked for.
+  static inline engine::StaticReset s_reset{[] {
+    IsKeyRequirement = false;
+    CurrentSkinKey.clear();
+    CurrentKeyRequirement = 0;
+  }};
 };
 
 }  // namespace yolkrise

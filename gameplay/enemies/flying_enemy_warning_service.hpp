@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 #include "engine/math/vec.hpp"
 
 namespace yolkrise {
@@ -33,7 +33,7 @@ class FlyingEnemyWarningService {
   }
 
  private:
-  static inline vantrel::runtime::StaticSlot<IFlyingEnemyWarningView*> s_view;
+  static inline engine::StaticSlot<IFlyingEnemyWarningView*> s_view;
 };
 
 }  // namespace yolkrise

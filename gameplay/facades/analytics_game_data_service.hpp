@@ -3,7 +3,8 @@
 #include <cstdint>
 
 #include "core/facades/days_of_playing_manager.hpp"
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_reset.hpp"
+#include "engine/statics/static_slot.hpp"
 #include "gameplay/game_state/game_type.hpp"
 #include "gameplay/game_state/ui_type.hpp"
 #include "gameplay/stats/level_run_stats.hpp"
@@ -94,10 +95,12 @@ class AnalyticsGameDataService {
   }
 
  private:
-  static inline vantrel::runtime::StaticSlot<IAnalyticsGameData*> s_service;
+  static inline engine::StaticSlot<IAnalyticsGameData*> s_service;
   static inline LevelRunStats s_stats;
   static inline GameType s_gameType = GameType::Unset;
   static inline UIType s_currentScreen = UIType::Title;
+  // Each test counts its own game.
+  static inline engine::StaticReset s_reset{&Reset};
 };
 
 }  // namespace yolkrise

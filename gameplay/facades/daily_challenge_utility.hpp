@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 
 namespace yolkrise {
 
@@ -50,7 +50,7 @@ class DailyChallengeUtility {
   }
 
  private:
-  static inline vantrel::runtime::StaticSlot<IDailyChallengeManager*> s_manager;
+  static inline engine::StaticSlot<IDailyChallengeManager*> s_manager;
 };
 
 }  // namespace yolkrise

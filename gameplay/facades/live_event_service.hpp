@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/facades/skin_progression_service.hpp"
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 #include "gameplay/themes/level_theme.hpp"
 
 namespace yolkrise {
@@ -136,7 +136,7 @@ class LiveEventService {
   }
 
  private:
-  static inline vantrel::runtime::StaticSlot<ILiveEventManager*> s_manager;
+  static inline engine::StaticSlot<ILiveEventManager*> s_manager;
 };
 
 /// The live events' daily display: whether the event's popup may show today.

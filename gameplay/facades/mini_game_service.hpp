@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 
 namespace yolkrise {
 
@@ -43,7 +43,7 @@ class MiniGameService final {
   static void SetIsMinigameInitialSceneOnNextLaunch(bool value);
 
  private:
-  static inline vantrel::runtime::StaticSlot<IMiniGameManager*> s_manager;
+  static inline engine::StaticSlot<IMiniGameManager*> s_manager;
 };
 
 }  // namespace yolkrise

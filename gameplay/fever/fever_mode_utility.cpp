@@ -1,5 +1,6 @@
 #include "gameplay/fever/fever_mode_utility.hpp"
 
+#include "engine/statics/static_reset.hpp"
 #include "gameplay/fever/fever_mode_manager_component.hpp"
 #include "gameplay/game_state/run_reports.hpp"
 
@@ -67,5 +68,12 @@ void FeverModeUtility::Reset() {
   s_manager.Reset();
   s_feverModeActivity = {};
 }
+
+namespace {
+
+// Each test starts out of fever mode.
+const engine::StaticReset kReset{&FeverModeUtility::Reset};
+
+}  // namespace
 
 }  // namespace yolkrise

@@ -21,6 +21,7 @@
 #include "core/startup/game_context.hpp"
 #include "core/persistence/save_file_accessor.hpp"
 #include "core/startup/yolkrise_game_manager_component.hpp"
+#include "engine/statics/static_reset.hpp"
 #include "gameplay/camera/virtual_camera_controller.hpp"
 #include "gameplay/enemies/flying_enemy_warning_service.hpp"
 #include "gameplay/facades/analytics_game_data_service.hpp"
@@ -354,5 +355,12 @@ void GameFlowManager::Reset() {
   AnalyticsGameDataService::SetGameType(GameType::Unset);
   SubscribeToRunReports();
 }
+
+namespace {
+
+// Each test plays from a game flow at launch.
+const engine::StaticReset kReset{&GameFlowManager::Reset};
+
+}  // namespace
 
 }  // namespace yolkrise

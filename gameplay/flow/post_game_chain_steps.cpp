@@ -1,5 +1,7 @@
 #include "gameplay/flow/post_game_chain_steps.hpp"
 
+#include "engine/statics/static_reset.hpp"
+
 namespace yolkrise {
 
 namespace {
@@ -30,5 +32,12 @@ std::vector<std::shared_ptr<vantrel::runtime::IChainHandler>> PostGameChainSteps
 }
 
 void PostGameChainSteps::Reset() { s_factories.fill(nullptr); }
+
+namespace {
+
+// The steps a test added go with the test.
+const engine::StaticReset kReset{&PostGameChainSteps::Reset};
+
+}  // namespace
 
 }  // namespace yolkrise

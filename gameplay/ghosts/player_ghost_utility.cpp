@@ -1,5 +1,6 @@
 #include "gameplay/ghosts/player_ghost_utility.hpp"
 
+#include "engine/statics/static_reset.hpp"
 #include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/ghosts/player_ghost_handler_component.hpp"
 
@@ -35,5 +36,12 @@ void PlayerGhostUtility::AdjustDistanceOfGhosts() {
 void PlayerGhostUtility::ResetCPAdjustment() {
   if (PlayerGhostHandlerComponent* handler = s_handler.Get()) handler->ResetCPAdjustment();
 }
+
+namespace {
+
+// The handler goes with its test's world.
+const engine::StaticReset kReset{[] { PlayerGhostUtility::Register(nullptr); }};
+
+}  // namespace
 
 }  // namespace yolkrise

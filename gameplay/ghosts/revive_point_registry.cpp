@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/statics/static_reset.hpp"
 #include "gameplay/collision/terrain_probe.hpp"
 
 namespace yolkrise {
@@ -34,5 +35,12 @@ std::optional<engine::Vec3> RevivePointRegistry::TryGetLastPassedRevivePoint(
 bool RevivePointRegistry::HasGroundBelow(engine::Vec3 point) {
   return TerrainProbe::HasTerrain(point, {0.0f, -1.0f}, kGroundSearchDistance);
 }
+
+namespace {
+
+// The revive points go with their test's world.
+const engine::StaticReset kReset{[] { RevivePointRegistry::RevivePoints().clear(); }};
+
+}  // namespace
 
 }  // namespace yolkrise

@@ -1,5 +1,6 @@
 #include "gameplay/input/input_utility.hpp"
 
+#include "engine/statics/static_reset.hpp"
 #include "gameplay/input/input_manager_component.hpp"
 
 namespace yolkrise {
@@ -27,5 +28,12 @@ bool InputUtility::DidReleasePrimaryInPreviousFrames() {
   return manager && s_inputEnabled && manager->InputSource() &&
          manager->InputSource()->DidReleasePrimaryInPreviousFrames();
 }
+
+namespace {
+
+// Input a test held or blocked does not reach the next one.
+const engine::StaticReset kReset{&InputUtility::Reset};
+
+}  // namespace
 
 }  // namespace yolkrise

@@ -1,5 +1,7 @@
 #include "gameplay/level_info/level_info_service.hpp"
 
+#include "engine/statics/static_reset.hpp"
+
 namespace yolkrise {
 
 namespace {
@@ -42,5 +44,12 @@ std::int32_t LevelInfoService::TotalEnabledLevels() {
 std::int32_t LevelInfoService::TotalLevels() {
   return FromDatabase<std::int32_t>(0, [](const Database& d) { return d.TotalLevels(); });
 }
+
+namespace {
+
+// The database goes with its test's world.
+const engine::StaticReset kReset{[] { LevelInfoService::Register(nullptr); }};
+
+}  // namespace
 
 }  // namespace yolkrise

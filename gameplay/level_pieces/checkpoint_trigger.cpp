@@ -3,6 +3,7 @@
 #include "core/persistence/persistence_service.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/physics/collider2d.hpp"
+#include "engine/statics/static_reset.hpp"
 #include "gameplay/collision/tag_rules.hpp"
 #include "gameplay/collision/tagged_object.hpp"
 #include "gameplay/facades/analytics_game_data_service.hpp"
@@ -36,5 +37,12 @@ void CheckpointTrigger::OnTriggerEnter2D(engine::Collider2D& other) {
   AnalyticsGameDataService::AnalyticsGameData().Checkpoint = CheckpointIndex;
   CheckpointReachedMessage::NotifyObservers(CheckpointIndex);
 }
+
+namespace {
+
+// Each test starts before the first checkpoint.
+const engine::StaticReset kReset{[] { CheckpointTrigger::SetCurrentCheckpointIndex(0); }};
+
+}  // namespace
 
 }  // namespace yolkrise

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/statics/static_reset.hpp"
+
 namespace yolkrise {
 
 /// The length of the level being played and where its rewarded enemies stand, for the
@@ -28,6 +30,8 @@ class LevelPieceLengthTracker final {
  private:
   static inline std::vector<float> s_rewardedEnemyPositions;
   static inline float s_totalLength = 0.0f;
+  // Each test measures its own pieces.
+  static inline engine::StaticReset s_reset{&Reset};
 };
 
 }  // namespace yolkrise

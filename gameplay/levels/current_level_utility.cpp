@@ -6,6 +6,7 @@
 #include "core/logging/log_utility.hpp"
 #include "core/persistence/save_file_accessor.hpp"
 #include "engine/math/random.hpp"
+#include "engine/statics/static_reset.hpp"
 #include "gameplay/facades/mini_game_service.hpp"
 #include "gameplay/level_info/level_info_service.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
@@ -63,5 +64,15 @@ bool CurrentLevelUtility::TryToSetCurrentLevel(std::int32_t level) {
   if (MiniGameService::IsNextLevelMinigame()) MiniGameService::SetIsMinigameInitialSceneOnNextLaunch(true);
   return true;
 }
+
+namespace {
+
+// Each test starts with no level replayed or playing.
+const engine::StaticReset kReset{[] {
+  CurrentLevelUtility::SetReplayLevel(0);
+  CurrentLevelUtility::SetPlayingLevel(0);
+}};
+
+}  // namespace
 
 }  // namespace yolkrise

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "engine/statics/static_reset.hpp"
 #include "gameplay/level_info/level_info_service.hpp"
 #include "gameplay/levels/mini_game_level_rule.hpp"
 
@@ -40,5 +41,12 @@ std::int32_t LevelNumberMigration::NewLevelMappingFromOldLevel(std::int32_t oldL
   }
   return level;
 }
+
+namespace {
+
+// Each test migrates its own save.
+const engine::StaticReset kReset{&LevelNumberMigration::Reset};
+
+}  // namespace
 
 }  // namespace yolkrise

@@ -2,6 +2,7 @@
 
 #include "core/persistence/persistence_service.hpp"
 #include "core/settings/settings_store_utility.hpp"
+#include "engine/statics/static_reset.hpp"
 #include "gameplay/level_info/level_info_service.hpp"
 #include "gameplay/themes/level_theme_service.hpp"
 
@@ -121,5 +122,15 @@ void LevelProgressionService::PatchSaveDataAfterMinigameIfNeeded() {
   if (!s_shouldPatchSaveDataAfterMinigame) return;
   if (LevelProgressionManagerComponent* manager = s_manager.Get()) manager->PatchSaveDataAfterMinigame();
 }
+
+namespace {
+
+// The manager goes with its test's world, and no patch of the save waits.
+const engine::StaticReset kReset{[] {
+  LevelProgressionService::Register(nullptr);
+  LevelProgressionService::SetShouldPatchSaveDataAfterMinigame(false);
+}};
+
+}  // namespace
 
 }  // namespace yolkrise

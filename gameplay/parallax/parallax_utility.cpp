@@ -1,5 +1,6 @@
 #include "gameplay/parallax/parallax_utility.hpp"
 
+#include "engine/statics/static_reset.hpp"
 #include "gameplay/parallax/parallax_background_manager_component.hpp"
 
 namespace yolkrise {
@@ -15,5 +16,12 @@ void ParallaxUtility::EnableParallax(bool on) {
 void ParallaxUtility::ResetParallax() {
   if (ParallaxBackgroundManagerComponent* manager = s_manager.Get()) manager->ResetParallax();
 }
+
+namespace {
+
+// The background goes with its test's world.
+const engine::StaticReset kReset{[] { ParallaxUtility::Register(nullptr); }};
+
+}  // namespace
 
 }  // namespace yolkrise

@@ -4,6 +4,7 @@
 
 #include "core/logging/log_utility.hpp"
 #include "engine/object/game_object.hpp"
+#include "engine/statics/static_reset.hpp"
 #include "gameplay/physics/yolky_physics_script.hpp"
 
 namespace yolkrise {
@@ -27,5 +28,12 @@ YolkyPhysicsScript* PhysicsScriptRegistry::GetPhysicsWithObjectKey(const engine:
   const auto it = s_scripts.find(object->GetInstanceId());
   return it == s_scripts.end() ? nullptr : it->second.Get();
 }
+
+namespace {
+
+// The scripts a test registered go with the test.
+const engine::StaticReset kReset{&PhysicsScriptRegistry::Clear};
+
+}  // namespace
 
 }  // namespace yolkrise

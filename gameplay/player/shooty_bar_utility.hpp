@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 
 namespace yolkrise {
 
@@ -24,7 +24,7 @@ class ShootyBarUtility {
   }
 
  private:
-  static inline vantrel::runtime::StaticSlot<IShootyBar*> s_bar;
+  static inline engine::StaticSlot<IShootyBar*> s_bar;
 };
 
 }  // namespace yolkrise

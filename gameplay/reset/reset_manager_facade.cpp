@@ -1,6 +1,7 @@
 #include "gameplay/reset/reset_manager_facade.hpp"
 
 #include "engine/object/game_object.hpp"
+#include "engine/statics/static_reset.hpp"
 #include "gameplay/reset/reset_manager_component.hpp"
 
 namespace yolkrise {
@@ -22,5 +23,12 @@ void ResetManagerFacade::ResetComponentsBeforeSceneReload() {
 void ResetManagerFacade::ResetComponentsAfterRevive() {
   if (ResetManagerComponent* manager = s_manager.Get()) manager->ResetAfterPlayerRevive();
 }
+
+namespace {
+
+// The manager goes with its test's world.
+const engine::StaticReset kReset{[] { ResetManagerFacade::Register(nullptr); }};
+
+}  // namespace
 
 }  // namespace yolkrise

@@ -1,6 +1,7 @@
 #include "gameplay/score/score_utility.hpp"
 
 #include "core/persistence/save_file_accessor.hpp"
+#include "engine/statics/static_reset.hpp"
 #include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/score/score_manager_component.hpp"
 
@@ -93,5 +94,12 @@ void ScoreUtility::Reset() {
   s_currentScore.reset();
   s_highScore.reset();
 }
+
+namespace {
+
+// Each test scores from zero.
+const engine::StaticReset kReset{&ScoreUtility::Reset};
+
+}  // namespace
 
 }  // namespace yolkrise

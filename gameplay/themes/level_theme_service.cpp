@@ -6,6 +6,7 @@
 #include "engine/loop/world.hpp"
 #include "engine/math/random.hpp"
 #include "engine/scene/instantiate.hpp"
+#include "engine/statics/static_reset.hpp"
 #include "gameplay/parallax/parallax_background_manager_component.hpp"
 #include "gameplay/themes/level_theme_transition_terrain.hpp"
 #include "gameplay/themes/themed_sprite.hpp"
@@ -114,5 +115,12 @@ void LevelThemeService::Reset() {
   s_repeatingSequence.reset();
   s_transitionTerrain.Reset();
 }
+
+namespace {
+
+// Each test starts from the default theme.
+const engine::StaticReset kReset{&LevelThemeService::Reset};
+
+}  // namespace
 
 }  // namespace yolkrise

@@ -2,6 +2,7 @@
 
 #include "core/settings/settings_store_utility.hpp"
 #include "engine/loop/world.hpp"
+#include "engine/statics/static_reset.hpp"
 #include "gameplay/camera/camera_bounds_helper.hpp"
 #include "gameplay/camera/render_camera_component.hpp"
 #include "gameplay/game_state/run_reports.hpp"
@@ -87,5 +88,12 @@ void BasicsTutorialManager::SetPlayerRendererActive(bool active) {
   const PlayerController* player = HintedPlayer();
   if (engine::GameObject* renderer = player ? player->MainRenderer() : nullptr) renderer->SetActive(active);
 }
+
+namespace {
+
+// Each test starts with the tutorial not yet shown.
+const engine::StaticReset kReset{&BasicsTutorialManager::Reset};
+
+}  // namespace
 
 }  // namespace yolkrise

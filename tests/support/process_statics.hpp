@@ -3,9 +3,8 @@
 namespace yolkrise::testing {
 
 /// Everything static that one test can leave behind for the next, back to its state at
-/// launch: the game's facades and registries (`ResetGameplayStatics`), the models' type list,
-/// the platform's stand-ins (screen size, folders, settings store, clocks, hardware and
-/// network figures), the engine's caches and the log switches.
+/// launch: every static that joined `engine::StaticRegistry` (the facades' slots, the
+/// registries and caches, the platform's stand-ins, the log switches).
 void ResetProcessStatics();
 
 }  // namespace yolkrise::testing

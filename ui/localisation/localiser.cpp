@@ -1,6 +1,7 @@
 #include "ui/localisation/localiser.hpp"
 
 #include "core/settings/settings_store_utility.hpp"
+#include "engine/statics/static_reset.hpp"
 #include "ui/localisation/localisation_keys.hpp"
 #include "ui/localisation/localisation_package.hpp"
 
@@ -52,5 +53,12 @@ void Localiser::Reset() {
   s_languageChanged = {};
   LocalisationPackage::Reset();
 }
+
+namespace {
+
+// Each test reads its texts from its own language.
+const engine::StaticReset kReset{&Localiser::Reset};
+
+}  // namespace
 
 }  // namespace yolkrise

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/statics/static_reset.hpp"
+
 namespace yolkrise {
 
 /// Where a request for help went.
@@ -19,6 +21,8 @@ class CustomerSupportLauncher {
 
  private:
   static inline std::vector<SupportChannel> s_opened;
+  // The pages a test opened go with the test.
+  static inline engine::StaticReset s_reset{&Reset};
 };
 
 }  // namespace yolkrise

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 
 namespace yolkrise {
 
@@ -30,7 +30,7 @@ class NameChangePopupUtility {
   }
 
  private:
-  static inline vantrel::runtime::StaticSlot<INameChangePopupManager*> s_manager;
+  static inline engine::StaticSlot<INameChangePopupManager*> s_manager;
 };
 
 }  // namespace yolkrise

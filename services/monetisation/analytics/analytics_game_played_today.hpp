@@ -7,6 +7,7 @@
 #include "core/runtime/vantrel_behaviour.hpp"
 #include "economy/timed/daily_feature_reset_component.hpp"
 #include "engine/object/ref.hpp"
+#include "engine/statics/static_reset.hpp"
 
 namespace yolkrise {
 
@@ -36,6 +37,8 @@ class AnalyticsGamePlayedToday : public vantrel::runtime::VantrelBehaviour, publ
  private:
   engine::Ref<DailyFeatureResetComponent> m_dailyResetComponent;
   static inline std::int32_t s_gamesPlayedToday = 0;
+  // Each test counts the games of its own day.
+  static inline engine::StaticReset s_reset{&Reset};
 };
 
 }  // namespace yolkrise

@@ -1,6 +1,7 @@
 #include "services/monetisation/analytics/analytics_persistence_utility.hpp"
 
 #include "core/persistence/persistence_service.hpp"
+#include "engine/statics/static_reset.hpp"
 #include "services/monetisation/analytics/analytics_persistence_manager_adapter_component.hpp"
 
 namespace yolkrise {
@@ -19,5 +20,12 @@ void AnalyticsPersistenceUtility::SaveAnalyticsPersistenceFile(
   if (action) action(adapter->PersistenceFile());
   adapter->Save();
 }
+
+namespace {
+
+// The adapter goes with its test's world.
+const engine::StaticReset kReset{[] { AnalyticsPersistenceUtility::Register(nullptr); }};
+
+}  // namespace
 
 }  // namespace yolkrise

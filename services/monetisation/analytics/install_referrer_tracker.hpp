@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/statics/static_reset.hpp"
+
 namespace vantrel::analytics {
 
 /// Where the install came from, as the install-referrer tracker learns it; both texts are
@@ -17,6 +19,10 @@ class InstallReferrerTracker {
     InstallReferrerSource.clear();
     InstallReferrerMedium.clear();
   }
+
+ private:
+  // A referrer a test reported goes with the test.
+  static inline engine::StaticReset s_reset{&Reset};
 };
 
 }  // namespace vantrel::analytics

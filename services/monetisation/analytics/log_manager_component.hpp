@@ -10,6 +10,7 @@
 #include "core/features/app_config_updated_event.hpp"
 #include "core/facades/location_service.hpp"
 #include "core/runtime/vantrel_behaviour.hpp"
+#include "engine/statics/static_slot.hpp"
 #include "services/monetisation/analytics/ad_provider_info.hpp"
 #include "services/monetisation/analytics/analytics_event_factory.hpp"
 #include "services/monetisation/analytics/analytics_feature.hpp"
@@ -41,7 +42,7 @@ class LogManagerComponent final : public vantrel::runtime::VantrelBehaviour, pub
   /// The shared logger; null while none exists.
   static LogManagerComponent* SharedInstance();
   /// Set when a push message opened the app; read and reset by the next launch.
-  static inline bool DidTapPushNotification = false;
+  static inline engine::StaticSlot<bool> DidTapPushNotification{false};
 
   /// The feature the events go to: the one given, else the analytics feature of the
   /// application's feature list; null without one (then nothing is sent).

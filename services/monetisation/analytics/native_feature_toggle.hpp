@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/statics/static_reset.hpp"
+
 namespace vantrel {
 
 /// Switches a native feature of the platform (a network's own SDK part) on or off at the end
@@ -20,6 +22,8 @@ class NativeFeatureToggle {
  private:
   static void Switch(std::string_view name, bool on);
   static inline std::map<std::string, bool, std::less<>> s_switched;
+  // The toggles a test switched go with the test.
+  static inline engine::StaticReset s_reset{&Reset};
 };
 
 }  // namespace vantrel

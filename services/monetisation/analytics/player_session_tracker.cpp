@@ -2,6 +2,7 @@
 
 #include "core/facades/server_time_utility.hpp"
 #include "core/persistence/save_file_accessor.hpp"
+#include "engine/statics/static_reset.hpp"
 #include "gameplay/facades/analytics_game_data_service.hpp"
 #include "services/monetisation/analytics/analytics_settings.hpp"
 
@@ -40,5 +41,12 @@ void PlayerSessionTracker::Reset() {
   s_stopwatch = SessionStopwatch{};
   s_ownTracker.reset();
 }
+
+namespace {
+
+// Each test starts a session of its own.
+const engine::StaticReset kReset{&PlayerSessionTracker::Reset};
+
+}  // namespace
 
 }  // namespace yolkrise

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/statics/static_reset.hpp"
+
 namespace yolkrise {
 
 /// The install's count of rewarded videos watched to their reward; the first and the
@@ -21,6 +23,8 @@ class RewardedVideoWatchCounter final {
 
  private:
   static inline std::int32_t s_count = -1;
+  // The next test reads the count from its own save.
+  static inline engine::StaticReset s_reset{&Reset};
 };
 
 }  // namespace yolkrise

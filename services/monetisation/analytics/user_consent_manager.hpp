@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/statics/static_reset.hpp"
+
 namespace vantrel {
 
 /// A service that holds the player's consent to tracking (the advert SDK's initialiser).
@@ -39,6 +41,8 @@ class UserConsentManager {
  private:
   static inline std::vector<IConsentAware*> s_services;
   static inline std::vector<std::string> s_acceptedCountryCodes;
+  // The consent a test gave goes with the test.
+  static inline engine::StaticReset s_reset{&Reset};
 };
 
 }  // namespace vantrel

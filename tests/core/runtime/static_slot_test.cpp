@@ -11,15 +11,19 @@
 #include "core/facades/skin_unlock_notifier.hpp"
 #include "core/facades/slot_machine_utility.hpp"
 #include "core/facades/sound_service.hpp"
-#include "core/runtime/static_slot.hpp"
-#include "core/runtime/static_state.hpp"
+#include "core/utility/guard.hpp"
+#include "engine/platform/screen.hpp"
+#include "engine/platform/vibration.hpp"
+#include "engine/statics/static_slot.hpp"
+#include "engine/statics/static_state.hpp"
+#include "engine/time/wall_clock.hpp"
 #include "tests/support/process_statics.hpp"
 
 namespace {
 
-using vantrel::runtime::StaticRegistry;
-using vantrel::runtime::StaticSlot;
-using vantrel::runtime::StaticState;
+using engine::StaticRegistry;
+using engine::StaticSlot;
+using engine::StaticState;
 
 // A facade as a new one would be written: its slot is named in no reset list.
 struct NewFacade {
@@ -85,6 +89,22 @@ TEST(StaticSlot, TheTestsForgetTheAnswersAndSubscribersThatLayersInstalled) {
   EXPECT_EQ(raised, 0);
   EXPECT_FALSE(yolkrise::MiniGameLaunch::IsMinigameInitialSceneOnNextLaunch());
   EXPECT_EQ(yolkrise::LeaderboardRankUtility::FindMyRankData(rows), nullptr);
+}
+
+TEST(StaticSlot, TheTestsPutTheEnginesStandInsAndTheCoresSwitchesBack) {
+  const auto launched = engine::WallClock::Now();
+  engine::WallClock::SetOverride(engine::WallClock::TimePoint{});
+  engine::Screen::SetSize(10, 20);
+  engine::SystemVersion::SetOverride("33");
+  engine::Vibration::Vibrate(40);
+  vantrel::runtime::Guard::SetEnabled(false);
+  yolkrise::testing::ResetProcessStatics();
+  EXPECT_GE(engine::WallClock::Now(), launched) << "the clock runs again";
+  EXPECT_EQ(engine::Screen::Width(), engine::Screen::kDefaultWidth);
+  EXPECT_EQ(engine::Screen::Height(), engine::Screen::kDefaultHeight);
+  EXPECT_TRUE(engine::SystemVersion::Text().empty());
+  EXPECT_TRUE(engine::Vibration::Requests().empty());
+  EXPECT_TRUE(vantrel::runtime::Guard::IsEnabled());
 }
 
 }  // namespace

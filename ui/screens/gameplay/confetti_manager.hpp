@@ -3,6 +3,7 @@
 #include "core/runtime/vantrel_behaviour.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/object/ref.hpp"
+#include "engine/statics/static_reset.hpp"
 
 namespace yolkrise {
 
@@ -28,6 +29,8 @@ class ConfettiManager final : public vantrel::runtime::VantrelBehaviour {
  private:
   engine::Ref<engine::GameObject> m_confettiObject;
   static inline engine::Ref<ConfettiManager> s_manager;
+  // The manager goes with its test's world.
+  static inline engine::StaticReset s_reset{&Reset};
 };
 
 }  // namespace yolkrise

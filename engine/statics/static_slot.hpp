@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <utility>
 
-namespace vantrel::runtime {
+namespace engine {
 
 /// The process-wide list of the statics that hold game state, each with the way back to
 /// its first value. A static joins it the first time it is written, so everything a run
@@ -61,4 +61,4 @@ class StaticSlot {
   std::atomic<bool> m_listed{false};
 };
 
-}  // namespace vantrel::runtime
+}  // namespace engine

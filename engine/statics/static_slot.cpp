@@ -1,10 +1,10 @@
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 
 #include <mutex>
 #include <utility>
 #include <vector>
 
-namespace vantrel::runtime {
+namespace engine {
 
 namespace {
 
@@ -48,4 +48,4 @@ std::size_t StaticRegistry::Count() {
   return registry.slots.size();
 }
 
-}  // namespace vantrel::runtime
+}  // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/runtime/static_slot.hpp"
+#include "engine/statics/static_slot.hpp"
 
-namespace vantrel::runtime {
+namespace engine {
 
 /// A static of game state that is more than one value: a list a facade collects, an event's
 /// subscribers. It joins `StaticRegistry` when it is made, and the registry puts it back to
@@ -23,4 +23,4 @@ class StaticState {
   T m_value{};
 };
 
-}  // namespace vantrel::runtime
+}  // namespace engine
