@@ -1,5 +1,6 @@
 #include "engine/scene/resources.hpp"
 
+#include <algorithm>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -75,6 +76,11 @@ std::optional<serialization::Json> Resources::ReadJson(std::string_view path) {
     return std::nullopt;
   }
   return json;
+}
+
+std::string Resources::PathOf(const void* resource) {
+  const auto found = std::find_if(Cache().begin(), Cache().end(), [&](const auto& entry) { return entry.second.get() == resource; });
+  return found == Cache().end() ? std::string() : found->first.first;
 }
 
 void Resources::UnloadUnusedAssets() {
