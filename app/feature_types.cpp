@@ -8,6 +8,7 @@
 #include "core/storage/json_file_reader.hpp"
 #include "engine/log/log.hpp"
 #include "engine/platform/paths.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "services/monetisation/analytics/analytics_feature.hpp"
 #include "services/monetisation/analytics/recording_analytics_network.hpp"
 #include "services/monetisation/ads/vantads_feature.hpp"

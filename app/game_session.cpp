@@ -5,7 +5,7 @@
 #include "app/local_configuration.hpp"
 #include "core/logging/build_info.hpp"
 #include "core/logging/log_utility.hpp"
-#include "core/runtime/game_manager_component.hpp"
+#include "core/startup/game_manager_component.hpp"
 #include "core/runtime/game_manager_facade.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/audio/mixer_audio_backend.hpp"

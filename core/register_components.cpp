@@ -17,6 +17,7 @@
 #include "core/utility/camera_stretch.hpp"
 #include "core/version/application_version_change_manager.hpp"
 #include "engine/scene/component_registry.hpp"
+#include "engine/scene/field_binder.hpp"
 
 namespace yolkrise::core {
 

@@ -15,6 +15,7 @@
 #include "engine/render/text_renderer.hpp"
 #include "engine/render/trail_renderer.hpp"
 #include "engine/scene/component_registry.hpp"
+#include "engine/scene/field_binder.hpp"
 #include "engine/video/video_player.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"

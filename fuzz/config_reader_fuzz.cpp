@@ -13,6 +13,7 @@
 #include "core/config/shared_app_config.hpp"
 #include "core/storage/json_file_reader.hpp"
 #include "engine/serialization/json_codec.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "engine/settings/settings_store.hpp"
 #include "fuzz/fuzz_input.hpp"
 

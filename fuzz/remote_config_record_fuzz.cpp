@@ -14,6 +14,7 @@
 #include "core/config/shared_app_config.hpp"
 #include "core/storage/json_file_reader.hpp"
 #include "engine/serialization/json_codec.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "fuzz/fuzz_input.hpp"
 
 namespace {

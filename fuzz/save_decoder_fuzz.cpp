@@ -7,9 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/persistence/persistence_service.hpp"
+#include "core/persistence/saved_record_reader.hpp"
 #include "core/save/save_file.hpp"
 #include "core/security/save_data_encoder.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "fuzz/fuzz_input.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

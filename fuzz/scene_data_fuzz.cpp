@@ -13,6 +13,7 @@
 #include "engine/scene/prefab.hpp"
 #include "engine/scene/scene_build.hpp"
 #include "engine/serialization/json_codec.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "fuzz/fuzz_input.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

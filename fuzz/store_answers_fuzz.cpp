@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/serialization/json_codec.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "engine/store/store.hpp"
 #include "engine/text/utf8.hpp"
 #include "fuzz/fuzz_input.hpp"

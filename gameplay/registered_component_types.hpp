@@ -5,6 +5,7 @@
 // registered (a field referring to another component needs that one's whole class).
 
 #include "engine/scene/component_registry.hpp"
+#include "engine/scene/field_binder.hpp"
 #include "gameplay/bullets/bullet_collision_handler.hpp"
 #include "gameplay/bullets/bullet_controller.hpp"
 #include "gameplay/bullets/bullet_pool_manager_component.hpp"

@@ -1,6 +1,7 @@
 #include "ui/register_components.hpp"
 
 #include "engine/scene/component_registry.hpp"
+#include "engine/scene/field_binder.hpp"
 #include "engine/ui/rich_text_sprites.hpp"
 #include "ui/audio/audio_manager_component.hpp"
 #include "ui/audio/audio_source_component.hpp"
@@ -34,6 +35,7 @@
 #include "ui/quality/quality_manager_component.hpp"
 #include "ui/screens/game_over/caged_locked_skin_item_controller.hpp"
 #include "ui/screens/game_over/game_over_ui_controller.hpp"
+#include "ui/screens/gameplay/coins_text_controller.hpp"
 #include "ui/screens/gameplay/confetti_manager.hpp"
 #include "ui/screens/level_end/level_end_ui_controller.hpp"
 #include "ui/screens/level_end/level_end_ui_mini_game_controller.hpp"
@@ -42,6 +44,7 @@
 #include "ui/screens/gameplay/gameplay_ui_controller.hpp"
 #include "ui/screens/gameplay/perfect_landing_ui_controller.hpp"
 #include "ui/screens/gameplay/shooty_bar_controller.hpp"
+#include "ui/screens/gameplay/tiered_shooty_aura_effect_controller.hpp"
 #include "ui/screens/level_progression/level_intro_controller.hpp"
 #include "ui/screens/level_progression/level_progression_segment_ui_controller.hpp"
 #include "ui/screens/level_progression/level_progression_ui_controller.hpp"
@@ -88,6 +91,8 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<UiControllerComponent>();
   registry.Register<GameplayUIController>();
   registry.Register<ShootyBarController>();
+  registry.Register<CoinsTextController>();
+  registry.Register<TieredShootyAuraEffectController>();
   registry.Register<PerfectLandingUIController>();
   registry.Register<ConfettiManager>();
   registry.Register<LinearProgressUpdateHandler>();

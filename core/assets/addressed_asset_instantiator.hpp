@@ -6,6 +6,7 @@
 
 #include "core/assets/async_operation_awaiter.hpp"
 #include "core/runtime/context.hpp"
+#include "core/runtime/static_slot.hpp"
 #include "engine/assets/addressables.hpp"
 #include "engine/assets/asset_reference.hpp"
 #include "engine/object/component.hpp"
@@ -60,7 +61,7 @@ class AddressedAssetInstantiator {
   static SceneObjectInstantiation InstantiateObjectAsync(std::string_view address);
 
  private:
-  static inline runtime::IContext* s_context = nullptr;
+  static inline vantrel::runtime::StaticSlot<runtime::IContext*> s_context;
   static inline engine::Ref<engine::Component> s_contextComponent;
   static inline bool s_contextIsComponent = false;
 };

@@ -3,6 +3,7 @@
 #include "core/storage/json_file_writer.hpp"
 #include "core/storage/storage_paths.hpp"
 #include "engine/serialization/json_codec.hpp"
+#include "engine/serialization/json_fields.hpp"
 
 namespace vantrel {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/serialization/json_fields.hpp"
+#include "engine/serialization/json_fwd.hpp"
 
 namespace vantrel {
 

@@ -1,5 +1,7 @@
 #include "core/config/config_manager_component.hpp"
 
+#include <map>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -8,8 +10,15 @@
 #include "core/logging/tag_log_utility.hpp"
 #include "core/threading/future.hpp"
 #include "engine/serialization/json_codec.hpp"
+#include "engine/serialization/json_fields.hpp"
 
 namespace vantrel {
+
+struct ConfigManagerComponent::Merges {
+  std::uint64_t nextDelivery = 0;
+  std::uint64_t nextToApply = 0;
+  std::map<std::uint64_t, std::optional<engine::serialization::Json>> finished;  // none: not readable
+};
 
 namespace {
 

@@ -1,14 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <map>
 #include <memory>
-#include <optional>
 
 #include "core/runtime/game_component.hpp"
 #include "core/runtime/vantrel_behaviour.hpp"
 #include "core/runtime/vantrel_config_asset.hpp"
-#include "engine/serialization/json_fields.hpp"
 
 namespace vantrel {
 
@@ -35,11 +31,7 @@ class ConfigManagerComponent final : public runtime::VantrelBehaviour, public ru
   void OnFlightsFail(runtime::VantrelConfigAsset* argument);
 
   /// The merges in order of arrival: each finished one waits until all before it are applied.
-  struct Merges {
-    std::uint64_t nextDelivery = 0;
-    std::uint64_t nextToApply = 0;
-    std::map<std::uint64_t, std::optional<engine::serialization::Json>> finished;  // none: not readable
-  };
+  struct Merges;
 
  private:
   std::shared_ptr<Merges> m_merges;

@@ -7,6 +7,7 @@
 #include "core/storage/file_utility.hpp"
 #include "core/storage/json_file_reader.hpp"
 #include "core/storage/storage_paths.hpp"
+#include "engine/serialization/json_fields.hpp"
 
 namespace vantrel {
 

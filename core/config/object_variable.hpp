@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "core/config/variable.hpp"
 #include "engine/serialization/json_codec.hpp"
 

@@ -6,6 +6,7 @@
 #include "core/config/buildable_levels.hpp"
 #include "core/config/config_amount_limits.hpp"
 #include "engine/log/log.hpp"
+#include "engine/serialization/json_fields.hpp"
 
 namespace yolkrise {
 

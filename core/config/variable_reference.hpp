@@ -4,10 +4,12 @@
 #include <memory>
 #include <string>
 
-#include "core/config/object_variable.hpp"
 #include "core/config/variable.hpp"
+#include "engine/serialization/json_fwd.hpp"
 
 namespace vantrel {
+
+class ObjectVariable;
 
 /// A value written either as a constant in place or as a reference to a shared variable.
 template <class T, class VariableType>

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "core/runtime/static_slot.hpp"
+
 namespace vantrel::ads {
 
 /// The answer of the interstitial decision.
@@ -146,8 +148,8 @@ class AdsManager {
   }
 
  private:
-  static inline IAdsLevelTracker* s_tracker = nullptr;
-  static inline IAdsOffers* s_offers = nullptr;
+  static inline vantrel::runtime::StaticSlot<IAdsLevelTracker*> s_tracker;
+  static inline vantrel::runtime::StaticSlot<IAdsOffers*> s_offers;
 };
 
 }  // namespace vantrel::ads

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/static_slot.hpp"
 #include "engine/math/vec.hpp"
 
 namespace yolkrise {
@@ -57,7 +58,7 @@ class AnimatedCoinManager {
   }
 
  private:
-  static inline IAnimatedCoinAnimator* s_animator = nullptr;
+  static inline vantrel::runtime::StaticSlot<IAnimatedCoinAnimator*> s_animator;
 };
 
 }  // namespace yolkrise

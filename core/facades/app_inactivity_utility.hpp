@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "core/runtime/static_slot.hpp"
+
 namespace yolkrise {
 
 /// What the app-inactivity manager offers the post-game chain and the return-user popup.
@@ -40,7 +42,7 @@ class AppInactivityUtility {
   }
 
  private:
-  static inline IAppInactivityManager* s_manager = nullptr;
+  static inline vantrel::runtime::StaticSlot<IAppInactivityManager*> s_manager;
 };
 
 }  // namespace yolkrise

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/runtime/static_slot.hpp"
+
 namespace vantrel {
 
 /// What the online services' application-info service offers the core.
@@ -30,10 +32,6 @@ class AppInfo {
     if (s_service) s_service->AutoSetup();
   }
 
-  /// The device's identifier: made once at random and kept in the settings store, until
-  /// the online services give the device's own.
-  static std::string DeviceUniqueIdentifier();
-
   static std::string Version() {
     std::lock_guard lock(s_mutex);
     return s_version;
@@ -45,9 +43,9 @@ class AppInfo {
   }
 
  private:
-  static inline IAppInfoService* s_service = nullptr;
+  static inline vantrel::runtime::StaticSlot<IAppInfoService*> s_service;
   static inline std::mutex s_mutex;
-  static inline std::string s_version;
+  static inline vantrel::runtime::StaticSlot<std::string> s_version;
 };
 
 }  // namespace vantrel

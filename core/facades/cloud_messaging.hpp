@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/runtime/static_slot.hpp"
+
 namespace vantrel::analytics {
 
 /// The analytics layer's cloud-messaging network.
@@ -20,7 +22,7 @@ class CloudMessaging {
   }
 
  private:
-  static inline ICloudMessaging* s_network = nullptr;
+  static inline vantrel::runtime::StaticSlot<ICloudMessaging*> s_network;
 };
 
 }  // namespace vantrel::analytics

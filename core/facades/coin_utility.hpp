@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "core/runtime/static_slot.hpp"
+
 namespace yolkrise {
 
 /// What the economy's coin manager offers the core and the gameplay.
@@ -41,7 +43,7 @@ class CoinUtility {
   }
 
  private:
-  static inline ICoinManager* s_manager = nullptr;
+  static inline vantrel::runtime::StaticSlot<ICoinManager*> s_manager;
 };
 
 }  // namespace yolkrise

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/runtime/static_slot.hpp"
+#include "core/runtime/static_state.hpp"
+
 namespace yolkrise {
 
 /// The skins newly unlocked until the player has seen them: the ones marked new in the
@@ -60,9 +63,9 @@ class CurrentUnlockedSkinsFacade {
   }
   /// Applies every key the store collected since launch.
   static void RemoveSkinsFromCurrentUnlockedSkins() {
-    if (s_handler) s_handler->RemoveSkinsFromCurrentUnlockedSkins(s_skinsToRemove);
+    if (s_handler) s_handler->RemoveSkinsFromCurrentUnlockedSkins(s_skinsToRemove.Get());
   }
-  static void AddSkinToRemoveFromCurrentUnlockedSkins(const std::string& skinKey) { s_skinsToRemove.push_back(skinKey); }
+  static void AddSkinToRemoveFromCurrentUnlockedSkins(const std::string& skinKey) { s_skinsToRemove.Get().push_back(skinKey); }
   static std::optional<std::string> SelectedSkin() {
     return s_handler ? std::optional(s_handler->SelectedSkin()) : std::nullopt;
   }
@@ -73,15 +76,10 @@ class CurrentUnlockedSkinsFacade {
   static void SetDidEquipSkinFromPopup(bool value) {
     if (s_handler) s_handler->SetDidEquipSkinFromPopup(value);
   }
-  /// Forgets the keys collected (tests).
-  static void Reset() {
-    s_handler = nullptr;
-    s_skinsToRemove.clear();
-  }
 
  private:
-  static inline ICurrentUnlockedSkins* s_handler = nullptr;
-  static inline std::vector<std::string> s_skinsToRemove;
+  static inline vantrel::runtime::StaticSlot<ICurrentUnlockedSkins*> s_handler;
+  static inline vantrel::runtime::StaticState<std::vector<std::string>> s_skinsToRemove;
 };
 
 }  // namespace yolkrise

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "core/runtime/static_slot.hpp"
+
 namespace vantrel::analytics {
 
 /// The analytics' count of the days the player has played.
@@ -24,7 +26,7 @@ class DaysOfPlayingManager {
   static std::int32_t DaysOfPlaying() { return s_days ? s_days->DaysOfPlaying() : 0; }
 
  private:
-  static inline IDaysOfPlaying* s_days = nullptr;
+  static inline vantrel::runtime::StaticSlot<IDaysOfPlaying*> s_days;
 };
 
 }  // namespace vantrel::analytics

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/runtime/static_slot.hpp"
+
 namespace yolkrise {
 
 /// The developer tools' coin cheat switch; the game context sets it to the debug-build
@@ -10,7 +12,7 @@ class DebugCoinCheat {
   static bool IsEnabled() { return s_enabled; }
 
  private:
-  static inline bool s_enabled = false;
+  static inline vantrel::runtime::StaticSlot<bool> s_enabled{false};
 };
 
 }  // namespace yolkrise

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/runtime/static_slot.hpp"
+
 namespace vantrel::device {
 
 /// The device manager's switch for the device back key. While it is off the back key does
@@ -10,7 +12,7 @@ class DeviceManager {
   static void SetIsBackButtonEnabled(bool enabled) { s_isBackButtonEnabled = enabled; }
 
  private:
-  static inline bool s_isBackButtonEnabled = true;
+  static inline vantrel::runtime::StaticSlot<bool> s_isBackButtonEnabled{true};
 };
 
 }  // namespace vantrel::device

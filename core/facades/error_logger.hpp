@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "core/runtime/static_slot.hpp"
+
 namespace vantrel::analytics {
 
 /// What the analytics layer's error reporter offers the core.
@@ -25,7 +27,7 @@ class ErrorLogger {
   }
 
  private:
-  static inline IErrorLogger* s_logger = nullptr;
+  static inline vantrel::runtime::StaticSlot<IErrorLogger*> s_logger;
 };
 
 }  // namespace vantrel::analytics

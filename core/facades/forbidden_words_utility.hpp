@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "core/runtime/static_slot.hpp"
+
 namespace yolkrise {
 
 /// How hard the forbidden-words check looks.
@@ -33,7 +35,7 @@ class ForbiddenWordsUtility {
   }
 
  private:
-  static inline IForbiddenWordsChecker* s_checker = nullptr;
+  static inline vantrel::runtime::StaticSlot<IForbiddenWordsChecker*> s_checker;
 };
 
 }  // namespace yolkrise

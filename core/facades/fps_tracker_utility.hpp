@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "core/runtime/static_slot.hpp"
+
 namespace yolkrise {
 
 /// What the analytics' frame-rate tracker offers.
@@ -37,7 +39,7 @@ class FPSTrackerUtility {
   static bool IsTrackingFPS() { return s_tracker && s_tracker->IsTrackingFPS(); }
 
  private:
-  static inline IFpsTracker* s_tracker = nullptr;
+  static inline vantrel::runtime::StaticSlot<IFpsTracker*> s_tracker;
 };
 
 }  // namespace yolkrise

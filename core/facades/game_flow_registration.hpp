@@ -3,6 +3,8 @@
 #include <functional>
 #include <utility>
 
+#include "core/runtime/static_slot.hpp"
+
 namespace yolkrise {
 
 class YolkriseGameManagerComponent;
@@ -17,11 +19,11 @@ class GameFlowRegistration {
   /// An empty receiver uninstalls it.
   static void Install(Receiver receiver) { s_receiver = std::move(receiver); }
   static void Register(YolkriseGameManagerComponent& manager) {
-    if (s_receiver) s_receiver(manager);
+    if (s_receiver.Get()) s_receiver.Get()(manager);
   }
 
  private:
-  static inline Receiver s_receiver;
+  static inline vantrel::runtime::StaticSlot<Receiver> s_receiver;
 };
 
 }  // namespace yolkrise

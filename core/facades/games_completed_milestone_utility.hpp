@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "core/runtime/static_slot.hpp"
+
 namespace vantrel::analytics {
 
 /// The analytics' milestones of finished levels.
@@ -29,7 +31,7 @@ class GamesCompletedMilestoneUtility {
   }
 
  private:
-  static inline IGamesCompletedMilestones* s_milestones = nullptr;
+  static inline vantrel::runtime::StaticSlot<IGamesCompletedMilestones*> s_milestones;
 };
 
 }  // namespace vantrel::analytics

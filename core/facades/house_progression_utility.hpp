@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/runtime/event.hpp"
-#include "core/skins/yolkrise_skinnable_object.hpp"
+#include "core/runtime/static_slot.hpp"
 #include "engine/math/vec.hpp"
 
 namespace engine {
@@ -15,6 +15,8 @@ class GameObject;
 }
 
 namespace yolkrise {
+
+class YolkriseSkinnableObject;
 
 /// What the interior rooms' house progression offers the game scene: the house in the level,
 /// its tiers, its skins and the house at the level end.
@@ -105,7 +107,7 @@ class HouseProgressionUtility {
   }
 
  private:
-  static inline IHouseProgression* s_progression = nullptr;
+  static inline vantrel::runtime::StaticSlot<IHouseProgression*> s_progression;
   static constinit inline vantrel::runtime::Event<> s_houseSkinLoadingFinished;
 };
 

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "core/runtime/static_slot.hpp"
+
 namespace yolkrise {
 
 /// What the title and the skin popups ask of the interior rooms. Until the rooms are built
@@ -16,7 +18,7 @@ class InteriorUtility {
   static std::optional<std::string> GetRoomLocalizationKey(const std::string& /*roomId*/) { return std::nullopt; }
 
  private:
-  static inline bool s_optInPopupShowing = false;
+  static inline vantrel::runtime::StaticSlot<bool> s_optInPopupShowing{false};
 };
 
 }  // namespace yolkrise

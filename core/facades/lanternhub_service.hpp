@@ -3,6 +3,8 @@
 #include <functional>
 #include <utility>
 
+#include "core/runtime/static_slot.hpp"
+
 namespace vantrel::online {
 
 /// The backend's device-token registration; nothing while no backend manager is registered.
@@ -11,11 +13,11 @@ class LanternhubService {
   /// The backend manager installs its registration; an empty function removes it.
   static void Install(std::function<void()> registerDeviceToken) { s_register = std::move(registerDeviceToken); }
   static void RegisterDeviceToken() {
-    if (s_register) s_register();
+    if (s_register.Get()) s_register.Get()();
   }
 
  private:
-  static inline std::function<void()> s_register;
+  static inline vantrel::runtime::StaticSlot<std::function<void()>> s_register;
 };
 
 }  // namespace vantrel::online

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/runtime/static_slot.hpp"
+
 namespace yolkrise {
 
 /// One row of a leaderboard reply.
@@ -25,14 +27,14 @@ class LeaderboardRankUtility {
  public:
   static void SetDeviceUserID(std::string id) { s_deviceUserId = std::move(id); }
   static const LeaderboardEntryData* FindMyRankData(const std::vector<LeaderboardEntryData>& rows) {
-    if (s_deviceUserId.empty()) return nullptr;
+    if (s_deviceUserId.Get().empty()) return nullptr;
     for (const auto& row : rows)
-      if (row.UserID == s_deviceUserId) return &row;
+      if (row.UserID == s_deviceUserId.Get()) return &row;
     return nullptr;
   }
 
  private:
-  static inline std::string s_deviceUserId;
+  static inline vantrel::runtime::StaticSlot<std::string> s_deviceUserId;
 };
 
 }  // namespace yolkrise

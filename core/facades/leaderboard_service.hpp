@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "core/runtime/static_slot.hpp"
+
 namespace yolkrise {
 
 /// What the online leaderboard takes from a game.
@@ -22,7 +24,7 @@ class LeaderboardService {
   }
 
  private:
-  static inline ILeaderboard* s_leaderboard = nullptr;
+  static inline vantrel::runtime::StaticSlot<ILeaderboard*> s_leaderboard;
 };
 
 }  // namespace yolkrise

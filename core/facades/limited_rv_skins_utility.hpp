@@ -1,7 +1,8 @@
 #pragma once
 
 #include "core/facades/popup_outcome_events.hpp"
-#include "core/skins/skin_unlock_rule_bucket.hpp"
+#include "core/facades/skin_rule_handle.hpp"
+#include "core/runtime/static_slot.hpp"
 
 namespace yolkrise {
 
@@ -46,7 +47,7 @@ class LimitedRVSkinsUtility {
   }
 
  private:
-  static inline ILimitedRVSkinsOffer* s_offer = nullptr;
+  static inline vantrel::runtime::StaticSlot<ILimitedRVSkinsOffer*> s_offer;
   static inline PopupOutcomeEvents s_events;
 };
 

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "core/runtime/static_slot.hpp"
+
 namespace yolkrise {
 
 /// The live event's current mission as the challenge scene reads it.
@@ -73,7 +75,7 @@ class LiveEventMissionService {
   }
 
  private:
-  static inline ILiveEventMissions* s_missions = nullptr;
+  static inline vantrel::runtime::StaticSlot<ILiveEventMissions*> s_missions;
 };
 
 }  // namespace yolkrise

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/runtime/static_slot.hpp"
+
 namespace yolkrise {
 
 /// What the live events' load-in popup manager offers: whether its popup was shown, kept
@@ -30,7 +32,7 @@ class LoadInPopupUtility {
   }
 
  private:
-  static inline ILoadInPopupManager* s_manager = nullptr;
+  static inline vantrel::runtime::StaticSlot<ILoadInPopupManager*> s_manager;
 };
 
 }  // namespace yolkrise

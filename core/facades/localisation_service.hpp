@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/runtime/static_slot.hpp"
+
 namespace yolkrise {
 
 /// The UI shell's localisation.
@@ -21,7 +23,7 @@ class LocalisationService {
   }
 
  private:
-  static inline ILocaliser* s_localiser = nullptr;
+  static inline vantrel::runtime::StaticSlot<ILocaliser*> s_localiser;
 };
 
 }  // namespace yolkrise

@@ -4,18 +4,18 @@
 #include <string_view>
 
 #include "core/observing/typed_observer_message.hpp"
+#include "core/runtime/static_slot.hpp"
 
 namespace vantrel::online {
 
 /// The player's country code, in lower case: "us" until the location feature learns it.
 class LocationFeature {
  public:
-  static const std::string& CurrentLocation() { return s_location; }
+  static const std::string& CurrentLocation() { return s_location.Get(); }
   static void SetCurrentLocation(std::string_view country) { s_location = std::string(country); }
-  static void Reset() { s_location = "us"; }
 
  private:
-  static inline std::string s_location = "us";
+  static inline vantrel::runtime::StaticSlot<std::string> s_location{"us"};
 };
 
 /// Whether the location request has completed (false until the location feature says so).
@@ -25,7 +25,7 @@ class LocationService {
   static void SetRequestCompleted(bool completed) { s_completed = completed; }
 
  private:
-  static inline bool s_completed = false;
+  static inline vantrel::runtime::StaticSlot<bool> s_completed{false};
 };
 
 /// Sent when the country code has arrived.

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/runtime/static_slot.hpp"
+
 namespace yolkrise {
 
 /// What the game's analytics event logger offers the game flow.
@@ -17,19 +19,8 @@ class IGameEventLog {
   virtual void HandleGameStart() = 0;
   /// Logs the game-end event of the run; the game type as its number.
   virtual void HandleGameEnd(std::int32_t /*gameType*/) {}
-  /// A popup was asked to show; the analytics report the show of these popups.
-  virtual void HandleSecretSkinPopupShow() {}
-  virtual void HandleAboutPopupShow() {}
-  virtual void HandleNameChangePopupShow() {}
-  virtual void HandleNotEnoughCoinsPopupShow() {}
-  virtual void HandlePreRegistrationRewardPopupShow() {}
-  virtual void HandleLoadInPopupShow() {}
-  virtual void HandleRatePopupShow() {}
-  virtual void HandleDailyLoginBonusPopupShow() {}
-  virtual void HandleLiveEventReminderPopupShow() {}
-  virtual void HandleLiveEventFreeEventPopupShow() {}
-  virtual void HandleSlotMachinePopupShow() {}
-  virtual void HandleLimitedRVSkinPopupShow() {}
+  /// A popup was asked to show by its name; the analytics choose which shows they report.
+  virtual void HandlePopupShow(const std::string& /*name*/) {}
 
   /// Progression and economy reports of the layers below the analytics.
   /// A skin became owned; the method is "Purchase", a rule type's name or an intent.
@@ -76,18 +67,9 @@ class LogManager {
     if (s_log) s_log->HandleGameEnd(gameType);
   }
 
-  static void HandleSecretSkinPopupShow() { Forward<&IGameEventLog::HandleSecretSkinPopupShow>(); }
-  static void HandleAboutPopupShow() { Forward<&IGameEventLog::HandleAboutPopupShow>(); }
-  static void HandleNameChangePopupShow() { Forward<&IGameEventLog::HandleNameChangePopupShow>(); }
-  static void HandleNotEnoughCoinsPopupShow() { Forward<&IGameEventLog::HandleNotEnoughCoinsPopupShow>(); }
-  static void HandlePreRegistrationRewardPopupShow() { Forward<&IGameEventLog::HandlePreRegistrationRewardPopupShow>(); }
-  static void HandleLoadInPopupShow() { Forward<&IGameEventLog::HandleLoadInPopupShow>(); }
-  static void HandleRatePopupShow() { Forward<&IGameEventLog::HandleRatePopupShow>(); }
-  static void HandleDailyLoginBonusPopupShow() { Forward<&IGameEventLog::HandleDailyLoginBonusPopupShow>(); }
-  static void HandleLiveEventReminderPopupShow() { Forward<&IGameEventLog::HandleLiveEventReminderPopupShow>(); }
-  static void HandleLiveEventFreeEventPopupShow() { Forward<&IGameEventLog::HandleLiveEventFreeEventPopupShow>(); }
-  static void HandleSlotMachinePopupShow() { Forward<&IGameEventLog::HandleSlotMachinePopupShow>(); }
-  static void HandleLimitedRVSkinPopupShow() { Forward<&IGameEventLog::HandleLimitedRVSkinPopupShow>(); }
+  static void HandlePopupShow(const std::string& name) {
+    if (s_log) s_log->HandlePopupShow(name);
+  }
 
   static void HandleSkinUnlock(const std::string& skinKey, const std::string& method) {
     if (s_log) s_log->HandleSkinUnlock(skinKey, method);
@@ -123,7 +105,7 @@ class LogManager {
   static void Forward() {
     if (s_log) (s_log->*Handler)();
   }
-  static inline IGameEventLog* s_log = nullptr;
+  static inline vantrel::runtime::StaticSlot<IGameEventLog*> s_log;
 };
 
 }  // namespace yolkrise

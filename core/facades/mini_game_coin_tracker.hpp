@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/runtime/static_slot.hpp"
+
 namespace yolkrise {
 
 /// The economy's record of the coins of mini-game runs.
@@ -23,7 +25,7 @@ class MiniGameCoinTracker {
   }
 
  private:
-  static inline IMiniGameCoinTracker* s_tracker = nullptr;
+  static inline vantrel::runtime::StaticSlot<IMiniGameCoinTracker*> s_tracker;
 };
 
 }  // namespace yolkrise

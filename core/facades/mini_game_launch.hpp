@@ -3,6 +3,8 @@
 #include <functional>
 #include <utility>
 
+#include "core/runtime/static_slot.hpp"
+
 namespace yolkrise {
 
 /// What the mini-games (gameplay) tell the first scene load: whether this launch opens
@@ -14,10 +16,10 @@ class MiniGameLaunch {
 
   /// An empty query uninstalls it.
   static void Install(Query query) { s_query = std::move(query); }
-  static bool IsMinigameInitialSceneOnNextLaunch() { return s_query && s_query(); }
+  static bool IsMinigameInitialSceneOnNextLaunch() { return s_query.Get() && s_query.Get()(); }
 
  private:
-  static inline Query s_query;
+  static inline vantrel::runtime::StaticSlot<Query> s_query;
 };
 
 }  // namespace yolkrise

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/runtime/static_slot.hpp"
+
 namespace yolkrise {
 
 /// What the online services' notification manager offers the settings.
@@ -23,7 +25,7 @@ class NotificationUtility {
   }
 
  private:
-  static inline INotificationManager* s_manager = nullptr;
+  static inline vantrel::runtime::StaticSlot<INotificationManager*> s_manager;
 };
 
 }  // namespace yolkrise

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/runtime/static_slot.hpp"
+
 namespace yolkrise {
 
 /// What the live events' passive narrative offers the level end.
@@ -39,7 +41,7 @@ class PassiveNarrativeService {
   }
 
  private:
-  static inline IPassiveNarrative* s_narrative = nullptr;
+  static inline vantrel::runtime::StaticSlot<IPassiveNarrative*> s_narrative;
 };
 
 }  // namespace yolkrise

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/facades/log_manager.hpp"
+#include "core/runtime/static_slot.hpp"
 #include "engine/object/game_object.hpp"
 
 namespace engine::ui {
@@ -55,7 +56,7 @@ class PopupService {
   /// A caller that sets flags or waits for the popup does so only on true, so a popup that
   /// cannot be shown (no link asset, no template) leaves nothing waiting for it.
   static bool ShowPopupWithName(const std::string& name) {
-    LogPopupShown(name);
+    LogManager::HandlePopupShow(name);
     if (!s_manager) return false;
     return s_manager->ShowNamedPopup(name, false) != nullptr || s_manager->IsShownByName(name);
   }
@@ -63,7 +64,7 @@ class PopupService {
   /// the popup has no such controller.
   template <class T>
   static T* ShowPopupWithName(const std::string& name) {
-    LogPopupShown(name);
+    LogManager::HandlePopupShow(name);
     engine::GameObject* shown = s_manager ? s_manager->ShowNamedPopup(name, false) : nullptr;
     return shown ? shown->GetComponent<T>() : nullptr;
   }
@@ -78,11 +79,8 @@ class PopupService {
     if (s_manager) s_manager->ShowCreatedPopup(popup, instant);
   }
 
-  /// Reports the show of the popups the analytics count; other names are not reported.
-  static void LogPopupShown(const std::string& name);
-
  private:
-  static inline IPopupManager* s_manager = nullptr;
+  static inline vantrel::runtime::StaticSlot<IPopupManager*> s_manager;
 };
 
 }  // namespace yolkrise

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/runtime/static_slot.hpp"
+
 namespace yolkrise {
 
 /// What the purchase layer offers the settings: restoring the player's earlier purchases.
@@ -19,7 +21,7 @@ class PurchaseRestoreService {
   }
 
  private:
-  static inline IPurchaseRestorer* s_restorer = nullptr;
+  static inline vantrel::runtime::StaticSlot<IPurchaseRestorer*> s_restorer;
 };
 
 }  // namespace yolkrise

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/static_slot.hpp"
 #include "engine/loop/world.hpp"
 
 namespace yolkrise {
@@ -64,7 +65,7 @@ class QualityService {
 
  private:
   static QualitySwitches Switches() { return s_manager ? s_manager->Switches() : QualitySwitches{}; }
-  static inline IQualityManager* s_manager = nullptr;
+  static inline vantrel::runtime::StaticSlot<IQualityManager*> s_manager;
 };
 
 }  // namespace yolkrise

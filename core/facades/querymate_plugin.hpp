@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/runtime/static_slot.hpp"
+
 namespace yolkrise {
 
 /// The support-chat plug-in.
@@ -22,7 +24,7 @@ class QuerymatePlugin {
   }
 
  private:
-  static inline ISupportChat* s_chat = nullptr;
+  static inline vantrel::runtime::StaticSlot<ISupportChat*> s_chat;
 };
 
 }  // namespace yolkrise

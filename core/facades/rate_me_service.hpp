@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "core/facades/popup_outcome_events.hpp"
+#include "core/runtime/static_slot.hpp"
 
 namespace yolkrise {
 
@@ -27,16 +29,12 @@ class IRateMePrompt {
   virtual std::int32_t RateMeInitialLevel() const = 0;
 };
 
-/// The rate-me facade of the UI shell: the display interval and first level, and the
-/// requests. While no manager is registered the rated flag reads false, the first level is
-/// the configured default, and a request raises `PopupShowFailed` at once, so the game flow
-/// waiting for it goes on.
+/// The rate-me facade of the UI shell: the rated flag, the stored first level and the
+/// requests. While no manager is registered the rated flag reads false, there is no stored
+/// first level, and a request raises `PopupShowFailed` at once, so the game flow waiting for
+/// it goes on.
 class RateMeService {
  public:
-  /// The interval and first level that stand in for a missing or non-positive setting.
-  static constexpr std::int32_t kDefaultInterval = 10;
-  static constexpr std::int32_t kDefaultInitialLevel = 5;
-
   /// The UI shell registers its manager; null unregisters it.
   static void Register(IRateMePrompt* prompt) { s_prompt = prompt; }
 
@@ -47,11 +45,10 @@ class RateMeService {
   static void SetDidRate(bool rated) {
     if (s_prompt) s_prompt->SetDidRate(rated);
   }
-  /// Levels between requests: the update interval right after an app update, else the
-  /// display interval; below 1, the default.
-  static std::int32_t DisplayInterval();
-  /// The first-request level; 0 or below, the default.
-  static std::int32_t InitialLevel();
+  /// The registered manager's first-request level; none while no manager is registered.
+  static std::optional<std::int32_t> RateMeInitialLevel() {
+    return s_prompt ? std::optional<std::int32_t>(s_prompt->RateMeInitialLevel()) : std::nullopt;
+  }
 
   static void DisplayPreRateMePopupOnHighScore() {
     if (s_prompt)
@@ -77,7 +74,7 @@ class RateMeService {
   }
 
  private:
-  static inline IRateMePrompt* s_prompt = nullptr;
+  static inline vantrel::runtime::StaticSlot<IRateMePrompt*> s_prompt;
   static inline PopupOutcomeEvents s_events;
 };
 

@@ -2,7 +2,11 @@
 
 #include <memory>
 
-#include "core/assets/i_asset_group.hpp"
+#include "core/runtime/static_slot.hpp"
+
+namespace vantrel::assets {
+class IAssetGroup;
+}
 
 namespace yolkrise {
 
@@ -38,7 +42,7 @@ class RemoteSkinsUtility {
   }
 
  private:
-  static inline IRemoteSkinsManager* s_manager = nullptr;
+  static inline vantrel::runtime::StaticSlot<IRemoteSkinsManager*> s_manager;
 };
 
 }  // namespace yolkrise

@@ -6,6 +6,7 @@
 #include <functional>
 #include <utility>
 
+#include "core/runtime/static_slot.hpp"
 #include "engine/time/wall_clock.hpp"
 
 namespace vantrel::online {
@@ -19,7 +20,7 @@ class ServerTimeUtility {
 
   /// In whole seconds since the epoch.
   static std::int64_t ServerTimeTodayMidnightTicksInSecond() {
-    if (s_midnight) return s_midnight();
+    if (s_midnight.Get()) return s_midnight.Get()();
     const std::time_t now = std::chrono::system_clock::to_time_t(engine::WallClock::Now());
     std::tm local{};
     localtime_r(&now, &local);
@@ -31,7 +32,7 @@ class ServerTimeUtility {
   }
 
  private:
-  static inline std::function<std::int64_t()> s_midnight;
+  static inline vantrel::runtime::StaticSlot<std::function<std::int64_t()>> s_midnight;
 };
 
 }  // namespace vantrel::online

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/runtime/static_slot.hpp"
 #include "engine/routine/routine.hpp"
 
 namespace yolkrise {
@@ -49,7 +50,7 @@ class ShareManager {
   }
 
  private:
-  static inline IShareManager* s_manager = nullptr;
+  static inline vantrel::runtime::StaticSlot<IShareManager*> s_manager;
 };
 
 }  // namespace yolkrise

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/skins/skin_unlock_rule_type.hpp"
+#include "core/facades/skin_rule_handle.hpp"
+#include "core/runtime/static_slot.hpp"
 
 namespace yolkrise {
 
@@ -114,8 +115,6 @@ class SkinProgressionService {
   static bool IsRuleIDInPreview(const std::string& ruleId) {
     return s_progression != nullptr && s_progression->IsRuleIDInPreview(ruleId);
   }
-  /// The rule with the ID as the screens show it; none when there is no such rule.
-  static std::optional<SkinRuleState> FindRule(const std::string& ruleId);
   static bool IsSkinIDInPreview(const std::string& skinKey) {
     return s_progression != nullptr && s_progression->IsSkinIDInPreview(skinKey);
   }
@@ -139,7 +138,7 @@ class SkinProgressionService {
   }
 
  private:
-  static inline ISkinProgression* s_progression = nullptr;
+  static inline vantrel::runtime::StaticSlot<ISkinProgression*> s_progression;
 };
 
 }  // namespace yolkrise

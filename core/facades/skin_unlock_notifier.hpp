@@ -1,26 +1,20 @@
 #pragma once
 
 #include "core/runtime/event.hpp"
+#include "core/runtime/static_state.hpp"
 
 namespace yolkrise {
 
-class SkinUnlockRule;
-
-/// The notices of a newly owned skin: a toast for every one, and two events the title
-/// screen follows while shown.
+/// The two notices of a newly owned skin that the title screen follows while shown; the
+/// economy's skin progression raises them.
 class SkinUnlockNotifier {
  public:
-  static vantrel::runtime::Event<>& ChangePlayerNameSkinUnlocked() { return s_changePlayerName; }
-  static vantrel::runtime::Event<>& PurchaseNoAdsSkinUnlocked() { return s_purchaseNoAds; }
-
-  static void HandlePlayerSkinUnlocked(const SkinUnlockRule* rule);
-  static void HandleHouseSkinUnlocked(const SkinUnlockRule* rule);
-  /// No subscribers (tests).
-  static void Reset();
+  static vantrel::runtime::Event<>& ChangePlayerNameSkinUnlocked() { return s_changePlayerName.Get(); }
+  static vantrel::runtime::Event<>& PurchaseNoAdsSkinUnlocked() { return s_purchaseNoAds.Get(); }
 
  private:
-  static inline vantrel::runtime::Event<> s_changePlayerName;
-  static inline vantrel::runtime::Event<> s_purchaseNoAds;
+  static inline vantrel::runtime::StaticState<vantrel::runtime::Event<>> s_changePlayerName;
+  static inline vantrel::runtime::StaticState<vantrel::runtime::Event<>> s_purchaseNoAds;
 };
 
 }  // namespace yolkrise

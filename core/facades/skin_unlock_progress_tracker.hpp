@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/facades/leaderboard_rank_utility.hpp"
+#include "core/runtime/static_slot.hpp"
 
 namespace yolkrise {
 
@@ -134,7 +135,7 @@ class SkinUnlockProgressTracker {
   }
 
  private:
-  static inline ISkinUnlockProgress* s_tracker = nullptr;
+  static inline vantrel::runtime::StaticSlot<ISkinUnlockProgress*> s_tracker;
 };
 
 }  // namespace yolkrise

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/skins/skin_unlock_rule_bucket.hpp"
+#include "core/facades/skin_rule_handle.hpp"
+#include "core/runtime/static_slot.hpp"
 #include "engine/render/sprite.hpp"
 
 namespace yolkrise {
@@ -72,8 +73,8 @@ class SlotMachineUtility {
   }
   static std::int32_t AvailableRolls() { return s_machine ? s_machine->AvailableRolls() : 0; }
   static SkinUnlockRuleHandle CurrentSkinReward() { return s_machine ? s_machine->CurrentSkinReward() : nullptr; }
-  /// `Disabled` without a machine or while the configuration switches the machine off.
-  static SlotMachineState State();
+  /// `Disabled` without a machine.
+  static SlotMachineState State() { return s_machine ? s_machine->State() : SlotMachineState::Disabled; }
 
   static ISlotMachinePopup* Popup() { return s_popup; }
   static void SetPopup(ISlotMachinePopup* popup) { s_popup = popup; }
@@ -86,8 +87,8 @@ class SlotMachineUtility {
   }
 
  private:
-  static inline ISlotMachine* s_machine = nullptr;
-  static inline ISlotMachinePopup* s_popup = nullptr;
+  static inline vantrel::runtime::StaticSlot<ISlotMachine*> s_machine;
+  static inline vantrel::runtime::StaticSlot<ISlotMachinePopup*> s_popup;
 };
 
 }  // namespace yolkrise

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string_view>
 
+#include "core/runtime/static_slot.hpp"
 #include "engine/audio/audio_clip.hpp"
 
 namespace yolkrise {
@@ -88,7 +89,7 @@ class SoundService {
   }
 
  private:
-  static inline ISoundManager* s_manager = nullptr;
+  static inline vantrel::runtime::StaticSlot<ISoundManager*> s_manager;
 };
 
 }  // namespace yolkrise

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/observing/typed_observer_message.hpp"
+#include "core/runtime/static_slot.hpp"
 #include "core/utility/timestamp_utility.hpp"
 #include "engine/time/wall_clock.hpp"
 
@@ -41,7 +42,7 @@ class TimeUtility {
   static std::int64_t ConvertToEpochSeconds(DateTime dateTime) { return vantrel::runtime::TimestampUtility::ParseToTimestamp(dateTime); }
 
  private:
-  static inline const IServerTime* s_serverTime = nullptr;
+  static inline vantrel::runtime::StaticSlot<const IServerTime*> s_serverTime;
 };
 
 /// Sent when a server timestamp arrives, so timed features re-evaluate themselves.

@@ -1,6 +1,7 @@
 #include "core/features/app_config.hpp"
 
 #include "core/observing/observer_hub.hpp"
+#include "engine/serialization/json_fields.hpp"
 
 namespace vantrel::features {
 
@@ -13,5 +14,9 @@ AppConfigUpdatedEvent& AppConfig::UpdatedEvent() {
 }
 
 void AppConfig::NotifyObservers() { observing::ObserverHub::NotifyObservers(UpdatedEvent()); }
+
+std::vector<std::string> AppConfig::OverwriteFromJson(const engine::serialization::Json& /*json*/) { return {}; }
+
+engine::serialization::Json AppConfig::ToJson() const { return engine::serialization::Json::object(); }
 
 }  // namespace vantrel::features

@@ -6,7 +6,7 @@
 
 #include "core/features/app_config_updated_event.hpp"
 #include "core/runtime/vantrel_config_asset.hpp"
-#include "engine/serialization/json_fields.hpp"
+#include "engine/serialization/json_fwd.hpp"
 
 namespace vantrel::features {
 
@@ -33,8 +33,8 @@ class AppConfig : public runtime::VantrelConfigAsset {
   virtual std::unique_ptr<AppConfig> CreateNewInstance() const { return std::make_unique<AppConfig>(); }
   /// Overwrites every field the JSON object names; the others keep their values. Returns one
   /// message per value of the wrong type (that value is left as it was).
-  virtual std::vector<std::string> OverwriteFromJson(const engine::serialization::Json& /*json*/) { return {}; }
-  virtual engine::serialization::Json ToJson() const { return engine::serialization::Json::object(); }
+  virtual std::vector<std::string> OverwriteFromJson(const engine::serialization::Json& json);
+  virtual engine::serialization::Json ToJson() const;
 
  private:
   std::unique_ptr<AppConfigUpdatedEvent> m_updatedEvent;  // "_UpdatedEvent"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/serialization/json_fields.hpp"
+
 namespace vantrel::features {
 
 const FeatureTypes::Type* FeatureTypes::Find(std::string_view name) const {

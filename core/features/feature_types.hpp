@@ -9,7 +9,8 @@
 
 #include "core/features/feature.hpp"
 #include "core/features/feature_list.hpp"
-#include "engine/serialization/json_fields.hpp"
+#include "core/runtime/static_slot.hpp"
+#include "engine/serialization/json_fwd.hpp"
 
 namespace vantrel::features {
 
@@ -56,7 +57,7 @@ class FeatureTypes {
 
  private:
   std::vector<Type> m_types;
-  static inline const FeatureTypes* s_installed = nullptr;
+  static inline vantrel::runtime::StaticSlot<const FeatureTypes*> s_installed;
 };
 
 }  // namespace vantrel::features

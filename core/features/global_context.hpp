@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/features/context.hpp"
+#include "core/runtime/static_slot.hpp"
+#include "core/threading/main_thread_dispatcher.hpp"
 
 namespace vantrel::features {
 
@@ -10,10 +12,13 @@ namespace vantrel::features {
 class GlobalContext {
  public:
   static IContext* Get() { return s_context; }
-  static void Set(IContext* context) { s_context = context; }
+  static void Set(IContext* context) {
+    s_context = context;
+    threading::MainThreadDispatcher::SetRoutineContext(context);
+  }
 
  private:
-  static inline IContext* s_context = nullptr;
+  static inline vantrel::runtime::StaticSlot<IContext*> s_context;
 };
 
 }  // namespace vantrel::features

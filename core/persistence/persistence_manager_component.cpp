@@ -6,12 +6,13 @@
 #include <system_error>
 
 #include "core/logging/log_utility.hpp"
-#include "core/persistence/persistence_service.hpp"
+#include "core/persistence/saved_record_reader.hpp"
 #include "core/persistence/save_file_hash_validator.hpp"
 #include "core/persistence/unusable_save_copies.hpp"
 #include "core/storage/json_file_writer.hpp"
 #include "core/utility/profiler_utility.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "engine/ui/native_dialog.hpp"
 
 namespace yolkrise {

@@ -9,6 +9,7 @@
 #include "core/persistence/unusable_save_copies.hpp"
 #include "core/settings/prefs_wrapper.hpp"
 #include "core/storage/file_utility.hpp"
+#include "core/storage/json_file_reader.hpp"
 #include "core/storage/storage_paths.hpp"
 #include "engine/log/log.hpp"
 

@@ -6,14 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/logging/log_utility.hpp"
 #include "core/persistence/save_source.hpp"
 #include "core/save/save_file.hpp"
-#include "core/security/save_data_encoder.hpp"
-#include "core/storage/json_file_reader.hpp"
-#include "engine/serialization/json_codec.hpp"
-#include "engine/serialization/json_integer_clamp.hpp"
 #include "engine/object/ref.hpp"
+#include "engine/serialization/record.hpp"
 
 namespace yolkrise {
 
@@ -36,7 +32,8 @@ class PersistenceService final {
   static SaveFile* GetCurrentSaveFile();
 
   /// Asks the manager to write the object under the key (one frame later). The write
-  /// serialises the object as it is then; the handle keeps it alive until it has run.
+  /// serialises the object as it is then; the handle keeps it alive until it has run. The
+  /// writing is compiled in the calling file, which includes "engine/serialization/json_fields.hpp".
   template <engine::serialization::Record T>
   static void Save(std::string_view key, std::shared_ptr<const T> object) {
     PersistenceManagerComponent* manager = Manager();
@@ -67,18 +64,10 @@ class PersistenceService final {
 
   /// A record from an encoded text; nothing when the text does not decode to one. A stored
   /// count out of its field's range, written with a fraction or as text is clamped to a whole
-  /// number of its field (logged), not dropped.
+  /// number of its field (logged), not dropped. Defined in "saved_record_reader.hpp", which
+  /// the files that read records back include (the others need no JSON).
   template <engine::serialization::Record T>
-  static std::optional<T> DecryptString(std::string_view text) {
-    const auto json = vantrel::security::SaveDataEncoder::Default().Decode(text);
-    if (!json || json->empty()) return std::nullopt;
-    try {
-      return vantrel::runtime::JsonFileReader::DeserializeObjectFromJson<T>(ClampedIntegers<T>(*json));
-    } catch (const vantrel::runtime::JsonReadError& e) {
-      vantrel::runtime::LogUtility::Warning("Saved data is not readable: {0}", e.what());
-      return std::nullopt;
-    }
-  }
+  static std::optional<T> DecryptString(std::string_view text);
 
   /// The record last saved under the key; `fallback` when the file is missing or unreadable.
   template <engine::serialization::Record T>
@@ -102,15 +91,7 @@ class PersistenceService final {
  private:
   // The stored text with its whole-number fields clamped; text that is no JSON object as it was.
   template <engine::serialization::Record T>
-  static std::string ClampedIntegers(const std::string& text) {
-    auto parsed = engine::serialization::ParseJson(text);
-    if (!parsed || !parsed->is_object()) return text;
-    std::vector<std::string> changed;
-    engine::serialization::ClampJsonIntegers<T>(*parsed, changed);
-    if (changed.empty()) return text;
-    for (const std::string& path : changed) vantrel::runtime::LogUtility::Warning("Saved number {0} clamped to its range", path);
-    return engine::serialization::DumpJson(*parsed);
-  }
+  static std::string ClampedIntegers(const std::string& text);
 
   static PersistenceManagerComponent* Manager();
   static void HandOver(PersistenceManagerComponent& manager, std::string_view key, SaveSource data);

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/serialization/json_codec.hpp"
-#include "engine/serialization/json_fields.hpp"
 
 namespace yolkrise {
 

@@ -1,24 +1,36 @@
 #include "core/runtime/game_manager_facade.hpp"
 
-#include "core/runtime/game_manager_component.hpp"
+#include "core/runtime/static_slot.hpp"
+#include "engine/object/component.hpp"
 #include "engine/object/ref.hpp"
 
 namespace vantrel::runtime {
 
 namespace {
-engine::Ref<GameManagerComponent> s_manager;
+// The manager is a component: its handle tells when it was destroyed.
+StaticSlot<IGameManager*> s_manager;
+StaticSlot<engine::Ref<engine::Component>> s_owner;
+
+IGameManager* Manager() { return s_owner.Get() ? s_manager.Get() : nullptr; }
+}  // namespace
+
+void GameManagerFacade::Register(IGameManager* manager) {
+  engine::Component* owner = dynamic_cast<engine::Component*>(manager);
+  s_manager = owner ? manager : nullptr;
+  s_owner = engine::Ref<engine::Component>(owner);
 }
 
-void GameManagerFacade::Register(GameManagerComponent* manager) { s_manager = manager; }
-
-bool GameManagerFacade::IsInitialized() { return s_manager && s_manager->IsInitialized(); }
+bool GameManagerFacade::IsInitialized() {
+  IGameManager* manager = Manager();
+  return manager && manager->IsInitialized();
+}
 
 void GameManagerFacade::InitialisationComplete::Add(Handler handler) {
-  if (GameManagerComponent* manager = s_manager.Get()) manager->InitilisationComplete().Add(std::move(handler));
+  if (IGameManager* manager = Manager()) manager->InitilisationComplete().Add(std::move(handler));
 }
 
 void GameManagerFacade::InitialisationComplete::Remove(const Handler& handler) {
-  if (GameManagerComponent* manager = s_manager.Get()) manager->InitilisationComplete().Remove(handler);
+  if (IGameManager* manager = Manager()) manager->InitilisationComplete().Remove(handler);
 }
 
 }  // namespace vantrel::runtime

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/runtime/context.hpp"
+#include "core/runtime/static_slot.hpp"
 #include "core/scene_loading/scene_load_listener.hpp"
 #include "engine/object/component.hpp"
 #include "engine/object/ref.hpp"
@@ -27,9 +28,9 @@ class AsyncSceneLoader {
   static engine::Routine LoadSceneRoutine(std::string sceneName, ISceneLoadListener* listener);
 
  private:
-  static IContext* Context() { return s_contextOwner ? s_context : nullptr; }
+  static IContext* Context() { return s_contextOwner ? s_context.Get() : nullptr; }
 
-  static inline IContext* s_context = nullptr;
+  static inline vantrel::runtime::StaticSlot<IContext*> s_context;
   static inline engine::Ref<engine::Component> s_contextOwner;
 };
 

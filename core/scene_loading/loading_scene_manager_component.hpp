@@ -2,13 +2,14 @@
 
 #include <string>
 
-#include "core/runtime/game_manager_component.hpp"
 #include "core/runtime/vantrel_behaviour.hpp"
 #include "core/scene_loading/loading_visualiser_canvas_component.hpp"
 #include "core/scene_loading/scene_load_listener.hpp"
 #include "engine/object/ref.hpp"
 
 namespace vantrel::runtime {
+
+class GameManagerComponent;
 
 /// The loading scene's loader: loads the next scene in the background, shows the progress
 /// on its loading visualiser, and lets the new scene activate only once the game manager

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "engine/serialization/json_codec.hpp"
-#include "engine/serialization/json_fields.hpp"
 
 namespace vantrel::security {
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "engine/scene/resources.hpp"
-#include "engine/serialization/json_fields.hpp"
+#include "engine/serialization/json_fwd.hpp"
 
 namespace vantrel::runtime {
 
@@ -28,19 +28,8 @@ namespace engine::serialization {
 template <>
 struct JsonValue<std::shared_ptr<const vantrel::runtime::CurrencyObject>> {
   static bool Read(const Json& j, std::shared_ptr<const vantrel::runtime::CurrencyObject>& v, const std::string& path,
-                   std::vector<std::string>& errors) {
-    const auto it = j.is_object() ? j.find("asset") : j.end();
-    if (it == j.end() || !it->is_string()) return ReportType(path, "a currency asset link {\"asset\": \"Path\"}", errors);
-    const std::string target = it->get<std::string>();
-    v = Resources::Load<vantrel::runtime::CurrencyObject>(target);
-    if (v) return true;
-    errors.push_back(path + ": currency '" + target + "' not found");
-    return false;
-  }
-  static Json Write(const std::shared_ptr<const vantrel::runtime::CurrencyObject>& v) {
-    const std::string target = v ? Resources::PathOf(v.get()) : std::string();
-    return target.empty() ? Json(nullptr) : Json{{"asset", target}};
-  }
+                   std::vector<std::string>& errors);
+  static Json Write(const std::shared_ptr<const vantrel::runtime::CurrencyObject>& v);
 };
 
 }  // namespace engine::serialization

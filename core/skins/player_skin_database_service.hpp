@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "core/runtime/static_slot.hpp"
 #include "core/skins/yolkrise_skinnable_object.hpp"
 
 namespace yolkrise {
@@ -40,7 +41,7 @@ class PlayerSkinDatabaseService {
   }
 
  private:
-  static inline IPlayerSkinDatabase* s_database = nullptr;
+  static inline vantrel::runtime::StaticSlot<IPlayerSkinDatabase*> s_database;
 };
 
 }  // namespace yolkrise

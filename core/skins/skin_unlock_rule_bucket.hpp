@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "core/facades/skin_rule_handle.hpp"
 #include "core/skins/skin_unlock_rule.hpp"
 
 namespace yolkrise {
 
-using SkinUnlockRuleHandle = std::shared_ptr<SkinUnlockRule>;
 using SkinUnlockRuleList = std::vector<SkinUnlockRuleHandle>;
 
 /// The rules of one rule type, named after the type's member. Its rules are the bucket's

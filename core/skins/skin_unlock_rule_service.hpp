@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/runtime/static_slot.hpp"
 #include "core/skins/skin_unlock_rule_bucket.hpp"
 
 namespace yolkrise {
@@ -57,7 +58,7 @@ class SkinUnlockRuleService {
   }
 
  private:
-  static inline ISkinUnlockRuleDatabase* s_database = nullptr;
+  static inline vantrel::runtime::StaticSlot<ISkinUnlockRuleDatabase*> s_database;
 };
 
 }  // namespace yolkrise

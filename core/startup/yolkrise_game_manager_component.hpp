@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/runtime/game_manager_component.hpp"
+#include "core/startup/game_manager_component.hpp"
 
 namespace yolkrise {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -9,8 +10,7 @@
 
 #include "core/logging/log_utility.hpp"
 #include "core/threading/future.hpp"
-#include "engine/serialization/json_codec.hpp"
-#include "engine/serialization/json_fields.hpp"
+#include "engine/serialization/json_fwd.hpp"
 
 namespace vantrel::runtime {
 
@@ -83,18 +83,21 @@ class JsonFileReader final {
 
   template <JsonOverwritable T>
   static void DeserializeConfigAssetFromJson(std::string_view text, T& asset) {
-    std::string error;
-    const auto json = engine::serialization::ParseJson(text, &error);
-    if (!json) throw JsonReadError("not valid JSON: " + error);
-    if (!json->is_object()) throw JsonReadError("not a JSON object");
-    std::vector<std::string> wrongTypes;
-    if constexpr (engine::serialization::Record<T>) {
-      wrongTypes = engine::serialization::OverwriteFromJson(*json, asset);
-    } else {
-      wrongTypes = asset.OverwriteFromJson(*json);
-    }
+    const std::vector<std::string> wrongTypes = OverwriteFromObjectText(text, [&asset](const engine::serialization::Json& json) {
+      if constexpr (engine::serialization::Record<T>) {
+        return engine::serialization::OverwriteFromJson(json, asset);
+      } else {
+        return asset.OverwriteFromJson(json);
+      }
+    });
     for (const auto& message : wrongTypes) LogUtility::Warning("JSON value ignored: {0}", message);
   }
+
+ private:
+  using Overwrite = std::function<std::vector<std::string>(const engine::serialization::Json&)>;
+  /// What `overwrite` reports of the text's JSON object; throws `JsonReadError` (before
+  /// anything is overwritten) when the text is not one.
+  static std::vector<std::string> OverwriteFromObjectText(std::string_view text, const Overwrite& overwrite);
 };
 
 }  // namespace vantrel::runtime

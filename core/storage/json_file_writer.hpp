@@ -7,7 +7,6 @@
 #include "core/threading/future.hpp"
 
 #include "engine/serialization/json_codec.hpp"
-#include "engine/serialization/json_fields.hpp"
 
 namespace vantrel::runtime {
 

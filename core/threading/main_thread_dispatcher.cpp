@@ -4,14 +4,12 @@
 #include <iterator>
 #include <memory>
 
-#include "core/features/global_context.hpp"
 #include "core/runtime/invalid_operation_exception.hpp"
 
 namespace vantrel::threading {
 
 namespace {
-features::IContext& RequireGlobalContext() {
-  features::IContext* context = features::GlobalContext::Get();
+runtime::IContext& RequireGlobalContext(runtime::IContext* context) {
   if (!context) throw runtime::InvalidOperationException("Setup GlobalContext first.");
   return *context;
 }
@@ -70,15 +68,15 @@ void MainThreadDispatcher::RunQueue() {
 }
 
 void MainThreadDispatcher::InvokeAfterEndOfFrame(Action action) {
-  RequireGlobalContext().StartRoutine(WaitForEndOfFrameThenInvoke(std::move(action)));
+  RequireGlobalContext(s_routineContext).StartRoutine(WaitForEndOfFrameThenInvoke(std::move(action)));
 }
 
 void MainThreadDispatcher::InvokeAfterNumberOfFrames(int frames, Action action) {
-  RequireGlobalContext().StartRoutine(WaitForFramesThenInvoke(frames, std::move(action)));
+  RequireGlobalContext(s_routineContext).StartRoutine(WaitForFramesThenInvoke(frames, std::move(action)));
 }
 
 void MainThreadDispatcher::InvokeAfterDelay(float seconds, Action action) {
-  if (features::IContext* context = features::GlobalContext::Get())
+  if (runtime::IContext* context = s_routineContext)
     context->StartRoutine(WaitForSecondsThenInvoke(seconds, std::move(action)));
 }
 

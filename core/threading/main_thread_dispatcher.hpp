@@ -4,6 +4,8 @@
 #include <mutex>
 #include <thread>
 
+#include "core/runtime/context.hpp"
+#include "core/runtime/static_slot.hpp"
 #include "core/threading/dispatcher.hpp"
 #include "engine/routine/routine.hpp"
 
@@ -39,7 +41,13 @@ class MainThreadDispatcher : public IDispatcher {
   /// the drain with its exception; the actions behind it stay queued for the next drain.
   void RunQueue();
 
+  /// The context the deferred calls run their routines on: the global context, which hands
+  /// itself over whenever it is set (the dispatcher sits below it and never asks for it).
+  static void SetRoutineContext(runtime::IContext* context) { s_routineContext = context; }
+
  private:
+  static inline vantrel::runtime::StaticSlot<runtime::IContext*> s_routineContext;
+
   static engine::Routine WaitForEndOfFrameThenInvoke(Action action);
   static engine::Routine WaitForFramesThenInvoke(int frames, Action action);
   static engine::Routine WaitForSecondsThenInvoke(float seconds, Action action);

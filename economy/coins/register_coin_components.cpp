@@ -6,6 +6,7 @@
 #include "economy/coins/animated_coin_pool_manager_component.hpp"
 #include "economy/coins/coin_manager_component.hpp"
 #include "engine/scene/component_registry.hpp"
+#include "engine/scene/field_binder.hpp"
 
 namespace yolkrise::economy {
 

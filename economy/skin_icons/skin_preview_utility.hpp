@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "core/runtime/static_slot.hpp"
 #include "engine/render/sprite.hpp"
 
 namespace yolkrise {
@@ -38,7 +39,7 @@ class SkinPreviewUtility {
   }
 
  private:
-  static inline ISkinPreviewLoader* s_loader = nullptr;
+  static inline vantrel::runtime::StaticSlot<ISkinPreviewLoader*> s_loader;
 };
 
 }  // namespace yolkrise

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/config/shared_app_config.hpp"
-#include "core/facades/local_notification_service.hpp"
+#include "economy/timed/local_notification_service.hpp"
 #include "core/facades/popup_service.hpp"
 #include "core/settings/settings_store_utility.hpp"
 #include "core/skins/skin_unlock_rule_service.hpp"

@@ -9,6 +9,7 @@
 #include "core/persistence/save_file_accessor.hpp"
 #include "core/settings/settings_store_utility.hpp"
 #include "core/skins/skin_unlock_rule_service.hpp"
+#include "core/skins/skin_unlock_rule_type.hpp"
 #include "economy/skins/limited_rv_skins_display_rule.hpp"
 #include "economy/skins/limited_rv_skins_popup_controller.hpp"
 #include "engine/log/log.hpp"

@@ -17,6 +17,7 @@
 #include "economy/skins/skin_unlocking_manager_component.hpp"
 #include "economy/skins/app_inactivity_manager_component.hpp"
 #include "engine/scene/component_registry.hpp"
+#include "engine/scene/field_binder.hpp"
 #include "gameplay/flow/post_game_chain_steps.hpp"
 
 namespace yolkrise::economy {

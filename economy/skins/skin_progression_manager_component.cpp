@@ -5,14 +5,16 @@
 #include "core/facades/app_info.hpp"
 #include "core/facades/current_unlocked_skins_facade.hpp"
 #include "core/facades/log_manager.hpp"
+#include "core/facades/skin_unlock_notifier.hpp"
 #include "core/facades/skin_unlock_progress_tracker.hpp"
+#include "core/logging/toast.hpp"
 #include "core/persistence/persistence_service.hpp"
 #include "core/persistence/save_file_accessor.hpp"
 #include "core/save/save_file.hpp"
 #include "core/skins/skin_unlock_rule_service.hpp"
+#include "core/skins/skin_unlock_rule_type.hpp"
 #include "core/utility/string_utility.hpp"
 #include "core/utility/timestamp_utility.hpp"
-#include "core/facades/skin_unlock_notifier.hpp"
 #include "engine/log/log.hpp"
 #include "gameplay/flow/player_skin_flow.hpp"
 
@@ -36,6 +38,12 @@ SkinUnlockRuleHandle FindRuleLogged(const std::string& ruleId) {
   return rule;
 }
 
+// Every newly owned skin is toasted; two kinds also tell the title screen.
+void NotifySkinUnlocked(const SkinUnlockRule& rule) {
+  if (rule.RuleType == SkinUnlockRuleType::ChangePlayerName) SkinUnlockNotifier::ChangePlayerNameSkinUnlocked().Raise();
+  if (rule.RuleType == SkinUnlockRuleType::PurchaseNoAds) SkinUnlockNotifier::PurchaseNoAdsSkinUnlocked().Raise();
+  vantrel::runtime::Toast::ShowToast("Skin unlocked: " + rule.PlayerSkinStoreItemKey(), false);
+}
 
 }  // namespace
 
@@ -213,11 +221,12 @@ void SkinProgressionManagerComponent::OnRuleUnlocked(SkinUnlockRule& rule, bool 
       if (ShouldQueueUnlockPopup(rule.RuleType, purchased, returnUserReward, key))
         CurrentUnlockedSkinsFacade::AddSkinToSkinIDsForPopupDisplay(key);
       CurrentUnlockedSkinsFacade::AddSkinToCurrentUnlockedSkins(key);
-      SkinUnlockNotifier::HandlePlayerSkinUnlocked(&rule);
+      NotifySkinUnlocked(rule);
       SkinUnlockProgressTracker::UnlockPlayerSkin();
       if (!returnUserReward) LogSkinUnlock(rule, purchased);
     } else if (reward->SkinType() == vantrel::runtime::SkinnableObject::kHouseSkinType) {
-      if (AddUnlockedHouseSkin(rule.RuleID())) SkinUnlockNotifier::HandleHouseSkinUnlocked(&rule);
+      if (AddUnlockedHouseSkin(rule.RuleID()))
+        vantrel::runtime::Toast::ShowToast("Skin unlocked: " + rule.PlayerSkinStoreItemKey(), false);
     }
   }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/runtime/game_manager_component.hpp"
+#include "core/startup/game_manager_component.hpp"
 #include "core/runtime/vantrel_behaviour.hpp"
 #include "economy/skins/skin_unlock_progress_feeds.hpp"
 

@@ -15,6 +15,7 @@
 #include "economy/store/store_controller_component.hpp"
 #include "economy/store/store_item_display_component.hpp"
 #include "engine/scene/component_registry.hpp"
+#include "engine/scene/field_binder.hpp"
 
 namespace yolkrise::economy {
 

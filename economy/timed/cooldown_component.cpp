@@ -9,6 +9,7 @@
 #include "core/persistence/persistence_service.hpp"
 #include "economy/timed/clock_text.hpp"
 #include "economy/timed/per_feature_record.hpp"
+#include "engine/serialization/json_fields.hpp"
 
 namespace yolkrise {
 

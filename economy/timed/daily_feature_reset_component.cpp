@@ -8,6 +8,7 @@
 #include "core/utility/date_utility.hpp"
 #include "economy/timed/clock_text.hpp"
 #include "economy/timed/per_feature_record.hpp"
+#include "engine/serialization/json_fields.hpp"
 
 namespace yolkrise {
 

@@ -3,6 +3,7 @@
 #include "core/persistence/persistence_service.hpp"
 #include "economy/timed/daily_login_bonus_service.hpp"
 #include "economy/timed/per_feature_record.hpp"
+#include "engine/serialization/json_fields.hpp"
 
 namespace yolkrise {
 

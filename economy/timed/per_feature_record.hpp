@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/logging/log_utility.hpp"
-#include "core/persistence/persistence_service.hpp"
+#include "core/persistence/saved_record_reader.hpp"
 
 namespace yolkrise {
 

@@ -15,6 +15,7 @@
 #include "economy/timed/slot_row_controller.hpp"
 #include "economy/timed/slot_spin_button_press.hpp"
 #include "engine/scene/component_registry.hpp"
+#include "engine/scene/field_binder.hpp"
 #include "gameplay/flow/post_game_chain_steps.hpp"
 
 namespace yolkrise::economy {

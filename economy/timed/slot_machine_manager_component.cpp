@@ -139,6 +139,11 @@ SlotMachineReward* SlotMachineManagerComponent::RollReward() {
   return reward;
 }
 
+SlotMachineState SlotMachineManagerComponent::State() const {
+  const SharedAppConfig* config = SharedAppConfig::LocalConfig();
+  return config && config->EnableFeatures.SlotMachine ? m_state : SlotMachineState::Disabled;
+}
+
 void SlotMachineManagerComponent::UpdateState() {
   const auto& rewards = m_rewards.Rewards();
   const bool allExhausted = std::all_of(rewards.begin(), rewards.end(), [this](const auto& reward) {

@@ -48,7 +48,8 @@ class SlotMachineManagerComponent : public vantrel::runtime::VantrelBehaviour,
   std::vector<const ISlotItemModel*> GetRewardInstancesForSlots() const override;
   std::int32_t AvailableRolls() const override { return m_availableRolls; }
   SkinUnlockRuleHandle CurrentSkinReward() const override { return m_currentSkinReward; }
-  SlotMachineState State() const override { return m_state; }
+  /// `Disabled` while the configuration switches the machine off, whatever its rolls.
+  SlotMachineState State() const override;
 
   SlotMachineRewardBucket& RewardsList() { return m_rewards; }
   const std::vector<PoolEntry>& RewardPool() const { return m_rewardPool; }

@@ -1,5 +1,6 @@
 #include "economy/timed/slot_machine_popup_controller.hpp"
 
+#include "core/skins/skin_unlock_rule.hpp"
 #include "core/utility/shuffle_extensions.hpp"
 #include "core/device/device_button_component.hpp"
 #include "economy/timed/slot_machine_reward.hpp"

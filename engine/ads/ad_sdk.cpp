@@ -6,6 +6,7 @@
 
 #include "engine/loop/world.hpp"
 #include "engine/platform/event_pump.hpp"
+#include "engine/platform/screen.hpp"
 #include "engine/ui/text.hpp"
 
 namespace engine::ads {
@@ -23,6 +24,12 @@ constexpr float kBannerHeight = 0.09f;
 AdSdk::~AdSdk() {
   m_advert.Remove();
   for (auto& [id, unit] : m_units) unit.banner.Remove();
+  ReserveBannerStrip();
+}
+
+void AdSdk::ReserveBannerStrip() const {
+  const bool shown = std::any_of(m_units.begin(), m_units.end(), [](const auto& entry) { return entry.second.banner.Exists(); });
+  Screen::SetReservedBottom(shown ? kBannerHeight : 0.0f);
 }
 
 void AdSdk::Initialize(SdkConfiguration configuration) {
@@ -139,12 +146,13 @@ void AdSdk::ShowBanner(const std::string& unitId, bool visible) {
   if (!unit || unit->kind != AdUnitKind::Banner || unit->state != State::Ready) return;
   if (!visible) {
     unit->banner.Remove();
-    return;
+    return ReserveBannerStrip();
   }
   if (unit->banner.Exists()) return;
   unit->banner = ui::SystemOverlay::Create(OverlayWorld(), kBannerOverlayName);
   unit->banner.Panel({0.0f, 0.0f}, {1.0f, kBannerHeight}, kBannerBackground);
   unit->banner.Label({0.0f, 0.0f}, {1.0f, kBannerHeight}, "Test banner", 28, kLight);
+  ReserveBannerStrip();
   const AdUnitEvents events = unit->events;
   Report(events.impression, std::string(kTestNetwork), kTestRevenue);
 }
@@ -158,6 +166,7 @@ void AdSdk::DestroyAd(const std::string& unitId) {
   Unit* unit = Find(unitId);
   if (!unit || unit->state == State::Showing) return;
   unit->banner.Remove();
+  ReserveBannerStrip();
   unit->state = State::Idle;
 }
 

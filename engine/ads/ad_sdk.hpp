@@ -85,7 +85,8 @@ class AdSdk {
   bool IsReady(const std::string& unitId) const;
   /// Shows a loaded interstitial or rewarded unit; `showFailed` when it is not loaded.
   void Show(const std::string& unitId);
-  /// Shows or hides a loaded banner; a banner shown reports one impression.
+  /// Shows or hides a loaded banner; a banner shown reports one impression. While one shows
+  /// the screen reserves its strip at the bottom, so the game lays out above it.
   void ShowBanner(const std::string& unitId, bool visible);
   bool IsBannerShown(const std::string& unitId) const;
   /// Forgets the unit's advert and takes it off the screen.
@@ -123,6 +124,8 @@ class AdSdk {
   Unit* Find(const std::string& unitId);
   const Unit* Find(const std::string& unitId) const;
   World* OverlayWorld() const;
+  // The screen keeps a banner's strip free while any banner shows.
+  void ReserveBannerStrip() const;
   void AnswerLoad(const std::string& unitId);
   void OpenAdvertOverlay(const Unit& unit);
   void UpdateAdvert(double deltaTime);

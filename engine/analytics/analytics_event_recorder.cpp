@@ -3,6 +3,8 @@
 #include <charconv>
 #include <system_error>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/io/file_io.hpp"
 #include "engine/log/log.hpp"
 #include "engine/platform/paths.hpp"
@@ -39,6 +41,10 @@ AnalyticsEventRecorder& AnalyticsEventRecorder::Shared() {
   return recorder;
 }
 
+AnalyticsEventRecorder::AnalyticsEventRecorder() : m_lines(std::make_unique<std::deque<Json>>()) {}
+
+AnalyticsEventRecorder::~AnalyticsEventRecorder() = default;
+
 std::filesystem::path AnalyticsEventRecorder::FilePath() { return Paths::PersistentDataPath() / kFileName; }
 
 AnalyticsEventRecorder::Json AnalyticsEventRecorder::ToJson(const AnalyticsValue& value) {
@@ -70,7 +76,7 @@ void AnalyticsEventRecorder::RecordSwitch(std::string_view network, std::string_
 }
 
 void AnalyticsEventRecorder::Reset() {
-  m_lines.clear();
+  m_lines->clear();
   m_failureLogged = false;
   m_rotationFailureLogged = false;
 }
@@ -79,8 +85,8 @@ void AnalyticsEventRecorder::Append(Json line) {
   // Outside texts (skin keys, video ids) reach the file only through the JSON writer, which
   // escapes them; bytes that are no UTF-8 are replaced rather than refused.
   const std::string text = line.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
-  m_lines.push_back(std::move(line));
-  if (m_lines.size() > kKeptLines) m_lines.pop_front();
+  m_lines->push_back(std::move(line));
+  if (m_lines->size() > kKeptLines) m_lines->pop_front();
 
   const std::filesystem::path path = FilePath();
   if (!RotateIfFull(path, text.size())) {

@@ -3,9 +3,10 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <memory>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/analytics/analytics_attributes.hpp"
 
@@ -29,6 +30,9 @@ class AnalyticsEventRecorder {
 
   static AnalyticsEventRecorder& Shared();
 
+  AnalyticsEventRecorder();
+  ~AnalyticsEventRecorder();
+
   void RecordEvent(std::string_view network, std::string_view name, std::string_view category,
                    const AnalyticsAttributes& data, double customerValue);
   void RecordDimension(std::string_view network, std::int32_t index, std::string_view value);
@@ -36,7 +40,7 @@ class AnalyticsEventRecorder {
   void RecordSwitch(std::string_view network, std::string_view name, bool value);
 
   /// The last lines written, oldest first (also those whose write to the file failed).
-  const std::deque<Json>& Lines() const { return m_lines; }
+  const std::deque<Json>& Lines() const { return *m_lines; }
   /// Forgets the kept lines and the logged failure (a new run of the game).
   void Reset();
 
@@ -47,7 +51,8 @@ class AnalyticsEventRecorder {
  private:
   void Append(Json line);
 
-  std::deque<Json> m_lines;
+  // Held apart so that the files recording events need not see the JSON library.
+  std::unique_ptr<std::deque<Json>> m_lines;
   bool m_failureLogged = false;
   bool m_rotationFailureLogged = false;
 };

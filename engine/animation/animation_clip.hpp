@@ -12,7 +12,7 @@ namespace engine {
 struct AnimationClip {
   struct Key {
     float time = 0.0f;
-    /// "scale" and "anchoredPosition": x, y; "alpha": a; "color": r, g, b, a.
+    /// "scale" and "anchoredPosition": x, y; "rotation": degrees; "alpha": a; "color": r, g, b, a.
     std::vector<float> value;
     template <class V>
     friend void Fields(V& v, Key& k) {
@@ -21,7 +21,7 @@ struct AnimationClip {
     }
   };
   struct Curve {
-    std::string property;  // "scale", "anchoredPosition", "alpha" or "color"
+    std::string property;  // "scale", "anchoredPosition", "rotation", "alpha" or "color"
     std::vector<Key> keys;
     template <class V>
     friend void Fields(V& v, Curve& c) {

@@ -142,6 +142,8 @@ void Animator::PlayClip(const AnimatorController::State& state, float from) {
       object.GetTransform().SetLocalScale({v[0], v[1], s.z});
     } else if (curve.property == "anchoredPosition" && v.size() >= 2) {
       if (auto* rect = object.GetComponent<ui::RectTransform>()) rect->SetAnchoredPosition({v[0], v[1]});
+    } else if (curve.property == "rotation" && !v.empty()) {
+      object.GetTransform().SetLocalRotation(v[0]);
     } else if (curve.property == "alpha" && !v.empty()) {
       if (auto* group = object.GetComponent<ui::CanvasGroup>())
         group->SetAlpha(v[0]);

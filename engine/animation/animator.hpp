@@ -22,7 +22,7 @@ namespace engine {
 /// Parameters are named by text or by `StringToHash` of the name. In scene data "Controller"
 /// names a controller resource, loaded when the object wakes; its problems are logged with
 /// the file, and the broken parts are never taken. Switched on, it starts over from the
-/// default state. A state's clip scales the object, moves its rect transform, fades its
+/// default state. A state's clip scales and turns the object, moves its rect transform, fades its
 /// canvas group (or its graphic) and tints its graphic, and raises the clip's events.
 class Animator final : public Component {
   ENGINE_COMPONENT("Animator")

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/serialization/json_fields.hpp"
+
 namespace engine {
 
 float AnimatorController::State::Length() const {
@@ -70,3 +72,17 @@ const AnimatorController::Parameter* AnimatorController::FindParameter(std::stri
 }
 
 }  // namespace engine
+
+namespace engine::serialization {
+
+bool JsonValue<AnimatorController::Transition>::Read(const Json& j, Transition& t, const std::string& path,
+                                                     std::vector<std::string>& errors) {
+  const std::size_t before = errors.size();
+  if (!ReadRecord(j, t, path, errors)) return false;
+  t.unreadable = errors.size() > before;
+  return true;
+}
+
+Json JsonValue<AnimatorController::Transition>::Write(const Transition& t) { return WriteRecord(t); }
+
+}  // namespace engine::serialization

@@ -8,7 +8,7 @@
 #include "engine/animation/animation_clip.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_library.hpp"
-#include "engine/serialization/json_fields.hpp"
+#include "engine/serialization/json_fwd.hpp"
 
 namespace engine {
 
@@ -127,13 +127,8 @@ namespace engine::serialization {
 template <>
 struct JsonValue<AnimatorController::Transition> {
   using Transition = AnimatorController::Transition;
-  static bool Read(const Json& j, Transition& t, const std::string& path, std::vector<std::string>& errors) {
-    const std::size_t before = errors.size();
-    if (!ReadRecord(j, t, path, errors)) return false;
-    t.unreadable = errors.size() > before;
-    return true;
-  }
-  static Json Write(const Transition& t) { return WriteRecord(t); }
+  static bool Read(const Json& j, Transition& t, const std::string& path, std::vector<std::string>& errors);
+  static Json Write(const Transition& t);
 };
 
 }  // namespace engine::serialization

@@ -6,6 +6,7 @@
 #include "engine/render/sprite_atlas.hpp"
 #include "engine/scene/prefab.hpp"
 #include "engine/serialization/json_codec.hpp"
+#include "engine/serialization/json_fields.hpp"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/serialization/json_fields.hpp"
+#include "engine/serialization/json_fwd.hpp"
 
 namespace engine {
 
@@ -30,20 +30,8 @@ namespace engine::serialization {
 
 template <>
 struct JsonValue<AssetReference> {
-  static bool Read(const Json& j, AssetReference& v, const std::string& path, std::vector<std::string>& errors) {
-    if (j.is_null()) {
-      v = AssetReference();
-      return true;
-    }
-    const auto it = j.is_object() ? j.find("address") : j.end();
-    if (it == j.end() || !it->is_string())
-      return ReportType(path, "an addressable asset {\"address\": \"Address\"}", errors);
-    v = AssetReference(it->get<std::string>());
-    return true;
-  }
-  static Json Write(const AssetReference& v) {
-    return v.RuntimeKeyIsValid() ? Json{{"address", v.RuntimeKey()}} : Json(nullptr);
-  }
+  static bool Read(const Json& j, AssetReference& v, const std::string& path, std::vector<std::string>& errors);
+  static Json Write(const AssetReference& v);
 };
 
 }  // namespace engine::serialization

@@ -20,15 +20,21 @@ class Screen {
   /// Whether the device screen is kept from dimming and sleeping (the platform applies it).
   static bool NeverSleeps() { return s_neverSleeps; }
   static void SetNeverSleeps(bool never) { s_neverSleeps = never; }
-  /// Back to the default size, allowed to sleep (tests).
+  /// The share of the height, from the bottom, that something drawn over the game keeps
+  /// (an advert banner while it shows): the game's canvases lay out above it. 0 to 0.5.
+  static float ReservedBottom() { return s_reservedBottom; }
+  static void SetReservedBottom(float share) { s_reservedBottom = share < 0.0f ? 0.0f : share > 0.5f ? 0.5f : share; }
+  /// Back to the default size, nothing reserved, allowed to sleep (tests).
   static void Reset() {
     SetSize(kDefaultWidth, kDefaultHeight);
+    s_reservedBottom = 0.0f;
     s_neverSleeps = false;
   }
 
  private:
   static inline int s_width = kDefaultWidth;
   static inline int s_height = kDefaultHeight;
+  static inline float s_reservedBottom = 0.0f;
   static inline bool s_neverSleeps = false;
 };
 

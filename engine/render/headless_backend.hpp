@@ -16,12 +16,18 @@ class HeadlessBackend final : public RenderBackend {
   ~HeadlessBackend() override;
 
   bool IsHeadless() const override { return true; }
+  /// A new frame of another size, as a resized window gives: what was uploaded is uploaded
+  /// again. False (logged, the old frame kept) when it cannot be made.
+  bool Resize(int width, int height);
   /// The frame in memory, as ARGB8888: SDL's software blits into it are faster than into
   /// RGBA32 (`ReadPixels` gives RGBA32).
   SDL_Surface* Surface() const { return m_surface; }
 
  private:
   explicit HeadlessBackend(SDL_Surface* surface);
+  // A frame and its renderer, or none (logged).
+  static SDL_Surface* MakeSurface(int width, int height);
+  static SDL_Renderer* MakeRenderer(SDL_Surface* surface);
 
   VideoSession m_video{VideoSession::Driver::Dummy};
   SDL_Surface* m_surface;

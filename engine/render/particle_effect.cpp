@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/serialization/json_fields.hpp"
+
 namespace engine {
 
 namespace {

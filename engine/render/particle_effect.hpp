@@ -6,7 +6,7 @@
 
 #include "engine/math/gradient.hpp"
 #include "engine/math/vec.hpp"
-#include "engine/serialization/json_fields.hpp"
+#include "engine/serialization/json_fwd.hpp"
 
 namespace engine {
 

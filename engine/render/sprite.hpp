@@ -5,6 +5,7 @@
 
 #include "engine/math/rect.hpp"
 #include "engine/math/vec.hpp"
+#include "engine/serialization/json_fwd.hpp"
 
 namespace engine {
 
@@ -53,3 +54,17 @@ class Sprite {
 };
 
 }  // namespace engine
+
+namespace engine::serialization {
+
+/// A sprite in data: {"file": "Sprites/bird.png"} or {"shape": "rect", "width": 64,
+/// "height": 64, "cornerRadius": 0}, each with optional "pixelsPerUnit" (100) and "pivot"
+/// ({"x": 0.5, "y": 0.5}); null is the empty sprite. Declared with the type, so that every
+/// record with a sprite field reads it; defined with the library that makes the pixels.
+template <>
+struct JsonValue<Sprite> {
+  static bool Read(const Json& j, Sprite& v, const std::string& path, std::vector<std::string>& errors);
+  static Json Write(const Sprite& v);
+};
+
+}  // namespace engine::serialization

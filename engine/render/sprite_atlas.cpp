@@ -7,6 +7,7 @@
 #include "engine/codec/base64.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/serialization/json_codec.hpp"
+#include "engine/serialization/json_fields.hpp"
 
 namespace engine {
 

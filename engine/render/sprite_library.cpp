@@ -7,6 +7,7 @@
 #include "engine/platform/paths.hpp"
 #include "engine/render/sprite_cache.hpp"
 #include "engine/render/texture.hpp"
+#include "engine/serialization/json_fields.hpp"
 
 namespace engine {
 

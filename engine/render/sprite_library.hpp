@@ -6,7 +6,7 @@
 #include "engine/math/vec.hpp"
 #include "engine/render/shape_texture.hpp"
 #include "engine/render/sprite.hpp"
-#include "engine/serialization/json_fields.hpp"
+#include "engine/serialization/json_fwd.hpp"
 
 namespace engine {
 
@@ -34,16 +34,3 @@ class SpriteLibrary {
 };
 
 }  // namespace engine
-
-namespace engine::serialization {
-
-/// A sprite in data: {"file": "Sprites/bird.png"} or {"shape": "rect", "width": 64,
-/// "height": 64, "cornerRadius": 0}, each with optional "pixelsPerUnit" (100) and "pivot"
-/// ({"x": 0.5, "y": 0.5}); null is the empty sprite.
-template <>
-struct JsonValue<Sprite> {
-  static bool Read(const Json& j, Sprite& v, const std::string& path, std::vector<std::string>& errors);
-  static Json Write(const Sprite& v);
-};
-
-}  // namespace engine::serialization

@@ -3,30 +3,40 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/scene/resources.hpp"
-#include "engine/serialization/json_fields.hpp"
+#include "engine/serialization/json_fwd.hpp"
 
 namespace engine {
 
-/// A field naming a resource of the assets by its path, written `{"asset": "LevelPieces/CP1"}`.
-/// Loads through `Resources` when asked, so holding one costs nothing.
-template <class T>
-class AssetRef {
+/// What every asset link holds, whatever it loads as: the resource's path.
+class AssetPath {
  public:
-  AssetRef() = default;
-  explicit AssetRef(std::string path) : m_path(std::move(path)) {}
+  AssetPath() = default;
+  explicit AssetPath(std::string path) : m_path(std::move(path)) {}
 
   const std::string& Path() const { return m_path; }
   bool Empty() const { return m_path.empty(); }
   explicit operator bool() const { return !m_path.empty(); }
-  /// The resource, or none when the field is empty or the resource cannot be loaded.
-  std::shared_ptr<T> Load() const { return m_path.empty() ? nullptr : Resources::Load<T>(m_path); }
 
-  bool operator==(const AssetRef&) const = default;
+  bool operator==(const AssetPath&) const = default;
 
  private:
   std::string m_path;
+};
+
+/// A field naming a resource of the assets by its path, written `{"asset": "LevelPieces/CP1"}`.
+/// Loads through `Resources` when asked, so holding one costs nothing.
+template <class T>
+class AssetRef : public AssetPath {
+ public:
+  using AssetPath::AssetPath;
+
+  /// The resource, or none when the field is empty or the resource cannot be loaded.
+  std::shared_ptr<T> Load() const { return Empty() ? nullptr : Resources::Load<T>(Path()); }
+
+  bool operator==(const AssetRef&) const = default;
 };
 
 }  // namespace engine
@@ -35,25 +45,12 @@ namespace engine::serialization {
 
 /// `{"asset": "Path"}` or null. A path with no resource behind it is reported and leaves
 /// the field empty, so a broken asset link shows up when the data is read, not when used.
-template <class T>
-struct JsonValue<AssetRef<T>> {
-  static bool Read(const Json& j, AssetRef<T>& v, const std::string& path, std::vector<std::string>& errors) {
-    if (j.is_null()) {
-      v = AssetRef<T>();
-      return true;
-    }
-    const auto it = j.is_object() ? j.find("asset") : j.end();
-    if (it == j.end() || !it->is_string()) return ReportType(path, "an asset link {\"asset\": \"Path\"}", errors);
-    const std::string target = it->template get<std::string>();
-    if (!Resources::Exists(target)) {
-      v = AssetRef<T>();
-      errors.push_back(path + ": asset '" + target + "' not found");
-      return false;
-    }
-    v = AssetRef<T>(target);
-    return true;
-  }
-  static Json Write(const AssetRef<T>& v) { return v.Empty() ? Json(nullptr) : Json{{"asset", v.Path()}}; }
+template <>
+struct JsonValue<AssetPath> {
+  static bool Read(const Json& j, AssetPath& v, const std::string& path, std::vector<std::string>& errors);
+  static Json Write(const AssetPath& v);
 };
+template <class T>
+struct JsonValue<AssetRef<T>> : JsonValue<AssetPath> {};
 
 }  // namespace engine::serialization

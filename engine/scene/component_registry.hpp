@@ -12,10 +12,12 @@
 #include <utility>
 
 #include "engine/object/component.hpp"
-#include "engine/scene/field_binder.hpp"
-#include "engine/serialization/json_fields.hpp"
+#include "engine/serialization/record.hpp"
 
 namespace engine {
+
+class FieldBinder;
+class FieldWriter;
 
 /// Maps the type names that scene data uses (`ENGINE_COMPONENT`) to a factory, the type's
 /// field table (`Fields(v, component)`, found by argument-dependent lookup) and the methods
@@ -52,7 +54,9 @@ class ComponentRegistry {
   };
 
   /// Registers `T` under `T::kTypeName`. Registering the same type again changes nothing;
-  /// another type under a name already taken is a programming error.
+  /// another type under a name already taken is a programming error. The type's field table
+  /// is compiled for scene data here: a file that registers includes
+  /// "engine/scene/field_binder.hpp" (the files that only pass the registry on do not).
   template <class T>
   TypeEntry<T> Register() {
     static_assert(std::is_base_of_v<Component, T> && std::is_default_constructible_v<T>);

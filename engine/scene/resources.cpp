@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/io/file_io.hpp"
 #include "engine/log/log.hpp"
@@ -76,6 +77,17 @@ std::optional<serialization::Json> Resources::ReadJson(std::string_view path) {
     return std::nullopt;
   }
   return json;
+}
+
+template <>
+std::shared_ptr<Prefab> Resources::Read<Prefab>(std::string_view path) {
+  std::optional<serialization::Json> json = ReadJson(path);
+  if (!json) return nullptr;
+  if (!json->is_object()) {
+    ReportProblem(path, "a prefab must be a JSON object");
+    return nullptr;
+  }
+  return std::make_shared<Prefab>(std::string(path), FileName(path), std::move(*json));
 }
 
 std::string Resources::PathOf(const void* resource) {

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "engine/scene/prefab.hpp"
-#include "engine/serialization/json_fields.hpp"
+#include "engine/serialization/json_fwd.hpp"
 
 namespace engine {
 
@@ -38,20 +38,8 @@ class Resources {
   static std::shared_ptr<T> Load(std::string_view path) {
     const KeyView key{path, std::type_index(typeid(T))};
     if (auto it = Cache().find(key); it != Cache().end()) return std::static_pointer_cast<T>(it->second);
-    std::optional<serialization::Json> json = ReadJson(path);
-    if (!json) return nullptr;
-    std::shared_ptr<T> made;
-    if constexpr (std::is_same_v<T, Prefab>) {
-      if (!json->is_object()) {
-        ReportProblem(path, "a prefab must be a JSON object");
-        return nullptr;
-      }
-      made = std::make_shared<Prefab>(std::string(path), FileName(path), std::move(*json));
-    } else {
-      static_assert(serialization::Record<T>, "a resource is a Prefab or a record with a field table");
-      made = std::make_shared<T>();
-      for (const std::string& error : serialization::OverwriteFromJson(*json, *made)) ReportProblem(path, error);
-    }
+    std::shared_ptr<T> made = Read<T>(path);
+    if (!made) return nullptr;
     Cache().emplace(Key{std::string(path), key.second}, made);
     return made;
   }
@@ -70,6 +58,12 @@ class Resources {
   static void ReportProblem(std::string_view path, std::string_view problem);
 
  private:
+  /// The resource at `path` read afresh, or none (with a log line). Defined in resources.cpp
+  /// for `Prefab`; a record type's reading is compiled once, where JSON is at hand
+  /// (`ENGINE_RECORD_RESOURCE` of "engine/scene/record_resource.hpp").
+  template <class T>
+  static std::shared_ptr<T> Read(std::string_view path);
+
   using Key = std::pair<std::string, std::type_index>;
   using KeyView = std::pair<std::string_view, std::type_index>;
   // Looks a loaded resource up by a view of its path: a load of one already loaded (every
@@ -84,5 +78,8 @@ class Resources {
   using CacheMap = std::map<Key, std::shared_ptr<void>, KeyLess>;
   static CacheMap& Cache();
 };
+
+template <>
+std::shared_ptr<Prefab> Resources::Read<Prefab>(std::string_view path);
 
 }  // namespace engine

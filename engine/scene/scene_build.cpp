@@ -3,8 +3,17 @@
 #include <typeindex>
 
 #include "engine/log/log.hpp"
+#include "engine/scene/field_binder.hpp"
 
 namespace engine {
+
+struct SceneBuild::PendingComponent {
+  Component* component;
+  const ComponentRegistry::Entry* entry;
+  serialization::Json fields;
+  int scope;
+  std::string objectPath;
+};
 
 using serialization::Json;
 

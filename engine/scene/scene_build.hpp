@@ -11,6 +11,8 @@
 
 namespace engine {
 
+struct SceneLink;
+
 /// One batch of objects built from scene data: a scene's objects, a prefab instance or a
 /// copy of an existing tree. Everything is created inside one construction batch of the
 /// world; `Finish` sets the components' fields, resolves the links once the whole tree
@@ -41,13 +43,7 @@ class SceneBuild {
     std::vector<GameObject*> roots;    // a scene's top-level objects
     bool isScene = false;
   };
-  struct PendingComponent {
-    Component* component;
-    const ComponentRegistry::Entry* entry;
-    serialization::Json fields;
-    int scope;
-    std::string objectPath;
-  };
+  struct PendingComponent;  // a component waiting for its fields (its JSON data)
 
   GameObject& Create(const serialization::Json& node, Transform* parent, int scope, const std::string& parentPath);
   void AddComponents(GameObject& object, const serialization::Json& node, int scope, const std::string& objectPath);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/serialization/json_fields.hpp"
+#include "engine/serialization/json_fwd.hpp"
 
 namespace engine {
 

@@ -1,6 +1,7 @@
 #include "engine/scene/scene_load_operation.hpp"
 
 #include "engine/scene/scene_expansion.hpp"
+#include "engine/serialization/json_fields.hpp"
 
 namespace engine {
 

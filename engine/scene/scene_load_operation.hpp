@@ -1,13 +1,12 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/scene/prefab.hpp"
-#include "engine/serialization/json_fields.hpp"
+#include "engine/serialization/json_fwd.hpp"
 
 namespace engine {
 
@@ -38,7 +37,7 @@ class SceneLoadOperation {
  private:
   friend class SceneManager;
 
-  bool DataLoaded() const { return m_data.has_value() && m_pendingPrefabs.empty(); }
+  bool DataLoaded() const { return m_data != nullptr && m_pendingPrefabs.empty(); }
   void QueuePrefabsOf(const serialization::Json& node);
 
   std::string m_name;
@@ -50,7 +49,7 @@ class SceneLoadOperation {
   bool m_loadAtOnce = false;  // `LoadScene`: everything at the end of this frame
   int m_sceneHandle = 0;
 
-  std::optional<serialization::Json> m_data;
+  std::shared_ptr<const serialization::Json> m_data;  // the scene file, once read
   std::vector<std::string> m_pendingPrefabs;
   std::set<std::string> m_seenPrefabs;
   std::vector<std::shared_ptr<Prefab>> m_heldPrefabs;  // kept loaded until the scene is built

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/log/log.hpp"
 #include "engine/scene/resources.hpp"
@@ -54,11 +55,12 @@ void SceneManager::UnsubscribeSceneLoaded(int id) {
 
 void SceneManager::Advance(SceneLoadOperation& operation) {
   if (!operation.m_data) {
-    operation.m_data = Resources::ReadJson(ScenePath(operation.m_name));
-    if (!operation.m_data) {
+    std::optional<serialization::Json> data = Resources::ReadJson(ScenePath(operation.m_name));
+    if (!data) {
       operation.m_failed = true;
       return;
     }
+    operation.m_data = std::make_shared<const serialization::Json>(std::move(*data));
     if (const auto objects = operation.m_data->find("objects"); objects != operation.m_data->end() && objects->is_array())
       for (const auto& node : *objects) operation.QueuePrefabsOf(node);
   } else if (!operation.m_pendingPrefabs.empty()) {

@@ -9,10 +9,11 @@
 
 #include "engine/loop/system.hpp"
 #include "engine/loop/world.hpp"
-#include "engine/scene/component_registry.hpp"
 #include "engine/scene/scene_load_operation.hpp"
 
 namespace engine {
+
+class ComponentRegistry;
 
 /// Loads the scenes of the assets (`scenes/<Name>.json`) into the world, alone or beside
 /// the loaded ones, at once or in the background; scene switches are applied between

@@ -1,5 +1,7 @@
 #include "engine/serialization/json_codec.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace engine::serialization {
 
 std::string DumpJson(const Json& value) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/serialization/json_fields.hpp"
+#include "engine/serialization/json_fwd.hpp"
 
 namespace engine::serialization {
 

@@ -14,32 +14,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/math/vec.hpp"
+#include "engine/serialization/json_fwd.hpp"
+#include "engine/serialization/record.hpp"
 
 namespace engine::serialization {
-
-using Json = nlohmann::ordered_json;
-
-/// A record lists its fields once, in declaration order, with their serialised names:
-///
-///   template <class V> void Fields(V& v, GameConfig& c) {
-///     v("ShootyModeTriggerCount", c.ShootyModeTriggerCount);
-///     ...
-///   }
-///
-/// found by argument-dependent lookup. Visitors read (overwrite from JSON, keeping the fields
-/// the text does not name), write (ordered JSON, declaration order) or bind scene data.
-struct FieldProbe {
-  template <class T>
-  void operator()(std::string_view, T&) {}
-};
-template <class T>
-concept Record = requires(FieldProbe& v, T& t) { Fields(v, t); };
-
-/// Conversion of one value to and from JSON. Specialise for further types; the primary
-/// template covers booleans, numbers, strings, enumerations, vectors, string-keyed maps,
-/// records and the engine's vector and colour types.
-template <class T, class Enable = void>
-struct JsonValue;
 
 /// Reads a value at a JSON path; returns false (and leaves the value as it was) when the
 /// JSON has the wrong type, appending "path: expected X" to `errors`.
@@ -88,16 +66,13 @@ class JsonWriter {
   Json& m_object;
 };
 
-/// Overwrites a record from JSON; fields the text does not name keep their values and
-/// unknown names are ignored. Returns one message per value of the wrong type.
 template <Record T>
-std::vector<std::string> OverwriteFromJson(const Json& j, T& record, const std::string& path = "$") {
+std::vector<std::string> OverwriteFromJson(const Json& j, T& record, const std::string& path) {
   std::vector<std::string> errors;
   ReadJsonValue(j, record, path, errors);
   return errors;
 }
 
-/// Overwrites a record from JSON text; a parse failure is reported as the one error.
 template <Record T>
 std::vector<std::string> OverwriteFromJsonText(std::string_view text, T& record) {
   Json j = Json::parse(text, nullptr, false);
@@ -111,6 +86,10 @@ Json ToJson(const T& record) {
 }
 
 // ------------------------------------------------------------------ conversions
+
+/// The primary conversion covers booleans, numbers, strings, enumerations, vectors,
+/// string-keyed maps, records and the engine's vector and colour types; specialise
+/// `JsonValue` for further types.
 
 template <>
 struct JsonValue<bool> {

@@ -5,6 +5,7 @@
 
 #include "engine/io/file_io.hpp"
 #include "engine/log/log.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "engine/ui/native_dialog.hpp"
 #include "engine/serialization/json_codec.hpp"
 #include "engine/text/utf8.hpp"

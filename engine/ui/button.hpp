@@ -5,7 +5,7 @@
 
 namespace engine::ui {
 
-/// Raises `OnClick` for a click while it is interactable.
+/// Raises `OnClick` for a click while it is interactable. Its labels fit it.
 class Button : public Selectable, public IPointerClickHandler {
   ENGINE_COMPONENT("Button")
  public:
@@ -22,6 +22,7 @@ class Button : public Selectable, public IPointerClickHandler {
 
  protected:
   void Awake() override;
+  void Start() override { FitLabels(); }
 
  private:
   Signal<> m_onClick;

@@ -26,8 +26,12 @@ std::optional<Rect> Intersect(const std::optional<Rect>& clip, const Rect& r) {
   return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-void Collect(const GameObject& object, UiElement state, std::vector<UiElement>& out) {
+void Collect(const GameObject& object, UiElement state, std::vector<UiElement>& out, bool root = true) {
   if (!object.ActiveInHierarchy()) return;
+  // The root canvas is the screen: it does not turn.
+  if (const float degrees = object.GetTransform().LocalRotation(); degrees != 0.0f && !root)
+    if (const auto* rect = object.GetComponent<RectTransform>())
+      state.turn = UiTurn::About(rect->PivotOnScreen(), degrees).Then(state.turn);
   for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
     if (!group->Enabled()) continue;
     state.alpha *= group->Alpha();
@@ -41,7 +45,7 @@ void Collect(const GameObject& object, UiElement state, std::vector<UiElement>& 
   }
   if (const RectMask* mask = object.GetComponent<RectMask>(); mask && mask->Enabled())
     if (const auto* rect = object.GetComponent<RectTransform>()) state.clip = Intersect(state.clip, rect->ScreenRect());
-  for (const Transform* child : object.GetTransform().Children()) Collect(child->GetGameObject(), state, out);
+  for (const Transform* child : object.GetTransform().Children()) Collect(child->GetGameObject(), state, out, false);
 }
 
 }  // namespace
@@ -62,14 +66,19 @@ bool Canvas::DrawsThroughCamera() const {
 }
 
 Rect Canvas::PixelArea() const {
-  if (DrawsThroughCamera()) return m_worldCamera->PixelRect();
-  return {0.0f, 0.0f, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+  Rect area = DrawsThroughCamera() ? m_worldCamera->PixelRect()
+                                   : Rect{0.0f, 0.0f, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+  if (m_coversReservedStrip) return area;
+  const float strip = std::round(static_cast<float>(Screen::Height()) * Screen::ReservedBottom());
+  const float lift = std::clamp(strip - area.y, 0.0f, area.height);
+  return {area.x, area.y + lift, area.width, area.height - lift};
 }
 
 float Canvas::ScaleFactor() const {
   const Rect area = PixelArea();
   if (m_referenceResolution.x <= 0.0f || m_referenceResolution.y <= 0.0f || area.width <= 0.0f || area.height <= 0.0f)
     return 1.0f;
+  if (m_expand) return std::min(area.width / m_referenceResolution.x, area.height / m_referenceResolution.y);
   const float byWidth = std::log2(area.width / m_referenceResolution.x);
   const float byHeight = std::log2(area.height / m_referenceResolution.y);
   return std::exp2(math::Lerp(byWidth, byHeight, math::Clamp01(m_match)));
@@ -141,6 +150,7 @@ void Canvas::Draw(const DrawContext& context) const {
       clip = e.clip;
       drawer.SetClip(clip);
     }
+    drawer.SetTurn(e.turn);
     if (e.alpha > 0.0f) e.graphic->DrawGraphic(drawer, e.alpha);
   }
   if (clip) drawer.SetClip(std::nullopt);

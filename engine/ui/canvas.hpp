@@ -8,6 +8,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/ui_turn.hpp"
 
 namespace engine {
 class Camera;
@@ -29,15 +30,17 @@ struct UiElement {
   float alpha = 1.0f;
   bool blocksRaycasts = true;
   bool interactable = true;
-  std::optional<Rect> clip;  // screen pixels
+  std::optional<Rect> clip;  // screen pixels, upright: a mask clips the box it is laid out in
+  UiTurn turn;               // the rotations of the element and the elements above it
 };
 
 /// The root of a tree of UI elements. Its rectangle is the screen (or its camera's viewport)
 /// in reference units: the screen's size divided by the scale factor, which scales the
 /// reference resolution to the screen, matching its width, its height or between the two
-/// (logarithmically, 0 width to 1 height). It draws its tree in hierarchy order (later
+/// (logarithmically, 0 width to 1 height), or fitting it inside the screen. It draws its tree in hierarchy order (later
 /// siblings over earlier ones) through the render system, sorted with other renderers by
 /// its sorting layer and order. A canvas below another canvas is part of that one's tree.
+/// While the screen reserves a bottom strip, a canvas lays out and scales in what is above it.
 class Canvas final : public Renderer {
   ENGINE_COMPONENT("Canvas")
  public:
@@ -50,6 +53,14 @@ class Canvas final : public Renderer {
   void SetReferenceResolution(Vec2 size) { m_referenceResolution = size; }
   float MatchWidthOrHeight() const { return m_match; }
   void SetMatchWidthOrHeight(float match) { m_match = match; }
+  /// Instead of matching, scales the reference resolution to fit inside the screen whole:
+  /// for a layout that holds nothing but the reference rectangle's width and height.
+  bool Expands() const { return m_expand; }
+  void SetExpands(bool expand) { m_expand = expand; }
+  /// Whether the canvas covers the screen's reserved bottom strip too (the system's own
+  /// overlays); the game's canvases lay out above it.
+  bool CoversReservedStrip() const { return m_coversReservedStrip; }
+  void SetCoversReservedStrip(bool covers) { m_coversReservedStrip = covers; }
 
   /// No canvas above it.
   bool IsRootCanvas() const;
@@ -75,6 +86,7 @@ class Canvas final : public Renderer {
     v("WorldCamera", c.m_worldCamera);
     v("ReferenceResolution", c.m_referenceResolution);
     v("MatchWidthOrHeight", c.m_match);
+    v("Expand", c.m_expand);
   }
 
  protected:
@@ -90,6 +102,8 @@ class Canvas final : public Renderer {
   Ref<Camera> m_worldCamera;
   Vec2 m_referenceResolution{1280.0f, 720.0f};
   float m_match = 0.5f;
+  bool m_expand = false;
+  bool m_coversReservedStrip = false;
 };
 
 }  // namespace engine::ui

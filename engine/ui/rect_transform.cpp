@@ -36,6 +36,11 @@ Rect RectTransform::RectIn(const Rect& parent) const {
   return {pivotPoint.x - size.x * m_pivot.x, pivotPoint.y - size.y * m_pivot.y, size.x, size.y};
 }
 
+Vec2 RectTransform::PivotOnScreen() const {
+  const UiFrame frame = Frame();
+  return frame.ToScreen({frame.rect.x + frame.rect.width * m_pivot.x, frame.rect.y + frame.rect.height * m_pivot.y});
+}
+
 UiFrame RectTransform::Frame() const {
   const GameObject& object = GetGameObject();
   if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas && canvas->IsRootCanvas()) return canvas->RootFrame();

@@ -22,7 +22,8 @@ struct UiFrame {
 /// The rectangle of a UI element inside its parent's: anchors (fractions of the parent's
 /// rectangle) give a region, the size delta grows it, the pivot is the point the anchored
 /// position places and the object's scale (x, y) scales about. Without a parent rectangle
-/// the element lies in the root canvas's reference space.
+/// the element lies in the root canvas's reference space. The object's rotation turns it
+/// and what is below it about the pivot when drawn and hit (see `UiTurn`); layout ignores it.
 class RectTransform final : public Component {
   ENGINE_COMPONENT("RectTransform")
  public:
@@ -47,6 +48,8 @@ class RectTransform final : public Component {
   /// Where the element lies now: its rectangle and the mapping to screen pixels.
   UiFrame Frame() const;
   Rect ScreenRect() const { return Frame().ScreenRect(); }
+  /// The pivot in screen pixels, as laid out: what the object's rotation turns it about.
+  Vec2 PivotOnScreen() const;
 
   template <class V>
   friend void Fields(V& v, RectTransform& t) {

@@ -3,10 +3,15 @@
 #include "engine/object/game_object.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
 
 namespace engine::ui {
 
 bool Selectable::IsInteractable() const { return m_interactable && CanvasGroup::AllowsInteraction(GetGameObject()); }
+
+void Selectable::FitLabels() const {
+  for (Text* text : GetGameObject().GetComponentsInChildren<Text>(true)) text->SetBestFit(true);
+}
 
 SelectionState Selectable::State() const {
   if (!IsInteractable()) return SelectionState::Disabled;

@@ -59,6 +59,9 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
  protected:
   Selectable() = default;
   void LateUpdate() override { ApplyState(); }
+  /// Gives every text on the control and below it best fit, so a label longer in one
+  /// language than another shrinks to the control instead of spilling out of it.
+  void FitLabels() const;
   void ApplyState();
 
  private:

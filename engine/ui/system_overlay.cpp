@@ -17,6 +17,7 @@ SystemOverlay SystemOverlay::Create(World* world, const std::string& name) {
   root.AddComponent<RectTransform>();
   Canvas& canvas = root.AddComponent<Canvas>();
   canvas.SetSortingOrder(kSortingOrder);
+  canvas.SetCoversReservedStrip(true);
   return SystemOverlay(root);
 }
 

@@ -18,6 +18,25 @@ namespace {
 
 Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
+// Cuts a quad down to the part inside the area, its texture region with it; false when
+// nothing is left. Regions count down from their top, screens up from their bottom.
+bool ClipQuad(const Rect& area, Rect& screen, Rect& region) {
+  const float x0 = std::max(screen.x, area.x), x1 = std::min(screen.x + screen.width, area.x + area.width);
+  const float y0 = std::max(screen.y, area.y), y1 = std::min(screen.y + screen.height, area.y + area.height);
+  if (x1 <= x0 || y1 <= y0) return false;
+  const float sx = region.width / screen.width, sy = region.height / screen.height;
+  region = {region.x + (x0 - screen.x) * sx, region.y + (screen.y + screen.height - y1) * sy, (x1 - x0) * sx,
+            (y1 - y0) * sy};
+  screen = {x0, y0, x1 - x0, y1 - y0};
+  return true;
+}
+
+Rect Intersection(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.x, b.x), x1 = std::min(a.x + a.width, b.x + b.width);
+  const float y0 = std::max(a.y, b.y), y1 = std::min(a.y + a.height, b.y + b.height);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
 Color GradientAt(const CornerColors& c, float u, float v) {
   // u across from the left, v up from the bottom.
   return Color::Lerp(Color::Lerp(c.bottomLeft, c.bottomRight, u), Color::Lerp(c.topLeft, c.topRight, u), v);
@@ -32,25 +51,38 @@ void Text::Awake() {
 void Text::SetText(std::string text) {
   if (text == m_text) return;
   m_text = std::move(text);
-  m_laidOutSize = -1;
+  m_laidOutSize = m_fittedSize = -1;
 }
 
 void Text::SetFontSize(int size) {
   size = std::clamp(size, 1, 512);
   if (size == m_fontSize) return;
   m_fontSize = size;
-  m_laidOutSize = -1;
+  m_laidOutSize = m_fittedSize = -1;
 }
 
 void Text::SetFontPath(std::string path) {
   m_fontPath = std::move(path);
-  m_laidOutSize = -1;
+  m_laidOutSize = m_fittedSize = -1;
 }
 
 void Text::SetRichText(bool rich) {
   if (rich == m_richText) return;
   m_richText = rich;
-  m_laidOutSize = -1;
+  m_laidOutSize = m_fittedSize = -1;
+}
+
+void Text::SetBestFit(bool on) {
+  if (on == m_bestFit) return;
+  m_bestFit = on;
+  m_fittedSize = -1;
+}
+
+void Text::SetMinFontSize(int size) {
+  size = std::clamp(size, 1, 512);
+  if (size == m_minFontSize) return;
+  m_minFontSize = size;
+  m_fittedSize = -1;
 }
 
 float Text::PixelScale() const {
@@ -106,11 +138,68 @@ void Text::Layout(FontCache& fonts, int pixelSize) const {
   }
 }
 
-Vec2 Text::LaidOutSize(FontCache& fonts) const {
-  Layout(fonts, std::max(1, static_cast<int>(std::lround(static_cast<float>(m_fontSize) * PixelScale()))));
+Vec2 Text::BlockSize() const {
   float width = 0.0f;
   for (const Line& line : m_lines) width = std::max(width, line.width);
   return {width, m_lineHeight * static_cast<float>(m_lines.size())};
+}
+
+void Text::LayoutToFit(FontCache& fonts) const {
+  const float scale = PixelScale();
+  auto pixels = [scale](int size) { return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale))); };
+  const int full = pixels(m_fontSize);
+  const RectTransform* rect = GetRectTransform();
+  if (!m_bestFit || !rect) return Layout(fonts, full);
+  const Rect area = rect->ScreenRect();
+  const std::array<float, 3> key{static_cast<float>(full), area.width, area.height};
+  if (m_fittedSize < 0 || key != m_fittedFor) {
+    m_fittedFor = key;
+    // Half a pixel of slack: the rectangle's size is rarely a whole number of pixels.
+    auto fits = [&](int size) {
+      Layout(fonts, size);
+      const Vec2 block = BlockSize();
+      return block.x <= area.width + 0.5f && block.y <= area.height + 0.5f;
+    };
+    // The block grows with the size, so the largest size that fits is found by halving;
+    // the smallest is kept even when it does not fit, and the rest is clipped.
+    int low = std::min(full, pixels(std::min(m_minFontSize, m_fontSize)));
+    int high = full;
+    if (fits(high)) {
+      low = high;
+    } else {
+      while (high - low > 1) {
+        const int middle = (low + high) / 2;
+        (fits(middle) ? low : high) = middle;
+      }
+    }
+    m_fittedSize = low;
+  }
+  Layout(fonts, m_fittedSize);
+}
+
+Vec2 Text::LaidOutSize(FontCache& fonts) const {
+  LayoutToFit(fonts);
+  return BlockSize();
+}
+
+int Text::LaidOutFontSize(FontCache& fonts) const {
+  LayoutToFit(fonts);
+  return std::max(1, static_cast<int>(std::lround(static_cast<float>(m_laidOutSize) / PixelScale())));
+}
+
+Rect Text::BlockRect(const Rect& area, Vec2 block) const {
+  const float left = m_alignment == TextAlignment::Left    ? area.x
+                     : m_alignment == TextAlignment::Right ? area.x + area.width - block.x
+                                                           : area.x + (area.width - block.x) * 0.5f;
+  return {left, area.y + (area.height - block.y) * 0.5f, block.x, block.y};
+}
+
+Rect Text::DrawnRect(FontCache& fonts) const {
+  const RectTransform* rect = GetRectTransform();
+  if (!rect || m_text.empty()) return {};
+  const Rect area = rect->ScreenRect();
+  const Rect block = BlockRect(area, LaidOutSize(fonts));
+  return m_bestFit ? Intersection(block, area) : block;
 }
 
 void Text::DrawGraphic(const UiDrawer& drawer, float alpha) const {
@@ -120,10 +209,9 @@ void Text::DrawGraphic(const UiDrawer& drawer, float alpha) const {
   const Vec2 block = LaidOutSize(drawer.Fonts());
   const Color base = DrawColor(alpha);
   if (base.a <= 0.0f) return;
-  const float blockLeft = m_alignment == TextAlignment::Left    ? area.x
-                          : m_alignment == TextAlignment::Right ? area.x + area.width - block.x
-                                                                : area.x + (area.width - block.x) * 0.5f;
-  const float blockBottom = area.y + (area.height - block.y) * 0.5f;
+  const Rect blockRect = BlockRect(area, block);
+  const float blockLeft = blockRect.x;
+  const float blockBottom = blockRect.y;
   float top = blockBottom + block.y;
   for (const Line& line : m_lines) {
     float x = m_alignment == TextAlignment::Left    ? area.x
@@ -132,14 +220,15 @@ void Text::DrawGraphic(const UiDrawer& drawer, float alpha) const {
     for (const Piece& piece : line.pieces) {
       // Sprites sit on the text's baseline region: centred in the line.
       const float y = top - m_lineHeight + (m_lineHeight - piece.size.y) * 0.5f;
-      const Rect screen{std::round(x), std::round(y), piece.size.x, piece.size.y};
+      Rect screen{std::round(x), std::round(y), piece.size.x, piece.size.y};
       x += piece.size.x;
+      Rect region = piece.sprite ? piece.sprite.Region() : Rect{0.0f, 0.0f, piece.size.x, piece.size.y};
+      if (m_bestFit && !ClipQuad(area, screen, region)) continue;
       if (piece.sprite) {
-        drawer.Quad(piece.sprite.GetTexture(), piece.sprite.Region(), screen, Color{1, 1, 1, base.a});
+        drawer.Quad(piece.sprite.GetTexture(), region, screen, Color{1, 1, 1, base.a});
         continue;
       }
       const Color colour = piece.color ? Color{piece.color->r, piece.color->g, piece.color->b, piece.color->a * base.a} : base;
-      const Rect region{0.0f, 0.0f, piece.size.x, piece.size.y};
       if (!m_gradient) {
         drawer.Quad(piece.texture, region, screen, colour);
         continue;

@@ -30,7 +30,9 @@ struct CornerColors {
 /// size in canvas units. With rich text on it reads the markup of `ParseRichText` and draws
 /// "<sprite=N>" from the font's sheet (`RichTextSprites`); off, it shows every character as
 /// written. The colour tints every run without a colour tag; a gradient, when on, multiplies
-/// the text with its four corner colours across the text's block.
+/// the text with its four corner colours across the text's block. With best fit on, a text
+/// too big for its rectangle is laid out at the largest size down to the minimum that fits,
+/// and what still overflows at the minimum is clipped to the rectangle.
 class Text final : public Graphic {
   ENGINE_COMPONENT("Text")
  public:
@@ -48,9 +50,18 @@ class Text final : public Graphic {
   void SetGradientEnabled(bool on) { m_gradient = on; }
   const CornerColors& Gradient() const { return m_corners; }
   void SetGradient(const CornerColors& corners) { m_corners = corners; }
+  bool BestFit() const { return m_bestFit; }
+  void SetBestFit(bool on);
+  int MinFontSize() const { return m_minFontSize; }
+  void SetMinFontSize(int size);
 
-  /// The laid-out block's size in screen pixels at the canvas's current scale (lays out).
+  /// The laid-out block's size in screen pixels at the canvas's current scale and the size
+  /// best fit chose (lays out).
   Vec2 LaidOutSize(FontCache& fonts) const;
+  /// The font size in canvas units the text is laid out at: `FontSize` unless best fit shrank it.
+  int LaidOutFontSize(FontCache& fonts) const;
+  /// Where the text's block is drawn, in screen pixels, after clipping to its rectangle.
+  Rect DrawnRect(FontCache& fonts) const;
   void DrawGraphic(const UiDrawer& drawer, float alpha) const override;
 
   template <class V>
@@ -60,6 +71,8 @@ class Text final : public Graphic {
     v("FontSize", t.m_fontSize);
     v("Alignment", t.m_alignmentIndex);
     v("RichText", t.m_richText);
+    v("BestFit", t.m_bestFit);
+    v("MinFontSize", t.m_minFontSize);
   }
 
  protected:
@@ -77,6 +90,10 @@ class Text final : public Graphic {
     float width = 0.0f;
   };
   void Layout(FontCache& fonts, int pixelSize) const;
+  // Lays out at the pixel size that fits (or the font size when best fit is off).
+  void LayoutToFit(FontCache& fonts) const;
+  Vec2 BlockSize() const;
+  Rect BlockRect(const Rect& area, Vec2 block) const;
   float PixelScale() const;
 
   std::string m_text;
@@ -87,10 +104,14 @@ class Text final : public Graphic {
   bool m_richText = true;
   bool m_gradient = false;
   CornerColors m_corners;
+  bool m_bestFit = false;
+  int m_minFontSize = 12;
 
   mutable std::vector<Line> m_lines;
   mutable float m_lineHeight = 0.0f;
   mutable int m_laidOutSize = -1;  // the pixel size laid out for; -1 when out of date
+  mutable int m_fittedSize = -1;   // the pixel size best fit chose; -1 when out of date
+  mutable std::array<float, 3> m_fittedFor{};  // the full pixel size and rectangle it chose for
 };
 
 }  // namespace engine::ui

@@ -1,5 +1,6 @@
 #include "engine/ui/toggle.hpp"
 
+#include "engine/object/game_object.hpp"
 #include "engine/ui/toggle_group.hpp"
 
 namespace engine::ui {
@@ -27,6 +28,7 @@ bool ToggleGroup::AnyTogglesOn() const {
 }
 
 void Toggle::Start() {
+  FitLabels();
   if (ToggleGroup* group = m_group.Get()) group->Add(*this);
   ShowCheck();
 }
@@ -61,7 +63,15 @@ void Toggle::Set(bool on, bool notify) {
 }
 
 void Toggle::ShowCheck() const {
-  if (Graphic* check = m_graphic.Get()) check->SetEnabled(m_isOn);
+  Graphic* check = m_graphic.Get();
+  if (!check) return;
+  // The check's whole object shows and hides, so a label on it (the "on" text) goes with it
+  // instead of being drawn over the "off" one; a check on the toggle's own object cannot.
+  GameObject& object = check->GetGameObject();
+  if (&object == &GetGameObject())
+    check->SetEnabled(m_isOn);
+  else
+    object.SetActive(m_isOn);
 }
 
 void Toggle::OnPointerClick(const PointerEventData&) {

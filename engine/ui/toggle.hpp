@@ -8,7 +8,7 @@ namespace engine::ui {
 
 /// An on/off control: a click flips it (while interactable), `SetIsOn` sets it, and
 /// `OnValueChanged` is raised only when the value really changes. Its graphic (a check
-/// mark) shows while it is on.
+/// mark), with everything on the graphic's object, shows while it is on.
 class Toggle final : public Selectable, public IPointerClickHandler {
   ENGINE_COMPONENT("Toggle")
  public:

@@ -26,19 +26,23 @@ Vec3 UiDrawer::ToDrawPoint(Vec2 screen) const {
   return m_camera->ScreenToWorldPoint({screen.x, screen.y, z});
 }
 
+std::array<Vec3, 4> UiDrawer::Corners(Rect screen) const {
+  const std::array<Vec2, 4> flat{screen.Min(), Vec2{screen.x + screen.width, screen.y}, screen.Max(),
+                                 Vec2{screen.x, screen.y + screen.height}};
+  std::array<Vec3, 4> corners;
+  for (std::size_t i = 0; i < flat.size(); ++i) corners[i] = ToDrawPoint(m_turn.Apply(flat[i]));
+  return corners;
+}
+
 void UiDrawer::Quad(const std::shared_ptr<const Texture>& texture, Rect region, Rect screen, Color tint) const {
   if (tint.a <= 0.0f || screen.width <= 0.0f || screen.height <= 0.0f) return;
-  const std::array<Vec3, 4> corners{ToDrawPoint(screen.Min()), ToDrawPoint({screen.x + screen.width, screen.y}),
-                                    ToDrawPoint(screen.Max()), ToDrawPoint({screen.x, screen.y + screen.height})};
-  m_context.DrawQuad(texture, region, corners, tint);
+  m_context.DrawQuad(texture, region, Corners(screen), tint);
 }
 
 void UiDrawer::Quad(const std::shared_ptr<const Texture>& texture, Rect region, Rect screen,
                     const std::array<Color, 4>& tints) const {
   if (screen.width <= 0.0f || screen.height <= 0.0f) return;
-  const std::array<Vec3, 4> corners{ToDrawPoint(screen.Min()), ToDrawPoint({screen.x + screen.width, screen.y}),
-                                    ToDrawPoint(screen.Max()), ToDrawPoint({screen.x, screen.y + screen.height})};
-  m_context.DrawQuad(texture, region, corners, tints);
+  m_context.DrawQuad(texture, region, Corners(screen), tints);
 }
 
 void UiDrawer::Fill(Rect screen, Color colour) const {

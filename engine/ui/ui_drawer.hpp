@@ -6,6 +6,7 @@
 
 #include "engine/math/rect.hpp"
 #include "engine/math/vec.hpp"
+#include "engine/ui/ui_turn.hpp"
 
 namespace engine {
 class Camera;
@@ -33,15 +34,19 @@ class UiDrawer {
   void Fill(Rect screen, Color colour) const;
   /// Clips what follows to a screen rectangle; nothing clips with none.
   void SetClip(const std::optional<Rect>& screen) const;
+  /// Turns the corners of what follows; clip rectangles stay upright.
+  void SetTurn(const UiTurn& turn) const { m_turn = turn; }
 
   /// A 4 x 4 white texture, drawn as a plain fill.
   static const std::shared_ptr<const Texture>& White();
 
  private:
   Vec3 ToDrawPoint(Vec2 screen) const;
+  std::array<Vec3, 4> Corners(Rect screen) const;
 
   const DrawContext& m_context;
   const Camera* m_camera;
+  mutable UiTurn m_turn;
 };
 
 }  // namespace engine::ui

@@ -47,7 +47,7 @@ std::optional<UiEventSystem::Hit> UiEventSystem::Raycast(Vec2 screen) {
     for (auto e = elements.rbegin(); e != elements.rend(); ++e) {
       if (!e->blocksRaycasts || !e->graphic->RaycastTarget()) continue;
       if (e->clip && !e->clip->Contains(screen)) continue;
-      if (!e->graphic->HitTest(screen)) continue;
+      if (!e->graphic->HitTest(e->turn.Undo(screen))) continue;
       return Hit{*e, &e->graphic->GetGameObject()};
     }
   }

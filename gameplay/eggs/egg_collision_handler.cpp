@@ -1,7 +1,7 @@
 #include "gameplay/eggs/egg_collision_handler.hpp"
 
 #include "core/facades/animated_coin_manager.hpp"
-#include "core/facades/haptics_utility.hpp"
+#include "core/device/haptics_utility.hpp"
 #include "engine/loop/world.hpp"
 #include "gameplay/collision/collision_side_helper.hpp"
 #include "gameplay/collision/tag_rules.hpp"

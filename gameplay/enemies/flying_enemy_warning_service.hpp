@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/static_slot.hpp"
 #include "engine/math/vec.hpp"
 
 namespace yolkrise {
@@ -32,7 +33,7 @@ class FlyingEnemyWarningService {
   }
 
  private:
-  static inline IFlyingEnemyWarningView* s_view = nullptr;
+  static inline vantrel::runtime::StaticSlot<IFlyingEnemyWarningView*> s_view;
 };
 
 }  // namespace yolkrise

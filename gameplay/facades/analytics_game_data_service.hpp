@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/facades/days_of_playing_manager.hpp"
+#include "core/runtime/static_slot.hpp"
 #include "gameplay/game_state/game_type.hpp"
 #include "gameplay/game_state/ui_type.hpp"
 #include "gameplay/stats/level_run_stats.hpp"
@@ -93,7 +94,7 @@ class AnalyticsGameDataService {
   }
 
  private:
-  static inline IAnalyticsGameData* s_service = nullptr;
+  static inline vantrel::runtime::StaticSlot<IAnalyticsGameData*> s_service;
   static inline LevelRunStats s_stats;
   static inline GameType s_gameType = GameType::Unset;
   static inline UIType s_currentScreen = UIType::Title;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/runtime/static_slot.hpp"
+
 namespace yolkrise {
 
 /// What the daily challenges of the live-events subsystem offer the game.
@@ -48,7 +50,7 @@ class DailyChallengeUtility {
   }
 
  private:
-  static inline IDailyChallengeManager* s_manager = nullptr;
+  static inline vantrel::runtime::StaticSlot<IDailyChallengeManager*> s_manager;
 };
 
 }  // namespace yolkrise

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/facades/skin_progression_service.hpp"
+#include "core/runtime/static_slot.hpp"
 #include "gameplay/themes/level_theme.hpp"
 
 namespace yolkrise {
@@ -135,7 +136,7 @@ class LiveEventService {
   }
 
  private:
-  static inline ILiveEventManager* s_manager = nullptr;
+  static inline vantrel::runtime::StaticSlot<ILiveEventManager*> s_manager;
 };
 
 /// The live events' daily display: whether the event's popup may show today.

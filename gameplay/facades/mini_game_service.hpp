@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/runtime/static_slot.hpp"
+
 namespace yolkrise {
 
 /// What the mini-game manager offers the rest of the game.
@@ -41,7 +43,7 @@ class MiniGameService final {
   static void SetIsMinigameInitialSceneOnNextLaunch(bool value);
 
  private:
-  static inline IMiniGameManager* s_manager = nullptr;
+  static inline vantrel::runtime::StaticSlot<IMiniGameManager*> s_manager;
 };
 
 }  // namespace yolkrise

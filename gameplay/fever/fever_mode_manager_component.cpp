@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/config/shared_app_config.hpp"
-#include "core/facades/haptics_utility.hpp"
+#include "core/device/haptics_utility.hpp"
 #include "core/logging/log_utility.hpp"
 #include "engine/loop/world.hpp"
 #include "engine/text/split.hpp"

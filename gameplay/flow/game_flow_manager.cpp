@@ -10,7 +10,7 @@
 #include "core/facades/passive_narrative_service.hpp"
 #include "core/facades/querymate_plugin.hpp"
 #include "core/facades/fps_tracker_utility.hpp"
-#include "core/facades/haptics_utility.hpp"
+#include "core/device/haptics_utility.hpp"
 #include "core/facades/live_event_mission_service.hpp"
 #include "core/facades/localisation_service.hpp"
 #include "core/facades/log_manager.hpp"

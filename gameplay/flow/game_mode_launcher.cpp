@@ -7,6 +7,7 @@
 #include "core/facades/skin_progression_service.hpp"
 #include "core/facades/skin_unlock_progress_tracker.hpp"
 #include "core/persistence/save_file_accessor.hpp"
+#include "core/skins/skin_unlock_rule_type.hpp"
 #include "core/startup/game_context.hpp"
 #include "engine/render/camera.hpp"
 #include "gameplay/camera/render_camera_component.hpp"

@@ -8,7 +8,7 @@
 #include "core/facades/days_of_playing_manager.hpp"
 #include "core/facades/device_manager.hpp"
 #include "core/facades/fps_tracker_utility.hpp"
-#include "core/facades/haptics_utility.hpp"
+#include "core/device/haptics_utility.hpp"
 #include "core/facades/leaderboard_service.hpp"
 #include "core/facades/live_event_mission_service.hpp"
 #include "core/facades/log_manager.hpp"

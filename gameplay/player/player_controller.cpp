@@ -9,7 +9,7 @@
 
 #include "core/config/shared_app_config.hpp"
 #include "core/effects/particles_component.hpp"
-#include "core/facades/haptics_utility.hpp"
+#include "core/device/haptics_utility.hpp"
 #include "core/facades/quality_service.hpp"
 #include "core/facades/sound_service.hpp"
 #include "core/logging/log_utility.hpp"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/runtime/static_slot.hpp"
+
 namespace yolkrise {
 
 /// The fever-time bar of the heads-up display, as the bird sees it.
@@ -22,7 +24,7 @@ class ShootyBarUtility {
   }
 
  private:
-  static inline IShootyBar* s_bar = nullptr;
+  static inline vantrel::runtime::StaticSlot<IShootyBar*> s_bar;
 };
 
 }  // namespace yolkrise

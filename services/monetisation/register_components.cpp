@@ -1,6 +1,7 @@
 #include "services/monetisation/register_components.hpp"
 
 #include "engine/scene/component_registry.hpp"
+#include "engine/scene/field_binder.hpp"
 #include "services/monetisation/analytics/analytics_manager_component.hpp"
 #include "services/monetisation/analytics/games_completed_milestone_logging_manager_component.hpp"
 #include "services/monetisation/analytics/live_event_analytics_manager_component.hpp"

@@ -1,6 +1,7 @@
 #include "services/online/register_components.hpp"
 
 #include "engine/scene/component_registry.hpp"
+#include "engine/scene/field_binder.hpp"
 #include "services/online/credits/redeem_credits_manager.hpp"
 #include "services/online/credits/redeem_credits_popup_manager.hpp"
 #include "services/online/credits/redeem_reward_manager.hpp"

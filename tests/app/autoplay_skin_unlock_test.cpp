@@ -8,10 +8,11 @@
 #include <optional>
 #include <string>
 
-#include "core/persistence/persistence_service.hpp"
+#include "core/persistence/saved_record_reader.hpp"
 #include "core/save/save_file.hpp"
 #include "engine/io/file_io.hpp"
 #include "engine/serialization/json_codec.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace {

@@ -13,7 +13,7 @@
 
 #include "app/autoplay_run.hpp"
 #include "core/observing/observer_hub.hpp"
-#include "core/persistence/persistence_service.hpp"
+#include "core/persistence/saved_record_reader.hpp"
 #include "core/save/save_file.hpp"
 #include "engine/ads/ad_sdk.hpp"
 #include "engine/io/file_io.hpp"
@@ -22,6 +22,7 @@
 #include "engine/physics/physics_system.hpp"
 #include "engine/platform/build_flags.hpp"
 #include "engine/routine/routine_frame_store.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "engine/tween/tween_system.hpp"
 #include "gameplay/player/player_controller.hpp"
 #include "gameplay/pooling/pool_manager_component.hpp"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "core/persistence/persistence_service.hpp"
+#include "core/persistence/saved_record_reader.hpp"
 #include "core/save/save_file.hpp"
 #include "engine/io/file_io.hpp"
 #include "tests/support/temp_dir.hpp"

@@ -8,10 +8,11 @@
 #include <string>
 
 #include "app/launch_options.hpp"
-#include "core/persistence/persistence_service.hpp"
+#include "core/persistence/saved_record_reader.hpp"
 #include "core/save/save_file.hpp"
 #include "engine/codec/md5.hpp"
 #include "engine/io/file_io.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "engine/settings/settings_store.hpp"
 #include "tests/support/temp_dir.hpp"
 

@@ -8,7 +8,7 @@
 #include "app/launch_options.hpp"
 #include "core/features/global_context.hpp"
 #include "core/register_components.hpp"
-#include "core/runtime/game_manager_component.hpp"
+#include "core/startup/game_manager_component.hpp"
 #include "core/runtime/game_manager_facade.hpp"
 #include "core/startup/game_context.hpp"
 #include "core/logging/log_utility.hpp"

@@ -8,9 +8,10 @@
 #include <filesystem>
 #include <string>
 
-#include "core/persistence/persistence_service.hpp"
+#include "core/persistence/saved_record_reader.hpp"
 #include "core/save/save_file.hpp"
 #include "engine/io/file_io.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "services/monetisation/analytics/analytics_persistence_file.hpp"
 #include "tests/support/temp_dir.hpp"
 

@@ -13,6 +13,7 @@
 #include "core/save/save_file.hpp"
 #include "core/security/save_data_encoder.hpp"
 #include "engine/io/file_io.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace {

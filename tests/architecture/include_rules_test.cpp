@@ -153,14 +153,9 @@ TEST(IncludeRules, NoFolderIncludesAFolderOrHeaderItMayNotUse) {
 const std::vector<std::string> kFoldersWithRooms = {"engine", "core", "gameplay", "ui", "economy",
                                                     "services", "services/monetisation", "services/online"};
 
-// Layers whose rooms still include each other in loops while those are being taken apart; the
-// check runs for them as soon as they leave this list.
-const std::set<std::string> kLayersStillBeingUntangled = {"core"};
-
 TEST(IncludeRules, NoTwoRoomsOfALayerIncludeEachOtherOrFormALoop) {
   std::string report;
   for (const std::string& folder : kFoldersWithRooms) {
-    if (kLayersStillBeingUntangled.count(folder)) continue;
     for (const std::string& loop : yolkrise::architecture::RoomLoops(YOLKRISE_SOURCE_DIR, folder)) report += loop + "\n";
   }
   EXPECT_TRUE(report.empty()) << report;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/serialization/json_codec.hpp"
+#include "engine/serialization/json_fields.hpp"
 
 namespace {
 

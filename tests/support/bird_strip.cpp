@@ -12,6 +12,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/scene_build.hpp"
 #include "engine/serialization/json_codec.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "gameplay/camera/render_camera_component.hpp"
 #include "gameplay/collision/tagged_object.hpp"
 #include "gameplay/eggs/egg_pool_utility.hpp"

@@ -3,6 +3,7 @@
 #include "engine/scene/scene_build.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/serialization/json_codec.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "gameplay/level_pieces/level_piece_series_generator.hpp"
 #include "gameplay/level_pieces/level_piece_series_loader.hpp"
 #include "gameplay/level_info/level_info_database_manager_component.hpp"

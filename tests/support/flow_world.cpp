@@ -4,6 +4,7 @@
 
 #include "core/runtime/game_manager_facade.hpp"
 #include "engine/platform/paths.hpp"
+#include "engine/scene/field_binder.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/input/input_manager_component.hpp"
 #include "gameplay/input/input_utility.hpp"

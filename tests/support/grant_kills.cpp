@@ -174,7 +174,7 @@ bool Take(Player& player, const Report& report, int kill, int& grants) {
 
 const std::vector<GrantKind>& GrantKinds() {
   static const std::vector<GrantKind> kinds = {
-      {"level-end video bonus", [](int) { return WatchAdCoinReward::Coins; }, false, nullptr,
+      {"level-end video bonus", [](int) { return WatchAdCoinReward::Coins.Get(); }, false, nullptr,
        [](int, const std::vector<int>&) { LevelEndFlow::GrantRewardedCoins(WatchAdCoinReward::Coins); }},
       {"backend coin credit", [](int grant) { return Credit(grant).amount; }, false, SendCredits,
        [](int, const std::vector<int>& sent) { SendCredits(sent); }},

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/runtime/game_manager_component.hpp"
+#include "core/startup/game_manager_component.hpp"
 #include "engine/loop/world.hpp"
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/scene_manager.hpp"

@@ -1,5 +1,7 @@
 #include "tests/support/recorded_analytics.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include "services/monetisation/analytics/analytics_feature.hpp"
 #include "services/monetisation/analytics/recording_analytics_network.hpp"
 
@@ -12,6 +14,8 @@ std::shared_ptr<vantrel::analytics::AnalyticsFeature> MakeRecordingAnalyticsFeat
   feature->Init(context);
   return feature;
 }
+
+RecordedAnalytics::RecordedAnalytics() : m_from(engine::AnalyticsEventRecorder::Shared().Lines().size()) {}
 
 std::vector<RecordedAnalytics::Json> RecordedAnalytics::Lines() const {
   const auto& lines = engine::AnalyticsEventRecorder::Shared().Lines();

@@ -66,7 +66,7 @@ class RecordedAnalytics {
   using Json = engine::AnalyticsEventRecorder::Json;
 
   /// From now on.
-  RecordedAnalytics() : m_from(engine::AnalyticsEventRecorder::Shared().Lines().size()) {}
+  RecordedAnalytics();
 
   /// The event lines of that name (every network), in order.
   std::vector<Json> Events(std::string_view name) const;

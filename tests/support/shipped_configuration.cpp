@@ -5,6 +5,7 @@
 #include "engine/io/file_io.hpp"
 #include "engine/platform/paths.hpp"
 #include "engine/serialization/json_codec.hpp"
+#include "engine/serialization/json_fields.hpp"
 
 namespace yolkrise::testing {
 

@@ -7,6 +7,7 @@
 #include "engine/log/log.hpp"
 #include "engine/platform/paths.hpp"
 #include "engine/serialization/json_codec.hpp"
+#include "engine/serialization/json_fields.hpp"
 
 namespace yolkrise {
 

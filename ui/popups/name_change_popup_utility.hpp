@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "core/runtime/static_slot.hpp"
+
 namespace yolkrise {
 
 /// What the name-change manager offers.
@@ -28,7 +30,7 @@ class NameChangePopupUtility {
   }
 
  private:
-  static inline INameChangePopupManager* s_manager = nullptr;
+  static inline vantrel::runtime::StaticSlot<INameChangePopupManager*> s_manager;
 };
 
 }  // namespace yolkrise

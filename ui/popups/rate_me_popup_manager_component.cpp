@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "core/config/shared_app_config.hpp"
-#include "core/facades/customer_support_launcher.hpp"
+#include "ui/popups/customer_support_launcher.hpp"
 #include "core/facades/log_manager.hpp"
 #include "core/facades/popup_service.hpp"
 #include "core/persistence/save_file_accessor.hpp"
 #include "core/settings/prefs_wrapper.hpp"
 #include "core/settings/settings_store_utility.hpp"
+#include "core/version/app_version_utility.hpp"
 #include "engine/log/log.hpp"
 #include "engine/platform/url_opener.hpp"
 #include "engine/routine/routine.hpp"
@@ -104,9 +105,20 @@ void RateMePopupManagerComponent::HandleLocationReceived(const vantrel::online::
   SetRateMeInitialLevel(GetRateMeInitialLevel());
 }
 
+std::int32_t RateMePopupManagerComponent::DisplayInterval() {
+  const std::int32_t interval = vantrel::runtime::AppVersionUtility::IsAppVersionUpdated() ? Game().RateMeUpdateInterval
+                                                                                           : Game().RateMePopupDisplayInterval;
+  return interval < 1 ? kDefaultInterval : interval;
+}
+
+std::int32_t RateMePopupManagerComponent::InitialLevel() {
+  const std::int32_t level = RateMeService::RateMeInitialLevel().value_or(Game().RateMeDisplayPopupInitialDefault);
+  return level <= 0 ? kDefaultInitialLevel : level;
+}
+
 bool RateMePopupManagerComponent::ShouldDisplayAtCurrentLevel() {
-  const std::int32_t interval = RateMeService::DisplayInterval();
-  const std::int32_t initial = RateMeService::InitialLevel();
+  const std::int32_t interval = DisplayInterval();
+  const std::int32_t initial = InitialLevel();
   if (interval == 0 || initial == 0) return false;
   if (MiniGameService::IsNextLevelMinigame()) return false;
   const std::int32_t level = LevelProgressionService::AllLevelsFinished()

@@ -29,6 +29,9 @@ class RateMePopupManagerComponent final : public vantrel::runtime::VantrelBehavi
  public:
   static constexpr std::string_view kDidRateKey = "PlayerPrefs.DidRate";
   static constexpr std::string_view kInitialLevelKey = "rateMeInitialLevel";
+  /// The interval and first level that stand in for a missing or non-positive setting.
+  static constexpr std::int32_t kDefaultInterval = 10;
+  static constexpr std::int32_t kDefaultInitialLevel = 5;
   /// The longest time away in the store that is reported.
   static constexpr std::int32_t kMaxSecondsAway = 3600;
   /// The wait before the dialog that follows the store or a decline.
@@ -50,6 +53,12 @@ class RateMePopupManagerComponent final : public vantrel::runtime::VantrelBehavi
   std::int32_t GetRateMeInitialLevel();
   void HandlePlayerDidNotRateApp();
 
+  /// Levels between requests: the update interval right after an app update, else the
+  /// display interval; below 1, the default.
+  static std::int32_t DisplayInterval();
+  /// The registered manager's first-request level, else the configured default; 0 or below,
+  /// the default.
+  static std::int32_t InitialLevel();
   /// Whether the level just won asks: the first-request level always, later ones every
   /// interval (a truncating remainder, so levels before the first one count too) until the
   /// player rated; never before a mini-game. Fixes the first level when it is reached.

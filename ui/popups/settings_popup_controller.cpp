@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/config/shared_app_config.hpp"
-#include "core/facades/customer_support_launcher.hpp"
+#include "ui/popups/customer_support_launcher.hpp"
 #include "core/facades/device_info.hpp"
 #include "core/facades/notification_utility.hpp"
 #include "core/facades/popup_service.hpp"

@@ -3,6 +3,7 @@
 #include "core/logging/log_utility.hpp"
 #include "core/storage/json_file_reader.hpp"
 #include "engine/platform/paths.hpp"
+#include "engine/serialization/json_fields.hpp"
 
 namespace vantrel::ads {
 

@@ -6,7 +6,7 @@
 
 #include "core/facades/analytics_event_factory.hpp"
 #include "core/facades/fps_tracker_utility.hpp"
-#include "core/facades/local_notification_service.hpp"
+#include "economy/timed/local_notification_service.hpp"
 #include "core/persistence/save_file_accessor.hpp"
 #include "gameplay/facades/analytics_game_data_service.hpp"
 #include "gameplay/levels/current_level_utility.hpp"

@@ -1,8 +1,8 @@
 #include "services/monetisation/analytics/analytics_manager_component.hpp"
 
 #include "core/config/shared_app_config.hpp"
-#include "core/facades/native_feature_toggle.hpp"
-#include "core/facades/user_consent_manager.hpp"
+#include "services/monetisation/analytics/native_feature_toggle.hpp"
+#include "services/monetisation/analytics/user_consent_manager.hpp"
 #include "core/logging/log_utility.hpp"
 #include "core/settings/prefs_wrapper.hpp"
 #include "core/settings/settings_store_utility.hpp"

@@ -7,6 +7,7 @@
 #include "core/persistence/persistence_service.hpp"
 #include "core/settings/prefs_wrapper.hpp"
 #include "economy/timed/per_feature_record.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "services/monetisation/analytics/analytics_persistence_utility.hpp"
 #include "services/monetisation/analytics/version_comparer.hpp"
 

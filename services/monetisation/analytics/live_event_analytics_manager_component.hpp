@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/facades/live_event_mission_service.hpp"
+#include "core/runtime/static_slot.hpp"
 #include "core/runtime/vantrel_behaviour.hpp"
 #include "core/save/live_event_analytics_data.hpp"
 #include "gameplay/facades/live_event_ready_message.hpp"
@@ -39,7 +40,7 @@ class LiveEventAnalyticsManagerComponent final : public vantrel::runtime::Vantre
 
   std::string m_identifier;  // empty until an event is ready
   std::string m_loggingId;
-  static inline LiveEventAnalyticsManagerComponent* s_instance = nullptr;
+  static inline vantrel::runtime::StaticSlot<LiveEventAnalyticsManagerComponent*> s_instance;
 };
 
 }  // namespace yolkrise

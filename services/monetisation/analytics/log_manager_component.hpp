@@ -106,34 +106,36 @@ class LogManagerComponent final : public vantrel::runtime::VantrelBehaviour, pub
 
   // Popups and marketing.
   void HandlePlayerUIInteraction(std::string_view type, std::string_view choice);
-  void HandleRatePopupShow() override;
+  /// Reports the show of the popups the analytics count; other names are not reported.
+  void HandlePopupShow(const std::string& name) override;
+  void HandleRatePopupShow();
   void HandleRatePopupClose() override;
   void HandleRatePopupYes() override;
   void HandleRatePopupNo() override;
-  void HandleNameChangePopupShow() override;
+  void HandleNameChangePopupShow();
   void HandleNameChangePopupClose();
   void HandleNameChangePopupConfirm() override;
   void HandleNameChangePopupCancel() override;
-  void HandleNotEnoughCoinsPopupShow() override;
-  void HandleAboutPopupShow() override;
+  void HandleNotEnoughCoinsPopupShow();
+  void HandleAboutPopupShow();
   void HandleDailyChallengePopupShow();
   void HandleDailyChallengePopupPlay();
   void HandleDailyChallengePopupClose();
   void HandleSkinUnlockPopupShow();
-  void HandleDailyLoginBonusPopupShow() override;
+  void HandleDailyLoginBonusPopupShow();
   void HandleDailyLoginBonusPopupRewardOpen() override;
   void HandleDailyLoginBonusPopupCollect(std::int32_t ignored);
   void HandleDailyLoginBonusPopupClose() override;
-  void HandlePreRegistrationRewardPopupShow() override;
-  void HandleSecretSkinPopupShow() override;
-  void HandleLimitedRVSkinPopupShow() override;
-  void HandleSlotMachinePopupShow() override;
-  void HandleLoadInPopupShow() override;
+  void HandlePreRegistrationRewardPopupShow();
+  void HandleSecretSkinPopupShow();
+  void HandleLimitedRVSkinPopupShow();
+  void HandleSlotMachinePopupShow();
+  void HandleLoadInPopupShow();
   void HandleLoadInPopupClose();
   void HandleLoadInPopupAction(std::string_view action);
   void HandleFreeGamePopupAction(std::string_view action);
-  void HandleLiveEventReminderPopupShow() override;
-  void HandleLiveEventFreeEventPopupShow() override;
+  void HandleLiveEventReminderPopupShow();
+  void HandleLiveEventFreeEventPopupShow();
   void HandleRateUsAttempt(std::int32_t attempts, bool rated) override;
   void HandleRateUsSuccess(std::int32_t attempts, double seconds) override;
   void HandleRateUsFail(std::int32_t attempts);

@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <array>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "core/config/shared_app_config.hpp"
 #include "services/monetisation/analytics/log_manager_component.hpp"
@@ -20,6 +23,29 @@ const GameConfig& Settings() {
 
 void LogManagerComponent::HandlePlayerUIInteraction(std::string_view type, std::string_view choice) {
   LogEvent(AnalyticsEventFactory::CreatePlayerUIInteractEvent(type, choice), Networks::NoTenjinAndFacebook);
+}
+
+void LogManagerComponent::HandlePopupShow(const std::string& name) {
+  using Report = void (LogManagerComponent::*)();
+  static constexpr std::array<std::pair<std::string_view, Report>, 12> kReported{{
+      {"SecretSkin", &LogManagerComponent::HandleSecretSkinPopupShow},
+      {"AboutUs", &LogManagerComponent::HandleAboutPopupShow},
+      {"NameChange", &LogManagerComponent::HandleNameChangePopupShow},
+      {"NotEnoughCoins", &LogManagerComponent::HandleNotEnoughCoinsPopupShow},
+      {"PreRegistrationReward", &LogManagerComponent::HandlePreRegistrationRewardPopupShow},
+      {"LoadIn", &LogManagerComponent::HandleLoadInPopupShow},
+      {"RateMe", &LogManagerComponent::HandleRatePopupShow},
+      {"DailyLoginBonus", &LogManagerComponent::HandleDailyLoginBonusPopupShow},
+      {"LiveEventReminder", &LogManagerComponent::HandleLiveEventReminderPopupShow},
+      {"LiveEventFreeGame", &LogManagerComponent::HandleLiveEventFreeEventPopupShow},
+      {"SlotMachine", &LogManagerComponent::HandleSlotMachinePopupShow},
+      {"LimitedRVSkin", &LogManagerComponent::HandleLimitedRVSkinPopupShow},
+  }};
+  for (const auto& [popup, report] : kReported)
+    if (popup == name) {
+      (this->*report)();
+      return;
+    }
 }
 
 void LogManagerComponent::HandleRatePopupShow() { HandlePlayerUIInteraction("rate_popup", "popup_show"); }

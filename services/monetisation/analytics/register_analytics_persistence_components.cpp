@@ -1,6 +1,7 @@
 #include "services/monetisation/analytics/register_analytics_persistence_components.hpp"
 
 #include "engine/scene/component_registry.hpp"
+#include "engine/scene/field_binder.hpp"
 #include "services/monetisation/analytics/analytics_game_data_adapter.hpp"
 #include "services/monetisation/analytics/analytics_game_played_today.hpp"
 #include "services/monetisation/analytics/analytics_persistence_manager_adapter_component.hpp"

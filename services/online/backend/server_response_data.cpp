@@ -1,5 +1,7 @@
 #include "services/online/backend/server_response_data.hpp"
 
+#include "engine/serialization/json_fields.hpp"
+
 namespace vantrel {
 
 bool ReadServerError(const engine::serialization::Json& reply, std::optional<ServerErrorObjectInfo>& error) {

@@ -1,7 +1,7 @@
 #include "services/online/credits/credit_redeemers.hpp"
 
 #include "core/facades/skin_progression_service.hpp"
-#include "core/facades/user_consent_manager.hpp"
+#include "services/monetisation/analytics/user_consent_manager.hpp"
 #include "core/persistence/save_file_accessor.hpp"
 #include "core/skins/skin_unlock_rule_service.hpp"
 #include "core/startup/game_context.hpp"

@@ -2,6 +2,7 @@
 
 #include "engine/log/log.hpp"
 #include "engine/serialization/json_codec.hpp"
+#include "engine/serialization/json_fields.hpp"
 
 namespace vantrel::redeem_credits {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/facades/app_info.hpp"
+#include "core/device/device_unique_identifier.hpp"
 #include "core/logging/tag_log_utility.hpp"
 #include "engine/log/log.hpp"
 #include "engine/routine/routine.hpp"
@@ -18,7 +18,7 @@ constexpr std::string_view kTag = "RedeemCredits";
 engine::Routine RequestAtEndOfFrame(RedeemCreditsManager& manager, bool& ready) {
   co_await engine::WaitForEndOfFrame{};
   manager.CreditsService().SetQueryItem("appName", RedeemCreditsManager::kApplicationName);
-  manager.CreditsService().SetQueryItem("uid", AppInfo::DeviceUniqueIdentifier());
+  manager.CreditsService().SetQueryItem("uid", device::DeviceUniqueIdentifier::Get());
   ready = true;
   manager.Request();
 }

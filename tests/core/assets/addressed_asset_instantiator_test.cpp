@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/assets/addressed_asset_instantiator.hpp"
-#include "core/runtime/game_manager_component.hpp"
+#include "core/startup/game_manager_component.hpp"
 #include "core/utility/scene_object_utility.hpp"
 #include "engine/assets/addressables.hpp"
 #include "engine/codec/sha256.hpp"

@@ -13,6 +13,7 @@
 #include "engine/log/log.hpp"
 #include "engine/platform/build_flags.hpp"
 #include "engine/platform/paths.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "tests/support/persistent_sandbox.hpp"
 
 namespace {

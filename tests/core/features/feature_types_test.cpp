@@ -10,7 +10,9 @@
 #include "engine/log/log.hpp"
 #include "engine/loop/world.hpp"
 #include "engine/scene/component_registry.hpp"
+#include "engine/scene/field_binder.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "tests/support/scene_files.hpp"
 #include "tests/support/temp_dir.hpp"
 

@@ -10,6 +10,7 @@
 #include "engine/log/log.hpp"
 #include "engine/object/ref.hpp"
 #include "engine/scene/component_registry.hpp"
+#include "engine/scene/field_binder.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "tests/core/models/test_models.hpp"
 #include "tests/support/scene_files.hpp"

@@ -15,6 +15,7 @@
 #include "core/security/save_data_encoder.hpp"
 #include "engine/io/file_io.hpp"
 #include "engine/loop/world.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "tests/support/persistent_sandbox.hpp"
 
 namespace yolkrise::testing {

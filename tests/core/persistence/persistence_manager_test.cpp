@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "core/persistence/save_file_hash_validator.hpp"
+#include "core/persistence/saved_record_reader.hpp"
 #include "core/persistence/unusable_save_copies.hpp"
 #include "engine/codec/md5.hpp"
 #include "engine/log/log.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "engine/ui/native_dialog.hpp"
 #include "tests/core/persistence/persistence_fixture.hpp"
 

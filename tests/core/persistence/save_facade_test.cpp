@@ -4,12 +4,14 @@
 #include <stdexcept>
 
 #include "core/persistence/save_file_accessor.hpp"
+#include "core/persistence/saved_record_reader.hpp"
 #include "engine/codec/md5.hpp"
 #include "engine/log/log.hpp"
 #include "engine/platform/paths.hpp"
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/resources.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "tests/core/persistence/persistence_fixture.hpp"
 
 namespace {

@@ -6,7 +6,9 @@
 
 #include <filesystem>
 
+#include "engine/log/log.hpp"
 #include "engine/serialization/json_codec.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "tests/core/persistence/persistence_fixture.hpp"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "core/runtime/chain_handler.hpp"
 #include "core/runtime/chain_handler_runner.hpp"
-#include "core/runtime/game_manager_component.hpp"
+#include "core/startup/game_manager_component.hpp"
 #include "engine/loop/world.hpp"
 
 namespace {

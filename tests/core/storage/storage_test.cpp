@@ -10,6 +10,7 @@
 #include "core/storage/storage_paths.hpp"
 #include "core/threading/global_dispatcher.hpp"
 #include "engine/io/file_io.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "engine/threading/thread_pool.hpp"
 #include "engine/log/log.hpp"
 #include "tests/support/persistent_sandbox.hpp"

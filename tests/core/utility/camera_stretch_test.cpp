@@ -5,6 +5,7 @@
 #include "engine/loop/world.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/scene/component_registry.hpp"
+#include "engine/scene/field_binder.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "tests/support/scene_files.hpp"
 #include "tests/support/temp_dir.hpp"

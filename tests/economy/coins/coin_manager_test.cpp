@@ -9,10 +9,12 @@
 #include "core/facades/skin_progression_service.hpp"
 #include "core/facades/skin_unlock_progress_tracker.hpp"
 #include "core/persistence/save_file_accessor.hpp"
+#include "core/persistence/saved_record_reader.hpp"
 #include "core/security/security_manager_component.hpp"
 #include "economy/skins/skin_progression_manager_component.hpp"
 #include "economy/coins/coin_count_changed_event.hpp"
 #include "economy/coins/coin_manager_component.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "tests/core/persistence/persistence_fixture.hpp"
 
 namespace {

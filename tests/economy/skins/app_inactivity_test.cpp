@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/facades/local_notification_service.hpp"
+#include "economy/timed/local_notification_service.hpp"
 #include "core/facades/skin_progression_service.hpp"
 #include "core/settings/settings_store_utility.hpp"
 #include "economy/skins/return_user_skin_reward_popup.hpp"

@@ -8,9 +8,12 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/config/shared_app_config.hpp"
 #include "core/facades/current_unlocked_skins_facade.hpp"
 #include "core/facades/coin_utility.hpp"
+#include "core/skins/skin_unlock_rule_type.hpp"
 #include "economy/timed/daily_feature_reset_component.hpp"
 #include "economy/timed/daily_feature_reset_registry.hpp"
 #include "engine/analytics/analytics_event_recorder.hpp"

@@ -28,7 +28,7 @@
 #include "engine/render/render_system.hpp"
 #include "engine/ui/native_dialog.hpp"
 #include "engine/ui/text.hpp"
-#include "engine/serialization/json_codec.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "tests/support/game_session.hpp"
 #include "tests/support/png_image.hpp"
 #include "tests/support/scene_files.hpp"

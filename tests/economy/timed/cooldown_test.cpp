@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "core/persistence/saved_record_reader.hpp"
 #include "economy/timed/cooldown_button.hpp"
 #include "economy/timed/cooldown_component.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "engine/ui/button.hpp"
 #include "tests/economy/timed/timed_fixture.hpp"
 #include "ui/components/plain_text_component.hpp"

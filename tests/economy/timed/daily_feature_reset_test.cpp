@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "core/runtime/game_manager_component.hpp"
+#include "core/persistence/saved_record_reader.hpp"
+#include "core/startup/game_manager_component.hpp"
 #include "economy/timed/daily_feature_reset_component.hpp"
 #include "economy/timed/daily_feature_reset_identity_component.hpp"
 #include "economy/timed/daily_feature_reset_registry.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "tests/economy/timed/timed_fixture.hpp"
 
 namespace {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -16,7 +17,7 @@
 #include "core/persistence/persistence_manager_component.hpp"
 #include "core/runtime/chain_handler_runner.hpp"
 #include "core/startup/yolkrise_game_manager_component.hpp"
-#include "core/persistence/persistence_service.hpp"
+#include "core/persistence/saved_record_reader.hpp"
 #include "core/persistence/save_file_accessor.hpp"
 #include "core/settings/settings_store_utility.hpp"
 #include "economy/timed/daily_feature_reset_component.hpp"
@@ -27,6 +28,7 @@
 #include "economy/timed/daily_login_bonus_service.hpp"
 #include "engine/render/headless_backend.hpp"
 #include "engine/render/render_system.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "engine/time/local_clock.hpp"
 #include "engine/time/wall_clock.hpp"
 #include "engine/ui/text.hpp"
@@ -276,6 +278,14 @@ TEST_F(DailyLoginBonus, TheOpenedPopupShowsTheSunburstTheBigCoinTheAmountAndTheC
   ASSERT_TRUE(image);
   // The big coin's gold face in the middle of the sunburst.
   EXPECT_TRUE(image->Near(640, 360 - 30, {255, 200, 40, 255}, 45));
+  // The sunburst's rays keep turning while the prize shows.
+  const engine::Transform* rays = popup->GetGameObject().GetTransform().Find("Panel/Sunburst/Rays");
+  ASSERT_NE(rays, nullptr);
+  const float before = rays->LocalRotation();
+  game.StepSeconds(1.0);
+  const float after = rays->LocalRotation();
+  EXPECT_GT(std::abs(after - before), 20.0f);
+  EXPECT_LT(std::abs(after - before), 90.0f) << "a slow turn, not a spin";
 }
 
 // An opened box's amount stays saved until it is collected; a record that cannot be read

@@ -7,11 +7,12 @@
 #include <optional>
 #include <string>
 
-#include "core/persistence/persistence_service.hpp"
+#include "core/persistence/saved_record_reader.hpp"
 #include "core/save/save_file.hpp"
 #include "economy/timed/slot_machine_popup_controller.hpp"
 #include "engine/io/file_io.hpp"
 #include "engine/math/random.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "engine/ui/button.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/flow/level_end_flow.hpp"

@@ -24,6 +24,7 @@
 #include "tests/support/scripted_ads.hpp"
 #include "tests/support/temp_dir.hpp"
 #include "tests/support/ui_tree.hpp"
+#include "ui/screens/level_end/level_end_ui_controller.hpp"
 
 namespace {
 
@@ -107,8 +108,8 @@ TEST_F(SlotMachinePopup, MidSpinThreeRowsRollUnderTheSkinPrizeWithTheSpinOffAndT
     EXPECT_FALSE(popup->SlotRows()[i]->HasStopped());
   }
   ASSERT_TRUE(image);
-  // The crow's dark icon fills the prize frame above the rows.
-  EXPECT_LT(image->At(640, 360 - 170).r, 120);
+  // The crow's dark icon fills the prize frame above the rows (laid out above the banner).
+  EXPECT_LT(image->At(640, 360 - 215).r, 120);
 }
 
 TEST_F(SlotMachinePopup, TheRightRowStopsLastTheCoinsFlyAfterItsStopAndTheButtonsReturnASecondLater) {
@@ -183,6 +184,42 @@ TEST_F(SlotMachinePopup, APressGreysTheSpinButtonAndLowersItsTextUntilReleasedBu
     yolkrise::PopupService::HidePopupWithName(SlotMachinePopupController::kPopupName, true);
     game.StepSeconds(0.5);
   }
+}
+
+TEST_F(SlotMachinePopup, TheSpinButtonPulsesWhileItWaitsAndStandsStillWhileTheRowsRoll) {
+  SlotMachinePopupController* popup = Open(3);
+  ASSERT_NE(popup, nullptr);
+  const engine::Transform& spin = Control(*popup, "Panel/SpinButton")->GetTransform();
+  float largest = 0.0f;
+  for (int frame = 0; frame < 80; ++frame) {
+    game.Step();
+    largest = std::max(largest, spin.LocalScale().x);
+  }
+  EXPECT_GT(largest, 1.03f) << "it grows and shrinks while it waits for a press";
+  popup->OnSpinButtonPressed();
+  game.StepSeconds(0.2);
+  for (int frame = 0; frame < 60; ++frame) {
+    game.Step();
+    EXPECT_FLOAT_EQ(spin.LocalScale().x, 1.0f) << frame;
+  }
+}
+
+TEST_F(SlotMachinePopup, TheLevelEndsCoinCounterIsDrawnOverThePopupWhileItIsOpen) {
+  auto* levelEnd = game.World().FindObjectOfType<yolkrise::LevelEndUIController>(true);
+  ASSERT_NE(levelEnd, nullptr);
+  levelEnd->GetGameObject().SetActive(true);  // as a won level shows it
+  game.Step();
+  SlotMachinePopupController* popup = Open(3);
+  ASSERT_NE(popup, nullptr);
+  engine::GameObject* counter = game.World().FindGameObject("CoinsText");
+  ASSERT_NE(counter, nullptr);
+  const auto& children = popup->GetTransform().Children();
+  ASSERT_FALSE(children.empty());
+  EXPECT_EQ(children.back(), &counter->GetTransform()) << "the popup's last child, drawn over the rest";
+  EXPECT_TRUE(counter->ActiveInHierarchy());
+  popup->OnCloseButtonPressed();
+  game.Step();
+  EXPECT_FALSE(counter->ActiveSelf()) << "put away with the popup";
 }
 
 TEST_F(SlotMachinePopup, WithNoSkinToOfferTheCoinIsThePrize) {

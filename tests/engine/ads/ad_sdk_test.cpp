@@ -3,10 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ads/ad_sdk.hpp"
 #include "engine/loop/world.hpp"
+#include "engine/object/game_object.hpp"
+#include "engine/platform/screen.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "tests/support/ui_tree.hpp"
 
 namespace {
 
@@ -129,6 +135,34 @@ TEST(AdSdk, ShowingAnUnloadedUnitFailsAndABannerStripReportsItsImpression) {
   banner.sdk.ShowBanner("banner", false);
   EXPECT_FALSE(banner.sdk.IsBannerShown("banner"));
   EXPECT_EQ(banner.recorder.events, (std::vector<std::string>{"loaded", "impression:TestNetwork"}));
+}
+
+TEST(AdSdk, WhileABannerShowsTheGamesCanvasesLayOutAboveItsStripAtEverySize) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{800, 600}}) {
+    SCOPED_TRACE(width);
+    SdkRig rig;
+    yolkrise::testing::UiTree tree{rig.world};
+    engine::Screen::SetSize(width, height);
+    engine::GameObject& screen = tree.Element("Screen", {});
+    screen.GetComponent<engine::ui::RectTransform>()->Stretch();
+    auto area = [&] { return screen.GetComponent<engine::ui::RectTransform>()->ScreenRect(); };
+    const float full = static_cast<float>(height);
+    EXPECT_FLOAT_EQ(area().height, full);
+    rig.Ready("banner", AdUnitKind::Banner);
+    rig.sdk.ShowBanner("banner", true);
+    engine::GameObject* strip = rig.world.FindGameObject("TestBanner");
+    ASSERT_TRUE(strip);
+    const engine::Rect banner = strip->GetTransform().Children().front()->GetGameObject().GetComponent<engine::ui::RectTransform>()->ScreenRect();
+    EXPECT_FLOAT_EQ(banner.y, 0.0f) << "the banner itself sits on the screen's bottom edge";
+    EXPECT_NEAR(area().y, banner.y + banner.height, 1.0f) << "the game starts where the banner ends";
+    EXPECT_NEAR(area().y + area().height, full, 0.01f);
+    rig.sdk.ShowBanner("banner", false);
+    EXPECT_FLOAT_EQ(area().y, 0.0f) << "hidden, the strip is the game's again";
+    rig.sdk.ShowBanner("banner", true);
+    rig.sdk.DestroyAd("banner");
+    EXPECT_FLOAT_EQ(area().height, full);
+  }
+  engine::Screen::Reset();
 }
 
 }  // namespace

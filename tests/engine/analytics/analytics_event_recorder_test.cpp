@@ -5,6 +5,8 @@
 #include <fstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/io/file_io.hpp"
 #include "engine/log/log.hpp"
 #include "engine/platform/paths.hpp"

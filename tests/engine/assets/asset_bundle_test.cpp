@@ -5,6 +5,7 @@
 #include "engine/assets/asset_bundle.hpp"
 #include "engine/io/safe_path.hpp"
 #include "engine/scene/prefab.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "tests/support/asset_bundle_files.hpp"
 #include "tests/support/temp_dir.hpp"
 

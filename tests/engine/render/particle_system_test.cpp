@@ -18,6 +18,7 @@
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/scene_build.hpp"
 #include "engine/serialization/json_codec.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "tests/support/png_image.hpp"
 #include "tests/support/scene_files.hpp"
 #include "tests/support/temp_dir.hpp"

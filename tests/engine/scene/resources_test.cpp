@@ -2,6 +2,7 @@
 
 #include "engine/log/log.hpp"
 #include "engine/scene/asset_ref.hpp"
+#include "engine/scene/record_resource.hpp"
 #include "engine/scene/resources.hpp"
 #include "tests/support/scene_files.hpp"
 #include "tests/support/temp_dir.hpp"

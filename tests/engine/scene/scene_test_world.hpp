@@ -9,6 +9,7 @@
 #include "engine/scene/asset_ref.hpp"
 #include "engine/scene/callback.hpp"
 #include "engine/scene/component_registry.hpp"
+#include "engine/scene/field_binder.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "tests/support/scene_files.hpp"
 #include "tests/support/temp_dir.hpp"

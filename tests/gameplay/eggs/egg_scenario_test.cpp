@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/facades/haptics_utility.hpp"
+#include "core/device/haptics_utility.hpp"
 #include "engine/physics/collider2d.hpp"
 #include "engine/physics/collision2d.hpp"
 #include "engine/render/camera.hpp"

@@ -7,7 +7,7 @@
 
 #include "core/config/app_config_holder.hpp"
 #include "core/config/shared_app_config.hpp"
-#include "core/facades/haptics_utility.hpp"
+#include "core/device/haptics_utility.hpp"
 #include "engine/log/log.hpp"
 #include "engine/loop/world.hpp"
 #include "gameplay/fever/fever_mode_manager_component.hpp"

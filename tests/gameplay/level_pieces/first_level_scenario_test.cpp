@@ -8,8 +8,9 @@
 
 #include "core/config/app_config_holder.hpp"
 #include "core/persistence/persistence_manager_component.hpp"
-#include "core/persistence/persistence_service.hpp"
+#include "core/persistence/saved_record_reader.hpp"
 #include "core/persistence/save_file_accessor.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "gameplay/level_pieces/level_piece_series_loader.hpp"
 #include "gameplay/levels/current_level_utility.hpp"
 #include "gameplay/level_info/level_info_database_manager_component.hpp"

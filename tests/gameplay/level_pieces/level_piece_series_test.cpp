@@ -7,6 +7,7 @@
 #include "core/config/app_config_holder.hpp"
 #include "core/config/shared_app_config.hpp"
 #include "engine/log/log.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "gameplay/level_pieces/level_piece_info_library.hpp"
 #include "gameplay/level_pieces/level_piece_length_tracker.hpp"
 #include "gameplay/level_pieces/level_piece_library.hpp"

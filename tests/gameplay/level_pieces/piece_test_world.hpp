@@ -18,6 +18,7 @@
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/scene_build.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "gameplay/collision/tagged_object.hpp"
 #include "gameplay/ghosts/revive_point_registry.hpp"
 #include "gameplay/level_pieces/checkpoint_trigger.hpp"

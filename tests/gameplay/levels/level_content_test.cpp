@@ -13,6 +13,7 @@
 #include "engine/scene/instantiate.hpp"
 #include "engine/scene/prefab.hpp"
 #include "engine/scene/resources.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "gameplay/collision/tagged_object.hpp"
 #include "gameplay/enemies/flying_enemy_controller.hpp"
 #include "gameplay/enemies/ground_enemy_controller.hpp"

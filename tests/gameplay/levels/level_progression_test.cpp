@@ -6,11 +6,13 @@
 
 #include "core/facades/app_info.hpp"
 #include "core/persistence/save_file_accessor.hpp"
+#include "core/persistence/saved_record_reader.hpp"
 #include "core/settings/prefs_wrapper.hpp"
 #include "core/version/application_version_change_manager.hpp"
 #include "engine/log/log.hpp"
 #include "engine/math/random.hpp"
 #include "engine/scene/resources.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "gameplay/levels/checkpoint_reached_message.hpp"
 #include "gameplay/level_pieces/checkpoint_trigger.hpp"
 #include "gameplay/levels/current_level_utility.hpp"

@@ -9,6 +9,7 @@
 #include "engine/register_components.hpp"
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/scene_build.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "gameplay/collision/tag_rules.hpp"
 #include "gameplay/collision/tagged_object.hpp"
 #include "gameplay/physics/physics_script_registry.hpp"

@@ -6,6 +6,7 @@
 #include "engine/log/log.hpp"
 #include "engine/loop/world.hpp"
 #include "engine/scene/component_registry.hpp"
+#include "engine/scene/field_binder.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "gameplay/register_components.hpp"
 #include "gameplay/pooling/pool_manager_component.hpp"

@@ -13,6 +13,7 @@
 #include "engine/platform/paths.hpp"
 #include "engine/serialization/json_codec.hpp"
 #include "engine/io/file_io.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "engine/text/string_hash.hpp"
 #include "engine/ui/text.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"

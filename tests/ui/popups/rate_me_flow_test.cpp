@@ -141,7 +141,7 @@ TEST_F(RateMeFlow, AfterAnUpdateTheUpdateIntervalHolds) {
   Config().GameConfig.RateMeDisplayPopupInitialDefault = 10;
   auto& versions = flow.World().CreateGameObject("Versions").AddComponent<vantrel::runtime::ApplicationVersionChangeManager>();
   vantrel::runtime::AppVersionUtility::Register(&versions);
-  EXPECT_EQ(RateMeService::DisplayInterval(), 20);
+  EXPECT_EQ(RateMePopupManagerComponent::DisplayInterval(), 20);
   EXPECT_EQ(AskingLevels(), (std::vector<int>{10, 30}));
   vantrel::runtime::AppVersionUtility::Register(nullptr);
 }
@@ -181,7 +181,7 @@ TEST_F(RateMeFlow, StoredValuesOfTheWrongKindReadAsTheirDefaults) {
   auto& fresh = object.AddComponent<RateMePopupManagerComponent>();
   fresh.StartRoutine(fresh.InitialiseComponent());
   EXPECT_FALSE(RateMeService::DidRate());
-  EXPECT_EQ(RateMeService::InitialLevel(), 10);
+  EXPECT_EQ(RateMePopupManagerComponent::InitialLevel(), 10);
 }
 
 TEST_F(RateMeFlow, TheRateMePopupShowsAtTheFirstLevelAndItsNoLoadsTheNextLevel) {
@@ -290,10 +290,10 @@ TEST_F(RateMeFlow, TheFirstLevelIsFixedByTheCountryThatArrivesFirst) {
   vantrel::runtime::PrefsWrapper::DeleteKey(RateMePopupManagerComponent::kInitialLevelKey);
   vantrel::online::LocationFeature::SetCurrentLocation("ca");
   vantrel::online::LocationReceivedMessage::NotifyObservers();
-  EXPECT_EQ(RateMeService::InitialLevel(), 15);
+  EXPECT_EQ(RateMePopupManagerComponent::InitialLevel(), 15);
   vantrel::online::LocationFeature::SetCurrentLocation("de");
   vantrel::online::LocationReceivedMessage::NotifyObservers();
-  EXPECT_EQ(RateMeService::InitialLevel(), 15);
+  EXPECT_EQ(RateMePopupManagerComponent::InitialLevel(), 15);
 }
 
 TEST_F(RateMeFlow, TheTimeInTheStoreIsReportedCappedAtAnHour) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/facades/customer_support_launcher.hpp"
+#include "ui/popups/customer_support_launcher.hpp"
 #include "core/facades/notification_utility.hpp"
 #include "core/facades/purchase_restore_service.hpp"
 #include "core/persistence/save_file_accessor.hpp"

@@ -4,10 +4,14 @@
 #include <filesystem>
 
 #include "engine/object/game_object.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/slider.hpp"
 #include "gameplay/fever/fever_mode_tier_data.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/levels/level_progression_service.hpp"
 #include "gameplay/player/shooty_bar_utility.hpp"
+#include "tests/support/game_session.hpp"
 #include "tests/support/png_image.hpp"
 #include "tests/support/screen_world.hpp"
 #include "tests/support/temp_dir.hpp"
@@ -156,6 +160,71 @@ TEST_F(HeadsUpDisplay, ScreenshotInFeverTierTwo) {
   ASSERT_TRUE(png);
   EXPECT_EQ(png->Width(), 1280);
   EXPECT_EQ(TextOf("Score"), "1250");
+}
+
+// The challenge's line takes the place of the score, which these games hide, clear of the
+// progress bar that a mini-game shows.
+TEST(HeadsUpDisplayText, TheChallengeLineSitsClearOfTheProgressBar) {
+  for (const GameType type : {GameType::MiniGame, GameType::Normal}) {
+    yolkrise::GameFlowManager::SetGameType(type);
+    yolkrise::testing::ScreenWorld world;
+    engine::GameObject& root = world.Load("Prefabs/Screens/Gameplay");
+    world.Step();
+    if (type == GameType::Normal) {
+      EXPECT_FALSE(yolkrise::testing::ScreenWorld::Shown(root, "Challenge"));
+      continue;
+    }
+    ASSERT_TRUE(yolkrise::testing::ScreenWorld::Shown(root, "Challenge"));
+    ASSERT_TRUE(yolkrise::testing::ScreenWorld::Shown(root, "LevelRow/Bar"));
+    const engine::Rect text = yolkrise::testing::ScreenWorld::Find(root, "Challenge")->GetComponent<engine::ui::RectTransform>()->ScreenRect();
+    const engine::Rect row = yolkrise::testing::ScreenWorld::Find(root, "LevelRow")->GetComponent<engine::ui::RectTransform>()->ScreenRect();
+    EXPECT_GE(text.y, row.y + row.height) << "above the bar's row";
+    ASSERT_TRUE(world.SaveScreenshot(std::filesystem::temp_directory_path() / "yolkrise_hud_mini_game.png"));
+  }
+  yolkrise::GameFlowManager::SetGameType(GameType::Normal);
+}
+
+// The coin counter takes presses only where something listens to them and the player is
+// past the first level of a classic game.
+TEST(HeadsUpDisplayCoins, TheCoinCounterRefusesPressesOnTheFirstLevelInChallengesAndWithoutListeners) {
+  const struct {
+    GameType type;
+    bool listened;
+  } cases[] = {
+      {GameType::Normal, true},  // a new player's first level
+      {GameType::MiniGame, true},
+      {GameType::DailyChallenge, true},
+      {GameType::LiveEventChallenge, true},
+      {GameType::Normal, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type) * 10 + (c.listened ? 1 : 0));
+    yolkrise::GameFlowManager::SetGameType(c.type);
+    yolkrise::testing::ScreenWorld world;
+    engine::GameObject& root = world.Load("Prefabs/Screens/Gameplay", false);
+    auto* button = yolkrise::testing::ScreenWorld::Find(root, "Coins")->GetComponent<engine::ui::Button>();
+    ASSERT_NE(button, nullptr);
+    if (c.listened) button->OnClick().AddListener([] {});
+    root.SetActive(true);
+    world.Step();
+    EXPECT_FALSE(button->Interactable());
+  }
+  yolkrise::GameFlowManager::SetGameType(GameType::Normal);
+}
+
+TEST(HeadsUpDisplayCoins, PastTheFirstLevelAListenedCoinCounterTakesPresses) {
+  yolkrise::testing::GameSession game([] { yolkrise::LevelProgressionService::SetCurrentClassicLevel(3); });
+  ASSERT_TRUE(game.StepUntilScene("GameScene", 10.0));
+  auto* hud = game.World().FindObjectOfType<GameplayUIController>(true);
+  ASSERT_NE(hud, nullptr);
+  const engine::Transform* coins = hud->GetGameObject().GetTransform().Find("Coins");
+  ASSERT_NE(coins, nullptr);
+  auto* button = coins->GetGameObject().GetComponent<engine::ui::Button>();
+  button->OnClick().AddListener([] {});
+  yolkrise::GameFlowManager::HandleStartButtonPressed(true);
+  game.StepSeconds(0.5);
+  ASSERT_TRUE(hud->GetGameObject().ActiveInHierarchy());
+  EXPECT_TRUE(button->Interactable());
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/facades/coin_utility.hpp"
 #include "core/facades/cooldown_timer.hpp"
+#include "ui/popups/customer_support_launcher.hpp"
 #include "core/facades/interior_utility.hpp"
 #include "core/facades/popup_service.hpp"
 #include "core/persistence/save_file_accessor.hpp"
@@ -134,6 +136,23 @@ TEST_F(TitleInTheGame, TheQuickSwitchesFlipWhatTheSaveHolds) {
   EXPECT_FALSE(SaveFileAccessor::SettingsData()->VibrationEnabled);
   EXPECT_EQ(LookOf("Main/Switches/Vibration"), "Sprites/Switches/vibration_off.png");
   EXPECT_TRUE(SaveFileAccessor::SettingsData()->SFXEnabled);  // untouched
+}
+
+TEST_F(TitleInTheGame, TheProfileAboutAndSupportButtonsOpenTheirPopupsAndTheSupportContact) {
+  for (const auto& [button, popup] : {std::pair{"Main/Buttons/NameChange", "NameChange"}, std::pair{"Main/Buttons/AboutUs", "AboutUs"}}) {
+    SCOPED_TRACE(button);
+    ASSERT_TRUE(Shown(button));
+    Tap(Element(button));
+    game.StepSeconds(0.3);
+    engine::GameObject* shown = game.World().FindGameObject(std::string(popup) + "(Clone)");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->ActiveInHierarchy());
+    yolkrise::PopupService::HidePopupWithName(popup, true);
+    game.Step();
+  }
+  yolkrise::CustomerSupportLauncher::Reset();
+  Tap(Element("Main/Buttons/EMail"));
+  EXPECT_EQ(yolkrise::CustomerSupportLauncher::Opened().size(), 1u);
 }
 
 TEST_F(TitleInTheGame, TheSettingsPopupShownAgainFromTheTitleShowsTheQuickSwitchesChangesAtOnce) {

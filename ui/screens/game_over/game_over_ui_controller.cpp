@@ -1,6 +1,7 @@
 #include "ui/screens/game_over/game_over_ui_controller.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "core/facades/ads_manager.hpp"
@@ -10,6 +11,8 @@
 #include "core/logging/log_utility.hpp"
 #include "core/persistence/save_file_accessor.hpp"
 #include "core/save/settings_data.hpp"
+#include "core/skins/skin_unlock_rule.hpp"
+#include "core/skins/skin_unlock_rule_service.hpp"
 #include "engine/loop/world.hpp"
 #include "engine/ui/graphic.hpp"
 #include "gameplay/facades/live_event_service.hpp"
@@ -26,6 +29,16 @@
 namespace yolkrise {
 
 namespace {
+
+// The rule with the ID as the screen shows it; none when there is no such rule.
+std::optional<SkinRuleState> FindRule(const std::string& ruleId) {
+  const SkinUnlockRuleHandle rule = SkinUnlockRuleService::FindRuleWithID(ruleId);
+  if (!rule) return std::nullopt;
+  SkinRuleState state{rule->IsUnlocked(), {}};
+  for (const auto& reward : rule->Rewards())
+    if (reward) state.RewardSkinKeys.push_back(reward->SkinKey());
+  return state;
+}
 
 using vantrel::ads::AdsManager;
 
@@ -140,7 +153,7 @@ void GameOverUIController::SetupDailyChallengeCage() {
         std::to_string(SaveFileAccessor::NumberOfKeysCollected()) + "/" + std::to_string(SaveFileAccessor::NumberOfKeysRequired()));
   for (std::size_t i = 1; i < m_cagedItems.size(); ++i)
     if (CagedLockedSkinItemController* item = m_cagedItems[i].Get()) item->GetGameObject().SetActive(false);
-  const std::optional<SkinRuleState> rule = SkinProgressionService::FindRule(SaveFileAccessor::CurrentDailyChallengeSkinID());
+  const std::optional<SkinRuleState> rule = FindRule(SaveFileAccessor::CurrentDailyChallengeSkinID());
   if (!rule) {
     vantrel::runtime::LogUtility::Warning(kSkinNotFoundLine);
     return;

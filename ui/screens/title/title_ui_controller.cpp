@@ -1,6 +1,7 @@
 #include "ui/screens/title/title_ui_controller.hpp"
 
 #include "core/facades/cooldown_timer.hpp"
+#include "ui/popups/customer_support_launcher.hpp"
 #include "core/facades/iap_country_utility.hpp"
 #include "core/facades/interior_utility.hpp"
 #include "core/facades/popup_service.hpp"
@@ -20,6 +21,8 @@
 #include "gameplay/levels/level_progression_service.hpp"
 #include "gameplay/mini_games/minigame_tutorial_helper.hpp"
 #include "gameplay/tutorial/basics_tutorial_manager.hpp"
+#include "ui/popups/about_us_popup_controller.hpp"
+#include "ui/popups/name_change_popup_utility.hpp"
 #include "ui/popups/settings_popup_controller.hpp"
 #include "ui/screens/screen_elements.hpp"
 #include "ui/screens/screen_tuning.hpp"
@@ -78,6 +81,9 @@ void TitleUIController::BindButtons() {
   OnClick(m_skinButton, [this] { HandlePlayerSkinButtonTapped(); });
   OnClick(m_leaderboardButton, [this] { HandleLeaderboardButtonTapped(); });
   OnClick(m_moreGamesButton, [this] { HandleMoreGamesButtonTapped(); });
+  OnClick(m_emailButton, [this] { HandleEMailButtonTapped(); });
+  OnClick(m_aboutUsButton, [this] { HandleAboutUsButtonTapped(); });
+  OnClick(m_nameChangeButton, [this] { HandleNameChangeButtonTapped(); });
   OnClick(m_dailyChallengeButton, [this] { HandleDailyChallengeButtonTapped(); });
   OnClick(m_communityButton, [this] { HandleCommunityButtonTapped(); });
   OnClick(m_decorateButton, [this] { HandleDecorateButtonTapped(); });
@@ -354,6 +360,10 @@ void TitleUIController::HandleSFXButtonTapped() { FlipSound(m_sfx, m_sfxImage, m
 void TitleUIController::HandleVibrationButtonTapped() {
   FlipSound(m_vibration, m_vibrationImage, m_vibrationOn, m_vibrationOff, &SettingsToggleUtility::ToggleVibration);
 }
+
+void TitleUIController::HandleEMailButtonTapped() { CustomerSupportLauncher::ShowEmail(); }
+void TitleUIController::HandleAboutUsButtonTapped() { PopupService::ShowPopupWithName(AboutUsPopupController::kPopupName); }
+void TitleUIController::HandleNameChangeButtonTapped() { NameChangePopupUtility::ShowNameChangePopup(); }
 
 void TitleUIController::HandleMoreGamesButtonTapped() {
   // The link comes from the remote configuration: the opener takes https addresses only.

@@ -69,6 +69,9 @@ class TitleUIController final : public TitleScreenView, public IMainControlScree
   void HandleMusicButtonTapped();
   void HandleSFXButtonTapped();
   void HandleVibrationButtonTapped();
+  void HandleEMailButtonTapped();
+  void HandleAboutUsButtonTapped();
+  void HandleNameChangeButtonTapped();
   void HandleMoreGamesButtonTapped();
   void HandlePlayerSkinButtonTapped();
   void HandleLeaderboardButtonTapped();
@@ -108,6 +111,9 @@ class TitleUIController final : public TitleScreenView, public IMainControlScree
     v("_SkinButton", c.m_skinButton);
     v("_LeaderboardButton", c.m_leaderboardButton);
     v("_MoreGamesButton", c.m_moreGamesButton);
+    v("_EMailButton", c.m_emailButton);
+    v("_AboutUsButton", c.m_aboutUsButton);
+    v("_NameChangeButton", c.m_nameChangeButton);
     v("_TapToStartText", c.m_tapToStartText);
     v("_TapToStartButton", c.m_tapToStartButton);
     v("_PlayLevelButton", c.m_playLevelButton);
@@ -232,6 +238,7 @@ class TitleUIController final : public TitleScreenView, public IMainControlScree
   engine::Sprite m_musicOn, m_musicOff, m_sfxOn, m_sfxOff, m_vibrationOn, m_vibrationOff;
   engine::Ref<engine::GameObject> m_removeAdsButton, m_communityButton, m_decorateButton, m_decorateNotificationIcon,
       m_newSkinNotificationIcon, m_skinButton, m_leaderboardButton, m_moreGamesButton;
+  engine::Ref<engine::GameObject> m_emailButton, m_aboutUsButton, m_nameChangeButton;
   engine::Ref<BaseTextComponent> m_tapToStartText;
   engine::Ref<engine::GameObject> m_tapToStartButton, m_playLevelButton;
   engine::Ref<BaseTextComponent> m_playLevelButtonText, m_levelText;

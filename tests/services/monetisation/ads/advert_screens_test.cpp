@@ -25,7 +25,7 @@
 #include "services/monetisation/ads/vantads_feature.hpp"
 #include "tests/services/monetisation/ads/policy_recorders.hpp"
 #include "tests/support/png_image.hpp"
-#include "tests/support/temp_dir.hpp"
+#include "tests/support/headless_game.hpp"
 
 namespace {
 
@@ -36,53 +36,12 @@ using yolkrise::GameStateUtility;
 
 std::filesystem::path Picture(const char* name) { return std::filesystem::temp_directory_path() / name; }
 
-class HeadlessGame {
+// The game with the steps of an advert's tests.
+class HeadlessGame : public yolkrise::testing::HeadlessGame {
  public:
-  /// `windowed`: in a window when one can be opened, where the player closes the advert.
-  explicit HeadlessGame(bool windowed = false) {
-    yolkrise::app::LaunchOptions options;
-    options.headless = !windowed;
-    options.dataDir = m_data.Path();
-    options.seed = 1;
-    m_session = std::make_unique<yolkrise::app::GameSession>(options, false);
-  }
-  ~HeadlessGame() {
-    m_session.reset();
-    vantrel::runtime::LogUtility::SetLogEnabled(true);
-    vantrel::threading::GlobalDispatcher::Reset();
-    engine::Paths::Reset();
-  }
+  using yolkrise::testing::HeadlessGame::HeadlessGame;
 
-  engine::World& World() { return m_session->World(); }
-  bool HasWindow() const { return m_session->Events() != nullptr; }
-  bool StepUntil(const std::function<bool()>& done, double seconds) {
-    for (double t = 0.0; t < seconds; t += kFrame) {
-      if (done()) return true;
-      World().Step(kFrame);
-    }
-    return done();
-  }
-  void StepSeconds(double seconds) {
-    StepUntil([] { return false; }, seconds);
-  }
   vantrel::ads::VantadsFeature* Ads() { return yolkrise::GameContext::FindFeature<vantrel::ads::VantadsFeature>().get(); }
-  /// Saves the frame as the application's --screenshot does. Frames are drawn from the first
-  /// picture on: drawing every frame is what takes a headless run its time.
-  bool Screenshot(const std::filesystem::path& file) {
-    auto* render = World().GetSystem<engine::RenderSystem>();
-    if (!render) render = &World().AddSystem<engine::RenderSystem>(engine::HeadlessBackend::Create(1280, 720));
-    return render->SaveScreenshot(file);
-  }
-  /// The title of the game scene with a rewarded video loaded and the banner up.
-  bool ReachTitleWithAdverts() {
-    return StepUntil(
-        [this] {
-          const engine::SceneInfo* scene = World().FindScene(World().ActiveScene());
-          return scene && scene->name == "GameScene" && Ads() && Ads()->IsRewardedVideoAdAvailable() &&
-                 Ads()->IsBannerAdActive();
-        },
-        30.0);
-  }
   /// A run that ends in a death and the game over.
   bool DieInARun() {
     GameFlowManager::HandleStartButtonPressed(true);
@@ -117,11 +76,8 @@ class HeadlessGame {
   }
 
  private:
-  static constexpr double kFrame = 1.0 / 60.0;
   // Shorter than a real advert's, so the drawn frames are few.
   static constexpr double kCountdownSeconds = 2.0;
-  yolkrise::testing::TempDir m_data;
-  std::unique_ptr<yolkrise::app::GameSession> m_session;
 };
 
 int CountNear(const yolkrise::testing::PngImage& image, yolkrise::testing::Rgba colour, int x0, int y0, int x1, int y1) {

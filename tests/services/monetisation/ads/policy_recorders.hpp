@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/facades/sound_service.hpp"
 #include "tests/support/recorded_analytics.hpp"
 

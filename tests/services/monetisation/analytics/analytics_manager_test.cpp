@@ -5,9 +5,11 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "core/config/shared_app_config.hpp"
 #include "core/facades/location_service.hpp"
-#include "core/facades/native_feature_toggle.hpp"
+#include "services/monetisation/analytics/native_feature_toggle.hpp"
 #include "core/features/app_config_updated_event.hpp"
 #include "core/observing/observer_hub.hpp"
 #include "core/settings/settings_store_utility.hpp"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/persistence/saved_record_reader.hpp"
 #include "core/settings/prefs_wrapper.hpp"
 #include "core/version/app_version_changed_message.hpp"
 #include "engine/io/file_io.hpp"

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "core/facades/days_of_playing_manager.hpp"
+#include "core/persistence/saved_record_reader.hpp"
 #include "core/settings/prefs_wrapper.hpp"
 #include "economy/timed/daily_feature_reset_component.hpp"
 #include "economy/timed/daily_feature_reset_identity_component.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "gameplay/facades/analytics_game_data_service.hpp"
 #include "services/monetisation/analytics/analytics_game_data_adapter.hpp"
 #include "services/monetisation/analytics/analytics_game_played_today.hpp"

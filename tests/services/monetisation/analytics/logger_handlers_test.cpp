@@ -10,11 +10,14 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/config/app_config_holder.hpp"
 #include "core/config/shared_app_config.hpp"
 #include "core/facades/games_completed_milestone_utility.hpp"
-#include "core/facades/local_notification_service.hpp"
+#include "economy/timed/local_notification_service.hpp"
 #include "core/facades/log_manager.hpp"
+#include "core/facades/popup_service.hpp"
 #include "core/features/app_config_updated_event.hpp"
 #include "core/observing/observer_hub.hpp"
 #include "engine/analytics/analytics_event_recorder.hpp"
@@ -158,6 +161,35 @@ TEST_F(LoggerHandlersTest, ACrossPromotionLeavesOutABlankSourceAndTellsTheMakers
   EXPECT_FALSE(events[0]["data"].contains("sub_type"));
   EXPECT_EQ(events[4]["data"]["sub_type"], "5");
   EXPECT_EQ(events[4]["data"]["game"], "Other Game");
+}
+
+// A show by name is reported before it is tried: with no popup manager nothing shows, and the
+// popups the analytics count are reported all the same.
+TEST_F(LoggerHandlersTest, APopupShownByNameIsReportedOnlyWhenItIsOneTheAnalyticsCount) {
+  struct Case {
+    const char* popup;
+    const char* reportedAs;  // none: not reported
+  };
+  const Case cases[] = {
+      {"SecretSkin", "secret_skin_popup"},    {"AboutUs", "about_popup"},
+      {"RateMe", "rate_popup"},               {"LiveEventFreeGame", "live_event_free_event"},
+      {"SlotMachine", "slot_machine"},        {"LimitedRVSkin", "limited_rv_skin_popup"},
+      {"Settings", nullptr},                  {"rateme", nullptr},
+  };
+  for (const Case& c : cases) {
+    const RecordedAnalytics mark;
+    yolkrise::PopupService::ShowPopupWithName(c.popup);
+    const auto events = mark.Events("UI_Popup");
+    if (!c.reportedAs) {
+      EXPECT_TRUE(events.empty()) << c.popup;
+      continue;
+    }
+    ASSERT_FALSE(events.empty()) << c.popup;
+    for (const Json& event : events) {
+      EXPECT_EQ(event["data"]["type"], c.reportedAs) << c.popup;
+      EXPECT_EQ(event["data"]["player_choice"], "popup_show") << c.popup;
+    }
+  }
 }
 
 class LapsedUserIntent final : public yolkrise::ILastNotificationIntent {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/config/shared_app_config.hpp"
 #include "core/facades/in_app_product_definition.hpp"
 #include "core/facades/location_service.hpp"

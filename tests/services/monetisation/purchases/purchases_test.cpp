@@ -13,6 +13,7 @@
 #include "core/facades/skin_progression_service.hpp"
 #include "core/persistence/save_file_accessor.hpp"
 #include "core/skins/skin_unlock_rule_service.hpp"
+#include "core/skins/skin_unlock_rule_type.hpp"
 #include "core/startup/game_context.hpp"
 #include "engine/ui/native_dialog.hpp"
 #include "engine/platform/paths.hpp"

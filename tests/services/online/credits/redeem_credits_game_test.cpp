@@ -11,11 +11,12 @@
 #include <string>
 
 #include "core/facades/coin_utility.hpp"
-#include "core/persistence/persistence_service.hpp"
+#include "core/persistence/saved_record_reader.hpp"
 #include "core/save/save_file.hpp"
 #include "engine/io/file_io.hpp"
 #include "engine/render/headless_backend.hpp"
 #include "engine/render/render_system.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "engine/ui/native_dialog.hpp"
 #include "gameplay/levels/current_level_utility.hpp"
 #include "services/online/credits/redeem_credits_manager.hpp"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/facades/app_info.hpp"
+#include "core/device/device_unique_identifier.hpp"
 #include "engine/log/log.hpp"
 #include "engine/loop/world.hpp"
 #include "engine/net/web_request_system.hpp"
@@ -65,7 +65,7 @@ TEST_F(CreditsRequest, AsksOnceStartedAndAtEveryReturnFromTheBackground) {
   EXPECT_TRUE(manager->IsReady());
   Frame();
   EXPECT_EQ(requests, 1);
-  EXPECT_EQ(form, std::string(RedeemCreditsManager::kApplicationName) + "|" + vantrel::AppInfo::DeviceUniqueIdentifier());
+  EXPECT_EQ(form, std::string(RedeemCreditsManager::kApplicationName) + "|" + vantrel::device::DeviceUniqueIdentifier::Get());
   EXPECT_EQ(received, std::vector<std::size_t>{2});
 
   world.SendApplicationPause(true);

@@ -1,0 +1,250 @@
+// The game's screens as a player meets them, drawn headless at two window sizes in both
+// languages: every picture is kept in the system's temporary folder to be looked at, and
+// the layout is checked over them: each text inside its box, nothing under the banner.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/facades/popup_service.hpp"
+#include "engine/loop/world.hpp"
+#include "engine/platform/screen.hpp"
+#include "engine/render/font_cache.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/text.hpp"
+#include "economy/store/player_skin_store_list_ui_controller.hpp"
+#include "economy/store/player_skin_store_ui_controller.hpp"
+#include "core/startup/game_context.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/headless_backend.hpp"
+#include "engine/render/render_system.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/toggle.hpp"
+#include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/game_mode_launcher.hpp"
+#include "gameplay/flow/i_game_scene.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
+#include "gameplay/player/player_controller.hpp"
+#include "services/monetisation/ads/vantads_feature.hpp"
+#include "tests/support/headless_game.hpp"
+#include "ui/localisation/localiser.hpp"
+
+namespace {
+
+using engine::Rect;
+using yolkrise::GameFlowManager;
+using yolkrise::GameState;
+using yolkrise::GameStateUtility;
+
+bool Overlaps(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+bool Inside(const Rect& inner, const Rect& outer, float slack) {
+  return inner.x >= outer.x - slack && inner.y >= outer.y - slack && inner.x + inner.width <= outer.x + outer.width + slack &&
+         inner.y + inner.height <= outer.y + outer.height + slack;
+}
+
+class Game : public yolkrise::testing::HeadlessGame {
+ public:
+  Game(int width, int height) { DrawAt(width, height); }
+
+  /// As a player drags the window to another size.
+  bool Resize(int width, int height) {
+    auto* backend = dynamic_cast<engine::HeadlessBackend*>(&World().GetSystem<engine::RenderSystem>()->Backend());
+    if (!backend || !backend->Resize(width, height)) return false;
+    StepSeconds(0.2);
+    return engine::Screen::Width() == width && engine::Screen::Height() == height;
+  }
+
+  /// Saves the frame, then checks every text and control of the game's canvases on it.
+  void Check(const std::string& screen) {
+    SCOPED_TRACE(screen);
+    const std::string name = "yolkrise_screen_" + screen + "_" + yolkrise::Localiser::CurrentLanguage() + "_" +
+                             std::to_string(engine::Screen::Width()) + "x" + std::to_string(engine::Screen::Height()) + ".png";
+    ASSERT_TRUE(Screenshot(std::filesystem::temp_directory_path() / name));
+    const float strip = static_cast<float>(engine::Screen::Height()) * engine::Screen::ReservedBottom();
+    EXPECT_GT(strip, 0.0f) << "the banner shows";
+    const Rect screenRect{0.0f, 0.0f, static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())};
+    const Rect banner{0.0f, 0.0f, screenRect.width, strip};
+    int texts = 0;
+    for (const engine::ui::Canvas* canvas : engine::ui::Canvas::RootCanvasesInDrawingOrder()) {
+      if (canvas->CoversReservedStrip()) continue;
+      std::vector<engine::ui::UiElement> elements;
+      canvas->CollectElements(elements);
+      for (const engine::ui::UiElement& e : elements) {
+        if (e.alpha <= 0.01f || e.graphic->GetColor().a <= 0.01f) continue;
+        const auto* rect = e.graphic->GetRectTransform();
+        if (!rect) continue;
+        const Rect box = rect->ScreenRect();
+        if (!Overlaps(box, screenRect) || (e.clip && !Overlaps(box, *e.clip))) continue;  // parked off screen
+        const std::string path = PathOf(e.graphic->GetGameObject());
+        if (const auto* text = dynamic_cast<const engine::ui::Text*>(e.graphic)) {
+          if (text->GetText().empty()) continue;
+          ++texts;
+          const Rect drawn = text->DrawnRect(m_fonts);
+          EXPECT_TRUE(Inside(drawn, box, 2.0f)) << path << " \"" << text->GetText() << "\" spills out of its box";
+          EXPECT_FALSE(Overlaps(drawn, banner)) << path << " is under the banner";
+          EXPECT_TRUE(Inside(drawn, screenRect, 1.0f)) << path << " \"" << text->GetText() << "\" is cut by the screen's edge";
+        } else if (e.graphic->RaycastTarget() && e.blocksRaycasts && box.width < screenRect.width) {
+          EXPECT_FALSE(Overlaps(box, banner)) << path << " is a control under the banner";
+          EXPECT_TRUE(Inside(box, screenRect, 1.0f)) << path << " is a control cut by the screen's edge";
+        }
+      }
+    }
+    EXPECT_GT(texts, 0);
+  }
+
+ private:
+  static std::string PathOf(const engine::GameObject& object) {
+    std::string path = object.Name();
+    for (const engine::Transform* t = object.GetTransform().Parent(); t; t = t->Parent())
+      path = t->GetGameObject().Name() + "/" + path;
+    return path;
+  }
+
+  engine::FontCache m_fonts;
+};
+
+// As the language popup switches it.
+// Where the bird's picture is on the screen.
+Rect BirdOnScreen() {
+  const engine::Bounds bounds = GameFlowManager::Player()->GetGameObject().GetComponentInChildren<engine::SpriteRenderer>()->GetBounds();
+  const engine::Camera* camera = engine::Camera::Main();
+  const engine::Vec3 low = camera->WorldToScreenPoint(bounds.Min()), high = camera->WorldToScreenPoint(bounds.Max());
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+void InLanguage(const char* code) {
+  yolkrise::Localiser::AddCurrentlyAvailableLanguages();
+  yolkrise::Localiser::SetCurrentLanguage(code);
+  ASSERT_EQ(yolkrise::Localiser::CurrentLanguage(), code);
+}
+
+class ScreenLayout : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(ScreenLayout, EveryScreenKeepsItsTextsInTheirBoxesAndTheBannerStripFree) {
+  const auto [width, height] = GetParam();
+  Game game(width, height);
+  ASSERT_TRUE(game.ReachTitleWithAdverts());
+  for (const char* language : {"en", "pt-br"}) {
+    SCOPED_TRACE(language);
+    InLanguage(language);
+    game.StepSeconds(0.5);
+    game.Check("title");
+    for (const char* popup : {"Settings", "SlotMachine", "DailyLoginBonus"}) {
+      yolkrise::PopupService::ShowPopupWithName(popup);
+      game.StepSeconds(1.0);
+      game.Check(popup);
+      yolkrise::PopupService::HidePopupWithName(popup, true);
+      game.StepSeconds(0.5);
+    }
+  }
+  // The store, on its grid and with another skin selected.
+  yolkrise::GameModeLauncher::HandleSkinButtonPressed();
+  game.StepSeconds(0.6);
+  for (const char* language : {"en", "pt-br"}) {
+    SCOPED_TRACE(language);
+    InLanguage(language);
+    game.StepSeconds(0.3);
+    game.Check("store");
+  }
+  auto* list = game.World().FindObjectOfType<yolkrise::PlayerSkinStoreListUIController>();
+  ASSERT_NE(list, nullptr);
+  const auto toggles = list->GetGameObject().GetComponentsInChildren<engine::ui::Toggle>();
+  ASSERT_GT(toggles.size(), 3u);
+  toggles[3]->SetIsOn(true);
+  game.StepSeconds(0.6);
+  for (const char* language : {"en", "pt-br"}) {
+    SCOPED_TRACE(language);
+    InLanguage(language);
+    game.StepSeconds(0.3);
+    game.Check("store_selected");
+  }
+  auto* store = dynamic_cast<yolkrise::PlayerSkinStoreUIController*>(GameFlowManager::GameScene()->PlayerSkinUIController());
+  ASSERT_NE(store, nullptr);
+  const engine::Transform* close = store->GetGameObject().GetTransform().Find("Header/CloseButton");
+  ASSERT_NE(close, nullptr);
+  close->GetGameObject().GetComponent<engine::ui::Button>()->OnClick().Invoke();
+  game.StepSeconds(0.6);
+
+  InLanguage("en");
+  GameFlowManager::HandleStartButtonPressed(true);
+  game.StepSeconds(1.0);
+  // The zone's banner shows above the bird, not over it.
+  engine::GameObject* intro = game.World().FindGameObject("LevelIntro");
+  ASSERT_NE(intro, nullptr);
+  ASSERT_GT(intro->GetComponent<engine::ui::CanvasGroup>()->Alpha(), 0.5f);
+  EXPECT_FALSE(Overlaps(intro->GetComponent<engine::ui::RectTransform>()->ScreenRect(), BirdOnScreen()));
+  game.Check("level_intro");
+  game.StepSeconds(2.0);  // past the zone banner
+  ASSERT_EQ(GameStateUtility::State, GameState::InGame);
+  game.Check("hud");
+  InLanguage("pt-br");
+  game.StepSeconds(0.2);
+  game.Check("hud");
+  InLanguage("en");
+  GameFlowManager::Player()->HandlePlayerDeath();
+  game.StepSeconds(2.5);
+  ASSERT_EQ(GameStateUtility::State, GameState::Death);
+  game.Check("game_over");
+  InLanguage("pt-br");
+  game.StepSeconds(0.5);
+  game.Check("game_over");
+}
+
+TEST_P(ScreenLayout, TheLevelEndAndTheReturningTitleKeepTheirTextsInTheirBoxesAndTheBannerStripFree) {
+  const auto [width, height] = GetParam();
+  Game game(width, height);
+  ASSERT_TRUE(game.ReachTitleWithAdverts());
+  GameFlowManager::HandleStartButtonPressed(true);
+  game.StepSeconds(1.0);
+  ASSERT_EQ(GameStateUtility::State, GameState::InGame);
+  GameFlowManager::HandlePlayerCrossedLevelEnd();
+  game.StepSeconds(4.0);  // the landing, then the screen and its coins
+  for (const char* language : {"en", "pt-br"}) {
+    SCOPED_TRACE(language);
+    InLanguage(language);
+    game.StepSeconds(0.3);
+    game.Check("level_end");
+  }
+  GameFlowManager::HandleNextLevelButtonPressed();
+  // The title again, once the interstitial between the levels has played.
+  auto showingAdvert = [] {
+    return yolkrise::GameContext::FindFeature<vantrel::ads::VantadsFeature>()->SdkInitializer().Sdk().IsShowingAdvert();
+  };
+  ASSERT_TRUE(game.StepUntil(showingAdvert, 10.0));
+  ASSERT_TRUE(game.StepUntil([&] { return GameStateUtility::State == GameState::Idle && !showingAdvert(); }, 20.0));
+  game.StepSeconds(1.0);
+  for (const char* language : {"en", "pt-br"}) {
+    SCOPED_TRACE(language);
+    InLanguage(language);
+    game.StepSeconds(0.3);
+    game.Check("title_returning");
+  }
+}
+
+// One session whose window goes from the phone's size to a smaller, squarer one and back:
+// every screen is laid out again each time, nothing kept from the size before.
+TEST(ScreenLayoutResized, TheTitleAndItsSettingsFollowTheWindowToAnotherSizeAndBack) {
+  Game game(1280, 720);
+  ASSERT_TRUE(game.ReachTitleWithAdverts());
+  for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 720}, std::pair{800, 600}}) {
+    SCOPED_TRACE(width);
+    ASSERT_TRUE(game.Resize(width, height));
+    game.Check("resized_title");
+    yolkrise::PopupService::ShowPopupWithName("Settings");
+    game.StepSeconds(1.0);
+    game.Check("resized_settings");
+    yolkrise::PopupService::HidePopupWithName("Settings", true);
+    game.StepSeconds(0.5);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ScreenLayout, ::testing::Values(std::pair{1280, 720}, std::pair{800, 600}),
+                         [](const auto& info) { return std::to_string(info.param.first) + "x" + std::to_string(info.param.second); });
+
+}  // namespace
