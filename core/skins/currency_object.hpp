@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "engine/serialization/json_fwd.hpp"
 
 namespace vantrel::runtime {
 
@@ -16,3 +20,16 @@ void Fields(V& v, CurrencyObject& c) {
 }
 
 }  // namespace vantrel::runtime
+
+namespace engine::serialization {
+
+/// A currency named by its asset, `{"asset": "Store/Coins"}`: every price naming that asset
+/// shares the one loaded object, which is what a look-up by the currency itself compares.
+template <>
+struct JsonValue<std::shared_ptr<const vantrel::runtime::CurrencyObject>> {
+  static bool Read(const Json& j, std::shared_ptr<const vantrel::runtime::CurrencyObject>& v, const std::string& path,
+                   std::vector<std::string>& errors);
+  static Json Write(const std::shared_ptr<const vantrel::runtime::CurrencyObject>& v);
+};
+
+}  // namespace engine::serialization

@@ -17,6 +17,12 @@ struct SkinCostInfo {
   std::int32_t Cost = 0;
 };
 
+template <class V>
+void Fields(V& v, SkinCostInfo& c) {
+  v("Currency", c.Currency);
+  v("Cost", c.Cost);
+}
+
 /// A skin of the maker's generic store model: the object template that displays it and its
 /// prices, at most one per currency that counts (the first one found).
 struct SkinInfoObject {
@@ -31,6 +37,7 @@ struct SkinInfoObject {
 
 template <class V>
 void Fields(V& v, SkinInfoObject& s) {
+  v("Costs", s.Costs);
   v("TemplateAsset", s.TemplateAsset);
 }
 

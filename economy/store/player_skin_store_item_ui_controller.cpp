@@ -6,6 +6,7 @@
 #include "core/facades/popup_service.hpp"
 #include "core/facades/skin_progression_service.hpp"
 #include "core/utility/tween_animation_utility.hpp"
+#include "core/skins/skin_store_prices.hpp"
 #include "economy/store/equipped_skin_helper.hpp"
 #include "economy/store/preview_countdown.hpp"
 #include "economy/store/skin_store_texts.hpp"
@@ -68,7 +69,7 @@ void PlayerSkinStoreItemUIController::SetSelected(bool equipped) {
   const bool priced = m_storeItem && m_storeItem->IsPlayerSkinPurchaseable() && !m_storeItem->IsUnlocked();
   if (BaseTextComponent* price = m_priceText.Get()) {
     price->GetGameObject().SetActive(priced);
-    if (priced) price->SetLocalisedTextFormat(SkinStoreTexts::kBuy, {std::int64_t{m_storeItem->PlayerSkinStoreCost()}});
+    if (priced) price->SetLocalisedTextFormat(SkinStoreTexts::kBuy, {std::int64_t{SkinStorePrice(*m_storeItem)}});
   }
   Show(m_notificationIcon, !equipped && m_isNew);
 }

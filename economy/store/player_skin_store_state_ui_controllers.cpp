@@ -4,6 +4,7 @@
 #include "core/facades/skin_progression_service.hpp"
 #include "core/persistence/save_file_accessor.hpp"
 #include "core/utility/enum_description_utility.hpp"
+#include "core/skins/skin_store_prices.hpp"
 #include "economy/store/skin_store_texts.hpp"
 #include "engine/object/game_object.hpp"
 
@@ -52,7 +53,7 @@ void UnlockPlayerSkinStoreStateUIController::OnItemSelected(const IPlayerSkinSto
   if (engine::ui::Button* buy = m_buyButton.Get()) {
     const bool purchasable = item.IsPlayerSkinPurchaseable();
     if (BaseTextComponent* price = m_priceText.Get()) {
-      if (purchasable) price->SetLocalisedTextFormat(m_buyTextTerm, {std::int64_t{item.PlayerSkinStoreCost()}});
+      if (purchasable) price->SetLocalisedTextFormat(m_buyTextTerm, {std::int64_t{SkinStorePrice(item)}});
       price->GetGameObject().SetActive(purchasable);
     }
     buy->GetGameObject().SetActive(purchasable);

@@ -1,5 +1,6 @@
 #include "engine/scene/resources.hpp"
 
+#include <algorithm>
 #include <system_error>
 #include <unordered_map>
 
@@ -114,6 +115,11 @@ std::shared_ptr<Prefab> Resources::Read<Prefab>(std::string_view path) {
     return nullptr;
   }
   return Prefab::Sharing(std::string(path), FileName(path), std::move(json));
+}
+
+std::string Resources::PathOf(const void* resource) {
+  const auto found = std::find_if(Cache().begin(), Cache().end(), [&](const auto& entry) { return entry.second.get() == resource; });
+  return found == Cache().end() ? std::string() : found->first.first;
 }
 
 void Resources::UnloadUnusedAssets() {

@@ -47,6 +47,8 @@ class Resources {
 
   /// Forgets every loaded resource that nothing outside the cache holds any more.
   static void UnloadUnusedAssets();
+  /// The path a loaded resource was loaded from; empty for anything not loaded here.
+  static std::string PathOf(const void* resource);
 
   /// The JSON of a resource, read from its file on every call; none, with a log line, when it
   /// is missing or not valid JSON. A file read again with the same bytes answers the tree

@@ -13,6 +13,7 @@
 #include "gameplay/eggs/egg_pool_utility.hpp"
 #include "core/skins/player_skin_store_item.hpp"
 #include "core/skins/player_skin_equipped_message.hpp"
+#include "core/skins/skin_store_prices.hpp"
 #include "gameplay/skins/gameplay_manager_component.hpp"
 
 namespace yolkrise {
@@ -41,7 +42,7 @@ void PlayerSkinFlow::EquipSkinStoreItem(const IPlayerSkinStoreItem& item) {
 }
 
 bool PlayerSkinFlow::TryPurchaseSkinWithCoins(IPlayerSkinStoreItem& item) {
-  const std::int32_t cost = item.PlayerSkinStoreCost();
+  const std::int32_t cost = SkinStorePrice(item);
   if (CoinUtility::CurrentCoinCount() < cost) return false;
   item.UnlockPlayerSkin(true, false, true);
   CoinUtility::SubtractCoins(cost);

@@ -2,11 +2,14 @@
 // store items looked up by name only, as the scene data gives them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "core/skins/skin_info_object.hpp"
 #include "core/skins/store_item_database_object.hpp"
+#include "engine/scene/resources.hpp"
 #include "engine/serialization/json_fields.hpp"
+#include "tests/support/scene_files.hpp"
 
 namespace {
 
@@ -39,6 +42,29 @@ TEST(StoreModel, APriceIsFoundByItsCurrencysNameOrByThatVeryCurrencyAndTheFirstO
     }
   }
   EXPECT_FALSE(SkinInfoObject{}.GetCost("Coins").has_value());
+}
+
+TEST(StoreModel, PricesReadFromDataShareTheCurrencyTheyNameAndKeepItThroughACopy) {
+  const yolkrise::testing::ScopedResourcesRoot root(std::filesystem::path(YOLKRISE_SOURCE_DIR) / "assets");
+  const char* text = R"({"Costs": [{"Currency": {"asset": "Store/Coins"}, "Cost": 250}], "TemplateAsset": {"address": "Skins/Duck/Bird"}})";
+  SkinInfoObject read;
+  SkinInfoObject again;
+  ASSERT_TRUE(engine::serialization::OverwriteFromJsonText(text, read).empty());
+  ASSERT_TRUE(engine::serialization::OverwriteFromJsonText(text, again).empty());
+  const auto coins = engine::Resources::Load<CurrencyObject>("Store/Coins");
+  ASSERT_NE(coins, nullptr);
+  EXPECT_EQ(coins->CurrencyName, "Coins");
+  EXPECT_EQ(again.GetCost(*read.Costs.front().Currency)->Cost, 250);  // the same loaded currency object
+
+  SkinInfoObject copy;
+  const auto errors = engine::serialization::OverwriteFromJson(engine::serialization::WriteRecord(read), copy);
+  ASSERT_TRUE(errors.empty()) << errors.front();
+  EXPECT_EQ(copy.GetCost(*coins)->Cost, 250);
+  EXPECT_EQ(copy.TemplateAsset, read.TemplateAsset);
+
+  SkinInfoObject broken;
+  EXPECT_FALSE(engine::serialization::OverwriteFromJsonText(R"({"Costs": [{"Currency": {"asset": "Store/Nothing"}, "Cost": 5}]})", broken).empty());
+  EXPECT_FALSE(broken.GetCost("Coins").has_value());
 }
 
 TEST(StoreModel, AStoreItemIsFoundByItsNameNeverByItsIdentifier) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -18,6 +19,7 @@
 #include "core/save/skin_progression_data.hpp"
 #include "core/skins/skin_unlock_rule.hpp"
 #include "core/skins/skin_unlock_rule_service.hpp"
+#include "core/skins/skin_store_prices.hpp"
 #include "economy/store/player_skin_store_ui_controller.hpp"
 #include "economy/store/skin_store_texts.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
@@ -26,8 +28,10 @@
 #include "engine/render/render_system.hpp"
 #include "engine/ui/native_dialog.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "tests/support/game_session.hpp"
 #include "tests/support/png_image.hpp"
+#include "tests/support/scene_files.hpp"
 #include "tests/support/scripted_ads.hpp"
 #include "tests/support/temp_dir.hpp"
 #include "tests/support/ui_tree.hpp"
@@ -302,6 +306,69 @@ TEST_F(SkinStoreInTheGame, TheStartingSkinIsCountedAsUnlockedAndCanBeWornAgainAf
 TEST(SkinStoreTexts, ThePreviewCountdownShowsWholeHoursPastADay) {
   const engine::text::FormatArgs args = yolkrise::SkinStoreTexts::PreviewTimerArguments(26 * 3600 + 3 * 60 + 4);
   EXPECT_EQ(args, (engine::text::FormatArgs{std::int64_t{26}, std::int64_t{3}, std::int64_t{4}}));
+}
+
+TEST_F(SkinStoreInTheGame, TheShippedStoreDataPricesEveryPurchasableSkinAsItsUnlockRuleDoes) {
+  int purchasable = 0;
+  for (const auto& rule : *SkinUnlockRuleService::Rules()) {
+    if (!rule->IsPlayerSkinPurchaseable()) continue;
+    SCOPED_TRACE(rule->PlayerSkinStoreItemKey());
+    EXPECT_EQ(yolkrise::SkinStorePrice(*rule), rule->PlayerSkinStoreCost());
+    ++purchasable;
+  }
+  EXPECT_EQ(purchasable, 5);
+  EXPECT_EQ(game.log.Count("Skin store: no price for"), 0);
+}
+
+// The shipped assets copied with the store's data changed before the game starts: the
+// penguin's price there differs from its unlock rule's, and the flamingo has none.
+class EditedSkinStoreData {
+ protected:
+  EditedSkinStoreData() {
+    namespace fs = std::filesystem;
+    fs::copy(fs::path(YOLKRISE_SOURCE_DIR) / "assets", assets.Path(), fs::copy_options::recursive);
+    const fs::path file = assets.Path() / "Store/SkinStore.json";
+    auto data = engine::serialization::Json::parse(std::ifstream(file));
+    data["Skins"]["player.penguin"]["Costs"][0]["Cost"] = 250;
+    data["Skins"].erase("player.flamingo");
+    std::ofstream(file) << data.dump(1);
+  }
+
+  yolkrise::testing::TempDir assets;
+  yolkrise::testing::ScopedResourcesRoot root{assets.Path()};
+};
+
+class SkinStoreWithEditedData : public EditedSkinStoreData, public SkinStoreInTheGame {};
+
+TEST_F(SkinStoreWithEditedData, TheStoreShowsAndChargesTheDataPriceAndFallsBackToTheRulesPriceWithOneLogLine) {
+  OpenStore();
+  const struct {
+    const char* rule;
+    const char* price;
+  } cases[] = {{"player.duck", "<sprite=0> 200"}, {"player.penguin", "<sprite=0> 250"}, {"player.flamingo", "<sprite=0> 400"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rule);
+    EXPECT_EQ(ItemOf(c.rule).GetTransform().Find("Price")->GetGameObject().GetComponent<engine::ui::Text>()->GetText(), c.price);
+    Tap(ItemOf(c.rule));
+    game.StepSeconds(0.2);
+    EXPECT_EQ(TextOf("States/Unlock/BuyButton/Label"), c.price);
+  }
+  EXPECT_EQ(game.log.Count("Skin store: no price for player.flamingo in the store data; its unlock rule's 400 is used"), 1);
+  EXPECT_EQ(game.log.Count("Skin store: no price for"), 1);
+
+  Tap(ItemOf("player.penguin"));
+  game.StepSeconds(0.2);
+  yolkrise::CoinUtility::SetCoins(249);
+  Tap(*At("States/Unlock/BuyButton"));
+  ASSERT_NE(engine::NativeDialog::Current(), nullptr);
+  EXPECT_TRUE(engine::NativeDialog::Press(0));
+  EXPECT_FALSE(SkinUnlockRuleService::FindRuleWithID("player.penguin")->IsUnlocked());
+
+  yolkrise::CoinUtility::SetCoins(260);
+  Tap(*At("States/Unlock/BuyButton"));
+  game.Step();
+  EXPECT_EQ(yolkrise::CoinUtility::CurrentCoinCount(), 10);
+  EXPECT_TRUE(SkinUnlockRuleService::FindRuleWithID("player.penguin")->IsUnlocked());
 }
 
 }  // namespace
