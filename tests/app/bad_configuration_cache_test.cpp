@@ -32,6 +32,10 @@ int RunGame(const std::vector<std::string>& args, const fs::path& log, bool limi
     if (limit) {
       const rlimit space{kAddressSpace, kAddressSpace};
       setrlimit(RLIMIT_AS, &space);
+      // The limit is on address space: glibc reserves 64 MB of it for each malloc arena, and
+      // how many arenas the game's threads make depends on how often they meet, which a busy
+      // machine changes. One arena keeps the limit about the memory the game uses.
+      setenv("MALLOC_ARENA_MAX", "1", 1);
     }
     const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(out, 1);
