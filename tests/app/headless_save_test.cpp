@@ -20,12 +20,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct GameRun {
+struct SavedGameRun {
   int exitCode;
   std::string output;
 };
 
-GameRun RunGame(const fs::path& dataDir, const fs::path& outputFile) {
+SavedGameRun RunGame(const fs::path& dataDir, const fs::path& outputFile) {
   const std::string command = std::string("'") + YOLKRISE_EXECUTABLE + "' --headless --frames 90 --data-dir '" +
                               dataDir.string() + "' > '" + outputFile.string() + "' 2>&1";
   const int status = std::system(command.c_str());
@@ -37,7 +37,7 @@ TEST(HeadlessSave, ASecondRunLoadsTheSaveTheFirstRunWrote) {
   const fs::path data = dir.Path() / "data";
   const fs::path main = data / "PersistentData" / "YOLKRISE_SAVE_FILE";
 
-  const GameRun first = RunGame(data, dir.Path() / "first.log");
+  const SavedGameRun first = RunGame(data, dir.Path() / "first.log");
   ASSERT_EQ(first.exitCode, 0) << first.output;
   EXPECT_NE(first.output.find("CREATED NEW SAVE FILE SINCE THERE IS NO SAVEFILE"), std::string::npos) << first.output;
   const auto written = engine::ReadWholeFile(main);
@@ -46,7 +46,7 @@ TEST(HeadlessSave, ASecondRunLoadsTheSaveTheFirstRunWrote) {
   EXPECT_TRUE(yolkrise::PersistenceService::DecryptString<yolkrise::SaveFile>(*written));
   EXPECT_EQ(engine::SettingsStore(data / "settings.json").GetString("SaveFileHashKey"), engine::Md5Hex(*written));
 
-  const GameRun second = RunGame(data, dir.Path() / "second.log");
+  const SavedGameRun second = RunGame(data, dir.Path() / "second.log");
   ASSERT_EQ(second.exitCode, 0) << second.output;
   EXPECT_NE(second.output.find("Initialise: Persistence"), std::string::npos) << second.output;
   EXPECT_EQ(second.output.find("CREATED NEW SAVE FILE"), std::string::npos) << second.output;

@@ -13,7 +13,7 @@ namespace {
 using namespace engine;
 using Transition = AnimatorController::Transition;
 
-constexpr double kFrame = 1.0 / 60.0;
+constexpr double kAnimatorFrame = 1.0 / 60.0;
 
 // The bird's state machine: five parameters, a flip on start that plays once, and
 // switches for death, perfect landing, tight space and victory.
@@ -48,7 +48,7 @@ class AnimatorTest : public ::testing::Test {
     animator = &bird.AddComponent<Animator>(BirdController(frames));
   }
   void Frames(int n) {
-    for (int i = 0; i < n; ++i) world.Step(kFrame);
+    for (int i = 0; i < n; ++i) world.Step(kAnimatorFrame);
   }
 
   SpriteCache cache{"/nonexistent"};

@@ -7,7 +7,7 @@ namespace {
 
 using engine::TrailRenderer;
 
-constexpr double kFrame = 1.0 / 64;
+constexpr double kTrailFrame = 1.0 / 64;
 
 TEST(TrailRenderer, RecordsAPointOnlyOnceTheObjectHasMovedTheMinimumDistance) {
   engine::World world;
@@ -18,10 +18,10 @@ TEST(TrailRenderer, RecordsAPointOnlyOnceTheObjectHasMovedTheMinimumDistance) {
   // 0.0625 units a frame: a point every second frame.
   for (int i = 0; i < 16; ++i) {
     bird.GetTransform().SetPosition({0.0625f * static_cast<float>(i), 0.0f, 0.0f});
-    world.Step(kFrame);
+    world.Step(kTrailFrame);
   }
   EXPECT_EQ(trail.PositionCount(), 8u);
-  for (int i = 0; i < 10; ++i) world.Step(kFrame);  // standing still adds nothing
+  for (int i = 0; i < 10; ++i) world.Step(kTrailFrame);  // standing still adds nothing
   EXPECT_EQ(trail.PositionCount(), 8u);
 }
 
@@ -33,12 +33,12 @@ TEST(TrailRenderer, PointsExpireAfterTheTrailTime) {
   trail.SetMinVertexDistance(0.01f);
   for (int i = 0; i < 32; ++i) {
     bird.GetTransform().SetPosition({static_cast<float>(i), 0.0f, 0.0f});
-    world.Step(kFrame);
+    world.Step(kTrailFrame);
   }
   // Points younger than a quarter second remain: the last 17 frames (0 .. 0.25 s old).
   EXPECT_EQ(trail.PositionCount(), 17u);
   trail.SetEmitting(false);
-  for (int i = 0; i < 17; ++i) world.Step(kFrame);
+  for (int i = 0; i < 17; ++i) world.Step(kTrailFrame);
   EXPECT_EQ(trail.PositionCount(), 0u);
 }
 

@@ -14,14 +14,14 @@ using engine::text::FormatArgs;
 using engine::text::FormatComposite;
 using engine::text::TryFormatComposite;
 
-struct Case {
+struct FormatCase {
   const char* format;
   FormatArgs args;
   const char* expected;
 };
 
 TEST(CompositeFormat, WritesDotNetPlaceholdersTheSameOnEveryMachine) {
-  const Case cases[] = {
+  const FormatCase cases[] = {
       {"{0}", {std::int64_t{7}}, "7"},
       {"{1}/{0}", {std::int64_t{10}, std::int64_t{3}}, "3/10"},
       {"{0:D2}:{1:D2}", {std::int64_t{5}, std::int64_t{7}}, "05:07"},
@@ -42,12 +42,12 @@ TEST(CompositeFormat, WritesDotNetPlaceholdersTheSameOnEveryMachine) {
   const char* before = std::setlocale(LC_NUMERIC, nullptr);
   const std::string saved = before ? before : "C";
   std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
-  for (const Case& c : cases) EXPECT_EQ(TryFormatComposite(c.format, c.args).value_or("<none>"), c.expected) << c.format;
+  for (const FormatCase& c : cases) EXPECT_EQ(TryFormatComposite(c.format, c.args).value_or("<none>"), c.expected) << c.format;
   std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
 TEST(CompositeFormat, AFormatThatDoesNotFitIsShownAsWrittenAndLoggedOnce) {
-  const Case misfits[] = {
+  const FormatCase misfits[] = {
       {"{1}", {std::int64_t{1}}, "{1}"},        // an index past the arguments
       {"{0", {std::int64_t{1}}, "{0"},          // an open brace
       {"a}b", {std::int64_t{1}}, "a}b"},        // a lone closing brace
@@ -55,7 +55,7 @@ TEST(CompositeFormat, AFormatThatDoesNotFitIsShownAsWrittenAndLoggedOnce) {
       {"{0:D2}", {2.5f}, "{0:D2}"},             // whole-number specifier on a float
       {"{0:Q}", {std::int64_t{1}}, "{0:Q}"},    // no such specifier
   };
-  for (const Case& c : misfits) {
+  for (const FormatCase& c : misfits) {
     EXPECT_FALSE(TryFormatComposite(c.format, c.args).has_value()) << c.format;
     engine::LogCapture log;
     EXPECT_EQ(FormatComposite(c.format, c.args), c.expected);

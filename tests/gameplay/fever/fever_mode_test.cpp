@@ -20,7 +20,7 @@ using yolkrise::FeverModeTierData;
 using yolkrise::FeverModeUtility;
 using yolkrise::SharedAppConfig;
 
-struct RecordingHaptics : yolkrise::IHaptics {
+struct RecordingFeverHaptics : yolkrise::IHaptics {
   std::vector<int> vibrations;
   void Vibrate(int milliseconds) override { vibrations.push_back(milliseconds); }
 };
@@ -54,7 +54,7 @@ class FeverModeTest : public ::testing::Test {
     for (int i = 0, n = static_cast<int>(seconds * 60.0 + 0.5); i < n; ++i) world.Step(1.0 / 60.0);
   }
 
-  RecordingHaptics haptics;
+  RecordingFeverHaptics haptics;
   std::vector<Activity> activity;
   SharedAppConfig* m_config = nullptr;
   engine::World world;

@@ -31,7 +31,7 @@ using yolkrise::testing::PngImage;
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 360;
-constexpr engine::Color kSky{0.58f, 0.8f, 0.93f, 1.0f};
+constexpr engine::Color kFeverSky{0.58f, 0.8f, 0.93f, 1.0f};
 
 // A grass block in the sky, breakable as the piece walls are.
 void BreakableBlock(yolkrise::testing::BirdStrip& strip, engine::Vec2 centre) {
@@ -55,7 +55,7 @@ TEST(FeverScreenshot, TheBirdInItsAuraFiresAVolleyAndABlockBurstsInItsThemesColo
   strip.Ground(-20.0f, 40.0f);
   // The bird waits in the air for its run, where its shots and the burst stand against the sky.
   strip.StartUp({0.0f, 3.0f});
-  strip.Camera().SetBackgroundColor(kSky);
+  strip.Camera().SetBackgroundColor(kFeverSky);
   for (int tier = 1; tier < 3; ++tier) {
     yolkrise::FeverModeUtility::ActivateFeverModeDirectly();
     yolkrise::FeverModeUtility::StopFeverMode();

@@ -31,7 +31,7 @@ TEST(VersionUpdatePopup, ComparesDottedVersionsPartByPart) {
     EXPECT_EQ(VersionUpdatePopup::IsVersionHigher(c.first, c.second), c.higher) << c.first << " over " << c.second;
 }
 
-struct RecordingPopups : yolkrise::IPopupManager {
+struct RecordingVersionPopups : yolkrise::IPopupManager {
   void Init() override {}
   void Deinit() override {}
   engine::GameObject* ShowNamedPopup(const std::string& name, bool) override {
@@ -66,7 +66,7 @@ class VersionUpdatePopupCheck : public ::testing::Test {
 
   yolkrise::testing::PersistentSandbox m_sandbox;
   std::shared_ptr<yolkrise::SharedAppConfig> m_config;
-  RecordingPopups m_popups;
+  RecordingVersionPopups m_popups;
 };
 
 TEST_F(VersionUpdatePopupCheck, ShowsOncePerConfiguredNewerVersion) {

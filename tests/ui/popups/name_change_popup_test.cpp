@@ -18,12 +18,12 @@ using yolkrise::NameChangePopupController;
 using yolkrise::NameChangePopupUtility;
 using yolkrise::SaveFileAccessor;
 
-struct Announcements {
+struct NameAnnouncements {
   std::vector<std::string> names;
-  Announcements() {
-    yolkrise::PlayerNameChangedEvent::AddObserver(Observer::Bind<&Announcements::Record>(this));
+  NameAnnouncements() {
+    yolkrise::PlayerNameChangedEvent::AddObserver(Observer::Bind<&NameAnnouncements::Record>(this));
   }
-  ~Announcements() { yolkrise::PlayerNameChangedEvent::RemoveObserver(Observer::Bind<&Announcements::Record>(this)); }
+  ~NameAnnouncements() { yolkrise::PlayerNameChangedEvent::RemoveObserver(Observer::Bind<&NameAnnouncements::Record>(this)); }
   void Record(const yolkrise::PlayerNameChangedEvent& e) { names.push_back(e.PlayerName); }
   using Observer = vantrel::observing::Observer<yolkrise::PlayerNameChangedEvent>;
 };
@@ -78,7 +78,7 @@ TEST_F(NameChangePopup, ANewSaveShowsPlayerAndTypingDropsSymbolsButKeepsEveryScr
 }
 
 TEST_F(NameChangePopup, FifteenCharactersOfAnyScriptConfirmSixteenDoNot) {
-  Announcements announced;
+  NameAnnouncements announced;
   std::string fifteen;
   for (int i = 0; i < 15; ++i) fifteen += "Ж";
   field->SetText(fifteen + "Ж");
@@ -96,7 +96,7 @@ TEST_F(NameChangePopup, FifteenCharactersOfAnyScriptConfirmSixteenDoNot) {
 TEST_F(NameChangePopup, AForbiddenOrEmptyNameIsSavedAsPlayerEvenWithoutEndOfEditing) {
   Checker checker;
   yolkrise::ForbiddenWordsUtility::Register(&checker);
-  Announcements announced;
+  NameAnnouncements announced;
   for (const char* typed : {"mybadword", ""}) {
     s.w.StepSeconds(0.5);  // the last showing has hidden
     NameChangePopupUtility::ShowNameChangePopup();
@@ -118,7 +118,7 @@ TEST_F(NameChangePopup, CancelRestoresTheNameAndStillAnnouncesIt) {
   field->SetText("Zed");
   popup->OnConfirmButtonPressed();
   s.w.StepSeconds(0.5);
-  Announcements announced;
+  NameAnnouncements announced;
   NameChangePopupUtility::ShowNameChangePopup();
   field->SetText("Other");
   popup->OnCancelButtonPressed();
@@ -129,7 +129,7 @@ TEST_F(NameChangePopup, CancelRestoresTheNameAndStillAnnouncesIt) {
 }
 
 TEST_F(NameChangePopup, ASecondShowWhileOpenRefreshesTheFieldAndSubscribesOnce) {
-  Announcements announced;
+  NameAnnouncements announced;
   field->SetText("typed");
   NameChangePopupUtility::ShowNameChangePopup();
   EXPECT_EQ(field->GetText(), "Player");

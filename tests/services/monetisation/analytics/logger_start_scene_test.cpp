@@ -26,7 +26,7 @@ using yolkrise::testing::RememberedAnalyticsGameData;
 using Strings = std::vector<std::string>;
 using LogManagerComponentState = yolkrise::LogManagerComponent::AdEventState;
 
-const Strings kSet11{"VrSessionLog", "Localytics", "Firebase"};
+const Strings kStartNetworks{"VrSessionLog", "Localytics", "Firebase"};
 constexpr double kFirstSceneSeconds = 20.0;
 
 // Starts the game over the remembered session record, with the player in a country whose
@@ -50,8 +50,8 @@ TEST_F(LoggerStartSceneTest, AFreshInstallReportsItsFirstLaunchOnceAndEveryStart
     GameSession session(StartUp());
     ASSERT_TRUE(session.StepUntilScene("GameScene", kFirstSceneSeconds));
     session.Step(2);
-    EXPECT_EQ(first.Networks("First_Launch"), kSet11);
-    EXPECT_EQ(first.Networks("App_Launch"), kSet11);
+    EXPECT_EQ(first.Networks("First_Launch"), kStartNetworks);
+    EXPECT_EQ(first.Networks("App_Launch"), kStartNetworks);
     const auto launch = first.Events("App_Launch").at(0)["data"];
     EXPECT_EQ(launch["type"], "direct");
     EXPECT_GT(launch["time_sec"].get<double>(), 0.0);
@@ -69,9 +69,9 @@ TEST_F(LoggerStartSceneTest, AFreshInstallReportsItsFirstLaunchOnceAndEveryStart
     ASSERT_TRUE(session.StepUntilScene("GameScene", kFirstSceneSeconds));
     session.Step(2);
     EXPECT_TRUE(second.Events("First_Launch").empty());
-    EXPECT_EQ(second.Networks("App_Launch"), kSet11);
+    EXPECT_EQ(second.Networks("App_Launch"), kStartNetworks);
     // The first session ended with a quit in the foreground: its one report, at this start.
-    ASSERT_EQ(second.Networks("App_Exit"), kSet11);
+    ASSERT_EQ(second.Networks("App_Exit"), kStartNetworks);
     EXPECT_EQ(second.Events("App_Exit")[0]["data"]["type"], "force_quit");
     EXPECT_EQ(data.sessionCount, 2);
   }
@@ -85,7 +85,7 @@ TEST_F(LoggerStartSceneTest, APauseWithoutAResumeIsReportedAsAForceQuitAtTheNext
     session.StepSeconds(90.0);
     const RecordedAnalytics pause;
     session.World().SendApplicationPause(true);
-    ASSERT_EQ(pause.Networks("App_Exit"), kSet11);
+    ASSERT_EQ(pause.Networks("App_Exit"), kStartNetworks);
     const auto exit = pause.Events("App_Exit")[0]["data"];
     EXPECT_EQ(exit["type"], "multitask");
     pausedSeconds = exit["time_sec"].get<double>();
@@ -94,7 +94,7 @@ TEST_F(LoggerStartSceneTest, APauseWithoutAResumeIsReportedAsAForceQuitAtTheNext
   const RecordedAnalytics next;
   GameSession session(StartUp());
   ASSERT_TRUE(session.StepUntilScene("GameScene", kFirstSceneSeconds));
-  ASSERT_EQ(next.Networks("App_Exit"), kSet11);
+  ASSERT_EQ(next.Networks("App_Exit"), kStartNetworks);
   const auto forceQuit = next.Events("App_Exit")[0]["data"];
   EXPECT_EQ(forceQuit["type"], "force_quit");
   EXPECT_NEAR(forceQuit["time_sec"].get<double>(), pausedSeconds, 1e-3);
@@ -141,7 +141,7 @@ TEST_F(LoggerStartSceneTest, ACountryOutsideTheListMutesLocalyticsButForTheLaunc
   ASSERT_TRUE(session.StepUntilScene("GameScene", kFirstSceneSeconds));
   session.Step(2);
   EXPECT_EQ(vantrel::runtime::PrefsWrapper::GetInt("Localytics_Logging_Flag_Key", -1), 0);
-  EXPECT_EQ(recorded.Networks("App_Launch"), kSet11);
+  EXPECT_EQ(recorded.Networks("App_Launch"), kStartNetworks);
   EXPECT_EQ(recorded.Networks("First_Launch"), (Strings{"VrSessionLog", "Firebase"}));
 }
 
