@@ -3,6 +3,7 @@
 // the layout is checked over them: each text inside its box, nothing under the banner.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -21,6 +22,11 @@
 #include "engine/render/headless_backend.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/physics/rigidbody2d.hpp"
+#include "gameplay/camera/camera_bounds_helper.hpp"
+#include "gameplay/camera/render_camera_component.hpp"
+#include "gameplay/collision/tagged_object.hpp"
+#include "gameplay/parallax/parallax_background_component.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/toggle.hpp"
@@ -51,6 +57,14 @@ bool Inside(const Rect& inner, const Rect& outer, float slack) {
 class Game : public yolkrise::testing::HeadlessGame {
  public:
   Game(int width, int height) { DrawAt(width, height); }
+
+  /// The title with its adverts, then a level started from it and under way.
+  bool PlayFromTheTitle() {
+    if (!ReachTitleWithAdverts()) return false;
+    GameFlowManager::HandleStartButtonPressed(true);
+    StepSeconds(1.0);
+    return GameStateUtility::State == GameState::InGame;
+  }
 
   /// As a player drags the window to another size.
   bool Resize(int width, int height) {
@@ -199,10 +213,7 @@ TEST_P(ScreenLayout, EveryScreenKeepsItsTextsInTheirBoxesAndTheBannerStripFree) 
 TEST_P(ScreenLayout, TheLevelEndAndTheReturningTitleKeepTheirTextsInTheirBoxesAndTheBannerStripFree) {
   const auto [width, height] = GetParam();
   Game game(width, height);
-  ASSERT_TRUE(game.ReachTitleWithAdverts());
-  GameFlowManager::HandleStartButtonPressed(true);
-  game.StepSeconds(1.0);
-  ASSERT_EQ(GameStateUtility::State, GameState::InGame);
+  ASSERT_TRUE(game.PlayFromTheTitle());
   GameFlowManager::HandlePlayerCrossedLevelEnd();
   game.StepSeconds(4.0);  // the landing, then the screen and its coins
   for (const char* language : {"en", "pt-br"}) {
@@ -224,6 +235,57 @@ TEST_P(ScreenLayout, TheLevelEndAndTheReturningTitleKeepTheirTextsInTheirBoxesAn
     InLanguage(language);
     game.StepSeconds(0.3);
     game.Check("title_returning");
+  }
+}
+
+// The lowest of what a set of renderers draws.
+float BottomOf(const std::vector<engine::SpriteRenderer*>& renderers) {
+  float bottom = 1e9f;
+  for (const engine::SpriteRenderer* r : renderers) bottom = std::min(bottom, r->GetBounds().Min().y);
+  return bottom;
+}
+
+// A bird that falls into a pit is followed down as far as the camera may go: there the ground
+// still fills the view to its bottom edge, and the background behind the pit has no edge of
+// its own with sky beneath it.
+TEST_P(ScreenLayout, AFallIntoAPitShowsGroundAndBackgroundDownToTheBottomOfTheView) {
+  const auto [width, height] = GetParam();
+  Game game(width, height);
+  ASSERT_TRUE(game.PlayFromTheTitle());
+  auto* body = GameFlowManager::Player()->GetGameObject().GetComponent<engine::Rigidbody2D>();
+  ASSERT_NE(body, nullptr);
+  body->SetPosition({body->Position().x, -8.0f});  // under the ground, as over a pit
+  ASSERT_TRUE(game.StepUntil([] { return GameStateUtility::State == GameState::Death; }, 5.0));
+  game.StepSeconds(3.0);  // the camera has followed the fall down and the game over shows
+
+  const engine::Camera* camera = yolkrise::RenderCameraComponent::MainCamera();
+  const engine::Vec3 low = yolkrise::CameraBoundsHelper::CameraLowerBound(camera);
+  const engine::Vec3 high = yolkrise::CameraBoundsHelper::CameraUpperBound(camera);
+  EXPECT_LT(low.y, -9.0f) << "the camera went down with the bird";
+  int grounds = 0;
+  for (const yolkrise::TaggedObject* tagged : game.World().FindObjectsOfType<yolkrise::TaggedObject>()) {
+    if (!tagged->HasTag(yolkrise::ObjectTag::TerrainStatic)) continue;
+    const auto renderers = tagged->GetGameObject().GetComponentsInChildren<engine::SpriteRenderer>();
+    if (renderers.empty() || BottomOf(renderers) >= 0.0f) continue;  // stands on the ground rather than being it
+    const engine::Bounds top = renderers.front()->GetBounds();
+    if (top.Max().x < low.x || top.Min().x > high.x) continue;  // not in the view
+    ++grounds;
+    EXPECT_LE(BottomOf(renderers), low.y + 0.01f) << tagged->GetGameObject().Name() << " ends above the view's bottom";
+  }
+  EXPECT_GT(grounds, 0);
+  const engine::Camera* parallax = yolkrise::RenderCameraComponent::ParallaxCamera();
+  ASSERT_NE(parallax, camera);
+  const float backgroundBottom = yolkrise::CameraBoundsHelper::CameraLowerBound(parallax).y;
+  const auto layers = game.World().FindObjectsOfType<yolkrise::ParallaxBackgroundComponent>();
+  ASSERT_FALSE(layers.empty());
+  for (const yolkrise::ParallaxBackgroundComponent* layer : layers)
+    EXPECT_LE(BottomOf(layer->GetGameObject().GetComponentsInChildren<engine::SpriteRenderer>()), backgroundBottom + 0.01f)
+        << layer->GetGameObject().Name() << " ends above the background's bottom";
+  for (const char* language : {"en", "pt-br"}) {
+    SCOPED_TRACE(language);
+    InLanguage(language);
+    game.StepSeconds(0.3);
+    game.Check("pit_game_over");
   }
 }
 
