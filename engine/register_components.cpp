@@ -21,6 +21,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/object_image.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/popup.hpp"
 #include "engine/ui/rect_mask.hpp"
@@ -55,6 +56,7 @@ void RegisterComponents(ComponentRegistry& registry) {
   registry.Register<ui::Popup>();
   registry.Register<ui::RectMask>();
   registry.Register<ui::Image>();
+  registry.Register<ui::ObjectImage>();
   registry.Register<ui::Text>();
   registry.Register<ui::Button>();
   registry.Register<ui::Toggle>();

@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "core/facades/quality_service.hpp"
 #include "core/facades/skin_progression_service.hpp"
+#include "core/skins/player_skin_database_service.hpp"
 #include "economy/store/preview_countdown.hpp"
 
 namespace yolkrise {
@@ -24,7 +26,27 @@ engine::Routine PlayerSkinStoreSelectedItemUIController::SetSelectedItem(PlayerS
   StartCountdown();
   const std::string key = m_selectedItem->PlayerSkinStoreItemKey();
   if (BaseTextComponent* name = m_nameText.Get()) name->SetLocalisedTextFormat(key, {});
-  if (SkinPreviewImageComponent* preview = m_staticPreview.Get()) preview->ShowPlayerSkinIcon(key);
+  co_await ShowSkin(key);
+}
+
+engine::Routine PlayerSkinStoreSelectedItemUIController::ShowSkin(std::string key) {
+  vantrel::runtime::SkinnableDisplayComponent* display = m_skinDisplay.Get();
+  engine::ui::ObjectImage* image = m_skinImage.Get();
+  SkinPreviewImageComponent* still = m_staticPreview.Get();
+  if (QualityService::UseAnimatedStoreItem() && display && image) {
+    if (const auto skin = PlayerSkinDatabaseService::FindSkin(key)) co_await display->LoadDisplayAsync(skin.get(), false);
+    // Another skin may have been chosen while this one loaded: that choice shows instead.
+    if (!m_selectedItem || m_selectedItem->PlayerSkinStoreItemKey() != key) co_return;
+    if (engine::GameObject* shown = display->CurrentDisplay()) {
+      image->SetTarget(shown);
+      if (still) still->GetGameObject().SetActive(false);
+      co_return;
+    }
+  }
+  if (image) image->SetTarget(nullptr);
+  if (!still) co_return;
+  still->GetGameObject().SetActive(true);
+  still->ShowPlayerSkinIcon(key);
 }
 
 void PlayerSkinStoreSelectedItemUIController::RefreshStoryProgress() {

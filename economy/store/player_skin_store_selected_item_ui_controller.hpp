@@ -10,6 +10,8 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/object_image.hpp"
+#include "core/skins/skinnable_display_component.hpp"
 #include "ui/components/base_text_component.hpp"
 
 namespace yolkrise {
@@ -18,8 +20,8 @@ namespace yolkrise {
 /// unlocked, and the countdown of a timed preview. Its three events tell the store screen
 /// that the use, buy or watch-video control was pressed for the skin shown.
 ///
-/// The picture is the skin's still icon: the skin objects are world sprites, which a canvas
-/// does not draw.
+/// The picture is the skin object itself, animated, when animated store items are on;
+/// otherwise, or while the object cannot be made, the skin's still icon.
 class PlayerSkinStoreSelectedItemUIController : public vantrel::runtime::VantrelBehaviour {
   ENGINE_COMPONENT("PlayerSkinStoreSelectedItemUIController")
  public:
@@ -44,6 +46,8 @@ class PlayerSkinStoreSelectedItemUIController : public vantrel::runtime::Vantrel
   friend void Fields(V& v, PlayerSkinStoreSelectedItemUIController& c) {
     v("_Canvas", c.m_canvas);
     v("_StaticPlayerSkinPreview", c.m_staticPreview);
+    v("_PlayerSkinDisplay", c.m_skinDisplay);
+    v("_PlayerSkinImage", c.m_skinImage);
     v("_PlayerSkinNameText", c.m_nameText);
     v("_StoryProgressIcon", c.m_storyProgressIcon);
     v("_StoryProgressText", c.m_storyProgressText);
@@ -58,11 +62,14 @@ class PlayerSkinStoreSelectedItemUIController : public vantrel::runtime::Vantrel
   void Awake() override;
 
  private:
+  engine::Routine ShowSkin(std::string key);
   void RefreshStoryProgress();
   void StartCountdown();
 
   engine::Ref<engine::ui::Canvas> m_canvas;
   engine::Ref<SkinPreviewImageComponent> m_staticPreview;
+  engine::Ref<vantrel::runtime::SkinnableDisplayComponent> m_skinDisplay;
+  engine::Ref<engine::ui::ObjectImage> m_skinImage;
   engine::Ref<BaseTextComponent> m_nameText;
   engine::Ref<engine::ui::Image> m_storyProgressIcon;
   engine::Ref<BaseTextComponent> m_storyProgressText;

@@ -5,6 +5,7 @@
 
 #include "engine/object/game_object.hpp"
 #include "engine/render/draw_context.hpp"
+#include "engine/render/sprite_quad.hpp"
 
 namespace engine {
 
@@ -17,18 +18,11 @@ Vec2 SpriteRenderer::Size() const { return m_drawMode == SpriteDrawMode::Simple 
 
 void SpriteRenderer::SetSize(Vec2 size) { m_size = {std::max(size.x, 0.0f), std::max(size.y, 0.0f)}; }
 
-std::array<Vec2, 2> SpriteRenderer::LocalRect() const {
-  const Vec2 size = Size();
-  const Vec2 pivot = m_sprite.Pivot();
-  return {Vec2{-pivot.x * size.x, -pivot.y * size.y}, Vec2{(1.0f - pivot.x) * size.x, (1.0f - pivot.y) * size.y}};
-}
+std::array<Vec2, 2> SpriteRenderer::LocalRect() const { return SpriteLocalRect(Size(), m_sprite.Pivot()); }
 
 // Flipping mirrors the drawing about the pivot (the local origin).
 std::array<Vec3, 4> SpriteRenderer::ToWorld(Vec2 lo, Vec2 hi) const {
-  const float sx = m_flipX ? -1.0f : 1.0f, sy = m_flipY ? -1.0f : 1.0f;
-  const Transform& t = GetTransform();
-  auto world = [&](float x, float y) { return t.TransformPoint({x * sx, y * sy, 0.0f}); };
-  return {world(lo.x, lo.y), world(hi.x, lo.y), world(hi.x, hi.y), world(lo.x, hi.y)};
+  return SpriteWorldCorners(GetTransform(), lo, hi, m_flipX, m_flipY);
 }
 
 Bounds SpriteRenderer::GetBounds() const {

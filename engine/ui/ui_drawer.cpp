@@ -27,8 +27,10 @@ Vec3 UiDrawer::ToDrawPoint(Vec2 screen) const {
 }
 
 std::array<Vec3, 4> UiDrawer::Corners(Rect screen) const {
-  const std::array<Vec2, 4> flat{screen.Min(), Vec2{screen.x + screen.width, screen.y}, screen.Max(),
-                                 Vec2{screen.x, screen.y + screen.height}};
+  return Corners({screen.Min(), Vec2{screen.x + screen.width, screen.y}, screen.Max(), Vec2{screen.x, screen.y + screen.height}});
+}
+
+std::array<Vec3, 4> UiDrawer::Corners(const std::array<Vec2, 4>& flat) const {
   std::array<Vec3, 4> corners;
   for (std::size_t i = 0; i < flat.size(); ++i) corners[i] = ToDrawPoint(m_turn.Apply(flat[i]));
   return corners;
@@ -43,6 +45,12 @@ void UiDrawer::Quad(const std::shared_ptr<const Texture>& texture, Rect region, 
                     const std::array<Color, 4>& tints) const {
   if (screen.width <= 0.0f || screen.height <= 0.0f) return;
   m_context.DrawQuad(texture, region, Corners(screen), tints);
+}
+
+void UiDrawer::Quad(const std::shared_ptr<const Texture>& texture, Rect region, const std::array<Vec2, 4>& screen,
+                    Color tint) const {
+  if (tint.a <= 0.0f) return;
+  m_context.DrawQuad(texture, region, Corners(screen), tint);
 }
 
 void UiDrawer::Fill(Rect screen, Color colour) const {

@@ -30,6 +30,10 @@ class UiDrawer {
   /// The same with a colour at each corner: lower-left, lower-right, upper-right, upper-left.
   void Quad(const std::shared_ptr<const Texture>& texture, Rect region, Rect screen,
             const std::array<Color, 4>& tints) const;
+  /// A texture region over any four screen corners (lower-left, lower-right, upper-right,
+  /// upper-left of the region): a turned or mirrored picture.
+  void Quad(const std::shared_ptr<const Texture>& texture, Rect region, const std::array<Vec2, 4>& screen,
+            Color tint) const;
   /// A rectangle of one colour.
   void Fill(Rect screen, Color colour) const;
   /// Clips what follows to a screen rectangle; nothing clips with none.
@@ -43,6 +47,7 @@ class UiDrawer {
  private:
   Vec3 ToDrawPoint(Vec2 screen) const;
   std::array<Vec3, 4> Corners(Rect screen) const;
+  std::array<Vec3, 4> Corners(const std::array<Vec2, 4>& screen) const;
 
   const DrawContext& m_context;
   const Camera* m_camera;

@@ -15,7 +15,6 @@
 #include "engine/render/font_cache.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/text.hpp"
-#include "economy/store/player_skin_store_list_ui_controller.hpp"
 #include "economy/store/player_skin_store_ui_controller.hpp"
 #include "core/startup/game_context.hpp"
 #include "engine/render/camera.hpp"
@@ -37,6 +36,7 @@
 #include "gameplay/player/player_controller.hpp"
 #include "services/monetisation/ads/vantads_feature.hpp"
 #include "tests/support/headless_game.hpp"
+#include "tests/support/store_items.hpp"
 #include "ui/localisation/localiser.hpp"
 
 namespace {
@@ -166,9 +166,7 @@ TEST_P(ScreenLayout, EveryScreenKeepsItsTextsInTheirBoxesAndTheBannerStripFree) 
     game.StepSeconds(0.3);
     game.Check("store");
   }
-  auto* list = game.World().FindObjectOfType<yolkrise::PlayerSkinStoreListUIController>();
-  ASSERT_NE(list, nullptr);
-  const auto toggles = list->GetGameObject().GetComponentsInChildren<engine::ui::Toggle>();
+  const auto toggles = yolkrise::testing::StoreItemToggles(game.World());
   ASSERT_GT(toggles.size(), 3u);
   toggles[3]->SetIsOn(true);
   game.StepSeconds(0.6);

@@ -1,0 +1,57 @@
+#include "engine/ui/object_image.hpp"
+
+#include <algorithm>
+
+#include "engine/render/sprite_quad.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/ui_drawer.hpp"
+
+namespace engine::ui {
+
+void ObjectImage::SetTarget(GameObject* target) {
+  SwitchRenderers(true);
+  m_target = Ref<GameObject>(target);
+  m_sprites.clear();
+  m_switchedOff.clear();
+  if (!target) return;
+  for (SpriteRenderer* sprite : target->GetComponentsInChildren<SpriteRenderer>(true)) m_sprites.emplace_back(sprite);
+  for (Renderer* renderer : target->GetComponentsInChildren<Renderer>(true))
+    if (renderer->Enabled()) m_switchedOff.emplace_back(renderer);
+  SwitchRenderers(false);
+}
+
+void ObjectImage::OnDestroy() { SwitchRenderers(true); }
+
+void ObjectImage::SwitchRenderers(bool on) {
+  for (Ref<Renderer>& renderer : m_switchedOff)
+    if (Renderer* r = renderer.Get()) r->SetEnabled(on);
+}
+
+void ObjectImage::DrawGraphic(const UiDrawer& drawer, float alpha) const {
+  const GameObject* target = m_target.Get();
+  const RectTransform* rect = GetRectTransform();
+  if (!target || !target->ActiveInHierarchy() || !rect) return;
+  const Rect screen = rect->ScreenRect();
+  const Vec2 centre{screen.x + screen.width * 0.5f, screen.y + screen.height * 0.5f};
+  const Vec3 origin = target->GetTransform().Position();
+  std::vector<const SpriteRenderer*> shown;
+  for (const Ref<SpriteRenderer>& sprite : m_sprites)
+    if (const SpriteRenderer* s = sprite.Get(); s && s->GetGameObject().ActiveInHierarchy() && s->GetSprite().IsValid()) shown.push_back(s);
+  // As a camera would order them: by order in layer, then the further first.
+  std::stable_sort(shown.begin(), shown.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
+    if (a->SortingOrder() != b->SortingOrder()) return a->SortingOrder() < b->SortingOrder();
+    return a->GetTransform().Position().z > b->GetTransform().Position().z;
+  });
+  const Color tint = DrawColor(alpha);
+  for (const SpriteRenderer* s : shown) {
+    std::array<Vec2, 4> corners;
+    const auto world = SpriteWorldCorners(*s);
+    for (std::size_t i = 0; i < corners.size(); ++i)
+      corners[i] = {centre.x + (world[i].x - origin.x) * screen.width, centre.y + (world[i].y - origin.y) * screen.height};
+    const Color c = s->GetColor();
+    drawer.Quad(s->GetSprite().GetTexture(), s->GetSprite().Region(), corners,
+                Color{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a});
+  }
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/object/game_object.hpp"
+#include "engine/object/ref.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/graphic.hpp"
+
+namespace engine::ui {
+
+/// A world object shown on a canvas: the sprites under `Target`, placed, turned and mirrored
+/// by the object's own transforms and animator, drawn in their sorting order over the
+/// rectangle. The object's origin sits at the rectangle's centre and one world unit spans the
+/// rectangle's width and height. While it is shown, the object's renderers are switched off,
+/// so no world camera also draws it where it lies; its animator and transforms run on.
+class ObjectImage final : public Graphic {
+  ENGINE_COMPONENT("ObjectImage")
+ public:
+  GameObject* Target() const { return m_target.Get(); }
+  /// Shows `target` (none: nothing); the object shown before gets its renderers back.
+  void SetTarget(GameObject* target);
+
+  void DrawGraphic(const UiDrawer& drawer, float alpha) const override;
+
+  template <class V>
+  friend void Fields(V& v, ObjectImage& i) {
+    GraphicFields(v, i);
+  }
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  void SwitchRenderers(bool on);
+
+  Ref<GameObject> m_target;
+  std::vector<Ref<SpriteRenderer>> m_sprites;
+  std::vector<Ref<Renderer>> m_switchedOff;
+};
+
+}  // namespace engine::ui
