@@ -5,6 +5,7 @@
 #include "core/facades/quality_service.hpp"
 #include "core/facades/skin_progression_service.hpp"
 #include "core/skins/player_skin_database_service.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "economy/store/preview_countdown.hpp"
 
 namespace yolkrise {
@@ -38,6 +39,9 @@ engine::Routine PlayerSkinStoreSelectedItemUIController::ShowSkin(std::string ke
     // Another skin may have been chosen while this one loaded: that choice shows instead.
     if (!m_selectedItem || m_selectedItem->PlayerSkinStoreItemKey() != key) co_return;
     if (engine::GameObject* shown = display->CurrentDisplay()) {
+      // One unit of the skin fills the picture's rectangle.
+      const engine::Vec2 size = image->GetRectTransform()->SizeDelta();
+      shown->GetTransform().SetLocalScale({size.x, size.y, 1.0f});
       image->SetTarget(shown);
       if (still) still->GetGameObject().SetActive(false);
       co_return;

@@ -31,7 +31,8 @@ void ObjectImage::DrawGraphic(const UiDrawer& drawer, float alpha) const {
   const GameObject* target = m_target.Get();
   const RectTransform* rect = GetRectTransform();
   if (!target || !target->ActiveInHierarchy() || !rect) return;
-  const Rect screen = rect->ScreenRect();
+  const UiFrame frame = rect->Frame();
+  const Rect screen = frame.ScreenRect();
   const Vec2 centre{screen.x + screen.width * 0.5f, screen.y + screen.height * 0.5f};
   const Vec3 origin = target->GetTransform().Position();
   std::vector<const SpriteRenderer*> shown;
@@ -47,7 +48,7 @@ void ObjectImage::DrawGraphic(const UiDrawer& drawer, float alpha) const {
     std::array<Vec2, 4> corners;
     const auto world = SpriteWorldCorners(*s);
     for (std::size_t i = 0; i < corners.size(); ++i)
-      corners[i] = {centre.x + (world[i].x - origin.x) * screen.width, centre.y + (world[i].y - origin.y) * screen.height};
+      corners[i] = {centre.x + (world[i].x - origin.x) * frame.scale.x, centre.y + (world[i].y - origin.y) * frame.scale.y};
     const Color c = s->GetColor();
     drawer.Quad(s->GetSprite().GetTexture(), s->GetSprite().Region(), corners,
                 Color{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a});

@@ -10,10 +10,11 @@
 namespace engine::ui {
 
 /// A world object shown on a canvas: the sprites under `Target`, placed, turned and mirrored
-/// by the object's own transforms and animator, drawn in their sorting order over the
-/// rectangle. The object's origin sits at the rectangle's centre and one world unit spans the
-/// rectangle's width and height. While it is shown, the object's renderers are switched off,
-/// so no world camera also draws it where it lies; its animator and transforms run on.
+/// by the object's own transforms and animator, drawn in their sorting order. The object's
+/// origin sits at the rectangle's centre and a world unit counts as a unit of the canvas, as
+/// for an element under the rectangle: an object scaled to the rectangle's size fills it with
+/// one unit of its own. While it is shown, the object's renderers are switched off, so no
+/// world camera also draws it where it lies; its animator and transforms run on.
 class ObjectImage final : public Graphic {
   ENGINE_COMPONENT("ObjectImage")
  public:

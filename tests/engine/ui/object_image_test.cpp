@@ -24,10 +24,12 @@ class ObjectImages : public ::testing::Test {
  protected:
   ~ObjectImages() override { engine::Screen::Reset(); }
 
-  // A red bar half a unit long from the object's origin to its right, far from the screen.
+  // A red bar half a unit long from the object's origin to its right, far from the screen;
+  // the object is scaled as for a 400-unit rectangle.
   engine::GameObject& Object() {
     engine::GameObject& object = world.CreateGameObject("Thing");
     object.GetTransform().SetPosition({50.0f, 50.0f, 0.0f});
+    object.GetTransform().SetLocalScale({400.0f, 400.0f, 1.0f});
     engine::GameObject& bar = world.CreateGameObject("Bar", &object.GetTransform());
     const engine::Sprite sprite(engine::MakeShapeTexture(engine::SpriteShape::Rect, 50, 10), 100.0f, {0.0f, 0.5f});
     bar.AddComponent<engine::SpriteRenderer>(sprite).SetColor({0.9f, 0.2f, 0.2f, 1.0f});
@@ -59,7 +61,7 @@ TEST_F(ObjectImages, TheObjectIsDrawnAsItsTransformsTurnAndMirrorIt) {
       {"turned a quarter", 90.0f, false, 0, 1},
       {"turned half way round", 180.0f, false, -1, 0},
   };
-  // 400 px per world unit: the half-unit bar reaches 200 px from the centre (640, 360).
+  // One canvas unit is a pixel here: the half-unit bar reaches 200 px from the centre (640, 360).
   auto& picture = tree.Element("Picture", {440, 160, 400, 400}).AddComponent<ui::ObjectImage>();
   const Rgba red{230, 51, 51, 255};
   for (const Case& c : cases) {
