@@ -50,6 +50,18 @@ Json Clean(const Json& value, int scope = -1) {
   return out;
 }
 
+// An ordered object keeps its members in a vector of pairs whose key is const, so growing it
+// copies every member, children and all, instead of moving them. An expanded object gets room
+// for its node's keys and those the builder may add after them (a name, a scope, and an
+// instance's active, layer, tag and transform).
+constexpr std::size_t kAddedKeys = 6;
+
+Json ObjectWithRoom(std::size_t keys) {
+  Json out = Json::object();
+  out.get_ref<Json::object_t&>().reserve(keys);
+  return out;
+}
+
 // Records (and vectors such as a position) are overwritten member by member, like the
 // field tables read them; anything else is replaced whole.
 void Merge(Json& target, const Json& changes, int scope) {
@@ -110,7 +122,7 @@ Json SceneExpansion::Expand(const Json& node, const Json* name, int scope, const
   }
   if (node.contains("prefab")) return ExpandInstance(node, name, scope, parentPath, problems);
   const std::string objectPath = Join(parentPath, name ? NameText(name) : NameOf(node));
-  Json out = Json::object();
+  Json out = ObjectWithRoom(node.size() + kAddedKeys);
   bool named = false;
   for (auto it = node.begin(); it != node.end(); ++it) {
     if (it.key() == "children" || IsInternalKey(it.key())) continue;
