@@ -37,24 +37,29 @@ SpriteCache& Cache() {
   return *s.cache;
 }
 
-Sprite Remember(Sprite sprite, serialization::Json source) {
-  if (sprite.IsValid()) State().sources[sprite.GetTexture()->Id()] = std::move(source);
+// The cache hands a texture out again only for the same path or shape, so its source never
+// changes: it is written down the first time only (sprites are read by the thousand).
+template <class MakeSource>
+Sprite Remember(Sprite sprite, MakeSource&& makeSource) {
+  if (!sprite.IsValid()) return sprite;
+  if (const auto [entry, added] = State().sources.try_emplace(sprite.GetTexture()->Id()); added)
+    entry->second = makeSource();
   return sprite;
 }
 
 }  // namespace
 
 Sprite SpriteLibrary::File(std::string_view path, float pixelsPerUnit, Vec2 pivot) {
-  return Remember(Cache().Load(path, pixelsPerUnit, pivot), serialization::Json{{"file", std::string(path)}});
+  return Remember(Cache().Load(path, pixelsPerUnit, pivot), [&] { return serialization::Json{{"file", std::string(path)}}; });
 }
 
 Sprite SpriteLibrary::Shape(SpriteShape shape, int width, int height, float pixelsPerUnit, int cornerRadius,
                             Vec2 pivot) {
   Sprite sprite = Cache().Shape(shape, width, height, pixelsPerUnit, cornerRadius).WithPivot(pivot);
-  return Remember(std::move(sprite), serialization::Json{{"shape", std::string(ToString(shape))},
-                                                         {"width", width},
-                                                         {"height", height},
-                                                         {"cornerRadius", cornerRadius}});
+  return Remember(std::move(sprite), [&] {
+    return serialization::Json{
+        {"shape", std::string(ToString(shape))}, {"width", width}, {"height", height}, {"cornerRadius", cornerRadius}};
+  });
 }
 
 std::optional<serialization::Json> SpriteLibrary::SourceOf(const Sprite& sprite) {

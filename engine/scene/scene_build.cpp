@@ -10,7 +10,7 @@ namespace engine {
 struct SceneBuild::PendingComponent {
   Component* component;
   const ComponentRegistry::Entry* entry;
-  serialization::Json fields;
+  const serialization::Json* fields;  // inside one of the kept trees
   int scope;
   std::string objectPath;
 };
@@ -65,10 +65,10 @@ std::vector<GameObject*> SceneBuild::AddScene(const Json& scene, const std::stri
   }
   std::vector<GameObject*> built;
   for (const Json& node : *objects) {
-    const Json expanded = m_expansion.Expand(node, scope, "", m_problems);
+    Json expanded = m_expansion.Expand(node, scope, "", m_problems);
     if (expanded.is_null()) continue;
     m_scopes.resize(static_cast<std::size_t>(m_expansion.ScopeCount()));
-    GameObject& root = Create(expanded, nullptr, scope, "");
+    GameObject& root = CreateKept(std::move(expanded), nullptr, scope);
     m_scopes[static_cast<std::size_t>(scope)].roots.push_back(&root);
     built.push_back(&root);
   }
@@ -82,7 +82,7 @@ GameObject* SceneBuild::AddPrefab(const Prefab& prefab, Transform* parent) {
   expanded["$scope"] = scope;
   expanded["name"] = SceneExpansion::NameOf(expanded) + "(Clone)";
   m_scopes.resize(static_cast<std::size_t>(m_expansion.ScopeCount()));
-  return &Create(expanded, parent, scope, "");
+  return &CreateKept(std::move(expanded), parent, scope);
 }
 
 GameObject* SceneBuild::AddClone(const GameObject& original, Transform* parent) {
@@ -91,7 +91,14 @@ GameObject* SceneBuild::AddClone(const GameObject& original, Transform* parent) 
   snapshot["$scope"] = scope;
   snapshot["name"] = original.Name() + "(Clone)";
   m_scopes.resize(static_cast<std::size_t>(m_expansion.ScopeCount()));
-  return &Create(snapshot, parent, scope, "");
+  return &CreateKept(std::move(snapshot), parent, scope);
+}
+
+GameObject& SceneBuild::CreateKept(Json tree, Transform* parent, int scope) {
+  // Kept until `Finish`, which binds the components' fields where they are in the tree; moving
+  // a tree into the list moves no value inside it.
+  m_trees.push_back(std::move(tree));
+  return Create(m_trees.back(), parent, scope, "");
 }
 
 Json SceneBuild::Snapshot(const GameObject& object, const std::string& objectPath) {
@@ -188,8 +195,9 @@ void SceneBuild::AddComponents(GameObject& object, const Json& node, int scope, 
     const auto fields = data.find("fields");
     if (fields != data.end() && !fields->is_object())
       Problem(scope, objectPath, entry->typeName, "fields must be a JSON object");
+    static const Json kNoFields = Json::object();
     const bool hasFields = fields != data.end() && fields->is_object();
-    m_pending.push_back({&component, entry, hasFields ? *fields : Json::object(), scope, objectPath});
+    m_pending.push_back({&component, entry, hasFields ? &*fields : &kNoFields, scope, objectPath});
   }
 }
 
@@ -233,7 +241,7 @@ void SceneBuild::Finish() {
   std::vector<SceneLink> links;
   for (PendingComponent& p : m_pending) {
     const BindContext context{&m_registry, &links, &m_problems, m_expansion.ScopeFile(p.scope), p.objectPath, p.scope};
-    FieldBinder binder(p.fields, p.entry->typeName, context);
+    FieldBinder binder(*p.fields, p.entry->typeName, context);
     p.entry->bind(*p.component, binder);
   }
   for (const SceneLink& link : links) Resolve(link);

@@ -45,6 +45,7 @@ class SceneBuild {
   };
   struct PendingComponent;  // a component waiting for its fields (its JSON data)
 
+  GameObject& CreateKept(serialization::Json tree, Transform* parent, int scope);
   GameObject& Create(const serialization::Json& node, Transform* parent, int scope, const std::string& parentPath);
   void AddComponents(GameObject& object, const serialization::Json& node, int scope, const std::string& objectPath);
   serialization::Json Snapshot(const GameObject& object, const std::string& objectPath);
@@ -56,6 +57,7 @@ class SceneBuild {
   const ComponentRegistry& m_registry;
   SceneExpansion m_expansion;
   std::vector<Scope> m_scopes;
+  std::vector<serialization::Json> m_trees;  // the expanded trees the objects are made from
   std::vector<PendingComponent> m_pending;
   std::map<InstanceId, InstanceId> m_copies;  // original id → copy id, for `AddClone`
   std::vector<std::string> m_problems;

@@ -50,6 +50,18 @@ Json Clean(const Json& value, int scope = -1) {
   return out;
 }
 
+// An ordered object keeps its members in a vector of pairs whose key is const, so growing it
+// copies every member, children and all, instead of moving them. An expanded object gets room
+// for its node's keys and those the builder may add after them (a name, a scope, and an
+// instance's active, layer, tag and transform).
+constexpr std::size_t kAddedKeys = 6;
+
+Json ObjectWithRoom(std::size_t keys) {
+  Json out = Json::object();
+  out.get_ref<Json::object_t&>().reserve(keys);
+  return out;
+}
+
 // Records (and vectors such as a position) are overwritten member by member, like the
 // field tables read them; anything else is replaced whole.
 void Merge(Json& target, const Json& changes, int scope) {
@@ -85,7 +97,11 @@ Json* FindNode(Json& root, const std::string& path) {
 
 std::string SceneExpansion::NameOf(const Json& node) {
   const auto it = node.find("name");
-  return it != node.end() && it->is_string() ? it->get<std::string>() : std::string("GameObject");
+  return NameText(it != node.end() ? &*it : nullptr);
+}
+
+std::string SceneExpansion::NameText(const Json* name) {
+  return name && name->is_string() ? name->get<std::string>() : std::string("GameObject");
 }
 
 int SceneExpansion::AddScope(std::string file) {
@@ -95,15 +111,27 @@ int SceneExpansion::AddScope(std::string file) {
 
 Json SceneExpansion::Expand(const Json& node, int scope, const std::string& parentPath,
                             std::vector<std::string>& problems) {
+  return Expand(node, nullptr, scope, parentPath, problems);
+}
+
+Json SceneExpansion::Expand(const Json& node, const Json* name, int scope, const std::string& parentPath,
+                            std::vector<std::string>& problems) {
   if (!node.is_object()) {
     problems.push_back(SceneProblem(ScopeFile(scope), Join(parentPath, "?"), "", "an object must be a JSON object"));
     return nullptr;
   }
-  if (node.contains("prefab")) return ExpandInstance(node, scope, parentPath, problems);
-  const std::string objectPath = Join(parentPath, NameOf(node));
-  Json out = Json::object();
-  for (auto it = node.begin(); it != node.end(); ++it)
-    if (it.key() != "children" && !IsInternalKey(it.key())) out[it.key()] = Clean(it.value());
+  if (node.contains("prefab")) return ExpandInstance(node, name, scope, parentPath, problems);
+  const std::string objectPath = Join(parentPath, name ? NameText(name) : NameOf(node));
+  Json out = ObjectWithRoom(node.size() + kAddedKeys);
+  bool named = false;
+  for (auto it = node.begin(); it != node.end(); ++it) {
+    if (it.key() == "children" || IsInternalKey(it.key())) continue;
+    const bool renamed = name && it.key() == "name";
+    out[it.key()] = Clean(renamed ? *name : it.value());
+    named = named || renamed;
+  }
+  // A name the node did not have comes after its own keys, before its children.
+  if (name && !named) out["name"] = Clean(*name);
   if (const auto children = node.find("children"); children != node.end()) {
     if (!children->is_array()) {
       problems.push_back(SceneProblem(ScopeFile(scope), objectPath, "", "children must be an array"));
@@ -118,7 +146,7 @@ Json SceneExpansion::Expand(const Json& node, int scope, const std::string& pare
   return out;
 }
 
-Json SceneExpansion::ExpandInstance(const Json& node, int scope, const std::string& parentPath,
+Json SceneExpansion::ExpandInstance(const Json& node, const Json* name, int scope, const std::string& parentPath,
                                     std::vector<std::string>& problems) {
   const Json& path = node.at("prefab");
   const auto prefab = path.is_string() ? Resources::Load<Prefab>(path.get<std::string>()) : nullptr;
@@ -128,16 +156,19 @@ Json SceneExpansion::ExpandInstance(const Json& node, int scope, const std::stri
     problems.push_back(SceneProblem(ScopeFile(scope), Join(parentPath, NameOf(node)), "", text));
     return nullptr;
   }
-  Json root = prefab->Root();
-  if (node.contains("name")) root["name"] = node["name"];
-  const std::string objectPath = Join(parentPath, NameOf(root));
+  // The prefab's tree is shared and read in place; the instance's name (or the one given
+  // for it by an instance of a prefab rooted in this one) is the root's.
+  const Json& root = prefab->Root();
+  if (!name)
+    if (const auto own = node.find("name"); own != node.end()) name = &*own;
+  const std::string objectPath = Join(parentPath, name ? NameText(name) : NameOf(root));
   if (std::find(m_openPrefabs.begin(), m_openPrefabs.end(), prefab->Path()) != m_openPrefabs.end()) {
     problems.push_back(SceneProblem(ScopeFile(scope), objectPath, "", "prefab '" + prefab->Path() + "' contains itself"));
     return nullptr;
   }
   const int inner = AddScope(prefab->File());
   m_openPrefabs.push_back(prefab->Path());
-  Json out = Expand(root, inner, parentPath, problems);
+  Json out = Expand(root, name, inner, parentPath, problems);
   m_openPrefabs.pop_back();
   if (out.is_null()) return out;
   out["$scope"] = inner;

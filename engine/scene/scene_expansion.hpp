@@ -34,8 +34,13 @@ class SceneExpansion {
   static void CollectPrefabPaths(const serialization::Json& node, std::vector<std::string>& out);
 
  private:
-  serialization::Json ExpandInstance(const serialization::Json& node, int scope, const std::string& parentPath,
-                                     std::vector<std::string>& problems);
+  // `name`, when given, stands for the node's own "name": an instance names its prefab's
+  // root without a copy of the prefab's tree.
+  serialization::Json Expand(const serialization::Json& node, const serialization::Json* name, int scope,
+                             const std::string& parentPath, std::vector<std::string>& problems);
+  serialization::Json ExpandInstance(const serialization::Json& node, const serialization::Json* name, int scope,
+                                     const std::string& parentPath, std::vector<std::string>& problems);
+  static std::string NameText(const serialization::Json* name);
   void ApplyOverride(serialization::Json& target, const serialization::Json& changes, int scope,
                      const std::string& objectPath, std::vector<std::string>& problems);
 

@@ -112,6 +112,33 @@ TEST_F(RenderComponentsData, ACopiedObjectKeepsItsSpritesWhileSpritesMadeInCodeA
   EXPECT_FALSE(Child(*copy, "Loose").GetComponent<SpriteRenderer>()->GetSprite().IsValid());
 }
 
+TEST_F(RenderComponentsData, SpritesSharingPixelsAreWrittenBackEachWithItsOwnScaleAndPivot) {
+  using engine::serialization::Json;
+  struct Case {
+    Json read;
+    Json written;
+  };
+  const std::vector<Case> cases = {
+      {{{"file", "Sprites/brick.png"}}, {{"file", "Sprites/brick.png"}, {"pixelsPerUnit", 100.0}, {"pivot", {{"x", 0.5}, {"y", 0.5}}}}},
+      {{{"file", "Sprites/brick.png"}, {"pixelsPerUnit", 4}, {"pivot", {{"x", 0}, {"y", 1}}}},
+       {{"file", "Sprites/brick.png"}, {"pixelsPerUnit", 4.0}, {"pivot", {{"x", 0.0}, {"y", 1.0}}}}},
+      {{{"shape", "circle"}, {"width", 8}, {"height", 6}},
+       {{"shape", "circle"}, {"width", 8}, {"height", 6}, {"cornerRadius", 0}, {"pixelsPerUnit", 100.0}, {"pivot", {{"x", 0.5}, {"y", 0.5}}}}},
+      {{{"shape", "circle"}, {"width", 8}, {"height", 6}, {"pixelsPerUnit", 2}, {"pivot", {{"x", 1}, {"y", 0}}}},
+       {{"shape", "circle"}, {"width", 8}, {"height", 6}, {"cornerRadius", 0}, {"pixelsPerUnit", 2.0}, {"pivot", {{"x", 1.0}, {"y", 0.0}}}}},
+  };
+  // Read one after the other, so the later ones are handed the pixels of the earlier.
+  std::vector<engine::Sprite> sprites(cases.size());
+  std::vector<std::string> errors;
+  for (std::size_t i = 0; i < cases.size(); ++i)
+    ASSERT_TRUE(engine::serialization::ReadJsonValue(cases[i].read, sprites[i], "Sprite", errors)) << i;
+  EXPECT_TRUE(errors.empty());
+  EXPECT_EQ(sprites[0].GetTexture(), sprites[1].GetTexture());
+  EXPECT_EQ(sprites[2].GetTexture(), sprites[3].GetTexture());
+  for (std::size_t i = 0; i < cases.size(); ++i)
+    EXPECT_EQ(engine::serialization::WriteJsonValue(sprites[i]), cases[i].written) << i;
+}
+
 TEST_F(RenderComponentsData, BadSpriteDataIsReportedWithItsFieldAndLeavesTheSpriteEmpty) {
   yolkrise::testing::WriteTextFile(m_dir.Path() / "Prefabs" / "Bad.json", R"({
     "name": "Bad", "children": [

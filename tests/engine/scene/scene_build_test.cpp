@@ -94,6 +94,35 @@ TEST(SceneBuild, PrefabInstancesKeepTheirOwnLinksAndTakeTheSceneOverrides) {
   EXPECT_EQ(t.log.CountAtLeast(engine::LogLevel::Warning), 0);
 }
 
+TEST(SceneBuild, AnInstanceNamesItsPrefabsRootThroughPrefabsBuiltOnOthers) {
+  scenetest::SceneTestWorld t;
+  t.Write("Prefabs/Turret.json", R"({"name": "Turret",
+    "components": [{"type": "Holder", "fields": {"Target": {"ref": "Barrel"}}}],
+    "children": [{"name": "Barrel"}]})");
+  t.Write("Prefabs/Wrapped.json", R"({"name": "Wrapped", "prefab": "Prefabs/Turret", "tag": "Gun"})");
+  t.Write("Prefabs/Nameless.json", R"({"children": [{"name": "Part"}]})");
+  t.Write("scenes/Level.json", R"({"objects": [
+    {"name": "Outer", "prefab": "Prefabs/Wrapped"},
+    {"prefab": "Prefabs/Wrapped"},
+    {"name": "Named", "prefab": "Prefabs/Nameless"},
+    {"prefab": "Prefabs/Nameless"}
+  ]})");
+
+  t.LoadNow("Level");
+
+  // The outer name wins over the inner prefab's and the middle one's; each prefab file is
+  // left as written, so the second instance takes the middle prefab's name.
+  for (const char* name : {"Outer", "Wrapped"}) {
+    const Holder* holder = t.Find(name).GetComponent<Holder>();
+    ASSERT_NE(holder, nullptr) << name;
+    EXPECT_EQ(holder->Target.Get(), &t.Find(std::string(name) + "/Barrel")) << name;
+    EXPECT_EQ(t.Find(name).Tag(), "Gun") << name;
+  }
+  EXPECT_EQ(t.Find("Named/Part").Name(), "Part");
+  EXPECT_EQ(t.Find("GameObject/Part").Name(), "Part");
+  EXPECT_EQ(t.log.CountAtLeast(engine::LogLevel::Warning), 0);
+}
+
 TEST(SceneBuild, WiredCallsReachTheirMethods) {
   scenetest::SceneTestWorld t;
   t.Write("scenes/Level.json", R"({"objects": [
