@@ -2,7 +2,8 @@
 
 #include <fmt/format.h>
 
-#include <regex>
+#include <optional>
+#include <string_view>
 
 #include "core/settings/prefs_wrapper.hpp"
 #include "engine/text/split.hpp"
@@ -30,36 +31,91 @@ bool Compose(int y, unsigned mo, unsigned d, int h, int mi, int s, Ticks fractio
   return true;
 }
 
-bool ParseIso(const std::string& text, SettingsStoreUtility::DateTime& out) {
-  static const std::regex iso(
-      R"(^(\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2}):(\d{2})(?:\.(\d{1,9}))?(Z|[+-]\d{2}:\d{2})?$)");
-  std::smatch m;
-  if (!std::regex_match(text, m, iso)) return false;
-  std::string digits = m[7].str();
+// Reads the fixed text forms below by hand: compiling them as regular expressions cost more
+// than the rest of a headless run's start-up settings work together.
+class DateReader {
+ public:
+  explicit DateReader(std::string_view text) : m_text(text) {}
+
+  // Between `fewest` and `most` ASCII digits, as many as there are; false when fewer.
+  bool Digits(std::size_t fewest, std::size_t most, int& value) {
+    std::size_t n = 0;
+    value = 0;
+    while (n < most && m_at < m_text.size() && m_text[m_at] >= '0' && m_text[m_at] <= '9') {
+      value = value * 10 + (m_text[m_at] - '0');
+      ++m_at;
+      ++n;
+    }
+    return n >= fewest;
+  }
+  // The digits themselves, for a fraction whose leading zeros count.
+  bool DigitText(std::size_t fewest, std::size_t most, std::string& digits) {
+    const std::size_t start = m_at;
+    while (m_at - start < most && m_at < m_text.size() && m_text[m_at] >= '0' && m_text[m_at] <= '9') ++m_at;
+    digits.assign(m_text.substr(start, m_at - start));
+    return digits.size() >= fewest;
+  }
+  bool Skip(char c) {
+    if (m_at >= m_text.size() || m_text[m_at] != c) return false;
+    ++m_at;
+    return true;
+  }
+  bool AtEnd() const { return m_at == m_text.size(); }
+  std::optional<char> Next() const {
+    return m_at < m_text.size() ? std::optional<char>(m_text[m_at]) : std::nullopt;
+  }
+
+ private:
+  std::string_view m_text;
+  std::size_t m_at = 0;
+};
+
+// "yyyy-MM-ddTHH:mm:ss", then an optional fraction of one to nine digits and an optional zone
+// ("Z" or "+hh:mm"/"-hh:mm").
+bool ParseIso(std::string_view text, SettingsStoreUtility::DateTime& out) {
+  DateReader r(text);
+  int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+  if (!(r.Digits(4, 4, y) && r.Skip('-') && r.Digits(2, 2, mo) && r.Skip('-') && r.Digits(2, 2, d) && r.Skip('T') &&
+        r.Digits(2, 2, h) && r.Skip(':') && r.Digits(2, 2, mi) && r.Skip(':') && r.Digits(2, 2, s)))
+    return false;
+  std::string digits;
+  if (r.Skip('.') && !r.DigitText(1, 9, digits)) return false;
   digits.resize(7, '0');  // tenths of a microsecond; finer digits are dropped
   std::chrono::minutes offset{0};
-  const std::string zone = m[8].str();
-  if (zone.size() == 6) {
-    const int total = std::stoi(zone.substr(1, 2)) * 60 + std::stoi(zone.substr(4, 2));
-    offset = std::chrono::minutes(zone[0] == '-' ? -total : total);
+  if (!r.Skip('Z')) {
+    if (const std::optional<char> sign = r.Next(); sign == '+' || sign == '-') {
+      int zoneHours = 0, zoneMinutes = 0;
+      r.Skip(*sign);
+      if (!(r.Digits(2, 2, zoneHours) && r.Skip(':') && r.Digits(2, 2, zoneMinutes))) return false;
+      const int total = zoneHours * 60 + zoneMinutes;
+      offset = std::chrono::minutes(*sign == '-' ? -total : total);
+    }
   }
-  return Compose(std::stoi(m[1]), std::stoul(m[2]), std::stoul(m[3]), std::stoi(m[4]), std::stoi(m[5]),
-                 std::stoi(m[6]), Ticks(std::stoll(digits)), offset, out);
+  if (!r.AtEnd()) return false;
+  return Compose(y, static_cast<unsigned>(mo), static_cast<unsigned>(d), h, mi, s, Ticks(std::stoll(digits)), offset,
+                 out);
 }
 
 // "M/d/yyyy h:mm:ss AM" (and the 24-hour "MM/dd/yyyy HH:mm:ss"): the platform's default text
 // form that earlier builds stored.
-bool ParseLegacy(const std::string& text, SettingsStoreUtility::DateTime& out) {
-  static const std::regex legacy(R"(^(\d{1,2})/(\d{1,2})/(\d{4}) (\d{1,2}):(\d{2}):(\d{2})(?: ([AP]M))?$)");
-  std::smatch m;
-  if (!std::regex_match(text, m, legacy)) return false;
-  int hour = std::stoi(m[4]);
-  if (m[7].matched) {
+bool ParseLegacy(std::string_view text, SettingsStoreUtility::DateTime& out) {
+  DateReader r(text);
+  int mo = 0, d = 0, y = 0, hour = 0, mi = 0, s = 0;
+  if (!(r.Digits(1, 2, mo) && r.Skip('/') && r.Digits(1, 2, d) && r.Skip('/') && r.Digits(4, 4, y) && r.Skip(' ') &&
+        r.Digits(1, 2, hour) && r.Skip(':') && r.Digits(2, 2, mi) && r.Skip(':') && r.Digits(2, 2, s)))
+    return false;
+  if (r.Skip(' ')) {
+    const std::optional<char> half = r.Next();
+    if (half != 'A' && half != 'P') return false;
+    r.Skip(*half);
+    if (!r.Skip('M') || !r.AtEnd()) return false;
     if (hour < 1 || hour > 12) return false;
-    hour = hour % 12 + (m[7] == "PM" ? 12 : 0);
+    hour = hour % 12 + (half == 'P' ? 12 : 0);
+  } else if (!r.AtEnd()) {
+    return false;
   }
-  return Compose(std::stoi(m[3]), std::stoul(m[1]), std::stoul(m[2]), hour, std::stoi(m[5]), std::stoi(m[6]),
-                 Ticks(0), std::chrono::minutes(0), out);
+  return Compose(y, static_cast<unsigned>(mo), static_cast<unsigned>(d), hour, mi, s, Ticks(0), std::chrono::minutes(0),
+                 out);
 }
 
 }  // namespace
@@ -125,8 +181,7 @@ std::string SettingsStoreUtility::FormatDate(DateTime value) {
 }
 
 bool SettingsStoreUtility::ParseDate(std::string_view text, DateTime& value) {
-  const std::string s(text);
-  return ParseIso(s, value) || ParseLegacy(s, value);
+  return ParseIso(text, value) || ParseLegacy(text, value);
 }
 
 }  // namespace vantrel

@@ -78,13 +78,21 @@ struct BindContext {
 class FieldBinder {
  public:
   FieldBinder(const serialization::Json& object, std::string fieldPath, const BindContext& context)
-      : m_object(object), m_path(std::move(fieldPath)), m_context(context) {}
+      : m_object(object), m_field(std::move(fieldPath)), m_context(context) {
+    m_field += '.';
+    m_prefix = m_field.size();
+  }
 
   template <class T>
   void operator()(std::string_view name, T& value) {
     auto it = m_object.find(name);
     if (it == m_object.end()) return;
-    Bind(*it, value, m_path + "." + std::string(name), m_context);
+    // One buffer holds "Path." and each field's name in turn: a component binds dozens of
+    // fields, and building each path anew was a string or two made per field. What keeps a
+    // path (a link, a report) copies it.
+    m_field.resize(m_prefix);
+    m_field.append(name);
+    Bind(*it, value, m_field, m_context);
   }
 
   template <class T>
@@ -168,7 +176,8 @@ class FieldBinder {
   }
 
   const serialization::Json& m_object;
-  std::string m_path;
+  std::string m_field;  // "Path." then the field being bound
+  std::size_t m_prefix = 0;
   const BindContext& m_context;
 };
 

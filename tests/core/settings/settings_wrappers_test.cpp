@@ -102,6 +102,22 @@ TEST(SettingsStoreUtility, GetDateReadsOtherFormsAndFallsBackOnNonsense) {
       {"0001-01-01T00:00:00Z", fallback},
       {"1700-01-01T00:00:00Z", sys_days{year{1700} / 1 / 1}},
       {"2261-12-31T23:59:59-99:59", sys_days{year{2262} / 1 / 5} + hours(3) + minutes(58) + seconds(59)},
+      // Fractions: one to nine digits, the seventh and later dropped; anything else around them is nonsense.
+      {"2024-03-05T12:00:00.5Z", noon + milliseconds(500)},
+      {"2024-03-05T12:00:00.000000099", noon},
+      {"2024-03-05T12:00:00.0000001-00:00", noon + nanoseconds(100)},
+      {"2024-03-05T12:00:00.Z", fallback},
+      {"2024-03-05T12:00:00.1234567890Z", fallback},
+      {"2024-03-05T12:00:00+2:00", fallback},
+      {"2024-03-05T12:00:00ZZ", fallback},
+      {"2024-03-05 12:00:00Z", fallback},
+      {"20240-03-05T12:00:00Z", fallback},
+      {"3/5/2024 12:00:00 pm", fallback},
+      {"3/5/2024 12:00:00 ", fallback},
+      {"3/5/2024 12:00:00 PMX", fallback},
+      {"3/5/2024 0:00:00 AM", fallback},
+      {"123/5/2024 1:00:00", fallback},
+      {"3/5/2024 1:0:00", fallback},
   };
   for (const auto& c : cases) {
     sandbox.Settings().SetString("d", c.text);
