@@ -24,6 +24,10 @@ void ObjectImage::SetTarget(GameObject* target) {
   SwitchRenderers(false);
 }
 
+void ObjectImage::Awake() {
+  if (GameObject* target = m_target.Get()) SetTarget(target);
+}
+
 void ObjectImage::OnDestroy() { SwitchRenderers(true); }
 
 void ObjectImage::SwitchRenderers(bool on) {

@@ -24,12 +24,15 @@ class ObjectImage final : public Graphic {
 
   void DrawGraphic(const UiDrawer& drawer, float alpha) const override;
 
+  /// Scene data may name the object shown ("Target"); it is shown from the first frame.
   template <class V>
   friend void Fields(V& v, ObjectImage& i) {
     GraphicFields(v, i);
+    v("Target", i.m_target);
   }
 
  protected:
+  void Awake() override;
   void OnDestroy() override;
 
  private:
