@@ -1,5 +1,6 @@
 // The game's screens as a player meets them, drawn headless at two window sizes in both
-// languages: every picture is kept in the system's temporary folder to be looked at, and
+// languages: every picture is kept in the "screens" folder beside the test run (its working
+// folder, so runs of other checkouts do not overwrite it) to be looked at, and
 // the layout is checked over them: each text inside its box, nothing under the banner.
 #include <gtest/gtest.h>
 
@@ -79,7 +80,9 @@ class Game : public yolkrise::testing::HeadlessGame {
     SCOPED_TRACE(screen);
     const std::string name = "yolkrise_screen_" + screen + "_" + yolkrise::Localiser::CurrentLanguage() + "_" +
                              std::to_string(engine::Screen::Width()) + "x" + std::to_string(engine::Screen::Height()) + ".png";
-    ASSERT_TRUE(Screenshot(std::filesystem::temp_directory_path() / name));
+    const std::filesystem::path folder = std::filesystem::current_path() / "screens";
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(Screenshot(folder / name));
     const float strip = static_cast<float>(engine::Screen::Height()) * engine::Screen::ReservedBottom();
     EXPECT_GT(strip, 0.0f) << "the banner shows";
     const Rect screenRect{0.0f, 0.0f, static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())};
