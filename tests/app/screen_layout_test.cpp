@@ -152,9 +152,10 @@ TEST_P(ScreenLayout, EveryScreenKeepsItsTextsInTheirBoxesAndTheBannerStripFree) 
     InLanguage(language);
     game.StepSeconds(0.5);
     game.Check("title");
-    for (const char* popup : {"Settings", "SlotMachine", "DailyLoginBonus"}) {
+    for (const char* popup : {"Settings", "SlotMachine", "DailyLoginBonus", "ForceUpdate", "LimitedRVSkin"}) {
       yolkrise::PopupService::ShowPopupWithName(popup);
-      game.StepSeconds(1.0);
+      // Long enough for the limited skin's reveal to have ended.
+      game.StepSeconds(std::string(popup) == "LimitedRVSkin" ? 2.0 : 1.0);
       game.Check(popup);
       yolkrise::PopupService::HidePopupWithName(popup, true);
       game.StepSeconds(0.5);
