@@ -34,7 +34,11 @@
 #include "gameplay/flow/game_mode_launcher.hpp"
 #include "gameplay/flow/i_game_scene.hpp"
 #include "gameplay/game_state/game_state_utility.hpp"
+#include "gameplay/fever/fever_mode_utility.hpp"
+#include "gameplay/game_state/run_reports.hpp"
 #include "gameplay/player/player_controller.hpp"
+#include "gameplay/score/score_gain_animation_component.hpp"
+#include "engine/render/text_renderer.hpp"
 #include "services/monetisation/ads/vantads_feature.hpp"
 #include "tests/support/headless_game.hpp"
 #include "tests/support/store_items.hpp"
@@ -289,6 +293,54 @@ TEST_P(ScreenLayout, AFallIntoAPitShowsGroundAndBackgroundDownToTheBottomOfTheVi
     game.StepSeconds(0.3);
     game.Check("pit_game_over");
   }
+}
+
+// Score popups over the bird in fever mode: each "+N" whole on the screen at both sizes,
+// even one that starts across an edge of the view.
+TEST_P(ScreenLayout, FeverScorePopupsShowWholeOnTheScreen) {
+  const auto [width, height] = GetParam();
+  Game game(width, height);
+  ASSERT_TRUE(game.PlayFromTheTitle());
+  game.StepSeconds(2.5);  // past the zone banner
+  yolkrise::FeverModeUtility::ActivateFeverModeDirectly();
+  for (int i = 0; i < 4; ++i) {
+    yolkrise::RunReports::PlayerScored.Raise();
+    game.StepSeconds(0.1);
+  }
+  // As where the camera holds still and the bird runs on: each popup starts half past the
+  // right edge of the view, or the left.
+  const engine::Camera* eye = engine::Camera::Main();
+  ASSERT_NE(eye, nullptr);
+  bool toTheRight = true;
+  for (auto* popup : game.World().FindObjectsOfType<yolkrise::ScoreGainAnimationComponent>()) {
+    if (!popup->Animator() || !popup->Animator()->GetGameObject().ActiveInHierarchy()) continue;
+    const float edge = eye->ViewportToWorldPoint({toTheRight ? 1.0f : 0.0f, 0.5f, 0.0f}).x;
+    const engine::Vec3 at = popup->GetTransform().Position();
+    popup->GetTransform().SetPosition({edge, at.y, at.z});
+    toTheRight = !toTheRight;
+  }
+  game.StepSeconds(2.0 / 60.0);
+  const std::filesystem::path folder = std::filesystem::current_path() / "screens";
+  std::filesystem::create_directories(folder);
+  ASSERT_TRUE(game.Screenshot(folder / ("yolkrise_screen_score_gain_" + std::to_string(width) + "x" + std::to_string(height) + ".png")));
+  const Rect screen{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
+  const engine::Camera* camera = engine::Camera::Main();
+  ASSERT_NE(camera, nullptr);
+  int shown = 0;
+  for (const auto* popup : game.World().FindObjectsOfType<yolkrise::ScoreGainAnimationComponent>()) {
+    if (!popup->Animator() || !popup->Animator()->GetGameObject().ActiveInHierarchy()) continue;
+    ++shown;
+    const engine::TextRenderer* text = popup->Text();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->Text().rfind('+', 0), 0u);
+    const engine::Bounds bounds = text->GetBounds();
+    const engine::Vec3 low = camera->WorldToScreenPoint(bounds.Min()), high = camera->WorldToScreenPoint(bounds.Max());
+    const Rect drawn{low.x, low.y, high.x - low.x, high.y - low.y};
+    EXPECT_GT(drawn.width, 0.0f);
+    EXPECT_TRUE(Inside(drawn, screen, 1.0f)) << "\"" << text->Text() << "\" at " << drawn.x << ", " << drawn.y << " size "
+                                             << drawn.width << " x " << drawn.height << " is cut by the screen's edge";
+  }
+  EXPECT_GT(shown, 0);
 }
 
 // One session whose window goes from the phone's size to a smaller, squarer one and back:
