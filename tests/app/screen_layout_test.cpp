@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,6 +44,7 @@
 #include "services/monetisation/ads/vantads_feature.hpp"
 #include "tests/support/headless_game.hpp"
 #include "tests/support/store_items.hpp"
+#include "tests/support/temp_dir.hpp"
 #include "ui/localisation/localiser.hpp"
 
 namespace {
@@ -61,7 +64,10 @@ bool Inside(const Rect& inner, const Rect& outer, float slack) {
 
 class Game : public yolkrise::testing::HeadlessGame {
  public:
-  Game(int width, int height) { DrawAt(width, height); }
+  Game(int width, int height, std::optional<std::filesystem::path> dataDir = std::nullopt)
+      : HeadlessGame(false, std::move(dataDir)) {
+    DrawAt(width, height);
+  }
 
   /// The title with its adverts, then a level started from it and under way.
   bool PlayFromTheTitle() {
@@ -94,6 +100,13 @@ class Game : public yolkrise::testing::HeadlessGame {
     int texts = 0;
     for (const engine::ui::Canvas* canvas : engine::ui::Canvas::RootCanvasesInDrawingOrder()) {
       if (canvas->CoversReservedStrip()) continue;
+      if (!canvas->WorldCamera()) {
+        // The canvas is laid out for the window as it is now: all of it above the banner.
+        const engine::ui::UiFrame root = canvas->RootFrame();
+        EXPECT_NEAR(root.rect.width * root.scale.x, screenRect.width, 1.0f) << PathOf(canvas->GetGameObject());
+        EXPECT_NEAR(root.rect.height * root.scale.y, screenRect.height - std::round(strip), 1.0f) << PathOf(canvas->GetGameObject());
+        EXPECT_NEAR(root.offset.y, std::round(strip), 1.0f) << PathOf(canvas->GetGameObject());
+      }
       std::vector<engine::ui::UiElement> elements;
       canvas->CollectElements(elements);
       for (const engine::ui::UiElement& e : elements) {
@@ -343,20 +356,48 @@ TEST_P(ScreenLayout, FeverScorePopupsShowWholeOnTheScreen) {
   EXPECT_GT(shown, 0);
 }
 
-// One session whose window goes from the phone's size to a smaller, squarer one and back:
-// every screen is laid out again each time, nothing kept from the size before.
-TEST(ScreenLayoutResized, TheTitleAndItsSettingsFollowTheWindowToAnotherSizeAndBack) {
-  Game game(1280, 720);
-  ASSERT_TRUE(game.ReachTitleWithAdverts());
-  for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 720}, std::pair{800, 600}}) {
-    SCOPED_TRACE(width);
-    ASSERT_TRUE(game.Resize(width, height));
-    game.Check("resized_title");
-    yolkrise::PopupService::ShowPopupWithName("Settings");
-    game.StepSeconds(1.0);
-    game.Check("resized_settings");
-    yolkrise::PopupService::HidePopupWithName("Settings", true);
-    game.StepSeconds(0.5);
+// Sessions whose window goes from the phone's size to a smaller, squarer one and back, the
+// second one started again on the first one's data: every screen is laid out again each
+// time, nothing kept from the size before or from the session before.
+TEST(ScreenLayoutResized, EveryScreenFollowsTheWindowToAnotherSizeAndBackBeforeAndAfterARestart) {
+  const yolkrise::testing::TempDir data;
+  for (const char* session : {"first", "restarted"}) {
+    SCOPED_TRACE(session);
+    Game game(1280, 720, data.Path());
+    ASSERT_TRUE(game.ReachTitleWithAdverts());
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 720}, std::pair{800, 600}, std::pair{1280, 720}}) {
+      SCOPED_TRACE(width);
+      ASSERT_TRUE(game.Resize(width, height));
+      game.Check("resized_title");
+      for (const char* popup : {"Settings", "SlotMachine"}) {
+        yolkrise::PopupService::ShowPopupWithName(popup);
+        game.StepSeconds(1.0);
+        game.Check(std::string("resized_") + popup);
+        yolkrise::PopupService::HidePopupWithName(popup, true);
+        game.StepSeconds(0.5);
+      }
+    }
+    // The store opened at one size and the window resized under it.
+    yolkrise::GameModeLauncher::HandleSkinButtonPressed();
+    game.StepSeconds(0.6);
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 720}}) {
+      SCOPED_TRACE(width);
+      ASSERT_TRUE(game.Resize(width, height));
+      game.Check("resized_store");
+    }
+    auto* store = dynamic_cast<yolkrise::PlayerSkinStoreUIController*>(GameFlowManager::GameScene()->PlayerSkinUIController());
+    ASSERT_NE(store, nullptr);
+    store->GetGameObject().GetTransform().Find("Header/CloseButton")->GetGameObject().GetComponent<engine::ui::Button>()->OnClick().Invoke();
+    game.StepSeconds(0.6);
+    // A run under way follows the window too.
+    GameFlowManager::HandleStartButtonPressed(true);
+    game.StepSeconds(3.0);
+    ASSERT_EQ(GameStateUtility::State, GameState::InGame);
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 720}}) {
+      SCOPED_TRACE(width);
+      ASSERT_TRUE(game.Resize(width, height));
+      game.Check("resized_hud");
+    }
   }
 }
 
