@@ -9,6 +9,7 @@
 #include "core/scene_loading/loading_visualiser_canvas_component.hpp"
 #include "core/scene_loading/progress_bar_component.hpp"
 #include "core/security/security_manager_component.hpp"
+#include "core/skins/skinnable_component_2d.hpp"
 #include "core/skins/skinnable_display_component.hpp"
 #include "core/startup/game_context.hpp"
 #include "core/startup/yolkrise_game_manager_component.hpp"
@@ -40,6 +41,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<ApplicationVersionChangeManager>();
   registry.Register<yolkrise::ParticlesComponent>();
   registry.Register<SkinnableDisplayComponent>();
+  registry.Register<SkinnableComponent2D>();
   registry.Register<vantrel::device::DeviceManagerComponent>();
   registry.Register<vantrel::device::DeviceButtonComponent>();
 }

@@ -7,6 +7,8 @@
 #include "core/persistence/save_file_accessor.hpp"
 #include "core/skins/player_skin_database_service.hpp"
 #include "core/skins/skin_unlock_rule.hpp"
+#include "core/utility/layer_mask_utility.hpp"
+#include "core/utility/scene_object_utility.hpp"
 #include "core/facades/limited_rv_skins_utility.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -20,10 +22,6 @@ namespace {
 constexpr int kTopLayerOrderAbovePopup = 5;
 constexpr int kSkinOrderAbovePopup = 2;
 constexpr const char* kSortingLayer = "UI";
-
-void Tint(engine::GameObject& skin, engine::Color colour) {
-  for (engine::SpriteRenderer* renderer : skin.GetComponentsInChildren<engine::SpriteRenderer>(true)) renderer->SetColor(colour);
-}
 
 }  // namespace
 
@@ -113,32 +111,51 @@ engine::Routine LimitedRVSkinsPopupController::SetupLimitedRVSkinDisplay() {
   if (const auto skin = PlayerSkinDatabaseService::FindSkin(key)) co_await animated->LoadDisplayAsync(skin.get(), false);
   engine::GameObject* shown = animated->CurrentDisplay();
   if (!shown) co_return;
-  m_skinObject = shown;
+  if (engine::ui::ObjectImage* image = m_playerSkinImage.Get()) image->SetTarget(shown);
   m_skinDisplayAnimator = shown->GetComponent<engine::Animator>();
-  auto* skinRenderer = shown->GetComponent<engine::SpriteRenderer>();
-  if (!skinRenderer) co_return;
+  vantrel::runtime::SkinnableComponent2D* component = shown->GetComponent<vantrel::runtime::SkinnableComponent2D>();
+  m_skinComponent = component;
+  if (!component) co_return;
   const int popupOrder = m_popupCanvas ? m_popupCanvas->SortingOrder() : 0;
   if (engine::ui::Canvas* top = m_topLayerCanvas.Get()) {
     top->SetSortingLayerName(kSortingLayer);
     top->SetSortingOrder(popupOrder + kTopLayerOrderAbovePopup);
   }
-  skinRenderer->SetSortingLayerName(kSortingLayer);
-  skinRenderer->SetSortingOrder(popupOrder + kSkinOrderAbovePopup);
+  // The whole skin moves through its group; each part keeps its own order inside it.
+  component->SetSortingLayerName(kSortingLayer);
+  component->SetSortingOrder(popupOrder + kSkinOrderAbovePopup);
   if (const engine::ui::RectTransform* rect = m_playerSkinDisplayRect.Get()) {
     const engine::Vec2 size = rect->SizeDelta();
     shown->GetTransform().SetLocalScale({size.x, size.y, 1.0f});
   }
+  vantrel::runtime::SceneObjectUtility::SetLayerRecursively(shown, 1 << vantrel::runtime::LayerMaskUtility::kUILayer);
   ShowSilhouette(*shown);
 }
 
-void LimitedRVSkinsPopupController::ShowSilhouette(engine::GameObject& skin) { Tint(skin, engine::Color::Black()); }
+void LimitedRVSkinsPopupController::ShowSilhouette(engine::GameObject& skin) {
+  m_skinColours.clear();
+  for (engine::SpriteRenderer* renderer : skin.GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+    m_skinColours.emplace_back(renderer, renderer->GetColor());
+    renderer->SetColor(engine::Color::Black());
+  }
+}
 
 void LimitedRVSkinsPopupController::OnRevealAnimationFinish() {
-  if (engine::GameObject* skin = m_skinObject.Get())
-    if (skin->GetComponent<engine::SpriteRenderer>()) Tint(*skin, engine::Color::White());
+  // The skin's parts are coloured by their renderers, not by white sprites: each gets its
+  // own colour back rather than one tint for all.
+  if (m_skinComponent)
+    for (const auto& [renderer, colour] : m_skinColours)
+      if (engine::SpriteRenderer* r = renderer.Get()) r->SetColor(colour);
   if (SkinPreviewImageComponent* still = m_playerSkinDisplayStatic.Get())
     if (engine::ui::Image* image = still->GetImage()) image->SetColor(engine::Color::White());
   if (engine::Animator* animator = m_skinDisplayAnimator.Get()) animator->SetBool(kVictoryBool, true);
+}
+
+void LimitedRVSkinsPopupController::HideSkinObject() {
+  if (engine::ui::ObjectImage* image = m_playerSkinImage.Get()) image->SetTarget(nullptr);
+  if (vantrel::runtime::SkinnableDisplayComponent* display = m_playerSkinDisplay.Get()) display->UnloadCurrentDisplay();
+  m_skinComponent = nullptr;
+  m_skinColours.clear();
 }
 
 void LimitedRVSkinsPopupController::SetUnlockInteractable(bool interactable) {
@@ -178,6 +195,7 @@ void LimitedRVSkinsPopupController::SetHandleDidDismissEventDelegateIfNeeded(Han
 }
 
 void LimitedRVSkinsPopupController::Close() {
+  HideSkinObject();
   const Handler handler = std::exchange(m_handleDismissEvent, nullptr);
   if (handler) handler();
 }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "core/facades/rewarded_ad_loaded_message.hpp"
 #include "core/skins/skin_unlock_rule_bucket.hpp"
+#include "core/skins/skinnable_component_2d.hpp"
 #include "core/skins/skinnable_display_component.hpp"
 #include "economy/skin_icons/skin_preview_image_component.hpp"
 #include "engine/animation/animator.hpp"
@@ -11,6 +14,7 @@
 #include "engine/routine/routine.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/object_image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "ui/components/plain_text_component.hpp"
 #include "ui/popups/base_popup_controller.hpp"
@@ -56,6 +60,7 @@ class LimitedRVSkinsPopupController : public BasePopupController, public IMainCo
     v("_PlayerSkinDisplay", c.m_playerSkinDisplay);
     v("_PlayerSkinDisplayStatic", c.m_playerSkinDisplayStatic);
     v("_PlayerSkinDisplayRect", c.m_playerSkinDisplayRect);
+    v("_PlayerSkinImage", c.m_playerSkinImage);
     v("_LimitedRVSkinsPopupCanvas", c.m_popupCanvas);
     v("_TopLayerCanvas", c.m_topLayerCanvas);
     v("_Animator", c.m_animator);
@@ -78,6 +83,7 @@ class LimitedRVSkinsPopupController : public BasePopupController, public IMainCo
   engine::Routine SetupDisplay();
   engine::Routine SetupLimitedRVSkinDisplay();
   void ShowSilhouette(engine::GameObject& skin);
+  void HideSkinObject();
   void HandleRewardedAdLoaded(const vantrel::ads::RewardedAdLoadedMessage& message);
   void StartSetupDisplay();
   void SetUnlockInteractable(bool interactable);
@@ -87,6 +93,7 @@ class LimitedRVSkinsPopupController : public BasePopupController, public IMainCo
   engine::Ref<vantrel::runtime::SkinnableDisplayComponent> m_playerSkinDisplay;
   engine::Ref<SkinPreviewImageComponent> m_playerSkinDisplayStatic;
   engine::Ref<engine::ui::RectTransform> m_playerSkinDisplayRect;
+  engine::Ref<engine::ui::ObjectImage> m_playerSkinImage;  // draws the skin object on the popup
   engine::Ref<engine::ui::Canvas> m_popupCanvas;
   engine::Ref<engine::ui::Canvas> m_topLayerCanvas;
   engine::Ref<engine::Animator> m_animator;
@@ -95,7 +102,9 @@ class LimitedRVSkinsPopupController : public BasePopupController, public IMainCo
   engine::Ref<engine::ui::Button> m_closeButton;
   engine::Ref<PlainTextComponent> m_skinName;
   engine::Ref<PlainTextComponent> m_unlockButtonText;
-  engine::Ref<engine::GameObject> m_skinObject;
+  engine::Ref<vantrel::runtime::SkinnableComponent2D> m_skinComponent;
+  // Each part's own colour from before the silhouette, given back by the reveal.
+  std::vector<std::pair<engine::Ref<engine::SpriteRenderer>, engine::Color>> m_skinColours;
   SkinUnlockRuleHandle m_currentRule;
   Handler m_handleDismissEvent;
   bool m_isDisplaySetUp = false;

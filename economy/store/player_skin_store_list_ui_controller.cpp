@@ -52,6 +52,7 @@ PlayerSkinStoreItemUIController* PlayerSkinStoreListUIController::MakeItem(const
 
 engine::Routine PlayerSkinStoreListUIController::LoadContents(std::vector<PlayerSkinStoreItemHandle> items,
                                                               PlayerSkinStoreItemHandle selected,
+                                                              std::string sortingLayer, int sortingOrder,
                                                               ItemSelectedCallback onSelected) {
   m_onSelected = std::move(onSelected);
   for (const PlayerSkinStoreItemHandle& item : items) {
@@ -68,7 +69,7 @@ engine::Routine PlayerSkinStoreListUIController::LoadContents(std::vector<Player
   for (std::size_t i = 0; i < m_items.size(); ++i) {
     const engine::Ref<PlayerSkinStoreItemUIController> controller = m_items[i].second;
     if (!controller.Get()) continue;
-    co_await controller.Get()->LoadStoreItemDisplay();
+    co_await controller.Get()->LoadStoreItemDisplay(sortingLayer, sortingOrder);
     if (selected && m_items[i].first == selected) SetSelectedItem(selected.get());
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -25,8 +26,10 @@ class PlayerSkinStoreListUIController : public vantrel::runtime::VantrelBehaviou
  public:
   using ItemSelectedCallback = std::function<void(PlayerSkinStoreItemUIController&)>;
 
+  /// Makes the items of the shown skins and loads their pictures one after another; skin
+  /// objects take the sorting layer and order given.
   engine::Routine LoadContents(std::vector<PlayerSkinStoreItemHandle> items, PlayerSkinStoreItemHandle selected,
-                               ItemSelectedCallback onSelected);
+                               std::string sortingLayer, int sortingOrder, ItemSelectedCallback onSelected);
   /// Gives every item its equipped mark from the worn skin (the item passed changes nothing).
   void SetSelectedItem(const IPlayerSkinStoreItem* item);
   void UpdateUnlockedSkinProgression();

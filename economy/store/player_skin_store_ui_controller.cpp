@@ -23,6 +23,7 @@ namespace {
 using Device = vantrel::device::DeviceManager;
 
 // Sorting orders above the screen's own.
+constexpr int kListSkinOrder = 2;
 constexpr int kSelectedPanelOrder = 3;
 constexpr int kStatesPanelOrder = 7;
 
@@ -128,7 +129,8 @@ engine::Routine PlayerSkinStoreUIController::SetUp() {
   co_await SetSelectedItemAsync(chosen);
   PreregistrationManager::TryShowingPreRegistrationRewardPopup();
   if (PlayerSkinStoreListUIController* list = m_listController.Get())
-    co_await list->LoadContents(StoreItems(), chosen, [this](PlayerSkinStoreItemUIController& item) { HandleItemSelected(item); });
+    co_await list->LoadContents(StoreItems(), chosen, kSortingLayer, m_sortingOrder + kListSkinOrder,
+                                [this](PlayerSkinStoreItemUIController& item) { HandleItemSelected(item); });
 }
 
 void PlayerSkinStoreUIController::HandleItemSelected(PlayerSkinStoreItemUIController& item) {

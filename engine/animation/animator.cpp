@@ -150,7 +150,10 @@ void Animator::PlayClip(const AnimatorController::State& state, float from) {
       else if (auto* graphic = object.GetComponent<ui::Graphic>())
         graphic->SetAlpha(v[0]);
     } else if (curve.property == "color" && v.size() >= 4) {
-      if (auto* graphic = object.GetComponent<ui::Graphic>()) graphic->SetColor({v[0], v[1], v[2], v[3]});
+      if (auto* graphic = object.GetComponent<ui::Graphic>())
+        graphic->SetColor({v[0], v[1], v[2], v[3]});
+      else if (auto* sprite = object.GetComponent<SpriteRenderer>())
+        sprite->SetColor({v[0], v[1], v[2], v[3]});
     }
   }
   // Every pass of the clip between the last frame and this one raises its events once.

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/math/bounds.hpp"
+#include "engine/math/rect.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/object/ref.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -24,12 +26,22 @@ class ObjectImage final : public Graphic {
 
   void DrawGraphic(const UiDrawer& drawer, float alpha) const override;
 
+  /// Where a world box of the shown object lands on the screen, in pixels from the bottom
+  /// left, upright (the box's corners placed as the object's sprites are).
+  Rect ScreenRectOf(const Bounds& world) const;
+  /// The part of the screen this element can show anything in: the screen, cut by the
+  /// masks above it.
+  Rect VisibleArea() const;
+
+  /// Scene data may name the object shown ("Target"); it is shown from the first frame.
   template <class V>
   friend void Fields(V& v, ObjectImage& i) {
     GraphicFields(v, i);
+    v("Target", i.m_target);
   }
 
  protected:
+  void Awake() override;
   void OnDestroy() override;
 
  private:

@@ -1,10 +1,13 @@
 // The game's screens as a player meets them, drawn headless at two window sizes in both
-// languages: every picture is kept in the system's temporary folder to be looked at, and
+// languages: every picture is kept in the "screens" folder beside the test run (its working
+// folder, so runs of other checkouts do not overwrite it) to be looked at, and
 // the layout is checked over them: each text inside its box, nothing under the banner.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,10 +36,15 @@
 #include "gameplay/flow/game_mode_launcher.hpp"
 #include "gameplay/flow/i_game_scene.hpp"
 #include "gameplay/game_state/game_state_utility.hpp"
+#include "gameplay/fever/fever_mode_utility.hpp"
+#include "gameplay/game_state/run_reports.hpp"
 #include "gameplay/player/player_controller.hpp"
+#include "gameplay/score/score_gain_animation_component.hpp"
+#include "engine/render/text_renderer.hpp"
 #include "services/monetisation/ads/vantads_feature.hpp"
 #include "tests/support/headless_game.hpp"
 #include "tests/support/store_items.hpp"
+#include "tests/support/temp_dir.hpp"
 #include "ui/localisation/localiser.hpp"
 
 namespace {
@@ -56,7 +64,10 @@ bool Inside(const Rect& inner, const Rect& outer, float slack) {
 
 class Game : public yolkrise::testing::HeadlessGame {
  public:
-  Game(int width, int height) { DrawAt(width, height); }
+  Game(int width, int height, std::optional<std::filesystem::path> dataDir = std::nullopt)
+      : HeadlessGame(false, std::move(dataDir)) {
+    DrawAt(width, height);
+  }
 
   /// The title with its adverts, then a level started from it and under way.
   bool PlayFromTheTitle() {
@@ -79,7 +90,9 @@ class Game : public yolkrise::testing::HeadlessGame {
     SCOPED_TRACE(screen);
     const std::string name = "yolkrise_screen_" + screen + "_" + yolkrise::Localiser::CurrentLanguage() + "_" +
                              std::to_string(engine::Screen::Width()) + "x" + std::to_string(engine::Screen::Height()) + ".png";
-    ASSERT_TRUE(Screenshot(std::filesystem::temp_directory_path() / name));
+    const std::filesystem::path folder = std::filesystem::current_path() / "screens";
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(Screenshot(folder / name));
     const float strip = static_cast<float>(engine::Screen::Height()) * engine::Screen::ReservedBottom();
     EXPECT_GT(strip, 0.0f) << "the banner shows";
     const Rect screenRect{0.0f, 0.0f, static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())};
@@ -87,6 +100,13 @@ class Game : public yolkrise::testing::HeadlessGame {
     int texts = 0;
     for (const engine::ui::Canvas* canvas : engine::ui::Canvas::RootCanvasesInDrawingOrder()) {
       if (canvas->CoversReservedStrip()) continue;
+      if (!canvas->WorldCamera()) {
+        // The canvas is laid out for the window as it is now: all of it above the banner.
+        const engine::ui::UiFrame root = canvas->RootFrame();
+        EXPECT_NEAR(root.rect.width * root.scale.x, screenRect.width, 1.0f) << PathOf(canvas->GetGameObject());
+        EXPECT_NEAR(root.rect.height * root.scale.y, screenRect.height - std::round(strip), 1.0f) << PathOf(canvas->GetGameObject());
+        EXPECT_NEAR(root.offset.y, std::round(strip), 1.0f) << PathOf(canvas->GetGameObject());
+      }
       std::vector<engine::ui::UiElement> elements;
       canvas->CollectElements(elements);
       for (const engine::ui::UiElement& e : elements) {
@@ -149,9 +169,10 @@ TEST_P(ScreenLayout, EveryScreenKeepsItsTextsInTheirBoxesAndTheBannerStripFree) 
     InLanguage(language);
     game.StepSeconds(0.5);
     game.Check("title");
-    for (const char* popup : {"Settings", "SlotMachine", "DailyLoginBonus"}) {
+    for (const char* popup : {"Settings", "SlotMachine", "DailyLoginBonus", "ForceUpdate", "LimitedRVSkin"}) {
       yolkrise::PopupService::ShowPopupWithName(popup);
-      game.StepSeconds(1.0);
+      // Long enough for the limited skin's reveal to have ended.
+      game.StepSeconds(std::string(popup) == "LimitedRVSkin" ? 2.0 : 1.0);
       game.Check(popup);
       yolkrise::PopupService::HidePopupWithName(popup, true);
       game.StepSeconds(0.5);
@@ -287,20 +308,96 @@ TEST_P(ScreenLayout, AFallIntoAPitShowsGroundAndBackgroundDownToTheBottomOfTheVi
   }
 }
 
-// One session whose window goes from the phone's size to a smaller, squarer one and back:
-// every screen is laid out again each time, nothing kept from the size before.
-TEST(ScreenLayoutResized, TheTitleAndItsSettingsFollowTheWindowToAnotherSizeAndBack) {
-  Game game(1280, 720);
-  ASSERT_TRUE(game.ReachTitleWithAdverts());
-  for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 720}, std::pair{800, 600}}) {
-    SCOPED_TRACE(width);
-    ASSERT_TRUE(game.Resize(width, height));
-    game.Check("resized_title");
-    yolkrise::PopupService::ShowPopupWithName("Settings");
-    game.StepSeconds(1.0);
-    game.Check("resized_settings");
-    yolkrise::PopupService::HidePopupWithName("Settings", true);
-    game.StepSeconds(0.5);
+// Score popups over the bird in fever mode: each "+N" whole on the screen at both sizes,
+// even one that starts across an edge of the view.
+TEST_P(ScreenLayout, FeverScorePopupsShowWholeOnTheScreen) {
+  const auto [width, height] = GetParam();
+  Game game(width, height);
+  ASSERT_TRUE(game.PlayFromTheTitle());
+  game.StepSeconds(2.5);  // past the zone banner
+  yolkrise::FeverModeUtility::ActivateFeverModeDirectly();
+  for (int i = 0; i < 4; ++i) {
+    yolkrise::RunReports::PlayerScored.Raise();
+    game.StepSeconds(0.1);
+  }
+  // As where the camera holds still and the bird runs on: each popup starts half past the
+  // right edge of the view, or the left.
+  const engine::Camera* eye = engine::Camera::Main();
+  ASSERT_NE(eye, nullptr);
+  bool toTheRight = true;
+  for (auto* popup : game.World().FindObjectsOfType<yolkrise::ScoreGainAnimationComponent>()) {
+    if (!popup->Animator() || !popup->Animator()->GetGameObject().ActiveInHierarchy()) continue;
+    const float edge = eye->ViewportToWorldPoint({toTheRight ? 1.0f : 0.0f, 0.5f, 0.0f}).x;
+    const engine::Vec3 at = popup->GetTransform().Position();
+    popup->GetTransform().SetPosition({edge, at.y, at.z});
+    toTheRight = !toTheRight;
+  }
+  game.StepSeconds(2.0 / 60.0);
+  const std::filesystem::path folder = std::filesystem::current_path() / "screens";
+  std::filesystem::create_directories(folder);
+  ASSERT_TRUE(game.Screenshot(folder / ("yolkrise_screen_score_gain_" + std::to_string(width) + "x" + std::to_string(height) + ".png")));
+  const Rect screen{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
+  const engine::Camera* camera = engine::Camera::Main();
+  ASSERT_NE(camera, nullptr);
+  int shown = 0;
+  for (const auto* popup : game.World().FindObjectsOfType<yolkrise::ScoreGainAnimationComponent>()) {
+    if (!popup->Animator() || !popup->Animator()->GetGameObject().ActiveInHierarchy()) continue;
+    ++shown;
+    const engine::TextRenderer* text = popup->Text();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->Text().rfind('+', 0), 0u);
+    const engine::Bounds bounds = text->GetBounds();
+    const engine::Vec3 low = camera->WorldToScreenPoint(bounds.Min()), high = camera->WorldToScreenPoint(bounds.Max());
+    const Rect drawn{low.x, low.y, high.x - low.x, high.y - low.y};
+    EXPECT_GT(drawn.width, 0.0f);
+    EXPECT_TRUE(Inside(drawn, screen, 1.0f)) << "\"" << text->Text() << "\" at " << drawn.x << ", " << drawn.y << " size "
+                                             << drawn.width << " x " << drawn.height << " is cut by the screen's edge";
+  }
+  EXPECT_GT(shown, 0);
+}
+
+// Sessions whose window goes from the phone's size to a smaller, squarer one and back, the
+// second one started again on the first one's data: every screen is laid out again each
+// time, nothing kept from the size before or from the session before.
+TEST(ScreenLayoutResized, EveryScreenFollowsTheWindowToAnotherSizeAndBackBeforeAndAfterARestart) {
+  const yolkrise::testing::TempDir data;
+  for (const char* session : {"first", "restarted"}) {
+    SCOPED_TRACE(session);
+    Game game(1280, 720, data.Path());
+    ASSERT_TRUE(game.ReachTitleWithAdverts());
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 720}, std::pair{800, 600}, std::pair{1280, 720}}) {
+      SCOPED_TRACE(width);
+      ASSERT_TRUE(game.Resize(width, height));
+      game.Check("resized_title");
+      for (const char* popup : {"Settings", "SlotMachine"}) {
+        yolkrise::PopupService::ShowPopupWithName(popup);
+        game.StepSeconds(1.0);
+        game.Check(std::string("resized_") + popup);
+        yolkrise::PopupService::HidePopupWithName(popup, true);
+        game.StepSeconds(0.5);
+      }
+    }
+    // The store opened at one size and the window resized under it.
+    yolkrise::GameModeLauncher::HandleSkinButtonPressed();
+    game.StepSeconds(0.6);
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 720}}) {
+      SCOPED_TRACE(width);
+      ASSERT_TRUE(game.Resize(width, height));
+      game.Check("resized_store");
+    }
+    auto* store = dynamic_cast<yolkrise::PlayerSkinStoreUIController*>(GameFlowManager::GameScene()->PlayerSkinUIController());
+    ASSERT_NE(store, nullptr);
+    store->GetGameObject().GetTransform().Find("Header/CloseButton")->GetGameObject().GetComponent<engine::ui::Button>()->OnClick().Invoke();
+    game.StepSeconds(0.6);
+    // A run under way follows the window too.
+    GameFlowManager::HandleStartButtonPressed(true);
+    game.StepSeconds(3.0);
+    ASSERT_EQ(GameStateUtility::State, GameState::InGame);
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 720}}) {
+      SCOPED_TRACE(width);
+      ASSERT_TRUE(game.Resize(width, height));
+      game.Check("resized_hud");
+    }
   }
 }
 

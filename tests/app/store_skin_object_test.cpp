@@ -18,6 +18,7 @@
 #include "tests/support/headless_game.hpp"
 #include "tests/support/store_items.hpp"
 #include "tests/support/png_image.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace {
 
@@ -36,7 +37,9 @@ int CountInside(const PngImage& image, const engine::Rect& box, Rgba colour) {
 }
 
 PngImage Frame(yolkrise::testing::HeadlessGame& game) {
-  const auto file = std::filesystem::temp_directory_path() / "yolkrise_store_skin_object.png";
+  // A folder of this run's own: other runs of the suite may be drawing at the same time.
+  static const yolkrise::testing::TempDir dir;
+  const auto file = dir.Path() / "store_skin_object.png";
   EXPECT_TRUE(game.Screenshot(file));
   return *PngImage::Load(file);
 }
@@ -52,8 +55,12 @@ TEST(StoreSkinObject, TheSelectedPanelDrawsTheChosenSkinsObjectAsItIsAndAsItAnim
   toggles[3]->SetIsOn(true);
   game.StepSeconds(0.6);
 
-  auto* picture = game.World().FindObjectOfType<engine::ui::ObjectImage>();
-  auto* display = game.World().FindObjectOfType<vantrel::runtime::SkinnableDisplayComponent>();
+  const auto* panel = game.World().FindObjectOfType<yolkrise::PlayerSkinStoreSelectedItemUIController>();
+  ASSERT_NE(panel, nullptr);
+  const engine::Transform* shown = panel->GetTransform().Find("SkinObject");
+  ASSERT_NE(shown, nullptr);
+  auto* picture = shown->GetGameObject().GetComponent<engine::ui::ObjectImage>();
+  auto* display = shown->GetGameObject().GetComponent<vantrel::runtime::SkinnableDisplayComponent>();
   ASSERT_NE(picture, nullptr);
   ASSERT_NE(display, nullptr);
   engine::GameObject* skin = picture->Target();

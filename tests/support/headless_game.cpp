@@ -11,10 +11,10 @@
 
 namespace yolkrise::testing {
 
-HeadlessGame::HeadlessGame(bool windowed) {
+HeadlessGame::HeadlessGame(bool windowed, std::optional<std::filesystem::path> dataDir) {
   app::LaunchOptions options;
   options.headless = !windowed;
-  options.dataDir = m_data.Path();
+  options.dataDir = dataDir ? *dataDir : m_data.Path();
   options.seed = 1;
   m_session = std::make_unique<app::GameSession>(options, false);
 }

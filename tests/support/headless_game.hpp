@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/game_session.hpp"
 #include "engine/loop/world.hpp"
@@ -21,7 +22,9 @@ class HeadlessGame {
   static constexpr double kFrame = 1.0 / 60.0;
 
   /// `windowed`: in a window when one can be opened, where the player closes an advert.
-  explicit HeadlessGame(bool windowed = false);
+  /// `dataDir`: the data folder of an earlier game, for a start after a restart; a fresh
+  /// one of its own without.
+  explicit HeadlessGame(bool windowed = false, std::optional<std::filesystem::path> dataDir = std::nullopt);
   ~HeadlessGame();
   HeadlessGame(const HeadlessGame&) = delete;
   HeadlessGame& operator=(const HeadlessGame&) = delete;

@@ -14,6 +14,7 @@
 #include "core/persistence/save_file_accessor.hpp"
 #include "core/settings/settings_store_utility.hpp"
 #include "core/skins/skin_unlock_rule.hpp"
+#include "core/skins/skinnable_component_2d.hpp"
 #include "core/skins/skin_unlock_rule_service.hpp"
 #include "economy/skins/limited_rv_skins_display_rule.hpp"
 #include "economy/skins/limited_rv_skins_manager_component.hpp"
@@ -26,6 +27,7 @@
 #include "tests/support/game_session.hpp"
 #include "tests/support/png_image.hpp"
 #include "tests/support/scripted_ads.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace {
 
@@ -267,28 +269,67 @@ TEST_F(LimitedRVSkins, APopupWithNoSkinLeftAtItsSetUpClosesAtOnceThroughItsDismi
   EXPECT_TRUE(!popup || !popup->Popup()->IsShowing());
 }
 
-TEST_F(LimitedRVSkins, TheOfferedSkinIsABlackSilhouetteUntilItsRevealEnds) {
+// Stands in for the quality manager with only the store-item switch set.
+class LimitedRVSkinsQuality final : public yolkrise::IQualityManager {
+ public:
+  explicit LimitedRVSkinsQuality(bool animated) : m_animated(animated) {}
+  void ApplyTargetFrameRate() override {}
+  yolkrise::QualitySwitches Switches() const override {
+    yolkrise::QualitySwitches switches;
+    switches.UseAnimatedStoreItem = m_animated;
+    return switches;
+  }
+
+ private:
+  bool m_animated;
+};
+
+TEST_F(LimitedRVSkins, TheOfferedSkinIsABlackSilhouetteUntilItsRevealGivesItsColoursBack) {
   ASSERT_TRUE(started);
   auto& render = game.World().AddSystem<engine::RenderSystem>(engine::HeadlessBackend::Create(1280, 720));
+  const yolkrise::testing::TempDir dir;
+  const auto shot = [&](const char* name) {
+    EXPECT_TRUE(render.SaveScreenshot(dir.Path() / name));
+    return *yolkrise::testing::PngImage::Load(dir.Path() / name);
+  };
   MakeABC();
   AtTheInitialLevel();
-  LimitedRVSkinsPopupController* popup = ShowPopup();
-  ASSERT_NE(popup, nullptr);
-  game.StepSeconds(0.6);
-  const auto path = std::filesystem::temp_directory_path() / "limited_rv_skin_silhouette.png";
-  ASSERT_TRUE(render.SaveScreenshot(path));
-  const auto image = yolkrise::testing::PngImage::Load(path);
-  ASSERT_TRUE(image);
-  // The skin's middle, above the centre of the popup, is black.
-  EXPECT_TRUE(image->Near(640, 360 - 35, {0, 0, 0, 255}, 30));
-
-  game.StepSeconds(1.5);  // the reveal has ended
-  const auto revealedPath = std::filesystem::temp_directory_path() / "limited_rv_skin_revealed.png";
-  ASSERT_TRUE(render.SaveScreenshot(revealedPath));
-  const auto revealed = yolkrise::testing::PngImage::Load(revealedPath);
-  ASSERT_TRUE(revealed);
-  const auto colour = revealed->At(640, 360 - 35);
-  EXPECT_GT(colour.r + colour.g + colour.b, 90);
+  // The robin is offered first. Its body, a little right of the middle of the skin's box
+  // (above the popup's centre), clear of the wing and the eye.
+  const int x = 640 + 20, y = 360 - 35 - 20;
+  const yolkrise::testing::Rgba robinBody{140, 92, 56, 255};
+  for (const bool animated : {true, false}) {
+    SCOPED_TRACE(animated ? "the skin object" : "the still icon");
+    LimitedRVSkinsQuality quality(animated);
+    yolkrise::QualityService::Register(&quality);
+    LimitedRVSkinsPopupController* popup = ShowPopup();
+    ASSERT_NE(popup, nullptr);
+    game.StepSeconds(0.6);
+    EXPECT_TRUE(shot("silhouette.png").Near(x, y, {0, 0, 0, 255}, 30));
+    game.StepSeconds(1.5);  // the reveal has ended
+    const auto revealed = shot("revealed.png");
+    if (animated) {
+      // Every part in its own colour again, not all white.
+      EXPECT_TRUE(revealed.Near(x, y, robinBody, 30));
+      const engine::Transform* display = popup->GetGameObject().GetTransform().Find("Panel/Skin/Object");
+      ASSERT_NE(display, nullptr);
+      const engine::GameObject* skin =
+          display->GetGameObject().GetComponent<vantrel::runtime::SkinnableDisplayComponent>()->CurrentDisplay();
+      ASSERT_NE(skin, nullptr);
+      const auto* component = skin->GetComponent<vantrel::runtime::SkinnableComponent2D>();
+      ASSERT_NE(component, nullptr);
+      // The whole skin sorts over the popup; its parts keep their own orders.
+      EXPECT_EQ(component->Group()->SortingOrder(), popup->GetGameObject().GetComponent<engine::ui::Canvas>()->SortingOrder() + 2);
+      EXPECT_EQ(component->MainRenderer()->SortingOrder(), 10);
+      EXPECT_EQ(skin->GetTransform().Find("Eye")->GetGameObject().GetComponent<engine::SpriteRenderer>()->SortingOrder(), 12);
+    } else {
+      const auto colour = revealed.At(x, y);
+      EXPECT_GT(colour.r + colour.g + colour.b, 90);
+    }
+    popup->OnCloseButtonTapped();
+    game.Step(30);
+    yolkrise::QualityService::Register(nullptr);
+  }
 }
 
 }  // namespace

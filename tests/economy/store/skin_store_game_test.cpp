@@ -20,6 +20,7 @@
 #include "core/skins/skin_unlock_rule.hpp"
 #include "core/skins/skin_unlock_rule_service.hpp"
 #include "core/skins/skin_store_prices.hpp"
+#include "economy/store/player_skin_store_item_ui_controller.hpp"
 #include "economy/store/player_skin_store_ui_controller.hpp"
 #include "economy/store/skin_store_texts.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
@@ -27,6 +28,7 @@
 #include "engine/render/headless_backend.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/ui/native_dialog.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/serialization/json_fields.hpp"
 #include "tests/support/game_session.hpp"
@@ -144,7 +146,11 @@ TEST_F(SkinStoreInTheGame, ATapOnALockedPurchasableSkinShowsItLargeWithItsProgre
   EXPECT_EQ(slider->MaxValue(), 5.0f);
   EXPECT_EQ(TextOf("States/Unlock/BuyButton/Label"), "<sprite=0> 300");
   EXPECT_FALSE(TextOf("States/Unlock/Condition").empty());
-  EXPECT_EQ(ItemOf("player.penguin").GetTransform().Find("Picture")->LocalScale().x, 1.2f);
+  // The chosen item's skin object grows to 1.2 times the content rectangle it fills.
+  const auto* penguin = ItemOf("player.penguin").GetComponent<yolkrise::PlayerSkinStoreItemUIController>()->SkinComponent();
+  ASSERT_NE(penguin, nullptr);
+  const float content = ItemOf("player.penguin").GetTransform().Find("Skin")->GetGameObject().GetComponent<engine::ui::RectTransform>()->SizeDelta().x;
+  EXPECT_NEAR(penguin->GetTransform().LocalScale().x, 1.2f * content, 0.01f);
   EXPECT_TRUE(ItemOf("player.duck").GetTransform().Find("New")->GetGameObject().ActiveSelf());
   EXPECT_TRUE(ItemOf("player.chicken").GetTransform().Find("Equipped")->GetGameObject().ActiveSelf());
   EXPECT_EQ(TextOf("Header/Progress"), "3/8 unlocked");  // the chicken, the duck and the owl of the skins the store may show
@@ -284,6 +290,27 @@ TEST_F(SkinStoreInTheGame, ANewMarkStaysUntilTheItemIsTappedAndThenLeavesTheUnlo
   const auto current = yolkrise::CurrentUnlockedSkinsFacade::CurrentUnlockedSkinIDs();
   ASSERT_TRUE(current.has_value());
   EXPECT_TRUE(current->empty());
+}
+
+TEST_F(SkinStoreInTheGame, ANewMarkGoesOnceTheItemsSkinHasBeenOnScreenAndScrolledAway) {
+  Unlock("player.duck", true);
+  OpenStore();
+  engine::GameObject& duck = ItemOf("player.duck");
+  const auto* item = duck.GetComponent<yolkrise::PlayerSkinStoreItemUIController>();
+  ASSERT_NE(item->SkinComponent(), nullptr) << "the item shows the duck's own object";
+  EXPECT_TRUE(item->IsOnScreen());
+  EXPECT_TRUE(duck.GetTransform().Find("New")->GetGameObject().ActiveSelf());
+  // The list scrolled up until the duck's row has gone past the top of its viewport.
+  auto* content = At("List/Viewport/Content")->GetComponent<engine::ui::RectTransform>();
+  content->SetAnchoredPosition({content->AnchoredPosition().x, content->AnchoredPosition().y + 400.0f});
+  game.Step(2);
+  EXPECT_FALSE(item->IsOnScreen());
+  EXPECT_FALSE(duck.GetTransform().Find("New")->GetGameObject().ActiveSelf());
+  EXPECT_FALSE(item->IsNew());
+  Tap(*At("Header/CloseButton"));
+  const auto current = yolkrise::CurrentUnlockedSkinsFacade::CurrentUnlockedSkinIDs();
+  ASSERT_TRUE(current.has_value());
+  EXPECT_TRUE(current->empty()) << "the duck was seen, so it is no longer a new unlock";
 }
 
 // The starting chicken is the player's from the first start: counted among the unlocked,

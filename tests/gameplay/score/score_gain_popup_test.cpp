@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/object/game_object.hpp"
+#include "engine/render/sorting_group.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "gameplay/fever/fever_mode_utility.hpp"
 #include "gameplay/game_state/run_reports.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
@@ -58,7 +60,14 @@ TEST(ScoreGainPopups, InFeverModeEachScoreShowsAPopupAboveTheLastThatGoesBackWhe
     EXPECT_EQ(popup->GetTransform().LocalPosition(), (engine::Vec3{0.0f, 2.0f, 0.0f}));  // over the bird
     EXPECT_TRUE(popup->Animator()->IsInState(ScoreGainAnimationComponent::kShowState));
   }
-  EXPECT_NE(shown[0]->Text()->SortingOrder(), shown[1]->Text()->SortingOrder());
+  // Each popup sorts as one: the later over the earlier, each text over its own burst.
+  const engine::SortingGroup* first = shown[0]->GetGameObject().GetComponent<engine::SortingGroup>();
+  const engine::SortingGroup* second = shown[1]->GetGameObject().GetComponent<engine::SortingGroup>();
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(first->SortingOrder(), second->SortingOrder());
+  for (const ScoreGainAnimationComponent* popup : shown)
+    EXPECT_GT(popup->Text()->SortingOrder(), popup->Animator()->GetGameObject().GetComponent<engine::SpriteRenderer>()->SortingOrder());
   EXPECT_EQ(manager.SortingCounter(), 2);
 
   ASSERT_TRUE(strip.StepUntil([&] { return Shown(strip).empty(); }, 2.0)) << "the popups never went back";

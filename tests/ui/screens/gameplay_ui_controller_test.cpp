@@ -3,6 +3,8 @@
 
 #include <filesystem>
 
+#include "core/skins/skinnable_component_2d.hpp"
+#include "core/utility/layer_mask_utility.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -116,12 +118,30 @@ TEST_F(HeadsUpDisplay, TieredFeverShowsOnlyInANormalGameWithTheSwitchOn) {
   hud->HandleFeverModeActivity(true, {1, 2});
   EXPECT_TRUE(Shown("Multiplier"));
   EXPECT_EQ(TextOf("Multiplier"), "2x");
+  // The asset is a skin object sized to its frame, sorting as one on the interface's layers.
+  engine::GameObject& asset = *Find("TierFrame/TierAsset");
+  const auto* skinnable = asset.GetComponent<vantrel::runtime::SkinnableComponent2D>();
+  ASSERT_NE(skinnable, nullptr);
+  ASSERT_NE(skinnable->Group(), nullptr);
+  EXPECT_EQ(skinnable->Group()->SortingLayerName(), "UI");
+  EXPECT_EQ(skinnable->Group()->SortingOrder(), 1);
+  EXPECT_EQ(asset.Layer(), vantrel::runtime::LayerMaskUtility::kUILayer);
+  EXPECT_EQ(asset.GetTransform().LocalScale().x, 96.0f);
+  EXPECT_EQ(asset.GetTransform().LocalScale().y, 70.0f);
   hud->HandleFeverModeActivity(true, tier2);
   EXPECT_TRUE(Shown("TierFrame/TierAsset"));
-  EXPECT_EQ(TextOf("TierFrame/TierAsset/Text"), "3x");
+  EXPECT_TRUE(Shown("TierFrame/Text"));
+  EXPECT_EQ(TextOf("TierFrame/Text"), "3x");
   EXPECT_TRUE(hud->IsTierAnimationRunning());
+  // The pulse grows the asset by the same amount both ways in 0.3 s and brings it back.
+  world.StepSeconds(0.3);
+  EXPECT_NEAR(asset.GetTransform().LocalScale().x, 96.0f + GameplayUIController::kPulseGrowth, 0.5f);
+  EXPECT_NEAR(asset.GetTransform().LocalScale().y, 70.0f + GameplayUIController::kPulseGrowth, 0.5f);
+  world.StepSeconds(0.3);
+  EXPECT_NEAR(asset.GetTransform().LocalScale().x, 96.0f, 0.5f);
   hud->HandleFeverModeActivity(false, {});
   EXPECT_FALSE(Shown("TierFrame/TierAsset"));
+  EXPECT_FALSE(Shown("TierFrame/Text"));
   EXPECT_FALSE(Shown("Multiplier"));
   EXPECT_FALSE(hud->IsTierAnimationRunning());
 }

@@ -5,6 +5,8 @@
 #include "core/facades/coin_utility.hpp"
 #include "core/facades/live_event_mission_service.hpp"
 #include "core/facades/quality_service.hpp"
+#include "core/utility/layer_mask_utility.hpp"
+#include "core/utility/scene_object_utility.hpp"
 #include "core/utility/tween_animation_utility.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/tween/tweens.hpp"
@@ -207,20 +209,26 @@ void GameplayUIController::ArrangeLiveEventMission() {
 }
 
 void GameplayUIController::SetupTieredShootyModeAsset() {
-  engine::GameObject* asset = m_tierAsset.Get();
+  vantrel::runtime::SkinnableComponent2D* asset = m_tierAsset.Get();
   if (!asset) return;
-  // The stand-in asset is an interface element: it takes the frame's size rather than
-  // its scale.
-  if (auto* rect = asset->GetComponent<engine::ui::RectTransform>(); rect && m_tierFrame) {
-    rect->SetAnchoredPosition({});
-    rect->SetSizeDelta(m_tierFrame->SizeDelta());
-  }
-  asset->SetActive(false);
+  engine::GameObject& object = asset->GetGameObject();
+  object.GetTransform().SetLocalPosition({});
+  if (const engine::ui::RectTransform* frame = m_tierFrame.Get())
+    object.GetTransform().SetLocalScale({frame->SizeDelta().x, frame->SizeDelta().y, 1.0f});
+  vantrel::runtime::SceneObjectUtility::SetLayerRecursively(&object, 1 << vantrel::runtime::LayerMaskUtility::kUILayer);
+  asset->SetSortingLayerName(kUiSortingLayer);
+  asset->SetSortingOrder(1);
+  ShowTierAsset(false);
+}
+
+void GameplayUIController::ShowTierAsset(bool shown) {
+  if (vantrel::runtime::SkinnableComponent2D* asset = m_tierAsset.Get()) asset->GetGameObject().SetActive(shown);
+  if (BaseTextComponent* text = m_tierAnimatedText.Get()) text->GetGameObject().SetActive(shown);
 }
 
 void GameplayUIController::HideTierDisplay() {
   SetShown(m_tierMultiplierText, false);
-  SetShown(m_tierAsset, false);
+  ShowTierAsset(false);
   SetShown(m_scoreMaskedColor, false);
   StopTierAnimations();
 }
@@ -236,7 +244,7 @@ void GameplayUIController::HandleFeverModeActivity(bool active, FeverModeTierDat
     if (BaseTextComponent* text = m_tierMultiplierText.Get()) text->SetText(MultiplierText(tier));
     return;
   }
-  SetShown(m_tierAsset, true);
+  ShowTierAsset(true);
   SetShown(m_scoreMaskedColor, true);
   if (BaseTextComponent* text = m_tierAnimatedText.Get()) text->SetText(MultiplierText(tier));
   const bool third = tier.FeverModeTier >= 3;
@@ -248,18 +256,19 @@ void GameplayUIController::HandleFeverModeActivity(bool active, FeverModeTierDat
 
 void GameplayUIController::StartTierAssetPulse() {
   StopTierAnimations();
-  engine::GameObject* asset = m_tierAsset.Get();
-  auto* rect = asset ? asset->GetComponent<engine::ui::RectTransform>() : nullptr;
-  if (!rect || !m_tierFrame) return;
+  vantrel::runtime::SkinnableComponent2D* asset = m_tierAsset.Get();
+  if (!asset || !m_tierFrame) return;
+  engine::Transform* transform = &asset->GetTransform();
   const engine::Vec2 frame = m_tierFrame->SizeDelta();
-  const engine::Vec2 grown{frame.x + kPulseGrowth, frame.y + kPulseGrowth};
-  auto size = [rect] { return rect->SizeDelta(); };
-  auto setSize = [rect](engine::Vec2 s) { rect->SetSizeDelta(s); };
+  const engine::Vec3 base{frame.x, frame.y, 1.0f};
+  const engine::Vec3 grown{frame.x + kPulseGrowth, frame.y + kPulseGrowth, 1.0f};
+  auto scale = [transform] { return transform->LocalScale(); };
+  auto setScale = [transform](engine::Vec3 s) { transform->SetLocalScale(s); };
   m_pulse = engine::Tweens::Sequence();
-  m_pulse.Append(engine::Tweens::To(size, setSize, grown, kTierStepSeconds))
-      .Append(engine::Tweens::To(size, setSize, frame, kTierStepSeconds))
+  m_pulse.Append(engine::Tweens::To(scale, setScale, grown, kTierStepSeconds))
+      .Append(engine::Tweens::To(scale, setScale, base, kTierStepSeconds))
       .SetLoops(-1)
-      .SetTarget(*asset);
+      .SetTarget(asset->GetGameObject());
 }
 
 void GameplayUIController::StartScoreSliderShine() {

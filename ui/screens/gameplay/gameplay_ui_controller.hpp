@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/skins/skinnable_component_2d.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/math/vec.hpp"
 #include "engine/object/game_object.hpp"
@@ -33,6 +34,8 @@ class GameplayUIController final : public GameplayScreenView, public IFlyingEnem
   static constexpr float kShineOffset = 15.0f;
   static constexpr float kPulseGrowth = 31.2172f;
   static constexpr float kTierStepSeconds = 0.3f;
+  /// The sorting layer of interface objects.
+  static constexpr const char* kUiSortingLayer = "UI";
   /// A picked-up coin shows this long after it was counted.
   static constexpr float kCoinDelay = 0.5f;
   static constexpr float kIndicatorOffset = 0.54f;
@@ -108,6 +111,8 @@ class GameplayUIController final : public GameplayScreenView, public IFlyingEnem
   void StartScoreSliderShine();
   void StopTierAnimations();
   void HideTierDisplay();
+  // The tiered asset and the multiplier drawn over it come and go together.
+  void ShowTierAsset(bool shown);
   /// The indicator's anchored y for a world position, `offset` of the canvas height below.
   float IndicatorY(engine::Vec3 worldPosition, float offset) const;
 
@@ -123,7 +128,7 @@ class GameplayUIController final : public GameplayScreenView, public IFlyingEnem
   engine::Ref<LevelIntroController> m_levelIntro;
   engine::Ref<engine::ui::RectTransform> m_tierFrame;
   engine::Ref<BaseTextComponent> m_tierMultiplierText, m_tierAnimatedText;
-  engine::Ref<engine::GameObject> m_tierAsset;
+  engine::Ref<vantrel::runtime::SkinnableComponent2D> m_tierAsset;
   engine::Ref<engine::Animator> m_tierAnimator;
   engine::Ref<engine::ui::RectTransform> m_scoreShine;
   engine::Ref<engine::ui::Image> m_scoreMaskedColor;
