@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/facades/interior_room_rewards.hpp"
-#include "core/facades/skin_progression_service.hpp"
 #include "core/settings/settings_store_utility.hpp"
 #include "core/skins/skin_unlock_rule.hpp"
 #include "core/skins/skin_unlock_rule_service.hpp"
@@ -57,7 +56,10 @@ void InteriorRoomRewardSkins::SetRewardSkinForRoomCompletion() {
 void InteriorRoomRewardSkins::RewardSkinForRoomComplete(std::int32_t roomId) {
   const std::string reward = CurrentSkinReward();
   if (IsBlankReward(reward)) return;
-  SkinProgressionService::AddUnlockedPlayerSkin(reward);
+  const SkinUnlockRuleHandle rule = SkinUnlockRuleService::FindRuleWithID(reward);
+  if (!rule) return;  // drawn from the rules held now, so only a rule list emptied meanwhile
+  // Unlocked with its notice, so the skin's own unlock popup announces it with the room.
+  rule->UnlockPlayerSkin(false, false, true);
   InteriorRoomRewardUtility::AddRoomIdToDisplay(roomId);
 }
 
