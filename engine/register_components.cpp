@@ -11,6 +11,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/atlas_sprite_binder.hpp"
+#include "engine/render/sorting_group.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/text_renderer.hpp"
 #include "engine/render/trail_renderer.hpp"
@@ -43,6 +44,7 @@ void RegisterComponents(ComponentRegistry& registry) {
   registry.Register<EdgeCollider2D>();
   registry.Register<Camera>();
   registry.Register<SpriteRenderer>();
+  registry.Register<SortingGroup>();
   registry.Register<AtlasSpriteBinder>();
   registry.Register<Animator>();
   registry.Register<ParticleSystem>();

@@ -10,6 +10,7 @@
 #include "engine/platform/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/draw_context.hpp"
+#include "engine/render/draw_order.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/sdl_color.hpp"
 #include "engine/render/solid_fill.hpp"
@@ -41,21 +42,14 @@ void RenderSystem::OnRender() {
   m_backend->Present();
 }
 
-std::vector<RenderSystem::Entry> RenderSystem::SortedRenderers() {
-  std::vector<Entry> entries;
+std::vector<const Renderer*> RenderSystem::SortedRenderers() {
+  std::vector<const Renderer*> renderers;
   for (const Renderer* r : Renderer::EnabledRenderers()) {
     r->Prepare(m_fonts);
-    entries.push_back({r, m_layers.OrderOf(r->SortingLayerName()), r->SortingOrder(),
-                       r->GetTransform().Position().z, entries.size()});
+    renderers.push_back(r);
   }
-  // The camera looks along +z: of two otherwise equal renderers the further (larger z) goes first.
-  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-    if (a.layer != b.layer) return a.layer < b.layer;
-    if (a.order != b.order) return a.order < b.order;
-    if (a.z != b.z) return a.z > b.z;
-    return a.sequence < b.sequence;
-  });
-  return entries;
+  DrawOrder([this](std::string_view layer) { return m_layers.OrderOf(layer); }).Sort(renderers);
+  return renderers;
 }
 
 void RenderSystem::DrawFrame() {
@@ -67,7 +61,7 @@ void RenderSystem::DrawFrame() {
   SetDrawColor(sdl, m_clearColor);
   SDL_RenderClear(sdl);
 
-  const std::vector<Entry> entries = SortedRenderers();
+  const std::vector<const Renderer*> renderers = SortedRenderers();
   for (const Camera* camera : Camera::AllCameras()) {
     const Rect pixels = camera->PixelRect();
     // Screen rectangles count from the bottom, SDL's from the top.
@@ -80,18 +74,18 @@ void RenderSystem::DrawFrame() {
     SDL_RenderSetClipRect(sdl, &clip);
     if (camera->ClearFlags() == CameraClearFlags::SolidColor) FillSolid(sdl, nullptr, ToSdlColor(camera->BackgroundColor()));
     const DrawContext context(sdl, m_backend->Uploads(), m_fonts, camera, viewport.w, viewport.h);
-    for (const Entry& e : entries) {
-      if (e.renderer->InScreenSpace() || !camera->Shows(e.renderer->GetGameObject().Layer())) continue;
-      if (!camera->IsVisible(e.renderer->GetBounds())) continue;
-      e.renderer->Draw(context);
+    for (const Renderer* r : renderers) {
+      if (r->InScreenSpace() || !camera->Shows(r->GetGameObject().Layer())) continue;
+      if (!camera->IsVisible(r->GetBounds())) continue;
+      r->Draw(context);
     }
   }
 
   SDL_RenderSetClipRect(sdl, nullptr);
   SDL_RenderSetViewport(sdl, nullptr);
   const DrawContext screen(sdl, m_backend->Uploads(), m_fonts, nullptr, width, height);
-  for (const Entry& e : entries)
-    if (e.renderer->InScreenSpace()) e.renderer->Draw(screen);
+  for (const Renderer* r : renderers)
+    if (r->InScreenSpace()) r->Draw(screen);
 
   m_backend->Uploads().Prune();
   ++m_framesDrawn;

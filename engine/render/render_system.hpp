@@ -15,8 +15,8 @@ namespace engine {
 class Renderer;
 
 /// Draws every frame: each enabled camera in depth order shows the enabled renderers on its
-/// culling layers that touch its view, sorted by sorting layer, order in layer and distance;
-/// then the screen-space renderers go over everything. Owns the backend it draws with.
+/// culling layers that touch its view, in their draw order (`DrawOrder`: sorting groups,
+/// sorting layer, order in layer and distance); then the screen-space renderers go over everything. Owns the backend it draws with.
 ///
 /// Added to the world by the application (`world.AddSystem<RenderSystem>(backend)`).
 class RenderSystem final : public System {
@@ -45,14 +45,7 @@ class RenderSystem final : public System {
   void OnRender() override;
 
  private:
-  struct Entry {
-    const Renderer* renderer;
-    int layer;
-    int order;
-    float z;
-    std::size_t sequence;
-  };
-  std::vector<Entry> SortedRenderers();
+  std::vector<const Renderer*> SortedRenderers();
   void UpdateScreenSize();
 
   std::unique_ptr<RenderBackend> m_backend;

@@ -14,7 +14,8 @@ class FontCache;
 
 /// Base of everything the render system draws (sprites, text, trails). The draw order
 /// inside a camera is: sorting layer, then order in layer, then distance (further first),
-/// then the order in which the renderers were enabled.
+/// then the order in which the renderers were enabled; a sorting group above a renderer
+/// places it by the group's values first (`DrawOrder`).
 class Renderer : public Component {
  public:
   /// Enabled renderers on active objects, in enabling order.

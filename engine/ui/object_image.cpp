@@ -1,7 +1,11 @@
 #include "engine/ui/object_image.hpp"
 
 #include <algorithm>
+#include <string_view>
 
+#include "engine/loop/world.hpp"
+#include "engine/render/draw_order.hpp"
+#include "engine/render/render_system.hpp"
 #include "engine/render/sprite_quad.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_drawer.hpp"
@@ -35,16 +39,16 @@ void ObjectImage::DrawGraphic(const UiDrawer& drawer, float alpha) const {
   const Rect screen = frame.ScreenRect();
   const Vec2 centre{screen.x + screen.width * 0.5f, screen.y + screen.height * 0.5f};
   const Vec3 origin = target->GetTransform().Position();
-  std::vector<const SpriteRenderer*> shown;
+  std::vector<const Renderer*> shown;
   for (const Ref<SpriteRenderer>& sprite : m_sprites)
     if (const SpriteRenderer* s = sprite.Get(); s && s->GetGameObject().ActiveInHierarchy() && s->GetSprite().IsValid()) shown.push_back(s);
-  // As a camera would order them: by order in layer, then the further first.
-  std::stable_sort(shown.begin(), shown.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
-    if (a->SortingOrder() != b->SortingOrder()) return a->SortingOrder() < b->SortingOrder();
-    return a->GetTransform().Position().z > b->GetTransform().Position().z;
-  });
+  // As a camera would order them, sorting groups inside the object included.
+  World* world = World::TryCurrent();
+  RenderSystem* render = world ? world->GetSystem<RenderSystem>() : nullptr;
+  DrawOrder([render](std::string_view layer) { return render ? render->Layers().OrderOf(layer) : 0; }).Sort(shown);
   const Color tint = DrawColor(alpha);
-  for (const SpriteRenderer* s : shown) {
+  for (const Renderer* r : shown) {
+    const auto* s = static_cast<const SpriteRenderer*>(r);
     std::array<Vec2, 4> corners;
     const auto world = SpriteWorldCorners(*s);
     for (std::size_t i = 0; i < corners.size(); ++i)

@@ -14,6 +14,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/headless_backend.hpp"
 #include "engine/render/render_system.hpp"
+#include "engine/render/sorting_group.hpp"
 #include "engine/render/sprite_cache.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/text_renderer.hpp"
@@ -169,6 +170,85 @@ TEST_F(HeadlessDrawing, SortingLayerThenOrderThenDistanceDecideWhatIsOnTop) {
     world.Step(1.0 / 60.0);
   }
   EXPECT_EQ(log.Count("Sorting layer \"Nowhere\" is not defined"), 1);
+}
+
+TEST_F(HeadlessDrawing, ASortingGroupSortsItsWholeSubtreeAsOneAgainstTheRest) {
+  // Three boxes at one spot: red and blue under a group (with a nested group in some cases),
+  // green outside it; the colour on top says who won.
+  struct Case {
+    const char* name;
+    int groupOrder;
+    int redOrder, blueOrder, greenOrder;
+    bool nested;        // blue sits under its own group of order `nestedOrder` inside the first
+    int nestedOrder;
+    bool groupEnabled;
+    float groupZ;
+    Rgba top;
+  };
+  const Case cases[] = {
+      // Without the group red (100) would beat green (10); the group's 0 decides instead.
+      {"the group's order, not its parts'", 0, 100, -5, 10, false, 0, true, 0.0f, kGreen},
+      {"the group above the outside box", 15, 0, 3, 10, false, 0, true, 0.0f, kBlue},
+      {"inside the group the parts' own orders", 15, 4, 3, 10, false, 0, true, 0.0f, kRed},
+      {"a switched-off group sorts nothing", 0, 100, -5, 10, false, 0, false, 0.0f, kRed},
+      {"a nested group sorts inside its parent", 15, 0, 50, 10, true, -1, true, 0.0f, kRed},
+      {"a nested group above its sibling", 15, 0, -50, 10, true, 1, true, 0.0f, kBlue},
+      // A tie on layer and order: the group's own distance counts, not its parts'.
+      {"the nearer group on top", 10, 0, 0, 10, false, 0, true, -1.0f, kBlue},
+      {"the further group below", 10, 0, 0, 10, false, 0, true, 1.0f, kGreen},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject& root = world.CreateGameObject("Skin");
+    root.GetTransform().SetPosition({0.0f, 0.0f, c.groupZ});
+    auto& group = root.AddComponent<SortingGroup>();
+    group.SetSortingOrder(c.groupOrder);
+    group.SetEnabled(c.groupEnabled);
+    auto& red = SpriteAt("Red", Box(), {0.0f, 0.0f, 0.0f}, {1, 0, 0, 1});
+    red.GetTransform().SetParent(&root.GetTransform());
+    red.SetSortingOrder(c.redOrder);
+    auto& blue = SpriteAt("Blue", Box(), {0.0f, 0.0f, 0.0f}, {0, 0, 1, 1});
+    blue.SetSortingOrder(c.blueOrder);
+    if (c.nested) {
+      GameObject& inner = world.CreateGameObject("Inner");
+      inner.GetTransform().SetParent(&root.GetTransform());
+      inner.AddComponent<SortingGroup>().SetSortingOrder(c.nestedOrder);
+      blue.GetTransform().SetParent(&inner.GetTransform());
+    } else {
+      blue.GetTransform().SetParent(&root.GetTransform());
+    }
+    // Enabled last, so a tie the group failed to settle would put green on top.
+    auto& green = SpriteAt("Green", Box(), {0.0f, 0.0f, 0.0f}, {0, 1, 0, 1});
+    green.SetSortingOrder(c.greenOrder);
+    Shows(Shot(), 0.0f, 0.0f, c.top);
+    world.Destroy(&root);
+    world.Destroy(&green.GetGameObject());
+    world.Step(1.0 / 60.0);
+  }
+}
+
+TEST_F(HeadlessDrawing, TwoGroupsNeverInterleaveTheirParts) {
+  // Group A (order 0, enabled first) holds a red box on a higher layer at a high order; group
+  // B (order 0 too) a green box at a low order. The groups' own values decide, so B is on top.
+  render->Layers().Define({"Default", "Top"});
+  auto group = [&](const char* name) -> GameObject& {
+    GameObject& g = world.CreateGameObject(name);
+    g.AddComponent<SortingGroup>();
+    return g;
+  };
+  GameObject& a = group("A");
+  auto& red = SpriteAt("Red", Box(), {0.0f, 0.0f, 0.0f}, {1, 0, 0, 1});
+  red.SetSortingLayerName("Top");
+  red.SetSortingOrder(99);
+  red.GetTransform().SetParent(&a.GetTransform());
+  GameObject& b = group("B");
+  auto& green = SpriteAt("Green", Box(), {0.0f, 0.0f, 0.0f}, {0, 1, 0, 1});
+  green.SetSortingOrder(-99);
+  green.GetTransform().SetParent(&b.GetTransform());
+  Shows(Shot(), 0.0f, 0.0f, kGreen);
+  // The group's layer counts for its parts: moving A to the top layer lifts the red box.
+  a.GetComponent<SortingGroup>()->SetSortingLayerName("Top");
+  Shows(Shot(), 0.0f, 0.0f, kRed);
 }
 
 TEST_F(HeadlessDrawing, FlipMirrorsAboutThePivot) {
