@@ -1,13 +1,10 @@
 #pragma once
+#include "engine/render/camera.hpp"
 
 #include "core/runtime/vantrel_behaviour.hpp"
 #include "engine/math/vec.hpp"
 #include "engine/object/ref.hpp"
 #include "engine/statics/static_slot.hpp"
-
-namespace engine {
-class Camera;
-}
 
 namespace yolkrise {
 

@@ -1,4 +1,7 @@
 #pragma once
+#include "engine/animation/animator.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "interior/rooms/interior_furniture_ui_controller.hpp"
 
 #include <cstdint>
 
@@ -7,16 +10,10 @@
 #include "engine/object/ref.hpp"
 #include "engine/routine/routine.hpp"
 
-namespace engine {
-class Animator;
-class SpriteRenderer;
-}  // namespace engine
-
 namespace yolkrise {
 
 struct InteriorFurnitureModel;
 struct InteriorFurnitureData;
-class InteriorFurnitureUIController;
 
 /// One piece of furniture in a room: bought a step at a time up to its maximum, its badge
 /// showing the steps, its look following its state ("NotUpgraded", "AlreadyUpgraded", and

@@ -1,4 +1,7 @@
 #pragma once
+#include "engine/animation/animator.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "ui/components/rich_text_component_3d.hpp"
 
 #include <cstdint>
 
@@ -6,15 +9,7 @@
 #include "engine/object/ref.hpp"
 #include "engine/routine/routine.hpp"
 
-namespace engine {
-class Animator;
-class GameObject;
-class SpriteRenderer;
-}  // namespace engine
-
 namespace yolkrise {
-
-class RichTextComponent3D;
 
 /// The small badge over the furniture being built: "2/5" and a bar filled to the share of
 /// steps bought; after the last step it bursts and goes.
