@@ -200,6 +200,7 @@ void HouseProgressionManagerComponent::HandleLevelEndHouseLoaded(engine::GameObj
 std::shared_ptr<const YolkriseSkinnableObject> HouseProgressionManagerComponent::FindHouseSkin(std::string_view key) const {
   const auto database = m_database.Load();
   if (!database) return nullptr;
+  if (database->Skins().empty()) database->LoadSkins();
   return std::dynamic_pointer_cast<const YolkriseSkinnableObject>(database->Find(key));
 }
 

@@ -43,7 +43,10 @@ void RoomCharacterController::LoadSkinWithkey(std::string key) { StartRoutine(Lo
 
 engine::Routine RoomCharacterController::LoadSkinRoutine(std::string key) {
   std::shared_ptr<const vantrel::runtime::SkinnableObject> skin;
-  if (const auto own = m_skins.Load()) skin = own->Find(key);
+  if (const auto own = m_skins.Load()) {
+    if (own->Skins().empty()) own->LoadSkins();
+    skin = own->Find(key);
+  }
   if (!skin) skin = PlayerSkinDatabaseService::Find(key);
   vantrel::runtime::SkinnableDisplayComponent* display = m_skinDisplay.Get();
   if (!skin || !display) {
