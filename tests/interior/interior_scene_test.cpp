@@ -275,3 +275,37 @@ TEST_F(InteriorSceneTest, TheExitGoesBackToTheGameSceneWithoutAnInterstitial) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InteriorRestart, ARestartKeepsTheFurnitureBoughtAndTheHousesTier) {
+  yolkrise::testing::TempDir data;
+  int tierAfter = 0;
+  {
+    yolkrise::testing::GameSession game({}, data.Path());
+    ASSERT_TRUE(game.StepUntilScene("GameScene", 10.0));
+    CoinUtility::SetCoins(100);
+    vantrel::SettingsStoreUtility::SetBool(InteriorRoomsScreen::kDidShowTutorialKey, true);
+    ASSERT_TRUE(yolkrise::GameFlowManager::LoadInteriorRoomsScene());
+    ASSERT_TRUE(game.StepUntilScene("InteriorScene", 10.0));
+    ASSERT_TRUE(game.StepUntil([&] {
+      const auto* screen = game.World().FindObjectOfType<InteriorRoomsScreen>();
+      return screen && screen->CurrentRoom();
+    }, 5.0));
+    game.World().FindObjectOfType<InteriorRoomsScreen>()->OnCoinsRVButtonTapped();
+    yolkrise::HouseProgressionUtility::AttemptTierUpgrade();
+    tierAfter = yolkrise::HouseProgressionUtility::CurrentTier();
+    game.StepSeconds(0.5);
+  }
+  yolkrise::testing::GameSession again({}, data.Path());
+  ASSERT_TRUE(again.StepUntilScene("GameScene", 10.0));
+  EXPECT_EQ(yolkrise::HouseProgressionUtility::CurrentTier(), tierAfter);
+  EXPECT_GT(tierAfter, 1);
+  EXPECT_EQ(CoinUtility::CurrentCoinCount(), 50);
+  const yolkrise::InteriorData& saved = *yolkrise::SaveFileAccessor::InteriorData();
+  ASSERT_FALSE(saved.RoomDataList.empty());
+  EXPECT_EQ(saved.RoomDataList[0].RoomID, 1);
+  EXPECT_EQ(saved.RoomDataList[0].FurnitureDataList[0].UpgradeProgress, 1);
+}
+
+}  // namespace
