@@ -16,6 +16,7 @@
 #include "core/settings/settings_store_utility.hpp"
 #include "core/skins/skin_unlock_rule.hpp"
 #include "core/skins/skin_unlock_rule_service.hpp"
+#include "engine/log/log.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/platform/screen.hpp"
@@ -85,6 +86,10 @@ TEST_F(InteriorSceneTest, InAFreshHouseTheBottomRoomIsCurrentWithTheRoofOnItAndT
   ASSERT_TRUE(started);
   ASSERT_TRUE(EnterInterior());
   EXPECT_EQ(yolkrise::GameFlowManager::CurrentGameType(), yolkrise::GameType::Interior);
+  // The scene, its rooms, screen and bird build with every link resolved.
+  EXPECT_EQ(game.log.CountAtLeast(engine::LogLevel::Warning), 0);
+  for (const auto& line : game.log.Lines())
+    if (line.level >= engine::LogLevel::Warning) ADD_FAILURE() << line.text;
   InteriorRoomAssembler* assembler = Assembler();
   ASSERT_EQ(assembler->RoomList().size(), 3u);
   EXPECT_FLOAT_EQ(assembler->TopY(), 8.0f);
