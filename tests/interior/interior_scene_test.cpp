@@ -12,6 +12,7 @@
 #include "core/facades/house_progression_utility.hpp"
 #include "core/facades/interior_room_rewards.hpp"
 #include "core/facades/interior_utility.hpp"
+#include "core/facades/popup_service.hpp"
 #include "core/persistence/save_file_accessor.hpp"
 #include "core/settings/settings_store_utility.hpp"
 #include "core/skins/skin_unlock_rule.hpp"
