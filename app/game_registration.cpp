@@ -17,6 +17,7 @@
 #include "gameplay/facades/mini_game_service.hpp"
 #include "gameplay/flow/post_game_chain_steps.hpp"
 #include "gameplay/register_components.hpp"
+#include "interior/register_interior_components.hpp"
 #include "services/monetisation/register_components.hpp"
 #include "services/online/register_components.hpp"
 #include "ui/chains/title_popup_steps.hpp"
@@ -37,6 +38,7 @@ void RegisterGame(engine::ComponentRegistry& registry) {
   monetisation::RegisterAnalyticsPersistenceComponents(registry);
   economy::RegisterSkinComponents(registry);
   economy::RegisterStoreComponents(registry);
+  interior::RegisterInteriorComponents(registry);
   economy::InstallSkinChainSteps();
   economy::InstallTimedChainSteps();
   vantrel::models::RegisterModelTypes();

@@ -62,6 +62,7 @@ class HouseProgressionUtility {
   /// The house progression component registers itself when it is created; null unregisters it.
   static void Register(IHouseProgression* progression) { s_progression = progression; }
   static bool IsRegistered() { return s_progression != nullptr; }
+  static bool IsRegistered(const IHouseProgression* progression) { return s_progression == progression; }
 
   /// Raised by the house progression component when a house skin has loaded.
   static vantrel::runtime::Event<>& HouseSkinLoadingFinished() { return s_houseSkinLoadingFinished; }

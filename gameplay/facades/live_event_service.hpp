@@ -66,6 +66,9 @@ class ILiveEventManager {
   virtual void HandleEventState() {}
   /// The event's skin-unlock rules in the order of its missions' rewards.
   virtual std::vector<SkinRuleState> EventSkinUnlockRules() const { return {}; }
+  /// The skin rule IDs of every event that has ended, event after event, each in its
+  /// missions' order (a rule two events name comes twice); none without the live events.
+  virtual std::optional<std::vector<std::string>> OldEventsSkinRuleIDs() const { return std::nullopt; }
 };
 
 /// The live-event facade. While no manager is registered it answers none: not active, no
@@ -130,6 +133,9 @@ class LiveEventService {
   static bool CurrentEventHasAllSkinsUnlocked() { return s_manager != nullptr && s_manager->CurrentEventHasAllSkinsUnlocked(); }
   static std::vector<std::string> PreviousEventSkinRuleIDs() {
     return s_manager ? s_manager->PreviousEventSkinRuleIDs() : std::vector<std::string>{};
+  }
+  static std::optional<std::vector<std::string>> OldEventsSkinRuleIDs() {
+    return s_manager ? s_manager->OldEventsSkinRuleIDs() : std::nullopt;
   }
   static bool IsSkinRuleIdFromOldEvent(const std::string& ruleId) {
     return s_manager != nullptr && s_manager->IsSkinRuleIdFromOldEvent(ruleId);

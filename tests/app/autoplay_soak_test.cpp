@@ -197,15 +197,10 @@ TEST(AutoplaySoak, ALongRunLeavesNothingBehindKeepsTheProgressInTheSaveAndLogsNo
   ASSERT_TRUE(save);
   EXPECT_EQ(save->LevelProgressionData.TotalLevelsFinished, report.LevelsWon());
 
-  // Any warning fails the run, but for the one of a feature not built yet: the title asks for
-  // the interior rooms' opt-in popup once they unlock, and the rooms have no popup yet.
-  const std::vector<std::string> notBuiltYet = {
-      "Popup \"InteriorRoomsOptIn\": no link asset at Data/UIPopup/UIPopupLink_InteriorRoomsOptIn; it is not shown."};
+  // Any warning fails the run.
   std::string warnings;
   for (const auto& line : log.Lines())
-    if (line.level >= engine::LogLevel::Warning &&
-        std::find(notBuiltYet.begin(), notBuiltYet.end(), line.text) == notBuiltYet.end())
-      warnings += line.text + "\n";
+    if (line.level >= engine::LogLevel::Warning) warnings += line.text + "\n";
   EXPECT_EQ(warnings, "");
 }
 

@@ -275,23 +275,33 @@ class TitleWithRoomsUnlocked : public TitleInTheGame {
   TitleWithRoomsUnlocked() : TitleInTheGame(false, 10) {}
 };
 
-TEST_F(TitleWithRoomsUnlocked, DecorateWithoutAnInteriorSceneStaysInTheLevel) {
+// The rooms' opt-in popup is up on the title that unlocks them: behind it the decorate
+// button opens the interior rooms once the popup is closed.
+TEST_F(TitleWithRoomsUnlocked, DecorateAfterTheOptInPopupClosesOpensTheInteriorScene) {
+  ASSERT_TRUE(yolkrise::InteriorUtility::IsOptInPopupShowing());
+  yolkrise::PopupService::HidePopupWithName("InteriorRoomsOptIn", true);
+  game.StepSeconds(0.5);
   ASSERT_TRUE(Shown("Main/Buttons/Decorate"));
+  EXPECT_TRUE(Shown("Main/Buttons/Decorate/Notification")) << "not pressed yet";
   Tap(Element("Main/Buttons/Decorate"));
-  Tap(Element("Main/Buttons/Decorate"));
-  game.StepSeconds(2.0);
-  EXPECT_EQ(game.ActiveSceneName(), "GameScene");
-  EXPECT_EQ(game.log.Count("There is no scene InteriorScene to load; the player stays where they are"), 1);
-  EXPECT_TRUE(Shown("Main/Buttons/Decorate/Notification")) << "not pressed to any effect";
-  Tap(Element("Main/PlayLevel"));
-  EXPECT_EQ(GameStateUtility::State, GameState::InGame);
+  EXPECT_TRUE(game.StepUntilScene("InteriorScene", 10.0));
+  EXPECT_TRUE(vantrel::SettingsStoreUtility::GetBool(yolkrise::TitleUIController::kDidPressDecorateKey, false));
 }
 
-// The rooms' opt-in popup is not built yet: the title asks for it, nothing shows, and nothing
-// is left waiting for it, so the post-game chain's skin popups go on.
-TEST_F(TitleWithRoomsUnlocked, TheOptInPopupThatCannotShowHoldsNoChainAndIsAskedForAgain) {
+// The title asks for the rooms' opt-in popup once: while it is up the post-game chain's skin
+// popups wait, and once it is closed the chain goes on past them.
+TEST_F(TitleWithRoomsUnlocked, TheOptInPopupHoldsTheChainsSkinPopupsUntilItCloses) {
+  EXPECT_TRUE(yolkrise::InteriorUtility::IsOptInPopupShowing());
+  EXPECT_TRUE(vantrel::SettingsStoreUtility::GetBool(yolkrise::TitleUIController::kDidShowInteriorOptInKey, false));
+  bool heldChainWentOn = false;
+  vantrel::runtime::ChainHandlerRunner::Handle(
+      *GameFlowManager::GameManager(),
+      {std::make_shared<yolkrise::SkinUnlockPopupHandler>(), std::make_shared<yolkrise::testing::RecordingChainStep>(heldChainWentOn)});
+  game.Step(3);
+  EXPECT_FALSE(heldChainWentOn);
+  yolkrise::PopupService::HidePopupWithName("InteriorRoomsOptIn", true);
+  game.StepSeconds(0.5);
   EXPECT_FALSE(yolkrise::InteriorUtility::IsOptInPopupShowing());
-  EXPECT_FALSE(vantrel::SettingsStoreUtility::GetBool(yolkrise::TitleUIController::kDidShowInteriorOptInKey, false));
   bool chainWentOn = false;
   vantrel::runtime::ChainHandlerRunner::Handle(
       *GameFlowManager::GameManager(),
