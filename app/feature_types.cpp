@@ -14,6 +14,7 @@
 #include "services/monetisation/ads/vantads_feature.hpp"
 #include "services/monetisation/purchases/billing_feature.hpp"
 #include "services/monetisation/purchases/install_referrer_feature.hpp"
+#include "services/online/flights/flights_feature.hpp"
 
 namespace yolkrise::app {
 
@@ -47,6 +48,8 @@ const vantrel::features::FeatureTypes& GameFeatureTypes() {
       FeatureTypes::Of<vantrel::ads::VantadsFeature>("VantadsFeature"),
       FeatureTypes::Of<BillingFeature>("BillingFeature"),
       FeatureTypes::Of<InstallReferrerFeature>("InstallReferrerFeature"),
+      FeatureTypes::Of<vantrel::flights::FlightsFeature>("FlightsFeature"),
+      FeatureTypes::Of<vantrel::flights::VRAppUpdateFlightsFeature>("VRAppUpdateFlightsFeature"),
   });
   return types;
 }
