@@ -15,6 +15,7 @@
 #include "services/monetisation/purchases/billing_feature.hpp"
 #include "services/monetisation/purchases/install_referrer_feature.hpp"
 #include "services/online/flights/flights_feature.hpp"
+#include "services/online/location/location_feature.hpp"
 
 namespace yolkrise::app {
 
@@ -50,6 +51,7 @@ const vantrel::features::FeatureTypes& GameFeatureTypes() {
       FeatureTypes::Of<InstallReferrerFeature>("InstallReferrerFeature"),
       FeatureTypes::Of<vantrel::flights::FlightsFeature>("FlightsFeature"),
       FeatureTypes::Of<vantrel::flights::VRAppUpdateFlightsFeature>("VRAppUpdateFlightsFeature"),
+      FeatureTypes::Of<vantrel::location::LocationFeature>("LocationFeature"),
   });
   return types;
 }
