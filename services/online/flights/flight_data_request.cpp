@@ -9,6 +9,7 @@
 #include "engine/serialization/json_fields.hpp"
 #include "services/online/backend/service.hpp"
 #include "services/online/flights/flights_response.hpp"
+#include "services/online/flights/reply_handler.hpp"
 #include "services/online/flights/server_error_line.hpp"
 
 namespace vantrel::flights {
@@ -71,13 +72,7 @@ void FlightDataRequest::RequestForData() {
 
 void FlightDataRequest::Send() {
   m_inFlight = true;
-  const int id = m_service->Execute([self = std::weak_ptr<FlightDataRequest*>(m_self)](
-                                        Service&, int, const std::string&, const std::string& text,
-                                        const std::optional<networking::RequestError>& error, const std::any&) {
-    const auto alive = self.lock();
-    if (!alive || !*alive) return;
-    (*alive)->HandleReply(text, error.has_value(), error ? error->Message : std::string());
-  });
+  const int id = ExecuteFor(*m_service, m_self);
   // A refused request never answers: it must not hold every later one back.
   if (id == -1) {
     m_inFlight = false;

@@ -53,9 +53,11 @@ class FlightDataRequest {
   SuccessHandler OnSuccess = [](const engine::serialization::Json&) {};
   FailureHandler OnFailure = [](const std::string&) {};
 
+  /// The service's answer: its text, or the transport's failure.
+  void HandleReply(const std::string& text, bool failed, const std::string& failure);
+
  private:
   void Send();
-  void HandleReply(const std::string& text, bool failed, const std::string& failure);
   const std::string& StoredHash();
 
   Service* m_service;

@@ -9,6 +9,7 @@
 #include "engine/serialization/json_codec.hpp"
 #include "engine/serialization/json_fields.hpp"
 #include "services/online/backend/service.hpp"
+#include "services/online/flights/reply_handler.hpp"
 #include "services/online/flights/server_error_line.hpp"
 
 namespace vantrel::location {
@@ -49,13 +50,7 @@ void LocationRequest::RequestForLocation() {
   runtime::LogUtility::Verbose("Renewing VRLocation...");
   m_inFlight = true;
   m_service->SetQueryItem("appName", std::string(AppInfo::kApplicationId));
-  const int id = m_service->Execute([self = std::weak_ptr<LocationRequest*>(m_self)](
-                                        Service&, int, const std::string&, const std::string& text,
-                                        const std::optional<networking::RequestError>& error, const std::any&) {
-    const auto alive = self.lock();
-    if (!alive || !*alive) return;
-    (*alive)->HandleReply(text, error.has_value(), error ? error->Message : std::string());
-  });
+  const int id = flights::ExecuteFor(*m_service, m_self);
   if (id == -1) {
     m_inFlight = false;
     OnFailure("The location request was refused while another one runs");

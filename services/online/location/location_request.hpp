@@ -40,8 +40,10 @@ class LocationRequest {
   SuccessHandler OnSuccess = [](const std::string&) {};
   FailureHandler OnFailure = [](const std::string&) {};
 
- private:
+  /// The service's answer: its text, or the transport's failure.
   void HandleReply(const std::string& text, bool failed, const std::string& failure);
+
+ private:
 
   Service* m_service;
   bool m_inFlight = false;
