@@ -33,7 +33,17 @@ WebRequestSystem::WebRequestSystem() : m_finished(std::make_shared<Finished>()) 
 
 WebRequestSystem::~WebRequestSystem() = default;
 
-void WebRequestSystem::Send(WebRequest request, Completion onComplete) {
+WebRequestSystem::RequestId WebRequestSystem::Complete(WebResponse response, Completion onComplete) {
+  const std::uint64_t id = m_nextId++;
+  m_completions.emplace(id, std::move(onComplete));
+  std::lock_guard lock(m_finished->mutex);
+  m_finished->responses.emplace_back(id, std::move(response));
+  return id;
+}
+
+bool WebRequestSystem::Cancel(RequestId id) { return m_completions.erase(id) > 0; }
+
+WebRequestSystem::RequestId WebRequestSystem::Send(WebRequest request, Completion onComplete) {
   const std::uint64_t id = m_nextId++;
   m_completions.emplace(id, std::move(onComplete));
   {
@@ -54,6 +64,7 @@ void WebRequestSystem::Send(WebRequest request, Completion onComplete) {
     }
     finished->changed.notify_all();
   });
+  return id;
 }
 
 void WebRequestSystem::WaitForTransfers() const {

@@ -25,7 +25,16 @@ class WebRequestSystem final : public System {
   WebRequestSystem();
   ~WebRequestSystem() override;
 
-  void Send(WebRequest request, Completion onComplete);
+  using RequestId = std::uint64_t;
+
+  /// The id names the request for `Cancel`; ids are never reused.
+  RequestId Send(WebRequest request, Completion onComplete);
+  /// Hands a response that needed no transfer (a request that could not even be made) to
+  /// its completion in a later frame, as if it had come back from the network.
+  RequestId Complete(WebResponse response, Completion onComplete);
+  /// The request's completion is dropped; its transfer, if running, finishes unheard.
+  /// False when the id is unknown or already delivered.
+  bool Cancel(RequestId id);
   /// Requests sent whose completion has not been called yet.
   std::size_t PendingCount() const { return m_completions.size(); }
   /// Blocks until every request sent so far has finished its transfer, so that the next
