@@ -67,9 +67,9 @@ WebRequestSystem::RequestId WebRequestSystem::Send(WebRequest request, Completio
   return id;
 }
 
-void WebRequestSystem::WaitForTransfers() const {
+void WebRequestSystem::WaitForTransfers(std::size_t leftRunning) const {
   std::unique_lock lock(m_finished->mutex);
-  m_finished->changed.wait(lock, [this] { return m_finished->running == 0; });
+  m_finished->changed.wait(lock, [this, leftRunning] { return m_finished->running <= leftRunning; });
 }
 
 void WebRequestSystem::DeliverFinished() {

@@ -37,9 +37,10 @@ class WebRequestSystem final : public System {
   bool Cancel(RequestId id);
   /// Requests sent whose completion has not been called yet.
   std::size_t PendingCount() const { return m_completions.size(); }
-  /// Blocks until every request sent so far has finished its transfer, so that the next
-  /// frame delivers them all. For tests, which must not wait on the wall clock.
-  void WaitForTransfers() const;
+  /// Blocks until every request sent so far but `leftRunning` has finished its transfer, so
+  /// that the next frame delivers them. For tests, which must not wait on the wall clock
+  /// (a test holding one reply back waits for the others with 1).
+  void WaitForTransfers(std::size_t leftRunning = 0) const;
   /// Calls the completions of the finished transfers, in the order they finished.
   void DeliverFinished();
 

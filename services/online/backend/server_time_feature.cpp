@@ -1,6 +1,7 @@
 #include "services/online/backend/server_time_feature.hpp"
 
 #include <cmath>
+#include <ctime>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -156,8 +157,17 @@ void ServerTimeFeature::HandleTimestamp(std::int64_t value) {
     if (m_currentRequestCount >= kGiveUpAfterFailures) s_fetchedTime = -1;
     return;
   }
+  const bool first = s_fetchedTime.Get() <= 0;
   s_fetchedTime = value;
   s_realTimeOnServerTimeFetch = RealTimeNow();
+  if (first) {
+    const std::time_t seconds = static_cast<std::time_t>(value);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char date[32];
+    std::strftime(date, sizeof date, "%Y-%m-%d %H:%M:%S", &utc);
+    engine::Log::Info("Server time: " + std::string(date) + " UTC (" + std::to_string(value) + ")");
+  }
 }
 
 std::int64_t ServerTimeFeature::CurrentTime() {
