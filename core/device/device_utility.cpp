@@ -5,7 +5,8 @@
 #include <exception>
 
 #include "engine/log/log.hpp"
-#include "engine/platform/device_locale.hpp"
+#include "engine/platform/android_bridge.hpp"
+#include "engine/platform/desktop_plugins.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/platform/vibration.hpp"
 #include "engine/statics/static_reset.hpp"
@@ -16,29 +17,17 @@ namespace {
 
 constexpr float kTabletDiagonalInches = 6.5f;
 
-DeviceUtility::RegionPlugin& PluginSlot() {
-  static DeviceUtility::RegionPlugin plugin;
-  return plugin;
-}
-
-// The desktop's stand-in for the plug-in: both the region and the locale country are the
-// country of the desktop's locale.
-std::string DesktopRegionPlugin(std::string_view) { return engine::DeviceLocale::Current().country; }
-
 void ResetDeviceUtility() { DeviceUtility::Reset(); }
 const engine::StaticReset kReset{&ResetDeviceUtility};
 
 }  // namespace
 
 std::string DeviceUtility::CallRegionPlugin(std::string_view method) {
-  const RegionPlugin& plugin = PluginSlot();
-  return plugin ? plugin(method) : DesktopRegionPlugin(method);
+  engine::DesktopPlugins::EnsureInstalled(kRegionClass);
+  return engine::AndroidBridge::CallStaticString(kRegionClass, method);
 }
 
-void DeviceUtility::SetRegionPlugin(RegionPlugin plugin) { PluginSlot() = std::move(plugin); }
-
 void DeviceUtility::Reset() {
-  PluginSlot() = nullptr;
   s_region = std::string();
   s_country = std::string();
   s_systemVersion = std::string();

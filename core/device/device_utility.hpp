@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -9,7 +8,8 @@
 namespace vantrel::device {
 
 /// Simple questions about the device: its region and locale country from the maker's region
-/// plug-in, the system's version, and whether it is a phone or a tablet. Main thread.
+/// plug-in (through the Android bridge; the desktop's answers from its device profile and
+/// locale), the system's version, and whether it is a phone or a tablet. Main thread.
 class DeviceUtility {
  public:
   /// The maker's region plug-in and its two methods.
@@ -18,10 +18,6 @@ class DeviceUtility {
   static constexpr std::string_view kGetLocaleCountry = "getLocaleCountry";
   /// The region when the plug-in gives none.
   static constexpr std::string_view kDefaultRegion = "US";
-
-  /// Calls one method of the region plug-in (no arguments, a text answer); throws what the
-  /// plug-in throws.
-  using RegionPlugin = std::function<std::string(std::string_view method)>;
 
   /// The device's region setting, asked of the plug-in once per run: an empty answer or a
   /// failing call gives "US" (logged), and that default counts as the answer.
@@ -43,8 +39,6 @@ class DeviceUtility {
   static int DeviceTypeFor(int width, int height, float dpi);
   static float DiagonalInches(int width, int height, float dpi);
 
-  /// Where the region plug-in's calls go; null returns to the platform's own.
-  static void SetRegionPlugin(RegionPlugin plugin);
   /// Forgets the answers kept (tests).
   static void Reset();
 

@@ -27,6 +27,19 @@ StandInBackend::StandInBackend() {
                          std::lock_guard lock(m_mutex);
                          return m_creditsReply;
                        }});
+  const auto flights = [this](const Form& form) {
+    std::lock_guard lock(m_mutex);
+    const auto sent = std::find_if(form.begin(), form.end(), [](const auto& item) { return item.first == "lastUpdateHash"; });
+    const std::string hashLine = "lastUpdateHash=" + m_flightsHash + ";;;\n";
+    if (sent != form.end() && !m_flightsHash.empty() && sent->second == m_flightsHash) return hashLine;
+    return hashLine + m_flightsLines;
+  };
+  Route(kFlightsPath, {Signing::Either, "udid", flights});
+  Route(kAppUpdateFlightsPath, {Signing::Either, "udid", flights});
+  Route(kLocationPath, {Signing::Either, "appName", [this](const Form&) {
+                          std::lock_guard lock(m_mutex);
+                          return m_locationReply;
+                        }});
 }
 
 StandInBackend::~StandInBackend() { Release(); }
@@ -57,6 +70,17 @@ void StandInBackend::SetTime(std::int64_t unixSeconds) {
 void StandInBackend::SetCreditsReply(std::string reply) {
   std::lock_guard lock(m_mutex);
   m_creditsReply = std::move(reply);
+}
+
+void StandInBackend::SetFlightsReply(std::string lines, std::string hash) {
+  std::lock_guard lock(m_mutex);
+  m_flightsLines = std::move(lines);
+  m_flightsHash = std::move(hash);
+}
+
+void StandInBackend::SetLocationReply(std::string reply) {
+  std::lock_guard lock(m_mutex);
+  m_locationReply = std::move(reply);
 }
 
 void StandInBackend::Script(const std::string& path, Scripted reply) {
@@ -190,7 +214,10 @@ void StandInBackend::WriteSettings(const std::filesystem::path& dataFolder) cons
       {"PrivateKey", m_privateKey},
       {"Services",
        {{"ServerTime", {{"ServicePath", kServerTimePath}, {"HashKey", "udid"}}},
-        {"Credits", {{"ServicePath", kCreditsPath}, {"HashKey", "uid"}}}}},
+        {"Credits", {{"ServicePath", kCreditsPath}, {"HashKey", "uid"}}},
+        {"Flights", {{"ServicePath", kFlightsPath}, {"HashKey", "udid"}}},
+        {"AppUpdateFlights", {{"ServicePath", kAppUpdateFlightsPath}, {"HashKey", "udid"}}},
+        {"Location", {{"ServicePath", kLocationPath}, {"HashKey", "appName"}}}}},
   };
   std::filesystem::create_directories(dataFolder);
   std::ofstream(dataFolder / "backend.json") << settings.dump(2);

@@ -31,6 +31,9 @@ class StandInBackend {
   // The paths of the endpoints, as the deployment settings written by `WriteSettings` name them.
   static constexpr const char* kServerTimePath = "vantrelServerTime/getTime.php";
   static constexpr const char* kCreditsPath = "redeemCredits/getClaimableCredits.php";
+  static constexpr const char* kFlightsPath = "vantrelFlights/getData.php";
+  static constexpr const char* kAppUpdateFlightsPath = "vantrelFlights/getAppUpdateData.php";
+  static constexpr const char* kLocationPath = "vantrelLocation/getLocation.php";
 
   using Form = std::vector<std::pair<std::string, std::string>>;
   struct Received {
@@ -67,6 +70,12 @@ class StandInBackend {
   void SetKeys(std::string publicKey, std::string privateKey);
   void SetTime(std::int64_t unixSeconds);
   void SetCreditsReply(std::string reply);
+  // The flights' reply lines (both flights endpoints answer them) and their hash: a request
+  // whose "lastUpdateHash" is the hash set here is answered with the hash line alone, as the
+  // backend says "unchanged".
+  void SetFlightsReply(std::string lines, std::string hash);
+  // The location endpoint's JSON reply.
+  void SetLocationReply(std::string reply);
   void Script(const std::string& path, Scripted reply);
   // Lets every reply held now go (replies held later wait for the next release).
   void Release();
@@ -76,8 +85,8 @@ class StandInBackend {
   std::string Host() const;  // "127.0.0.1:<port>"
   int Port() const { return m_server.Port(); }
 
-  // Writes "backend.json" into the data folder naming this server for the server-time and
-  // credits endpoints, with the keys set here.
+  // Writes "backend.json" into the data folder naming this server for the server-time,
+  // credits, flights, app-update flights and location endpoints, with the keys set here.
   void WriteSettings(const std::filesystem::path& dataFolder) const;
 
   // The stand-in's own reading of the signing rules, independent of the game's.
@@ -96,6 +105,9 @@ class StandInBackend {
   std::string m_privateKey = "stand-in-private";
   std::int64_t m_time = 1767225600;  // 2026-01-01 00:00:00 UTC
   std::string m_creditsReply = R"({"result":[]})";
+  std::string m_flightsLines;
+  std::string m_flightsHash;
+  std::string m_locationReply = R"({"status":"ok","result":{"countryCode":"US","refreshDate":"2026-01-01T00:00:00Z"}})";
   std::map<std::string, RouteRule> m_routes;
   std::map<std::string, std::deque<Scripted>> m_scripts;
   std::vector<Received> m_received;

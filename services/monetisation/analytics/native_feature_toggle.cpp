@@ -5,7 +5,8 @@
 
 #include "core/features/global_context.hpp"
 #include "core/logging/tag_log_utility.hpp"
-#include "engine/platform/native_features.hpp"
+#include "engine/platform/android_bridge.hpp"
+#include "engine/platform/desktop_plugins.hpp"
 #include "engine/routine/routine.hpp"
 #include "engine/statics/static_reset.hpp"
 
@@ -42,23 +43,35 @@ void NativeFeatureToggleBase::DisableFeature(std::string_view name) {
   LogUtility::Verbose(kToggleTag, "Disable Feature: " + std::string(name));
 }
 
-// The desktop's native side is the engine's stand-in of the plug-in, always there.
-AndroidNativeFeatureToggle::AndroidNativeFeatureToggle() : m_hasPlugin(true) {}
+AndroidNativeFeatureToggle::AndroidNativeFeatureToggle()
+    : m_hasPlugin(engine::DesktopPlugins::EnsureInstalled(kPluginClass)) {}
 
 bool AndroidNativeFeatureToggle::IsFeatureEnabled(std::string_view name, bool) {
-  return m_hasPlugin && engine::NativeFeatures::IsFeatureEnabled(name);
+  if (!m_hasPlugin) return false;
+  return CallPlugin("isFeatureEnabled", name);
 }
 
 void AndroidNativeFeatureToggle::EnableFeature(std::string_view name) {
   if (!m_hasPlugin) return;
   NativeFeatureToggleBase::EnableFeature(name);
-  engine::NativeFeatures::EnableFeature(name);
+  CallPlugin("enableFeature", name);
 }
 
 void AndroidNativeFeatureToggle::DisableFeature(std::string_view name) {
   if (!m_hasPlugin) return;
   NativeFeatureToggleBase::DisableFeature(name);
-  engine::NativeFeatures::DisableFeature(name);
+  CallPlugin("disableFeature", name);
+}
+
+bool AndroidNativeFeatureToggle::CallPlugin(std::string_view method, std::string_view name) {
+  try {
+    const engine::AndroidValue answer = engine::AndroidBridge::CallStatic(kPluginClass, method, {std::string(name)});
+    const bool* enabled = std::get_if<bool>(&answer);
+    return enabled && *enabled;
+  } catch (const std::exception& e) {
+    LogUtility::Warning(kToggleTag, std::string(method) + " of " + std::string(name) + " failed: " + e.what());
+    return false;
+  }
 }
 
 NativeFeatureToggleBase& NativeFeatureToggle::Implementation() {

@@ -17,8 +17,8 @@ class NativeFeatureToggleBase {
 
 /// The switch through the maker's enable-feature plug-in
 /// ("com.vantrel.engineplugins.enablefeature.EnableFeature": "isFeatureEnabled",
-/// "enableFeature", "disableFeature"); without the plug-in nothing is enabled and nothing
-/// switched.
+/// "enableFeature", "disableFeature") on the Android bridge; without the plug-in nothing is
+/// enabled and nothing switched.
 class AndroidNativeFeatureToggle final : public NativeFeatureToggleBase {
  public:
   static constexpr std::string_view kPluginClass = "com.vantrel.engineplugins.enablefeature.EnableFeature";
@@ -29,6 +29,8 @@ class AndroidNativeFeatureToggle final : public NativeFeatureToggleBase {
   void DisableFeature(std::string_view name) override;
 
  private:
+  /// The plug-in's answer as a flag; a failing call is logged and reads false.
+  static bool CallPlugin(std::string_view method, std::string_view name);
   bool m_hasPlugin = false;
 };
 

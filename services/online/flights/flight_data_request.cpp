@@ -7,10 +7,10 @@
 #include "core/settings/prefs_wrapper.hpp"
 #include "engine/log/log.hpp"
 #include "engine/serialization/json_fields.hpp"
+#include "services/online/backend/server_error.hpp"
 #include "services/online/backend/service.hpp"
 #include "services/online/flights/flights_response.hpp"
 #include "services/online/flights/reply_handler.hpp"
-#include "services/online/flights/server_error_line.hpp"
 
 namespace vantrel::flights {
 
@@ -83,7 +83,7 @@ void FlightDataRequest::Send() {
 void FlightDataRequest::HandleReply(const std::string& text, bool failed, const std::string& failure) {
   m_inFlight = false;
   if (failed) return OnFailure(failure);
-  if (const auto serverError = ReadServerErrorLine(text)) return OnFailure(*serverError);
+  if (const auto serverError = ServerError::Create(text)) return OnFailure(serverError->Message);
   engine::serialization::Json data = FlightsResponse::Parse(text);
   if (data.empty()) return;
   if (const auto hash = data.find("LastUpdateHash"); hash != data.end()) {

@@ -2,12 +2,12 @@
 
 #include "core/config/object_variable.hpp"
 #include "core/config/variable.hpp"
-#include "core/device/device_unique_identifier.hpp"
 #include "core/facades/app_info.hpp"
 #include "core/logging/build_info.hpp"
 #include "core/logging/log_utility.hpp"
 #include "core/settings/prefs_wrapper.hpp"
 #include "engine/serialization/json_fields.hpp"
+#include "services/online/backend/backend_settings.hpp"
 
 namespace vantrel::flights {
 
@@ -16,10 +16,6 @@ using DataHandler = runtime::Event<const engine::serialization::Json&>::Handler;
 using FailureHandler = runtime::Event<const std::string&>::Handler;
 }  // namespace
 
-FlightsIdentity FlightsIdentity::OfApplication() {
-  return {std::string(AppInfo::kApplicationId), AppInfo::Version(), device::DeviceUniqueIdentifier::Get()};
-}
-
 FlightsFeatureBase::~FlightsFeatureBase() {
   if (!m_subscribed) return;
   m_subscribed->DataReceived().Remove(DataHandler::Bind<&FlightsFeatureBase::HandleData>(this));
@@ -27,6 +23,7 @@ FlightsFeatureBase::~FlightsFeatureBase() {
 }
 
 features::IFeature* FlightsFeatureBase::Init(features::IContext&) {
+  BackendSettings::Apply(EndpointName(), GetFlightData);
   Channel().Init(GetFlightData);
   if (!m_subscribed) {
     m_subscribed = &Channel();
@@ -44,8 +41,7 @@ void FlightsFeatureBase::OnResume() {
 
 void FlightsFeatureBase::RequestServerData() {
   if (!IsEnabled()) return;
-  const FlightsIdentity identity = FlightsIdentity::OfApplication();
-  Channel().RequestServerData(AppName(), Version(), identity.Udid, Flight());
+  Channel().RequestServerData(AppName(), Version(), AppInfo::Udid(), Flight());
 }
 
 void FlightsFeatureBase::HandleData(const engine::serialization::Json& data) {
@@ -71,15 +67,14 @@ std::string FlightsFeature::FlightText(bool debugBuild, int overrideFlag, int ov
 
 void FlightsFeature::RequestServerDataOverride(int flight) {
   if (!runtime::BuildInfo::IsDebugBuild()) return;
-  const FlightsIdentity identity = FlightsIdentity::OfApplication();
-  FlightsClient::Get().RequestServerData(identity.AppName, identity.Version, identity.Udid, std::to_string(flight));
+  FlightsClient::Get().RequestServerData(AppInfo::AppName(), AppInfo::Version(), AppInfo::Udid(), std::to_string(flight));
 }
 
 std::string FlightsFeature::AppName() const {
-  return OverridenAppName.empty() ? FlightsIdentity::OfApplication().AppName : OverridenAppName;
+  return OverridenAppName.empty() ? AppInfo::AppName() : OverridenAppName;
 }
 
-std::string FlightsFeature::Version() const { return FlightsIdentity::OfApplication().Version; }
+std::string FlightsFeature::Version() const { return AppInfo::Version(); }
 
 std::string FlightsFeature::Flight() const {
   const bool debug = runtime::BuildInfo::IsDebugBuild();

@@ -11,18 +11,10 @@
 
 namespace vantrel::flights {
 
-/// What a flights request sends about the application and the device.
-struct FlightsIdentity {
-  std::string AppName;
-  std::string Version;
-  std::string Udid;
-  /// The application's own, as the identity service knows it.
-  static FlightsIdentity OfApplication();
-};
-
 /// The part both flights features share: a request at start-up and on every resume, the
 /// delivered data raised as `FlightsRequestCompleteEvent` (an `ObjectVariable`), a failure as
-/// `FlightsRequestFailedEvent` (a `StringVariable`).
+/// `FlightsRequestFailedEvent` (a `StringVariable`). The endpoint's host comes from the
+/// deployment settings (`BackendSettings`) under the feature's endpoint name.
 class FlightsFeatureBase : public features::Feature, public features::IResumable {
  public:
   Service GetFlightData;
@@ -39,6 +31,8 @@ class FlightsFeatureBase : public features::Feature, public features::IResumable
 
  protected:
   virtual FlightsChannel& Channel() const = 0;
+  /// The endpoint's name in the deployment settings.
+  virtual const char* EndpointName() const = 0;
   /// The name, version and flight this feature sends.
   virtual std::string AppName() const = 0;
   virtual std::string Version() const = 0;
@@ -76,6 +70,7 @@ class FlightsFeature final : public FlightsFeatureBase {
 
  protected:
   FlightsChannel& Channel() const override { return FlightsClient::Get(); }
+  const char* EndpointName() const override { return "Flights"; }
   std::string AppName() const override;
   std::string Version() const override;
   std::string Flight() const override;
@@ -98,6 +93,7 @@ class VRAppUpdateFlightsFeature final : public FlightsFeatureBase {
 
  protected:
   FlightsChannel& Channel() const override { return AppUpdateFlightsClient::Get(); }
+  const char* EndpointName() const override { return "AppUpdateFlights"; }
   std::string AppName() const override { return OverridenAppName.empty() ? kAppName : OverridenAppName; }
   std::string Version() const override { return kVersion; }
   std::string Flight() const override;

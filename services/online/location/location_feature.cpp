@@ -6,6 +6,7 @@
 #include "engine/log/log.hpp"
 #include "engine/statics/static_reset.hpp"
 #include "engine/text/ascii_case.hpp"
+#include "services/online/backend/backend_settings.hpp"
 
 namespace vantrel::location {
 
@@ -49,6 +50,7 @@ features::IFeature* LocationFeature::Init(features::IContext&) {
   online::LocationFeature::SetCurrentLocation(engine::text::AsciiLower(device::DeviceUtility::Country()));
   if (runtime::BuildInfo::IsDebugBuild())
     engine::Log::Info("-=-=-=-=-==>>> CURRENT LOCATION FROM LOCALE IS: " + online::LocationFeature::CurrentLocation());
+  BackendSettings::Apply("Location", locationService);
   LocationService::Init(locationService);
   if (!m_subscribed) {
     m_subscribed = true;

@@ -8,9 +8,9 @@
 #include "engine/log/log.hpp"
 #include "engine/serialization/json_codec.hpp"
 #include "engine/serialization/json_fields.hpp"
+#include "services/online/backend/server_error.hpp"
 #include "services/online/backend/service.hpp"
 #include "services/online/flights/reply_handler.hpp"
-#include "services/online/flights/server_error_line.hpp"
 
 namespace vantrel::location {
 
@@ -49,7 +49,7 @@ void LocationRequest::RequestForLocation() {
   if (m_inFlight) return;
   runtime::LogUtility::Verbose("Renewing VRLocation...");
   m_inFlight = true;
-  m_service->SetQueryItem("appName", std::string(AppInfo::kApplicationId));
+  m_service->SetQueryItem("appName", AppInfo::AppName());
   const int id = flights::ExecuteFor(*m_service, m_self);
   if (id == -1) {
     m_inFlight = false;
@@ -60,7 +60,7 @@ void LocationRequest::RequestForLocation() {
 void LocationRequest::HandleReply(const std::string& text, bool failed, const std::string& failure) {
   m_inFlight = false;
   if (failed) return OnFailure(failure);
-  if (const auto serverError = flights::ReadServerErrorLine(text)) return OnFailure(*serverError);
+  if (const auto serverError = ServerError::Create(text)) return OnFailure(serverError->Message);
   const std::optional<Json> reply = engine::serialization::ParseJson(text);
   if (!reply || !reply->is_object()) return OnFailure("Null response");
   if (const auto error = reply->find("error"); error != reply->end()) {

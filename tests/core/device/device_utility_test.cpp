@@ -2,6 +2,7 @@
 // its "US" default, the locale country asked every time, and the native two-button dialog.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "core/device/device_manager_component.hpp"
 #include "core/device/device_utility.hpp"
 #include "engine/loop/world.hpp"
+#include "engine/platform/android_bridge.hpp"
+#include "engine/platform/device_locale.hpp"
 #include "engine/platform/application_quit.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/ui/native_dialog.hpp"
@@ -56,12 +59,13 @@ TEST(DeviceUtility, TheRegionIsAskedOnceAndAnEmptyOrFailingAnswerIsUs) {
   for (const Case& c : std::vector<Case>{{"BR", false, "BR"}, {"", false, "US"}, {"", true, "US"}}) {
     DeviceUtility::Reset();
     int asked = 0;
-    DeviceUtility::SetRegionPlugin([&](std::string_view method) -> std::string {
-      EXPECT_EQ(method, DeviceUtility::kGetRegion);
+    auto plugin = std::make_shared<engine::ScriptedAndroidPlugin>();
+    plugin->On("getRegion", [&](const std::vector<engine::AndroidValue>&) -> engine::AndroidValue {
       ++asked;
       if (c.fails) throw std::runtime_error("no such class");
       return c.answer;
     });
+    engine::AndroidBridge::Install(DeviceUtility::kRegionClass, plugin);
     EXPECT_EQ(DeviceUtility::Region(), c.region);
     EXPECT_EQ(DeviceUtility::Region(), c.region);
     EXPECT_EQ(asked, 1) << "the default counts as an answer";
@@ -71,17 +75,29 @@ TEST(DeviceUtility, TheRegionIsAskedOnceAndAnEmptyOrFailingAnswerIsUs) {
 TEST(DeviceUtility, TheLocaleCountryIsAskedEveryTimeAndAFailureKeepsTheLastAnswer) {
   std::vector<std::string> answers = {"DE", "FR"};
   bool fail = false;
-  DeviceUtility::SetRegionPlugin([&](std::string_view method) -> std::string {
-    EXPECT_EQ(method, DeviceUtility::kGetLocaleCountry);
+  auto plugin = std::make_shared<engine::ScriptedAndroidPlugin>();
+  plugin->On("getLocaleCountry", [&](const std::vector<engine::AndroidValue>&) -> engine::AndroidValue {
     if (fail) throw std::runtime_error("bridge gone");
     std::string next = answers.front();
     answers.erase(answers.begin());
     return next;
   });
+  engine::AndroidBridge::Install(DeviceUtility::kRegionClass, plugin);
   EXPECT_EQ(DeviceUtility::Country(), "DE");
   EXPECT_EQ(DeviceUtility::Country(), "FR");
   fail = true;
   EXPECT_EQ(DeviceUtility::Country(), "FR");
+}
+
+TEST(DeviceUtility, TheDesktopAnswersFromItsProfileAndLocale) {
+  engine::DeviceProfile profile;
+  profile.region = "CA";
+  engine::DeviceProfile::SetOverride(profile);
+  engine::DeviceLocale::SetOverride(engine::DeviceLocale::Parse("pt_BR.UTF-8"));
+  EXPECT_EQ(DeviceUtility::Region(), "CA");
+  EXPECT_EQ(DeviceUtility::Country(), "BR");
+  engine::DeviceProfile::SetOverride(std::nullopt);
+  engine::DeviceLocale::SetOverride(std::nullopt);
 }
 
 TEST(AndroidDialog, AnswersOnceWithTheButtonIndexThenSwitchesItsObjectOff) {

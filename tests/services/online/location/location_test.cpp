@@ -13,6 +13,7 @@
 #include "core/settings/settings_store_utility.hpp"
 #include "engine/loop/world.hpp"
 #include "engine/net/web_request_system.hpp"
+#include "engine/platform/android_bridge.hpp"
 #include "engine/time/wall_clock.hpp"
 #include "services/online/location/location_feature.hpp"
 #include "tests/support/local_http_server.hpp"
@@ -40,9 +41,10 @@ class LocationBackend : public ::testing::Test {
     m_server.Start();
     m_web = &m_world.AddSystem<engine::WebRequestSystem>();
     m_context = &m_world.CreateGameObject("Context").AddComponent<yolkrise::testing::RoutineHost>();
-    vantrel::device::DeviceUtility::SetRegionPlugin([](std::string_view method) -> std::string {
-      return method == vantrel::device::DeviceUtility::kGetRegion ? "BR" : "PT";
-    });
+    auto region = std::make_shared<engine::ScriptedAndroidPlugin>();
+    region->On("getRegion", [](const std::vector<engine::AndroidValue>&) -> engine::AndroidValue { return "BR"; });
+    region->On("getLocaleCountry", [](const std::vector<engine::AndroidValue>&) -> engine::AndroidValue { return "PT"; });
+    engine::AndroidBridge::Install(vantrel::device::DeviceUtility::kRegionClass, region);
     At("2026-12-10T00:00:00Z");
     facade::LocationReceivedMessage::AddObserver(m_observer);
   }
