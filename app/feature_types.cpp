@@ -14,6 +14,9 @@
 #include "services/monetisation/ads/vantads_feature.hpp"
 #include "services/monetisation/purchases/billing_feature.hpp"
 #include "services/monetisation/purchases/install_referrer_feature.hpp"
+#include "services/online/backend/server_time_feature.hpp"
+#include "services/online/flights/flights_feature.hpp"
+#include "services/online/location/location_feature.hpp"
 
 namespace yolkrise::app {
 
@@ -38,6 +41,7 @@ const vantrel::features::FeatureTypes& GameFeatureTypes() {
   using vantrel::features::FeatureTypes;
   static const FeatureTypes types({
       FeatureTypes::Of<vantrel::LocalConfigFeature>("LocalConfigFeature", ReadDefaultConfiguration),
+      FeatureTypes::Of<vantrel::server_time::ServerTimeFeature>("ServerTimeFeature"),
       // Until the services' SDKs are wired in, each network records what it receives.
       FeatureTypes::Of<vantrel::analytics::AnalyticsFeature>(
           "AnalyticsFeature",
@@ -47,6 +51,9 @@ const vantrel::features::FeatureTypes& GameFeatureTypes() {
       FeatureTypes::Of<vantrel::ads::VantadsFeature>("VantadsFeature"),
       FeatureTypes::Of<BillingFeature>("BillingFeature"),
       FeatureTypes::Of<InstallReferrerFeature>("InstallReferrerFeature"),
+      FeatureTypes::Of<vantrel::flights::FlightsFeature>("FlightsFeature"),
+      FeatureTypes::Of<vantrel::flights::VRAppUpdateFlightsFeature>("VRAppUpdateFlightsFeature"),
+      FeatureTypes::Of<vantrel::location::LocationFeature>("LocationFeature"),
   });
   return types;
 }

@@ -8,6 +8,7 @@
 #include "app/autoplay_run.hpp"
 #include "engine/log/log.hpp"
 #include "engine/loop/world.hpp"
+#include "engine/platform/application_quit.hpp"
 #include "engine/platform/url_opener.hpp"
 #include "engine/platform/event_pump.hpp"
 #include "engine/render/render_system.hpp"
@@ -31,6 +32,7 @@ long RunHeadless(engine::World& world, long frames, const std::function<bool()>&
   while (ran < frames) {
     world.Step(kHeadlessDelta);
     ++ran;
+    if (engine::ApplicationQuit::IsRequested()) break;
     if (afterFrame && !afterFrame()) break;
   }
   return ran;
@@ -44,7 +46,7 @@ long RunWindow(engine::World& world, engine::EventPump& events, std::optional<lo
   using Clock = std::chrono::steady_clock;
   long ran = 0;
   auto last = Clock::now();
-  while (!events.QuitRequested() && (!frames || ran < *frames)) {
+  while (!events.QuitRequested() && !engine::ApplicationQuit::IsRequested() && (!frames || ran < *frames)) {
     const auto now = Clock::now();
     const double delta = std::min(std::chrono::duration<double>(now - last).count(), kLongestWindowDelta);
     last = now;

@@ -15,6 +15,7 @@
 #include "engine/loop/world.hpp"
 #include "engine/math/random.hpp"
 #include "engine/net/web_request_system.hpp"
+#include "engine/platform/android_bridge.hpp"
 #include "engine/physics/physics_system.hpp"
 #include "engine/platform/event_pump.hpp"
 #include "engine/render/headless_backend.hpp"
@@ -50,6 +51,7 @@ GameSession::GameSession(const LaunchOptions& options, bool demoEggs) : m_storag
   m_world = std::make_unique<engine::World>();
   auto& scenes = m_world->AddSystem<engine::SceneManager>(*m_world, m_registry);
   m_world->AddSystem<engine::WebRequestSystem>();  // downloads of remote assets and backend requests
+  m_world->AddSystem<engine::AndroidBridgeSystem>();  // the platform plug-ins' callbacks
   if (!options.headless) {
     auto window = engine::WindowBackend::Create("Yolkrise", kScreenWidth, kScreenHeight);
     if (window) {

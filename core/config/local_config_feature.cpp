@@ -7,6 +7,7 @@
 #include "core/storage/file_utility.hpp"
 #include "core/storage/json_file_reader.hpp"
 #include "core/storage/storage_paths.hpp"
+#include "engine/log/log.hpp"
 #include "engine/serialization/json_fields.hpp"
 
 namespace vantrel {
@@ -35,7 +36,9 @@ void LocalConfigFeature::LoadConfig() {
     return;
   }
   try {
-    ApplyJson(runtime::JsonFileReader::ReadFile(cachePath), "the configuration cache");
+    if (ApplyJson(runtime::JsonFileReader::ReadFile(cachePath), "the configuration cache"))
+      engine::Log::Info("The configuration starts on the cached delivery of flight " +
+                        std::to_string(m_instance->ToJson().value("FlightVersion", 0)));
   } catch (const std::exception& e) {
     LogUtility::Warning(ToString(), e.what());
   }
@@ -49,11 +52,13 @@ bool LocalConfigFeature::CheckVersion() {
   return false;
 }
 
-void LocalConfigFeature::ApplyJson(std::string_view text, std::string_view source) {
+bool LocalConfigFeature::ApplyJson(std::string_view text, std::string_view source) {
   try {
     runtime::JsonFileReader::DeserializeConfigAssetFromJson(text, *m_instance);
+    return true;
   } catch (const std::exception& e) {
     LogUtility::Warning(ToString(), std::string(source) + " is not usable: " + e.what());
+    return false;
   }
 }
 

@@ -39,7 +39,8 @@ class LocalConfigFeature : public features::Feature {
   void LoadConfig();
   /// Whether "app_version" already held the application's version; records it when not.
   bool CheckVersion();
-  void ApplyJson(std::string_view text, std::string_view source);
+  /// Whether the text was read (a failure is logged and leaves what was there).
+  bool ApplyJson(std::string_view text, std::string_view source);
 
   std::shared_ptr<features::AppConfig> m_instance;
 };

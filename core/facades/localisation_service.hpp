@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "engine/statics/static_slot.hpp"
 
 namespace yolkrise {
@@ -10,6 +13,8 @@ class ILocaliser {
   virtual ~ILocaliser() = default;
   /// Loads the tables of every available language, so that the player can switch to any.
   virtual void AddCurrentlyAvailableLanguages() = 0;
+  /// The text of the key in the current language.
+  virtual std::string Localise(std::string_view key) = 0;
 };
 
 /// The facade through which the gameplay reaches the UI shell's localiser; does nothing
@@ -20,6 +25,10 @@ class LocalisationService {
   static void Register(ILocaliser* localiser) { s_localiser = localiser; }
   static void AddCurrentlyAvailableLanguages() {
     if (s_localiser) s_localiser->AddCurrentlyAvailableLanguages();
+  }
+  /// The key itself while no localiser is registered, as a missing text shows.
+  static std::string Localise(std::string_view key) {
+    return s_localiser ? s_localiser->Localise(key) : std::string(key);
   }
 
  private:

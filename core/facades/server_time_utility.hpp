@@ -21,6 +21,10 @@ class ServerTimeUtility {
   /// In whole seconds since the epoch.
   static std::int64_t ServerTimeTodayMidnightTicksInSecond() {
     if (s_midnight.Get()) return s_midnight.Get()();
+    return DeviceTodayMidnight();
+  }
+  /// The start of today in the device's time zone, in epoch seconds.
+  static std::int64_t DeviceTodayMidnight() {
     const std::time_t now = std::chrono::system_clock::to_time_t(engine::WallClock::Now());
     std::tm local{};
     localtime_r(&now, &local);

@@ -14,7 +14,7 @@ engine::Routine ApplicationContext::StartApplication() {
   GlobalContext::Set(this);
   threading::GlobalDispatcher::Init();
   TakePlayerSettings();
-  AppInfo::AutoSetup();
+  AppInfo::AutoSetup(m_playerSettings->Version, m_playerSettings->VersionCode);
   if (m_features) {
     m_features->OnAwake();
     m_features->Init(*this);

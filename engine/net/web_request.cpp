@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <cctype>
 #include <memory>
 #include <mutex>
 
@@ -33,11 +34,39 @@ std::string EncodeForm(CURL* curl, const WebRequest::Fields& fields) {
   return encoded;
 }
 
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+  return true;
+}
+
 }  // namespace
+
+bool IsAllowedWebUrl(std::string_view url) {
+  const bool https = StartsWithNoCase(url, "https://");
+  if (!https && !StartsWithNoCase(url, "http://")) return false;
+  const std::string_view rest = url.substr(https ? 8 : 7);
+  const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+  if (authority.empty() || authority.find_first_of("@\\ \t\r\n") != std::string_view::npos) return false;
+  if (https) return true;
+  std::string_view host = authority;
+  if (host.starts_with('[')) {
+    host = host.substr(0, host.find(']') + 1);
+  } else {
+    host = host.substr(0, host.find(':'));
+  }
+  return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
+}
 
 WebResponse PerformWebRequest(const WebRequest& request) {
   InitialiseCurlOnce();
   WebResponse response;
+  if (!IsAllowedWebUrl(request.url)) {
+    response.error = "refused: only https, or http to this machine, is fetched: " + request.url;
+    return response;
+  }
+  const bool loopback = StartsWithNoCase(request.url, "http://");
   std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
   if (!curl) {
     response.error = "could not start a transfer";
@@ -53,7 +82,8 @@ WebResponse PerformWebRequest(const WebRequest& request) {
   curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
   // A URL that comes from configuration must not reach local files or other protocols.
   curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  // A redirect may not lead from https to plain http.
+  curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, loopback ? "http,https" : "https");
   curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 5L);
   curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);  // worker threads: no SIGALRM for timeouts
@@ -61,9 +91,16 @@ WebResponse PerformWebRequest(const WebRequest& request) {
   curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
   curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &AppendBody);
   curl_easy_setopt(handle, CURLOPT_WRITEDATA, &response.body);
-  if (headers) curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
-  if (request.method == WebRequest::Method::Post)
+  if (request.method == WebRequest::Method::Head) curl_easy_setopt(handle, CURLOPT_NOBODY, 1L);
+  if (request.method == WebRequest::Method::Post && request.contentType.empty())
     curl_easy_setopt(handle, CURLOPT_COPYPOSTFIELDS, EncodeForm(handle, request.form).c_str());
+  if (request.method == WebRequest::Method::Post && !request.contentType.empty()) {
+    headers.reset(curl_slist_append(headers.release(), ("Content-Type: " + request.contentType).c_str()));
+    curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+    curl_easy_setopt(handle, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
+  }
+
+  if (headers) curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
 
   const CURLcode result = curl_easy_perform(handle);
   if (result != CURLE_OK) {

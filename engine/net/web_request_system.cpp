@@ -33,7 +33,17 @@ WebRequestSystem::WebRequestSystem() : m_finished(std::make_shared<Finished>()) 
 
 WebRequestSystem::~WebRequestSystem() = default;
 
-void WebRequestSystem::Send(WebRequest request, Completion onComplete) {
+WebRequestSystem::RequestId WebRequestSystem::Complete(WebResponse response, Completion onComplete) {
+  const std::uint64_t id = m_nextId++;
+  m_completions.emplace(id, std::move(onComplete));
+  std::lock_guard lock(m_finished->mutex);
+  m_finished->responses.emplace_back(id, std::move(response));
+  return id;
+}
+
+bool WebRequestSystem::Cancel(RequestId id) { return m_completions.erase(id) > 0; }
+
+WebRequestSystem::RequestId WebRequestSystem::Send(WebRequest request, Completion onComplete) {
   const std::uint64_t id = m_nextId++;
   m_completions.emplace(id, std::move(onComplete));
   {
@@ -54,11 +64,12 @@ void WebRequestSystem::Send(WebRequest request, Completion onComplete) {
     }
     finished->changed.notify_all();
   });
+  return id;
 }
 
-void WebRequestSystem::WaitForTransfers() const {
+void WebRequestSystem::WaitForTransfers(std::size_t leftRunning) const {
   std::unique_lock lock(m_finished->mutex);
-  m_finished->changed.wait(lock, [this] { return m_finished->running == 0; });
+  m_finished->changed.wait(lock, [this, leftRunning] { return m_finished->running <= leftRunning; });
 }
 
 void WebRequestSystem::DeliverFinished() {

@@ -25,12 +25,22 @@ class WebRequestSystem final : public System {
   WebRequestSystem();
   ~WebRequestSystem() override;
 
-  void Send(WebRequest request, Completion onComplete);
+  using RequestId = std::uint64_t;
+
+  /// The id names the request for `Cancel`; ids are never reused.
+  RequestId Send(WebRequest request, Completion onComplete);
+  /// Hands a response that needed no transfer (a request that could not even be made) to
+  /// its completion in a later frame, as if it had come back from the network.
+  RequestId Complete(WebResponse response, Completion onComplete);
+  /// The request's completion is dropped; its transfer, if running, finishes unheard.
+  /// False when the id is unknown or already delivered.
+  bool Cancel(RequestId id);
   /// Requests sent whose completion has not been called yet.
   std::size_t PendingCount() const { return m_completions.size(); }
-  /// Blocks until every request sent so far has finished its transfer, so that the next
-  /// frame delivers them all. For tests, which must not wait on the wall clock.
-  void WaitForTransfers() const;
+  /// Blocks until every request sent so far but `leftRunning` has finished its transfer, so
+  /// that the next frame delivers them. For tests, which must not wait on the wall clock
+  /// (a test holding one reply back waits for the others with 1).
+  void WaitForTransfers(std::size_t leftRunning = 0) const;
   /// Calls the completions of the finished transfers, in the order they finished.
   void DeliverFinished();
 

@@ -26,11 +26,18 @@ class Screen {
   /// (an advert banner while it shows): the game's canvases lay out above it. 0 to 0.5.
   static float ReservedBottom() { return s_reservedBottom; }
   static void SetReservedBottom(float share) { s_reservedBottom = share < 0.0f ? 0.0f : share > 0.5f ? 0.5f : share; }
-  /// Back to the default size, nothing reserved, allowed to sleep (tests).
+  /// Dots per inch of the display the game is on: the stand-in's own when one is set, else
+  /// the display's as SDL reports it (read once); 0 when neither says (headless, a display
+  /// that does not report it).
+  static float Dpi();
+  /// Stands in a dpi of its own (tests); a negative value returns to the display's.
+  static void SetDpi(float dpi) { s_dpiOverride = dpi; }
+  /// Back to the default size, nothing reserved, allowed to sleep, the display's dpi (tests).
   static void Reset() {
     SetSize(kDefaultWidth, kDefaultHeight);
     s_reservedBottom = 0.0f;
     s_neverSleeps = false;
+    s_dpiOverride = -1.0f;
   }
 
  private:
@@ -38,6 +45,7 @@ class Screen {
   static inline int s_height = kDefaultHeight;
   static inline float s_reservedBottom = 0.0f;
   static inline bool s_neverSleeps = false;
+  static inline float s_dpiOverride = -1.0f;
   // Between tests the registry puts the default size back.
   static inline StaticReset s_reset{&Reset};
 };

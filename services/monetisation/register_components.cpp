@@ -8,6 +8,7 @@
 #include "services/monetisation/analytics/loading_timer_component.hpp"
 #include "services/monetisation/analytics/log_manager_component.hpp"
 #include "services/monetisation/analytics/session_count_utility.hpp"
+#include "services/monetisation/analytics/user_consent_manager_component.hpp"
 #include "services/monetisation/analytics/yr_tenjin_event_helper.hpp"
 #include "services/monetisation/ads/ads_manager_component.hpp"
 #include "services/monetisation/ads/remove_ads_button.hpp"
@@ -19,6 +20,7 @@ namespace yolkrise::monetisation {
 void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<LogManagerComponent>();
   registry.Register<AnalyticsManagerComponent>();
+  registry.Register<UserConsentManagerComponent>();
   registry.Register<LiveEventAnalyticsManagerComponent>();
   registry.Register<YRTenjinEventHelper>();
   registry.Register<LoadingTimerComponent>();

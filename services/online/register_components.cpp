@@ -2,6 +2,7 @@
 
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/field_binder.hpp"
+#include "services/online/backend/server_availability_manager.hpp"
 #include "services/online/credits/redeem_credits_manager.hpp"
 #include "services/online/credits/redeem_credits_popup_manager.hpp"
 #include "services/online/credits/redeem_reward_manager.hpp"
@@ -12,6 +13,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<vantrel::redeem_credits::RedeemCreditsManager>();
   registry.Register<vantrel::redeem_credits::RedeemCreditsPopupManager>();
   registry.Register<vantrel::redeem_credits::RedeemRewardManager>();
+  registry.Register<vantrel::server_availability::ServerAvailabilityManager>();
 }
 
 }  // namespace yolkrise::online

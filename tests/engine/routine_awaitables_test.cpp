@@ -14,10 +14,10 @@ using engine::Routine;
 // Starts one routine in its Start (frame 1) and knows which phases of the frame have run,
 // so that a routine can note where it resumed: "3:fixed" (a fixed step of frame 3, before
 // Update), "3:frame" (after Update) or "3:end" (after LateUpdate).
-class Host : public engine::Component {
-  ENGINE_COMPONENT("Host")
+class AwaitablesHost : public engine::Component {
+  ENGINE_COMPONENT("AwaitablesHost")
  public:
-  std::function<Routine(Host&)> make;
+  std::function<Routine(AwaitablesHost&)> make;
   std::vector<std::string> notes;
   int updates = 0;
 
@@ -40,7 +40,7 @@ class Host : public engine::Component {
   std::uint64_t m_lastLate = 0;
 };
 
-Routine Inner(Host& h) {
+Routine Inner(AwaitablesHost& h) {
   co_await engine::WaitFrames{2};
   h.notes.push_back("inner done");
 }
@@ -48,26 +48,26 @@ Routine Inner(Host& h) {
 struct Case {
   const char* name;
   double timeScale;
-  std::function<Routine(Host&)> make;
+  std::function<Routine(AwaitablesHost&)> make;
   std::vector<std::string> expected;
 };
 
 // Frames of 0.125 s (exact in binary), so that the times below fall on frame boundaries.
 TEST(RoutineAwaitables, ResumeOnTheirFramesAndTimesOnTheVirtualClock) {
   const std::vector<Case> cases = {
-      {"next frame", 1.0, [](Host& h) -> Routine { co_await engine::NextFrame(); h.Note(); }, {"2:frame"}},
-      {"three frames", 1.0, [](Host& h) -> Routine { co_await engine::WaitFrames{3}; h.Note(); }, {"4:frame"}},
-      {"zero frames", 1.0, [](Host& h) -> Routine { co_await engine::WaitFrames{0}; h.Note(); }, {"1:fixed"}},
-      {"seconds", 1.0, [](Host& h) -> Routine { co_await engine::WaitForSeconds{0.5}; h.Note(); }, {"5:frame"}},
+      {"next frame", 1.0, [](AwaitablesHost& h) -> Routine { co_await engine::NextFrame(); h.Note(); }, {"2:frame"}},
+      {"three frames", 1.0, [](AwaitablesHost& h) -> Routine { co_await engine::WaitFrames{3}; h.Note(); }, {"4:frame"}},
+      {"zero frames", 1.0, [](AwaitablesHost& h) -> Routine { co_await engine::WaitFrames{0}; h.Note(); }, {"1:fixed"}},
+      {"seconds", 1.0, [](AwaitablesHost& h) -> Routine { co_await engine::WaitForSeconds{0.5}; h.Note(); }, {"5:frame"}},
       {"seconds at half speed", 0.5,
-       [](Host& h) -> Routine { co_await engine::WaitForSeconds{0.5}; h.Note(); }, {"9:frame"}},
+       [](AwaitablesHost& h) -> Routine { co_await engine::WaitForSeconds{0.5}; h.Note(); }, {"9:frame"}},
       {"seconds while time stands", 0.0,
-       [](Host& h) -> Routine { co_await engine::WaitForSeconds{0.125}; h.Note(); }, {}},
+       [](AwaitablesHost& h) -> Routine { co_await engine::WaitForSeconds{0.125}; h.Note(); }, {}},
       {"realtime while time stands", 0.0,
-       [](Host& h) -> Routine { co_await engine::WaitForSecondsRealtime{0.5}; h.Note(); }, {"5:frame"}},
-      {"end of frame", 1.0, [](Host& h) -> Routine { co_await engine::WaitForEndOfFrame{}; h.Note(); }, {"1:end"}},
+       [](AwaitablesHost& h) -> Routine { co_await engine::WaitForSecondsRealtime{0.5}; h.Note(); }, {"5:frame"}},
+      {"end of frame", 1.0, [](AwaitablesHost& h) -> Routine { co_await engine::WaitForEndOfFrame{}; h.Note(); }, {"1:end"}},
       {"fixed step", 1.0,
-       [](Host& h) -> Routine {
+       [](AwaitablesHost& h) -> Routine {
          co_await engine::WaitForFixedUpdate{};
          h.Note();
          co_await engine::NextFrame();
@@ -76,9 +76,9 @@ TEST(RoutineAwaitables, ResumeOnTheirFramesAndTimesOnTheVirtualClock) {
        },
        {"1:fixed", "3:fixed"}},
       {"wait until", 1.0,
-       [](Host& h) -> Routine { co_await engine::WaitUntil{[&h] { return h.updates >= 3; }}; h.Note(); }, {"3:frame"}},
+       [](AwaitablesHost& h) -> Routine { co_await engine::WaitUntil{[&h] { return h.updates >= 3; }}; h.Note(); }, {"3:frame"}},
       {"nested", 1.0,
-       [](Host& h) -> Routine {
+       [](AwaitablesHost& h) -> Routine {
          co_await Inner(h);
          h.Note();
          co_await engine::NextFrame();
@@ -91,7 +91,7 @@ TEST(RoutineAwaitables, ResumeOnTheirFramesAndTimesOnTheVirtualClock) {
     {
       engine::World world;
       world.GetTime().SetTimeScale(c.timeScale);
-      auto& host = world.CreateGameObject("Host").AddComponent<Host>();
+      auto& host = world.CreateGameObject("AwaitablesHost").AddComponent<AwaitablesHost>();
       host.make = c.make;
       for (int i = 0; i < 12; ++i) world.Step(0.125);
       notes = host.notes;
@@ -112,8 +112,8 @@ TEST(RoutineAwaitables, ARoutineStopsWithItsObject) {
   for (const Case& c : cases) {
     int resumed = 0;
     engine::World world;
-    auto& host = world.CreateGameObject("Host").AddComponent<Host>();
-    host.make = [&resumed](Host&) -> Routine {
+    auto& host = world.CreateGameObject("AwaitablesHost").AddComponent<AwaitablesHost>();
+    host.make = [&resumed](AwaitablesHost&) -> Routine {
       for (;;) {
         co_await engine::NextFrame();
         ++resumed;

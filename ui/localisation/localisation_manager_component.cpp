@@ -50,6 +50,8 @@ engine::Routine LocalisationManagerComponent::InitialiseComponent() {
 
 void LocalisationManagerComponent::AddCurrentlyAvailableLanguages() { Localiser::AddCurrentlyAvailableLanguages(); }
 
+std::string LocalisationManagerComponent::Localise(std::string_view key) { return Localiser::Localise(key); }
+
 void LocalisationManagerComponent::OnDestroy() {
   LocalisationService::Register(nullptr);
   Localiser::Deinit();

@@ -31,6 +31,7 @@ class LocalisationManagerComponent final : public vantrel::runtime::VantrelBehav
   /// `Languages` followed by the fallback entry.
   std::vector<LanguageEntry> AllLanguages() const;
   void AddCurrentlyAvailableLanguages() override;
+  std::string Localise(std::string_view key) override;
 
   template <class V>
   friend void Fields(V& v, LocalisationManagerComponent& c) {

@@ -7,7 +7,10 @@ namespace vantrel::ads {
 
 AdSdkInitializer::AdSdkInitializer() {
   m_sdk.SubscribeInitialized([this](const std::string& adUnitId) { OnSDKInitialized(adUnitId); });
+  UserConsentManager::AddGDPRCompliantProvider(this);
 }
+
+AdSdkInitializer::~AdSdkInitializer() { UserConsentManager::RemoveGDPRCompliantProvider(this); }
 
 void AdSdkInitializer::InitializeSDKWithAdUnit(const std::string& adUnitId) {
   if (m_initialisationRequested) return;

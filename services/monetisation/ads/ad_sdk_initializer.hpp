@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/ads/ad_sdk.hpp"
+#include "services/monetisation/analytics/user_consent_manager.hpp"
 
 namespace vantrel::ads {
 
@@ -12,12 +13,14 @@ namespace vantrel::ads {
 /// ready. A consent request made before then is kept, the last one winning, and applied
 /// when the SDK reports ready; without one, a stored permanent opt-out revokes, and
 /// otherwise consent stays undecided: nothing is granted unasked. It owns the SDK; the ad
-/// layer feature owns it, so both go with the feature list.
-class AdSdkInitializer {
+/// layer feature owns it, so both go with the feature list. It hears the consent manager's
+/// answers for as long as it lives.
+class AdSdkInitializer final : public IConsentAware {
  public:
   static constexpr const char* kPermanentlyOptedOutKey = "permanentlyOptedOut";
 
   AdSdkInitializer();
+  ~AdSdkInitializer() override;
   AdSdkInitializer(const AdSdkInitializer&) = delete;
   AdSdkInitializer& operator=(const AdSdkInitializer&) = delete;
 
@@ -27,6 +30,7 @@ class AdSdkInitializer {
   void InitializeSDKWithAdUnit(const std::string& adUnitId);
   void GrantConsent();
   void RevokeConsent();
+  void UpdateUserDidProvideConsent(bool consents) override { consents ? GrantConsent() : RevokeConsent(); }
 
   bool ConsentGranted() const { return m_consentGranted; }
   bool ConsentRevoked() const { return m_consentRevoked; }

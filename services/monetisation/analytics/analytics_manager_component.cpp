@@ -2,7 +2,6 @@
 
 #include "core/config/shared_app_config.hpp"
 #include "services/monetisation/analytics/native_feature_toggle.hpp"
-#include "services/monetisation/analytics/user_consent_manager.hpp"
 #include "core/logging/log_utility.hpp"
 #include "core/settings/prefs_wrapper.hpp"
 #include "core/settings/settings_store_utility.hpp"
@@ -15,7 +14,6 @@ namespace yolkrise {
 
 namespace {
 
-using ConfigObserver = vantrel::observing::Observer<vantrel::features::AppConfigUpdatedEvent>;
 using LocationObserver = vantrel::observing::Observer<vantrel::online::LocationReceivedMessage>;
 using Networks = vantrel::analytics::AnalyticsNetworkType;
 
@@ -73,22 +71,13 @@ engine::Routine AnalyticsManagerComponent::InitialiseComponent() {
 }
 
 void AnalyticsManagerComponent::OnEnable() {
-  vantrel::features::AppConfigUpdatedEvent::AddObserver(
-      ConfigObserver::Bind<&AnalyticsManagerComponent::HandleConfigUpdated>(this));
   vantrel::online::LocationReceivedMessage::AddObserver(
       LocationObserver::Bind<&AnalyticsManagerComponent::HandleLocationReceived>(this));
 }
 
 void AnalyticsManagerComponent::OnDisable() {
-  vantrel::features::AppConfigUpdatedEvent::RemoveObserver(
-      ConfigObserver::Bind<&AnalyticsManagerComponent::HandleConfigUpdated>(this));
   vantrel::online::LocationReceivedMessage::RemoveObserver(
       LocationObserver::Bind<&AnalyticsManagerComponent::HandleLocationReceived>(this));
-}
-
-void AnalyticsManagerComponent::HandleConfigUpdated(const vantrel::features::AppConfigUpdatedEvent&) {
-  if (const SharedAppConfig* config = SharedAppConfig::LocalConfig())
-    vantrel::UserConsentManager::UpdateAcceptedCountryCodes(config->GameConfig.ListOfEUGeos);
 }
 
 void AnalyticsManagerComponent::HandleLocationReceived(const vantrel::online::LocationReceivedMessage&) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/facades/location_service.hpp"
-#include "core/features/app_config_updated_event.hpp"
 #include "core/runtime/game_component.hpp"
 #include "core/runtime/vantrel_behaviour.hpp"
 #include "engine/object/ref.hpp"
@@ -13,8 +12,8 @@ class GameObject;
 namespace yolkrise {
 
 /// Decides once per install, by the player's country, whether the Localytics network runs at
-/// all, switches its native part, keeps the consent manager's country list current, and at
-/// the end of its start-up switches the game's analytics logger on.
+/// all, switches its native part, and at the end of its start-up switches the game's analytics
+/// logger on.
 class AnalyticsManagerComponent final : public vantrel::runtime::VantrelBehaviour,
                                         public vantrel::runtime::IGameComponent,
                                         public vantrel::runtime::IOrderedGameComponent {
@@ -45,7 +44,6 @@ class AnalyticsManagerComponent final : public vantrel::runtime::VantrelBehaviou
   void OnDisable() override;
 
  private:
-  void HandleConfigUpdated(const vantrel::features::AppConfigUpdatedEvent& event);
   void HandleLocationReceived(const vantrel::online::LocationReceivedMessage& message);
 
   engine::Ref<engine::GameObject> m_logManager;

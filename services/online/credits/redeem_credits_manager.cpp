@@ -2,7 +2,10 @@
 
 #include <string_view>
 
-#include "core/device/device_unique_identifier.hpp"
+#include "core/facades/app_info.hpp"
+#include "core/facades/device_info.hpp"
+#include "engine/net/web_request.hpp"
+#include "services/online/backend/backend_settings.hpp"
 #include "core/logging/tag_log_utility.hpp"
 #include "engine/log/log.hpp"
 #include "engine/routine/routine.hpp"
@@ -17,31 +20,37 @@ constexpr std::string_view kTag = "RedeemCredits";
 
 engine::Routine RequestAtEndOfFrame(RedeemCreditsManager& manager, bool& ready) {
   co_await engine::WaitForEndOfFrame{};
-  manager.CreditsService().SetQueryItem("appName", RedeemCreditsManager::kApplicationName);
-  manager.CreditsService().SetQueryItem("uid", device::DeviceUniqueIdentifier::Get());
+  // The application identity of the start-up; until it has run (tests), the same values
+  // straight from their sources.
+  const std::string appName = AppInfo::AppName();
+  manager.CreditsService().SetQueryItem("appName",
+                                        appName.empty() ? std::string(RedeemCreditsManager::kApplicationName) : appName);
+  std::string udid = AppInfo::Udid();
+  if (udid.empty()) {
+    try {
+      udid = yolkrise::DeviceIdentity::UniqueIdentifier();
+    } catch (const std::exception& e) {
+      engine::Log::Error(std::string("Credits: the device identifier could not be read: ") + e.what());
+    }
+  }
+  manager.CreditsService().SetQueryItem("uid", udid);
   ready = true;
   manager.Request();
-}
-
-// The host without a port; an IPv6 literal keeps its brackets.
-std::string_view HostOf(std::string_view root) {
-  root = root.substr(0, root.find('/'));
-  if (root.starts_with('[')) return root.substr(0, root.find(']') + 1);
-  return root.substr(0, root.find(':'));
 }
 
 }  // namespace
 
 bool RedeemCreditsManager::IsAllowedEndpoint(const ServiceConfig& config) {
-  // A host with user information or a query in it ("localhost:80@elsewhere") would send the
-  // request somewhere other than it reads.
-  if (config.RootUrl.find_first_of("@?#\\ \t\r\n") != std::string::npos) return false;
-  if (config.Scheme == "https") return true;
-  const std::string_view host = HostOf(config.RootUrl);
-  return config.Scheme == "http" && (host == "127.0.0.1" || host == "localhost" || host == "[::1]");
+  // A host with a query in it would send the request somewhere other than it reads; the
+  // rest (https, or http to this machine) is the engine's rule for every request.
+  if (config.RootUrl.find_first_of("?#/") != std::string::npos) return false;
+  return engine::IsAllowedWebUrl(config.ToString());
 }
 
-void RedeemCreditsManager::Start() { StartRoutine(RequestAtEndOfFrame(*this, m_isReady)); }
+void RedeemCreditsManager::Start() {
+  BackendSettings::Apply("Credits", m_service);
+  StartRoutine(RequestAtEndOfFrame(*this, m_isReady));
+}
 
 void RedeemCreditsManager::OnApplicationPause(bool paused) {
   if (!paused && m_isReady) Request();

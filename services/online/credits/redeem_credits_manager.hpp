@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/facades/app_info.hpp"
 #include "core/runtime/vantrel_behaviour.hpp"
 #include "services/online/backend/service.hpp"
 
@@ -11,11 +12,12 @@ namespace vantrel::redeem_credits {
 /// Asks the backend for the player's claimable credits once start-up is through and at every
 /// return to the foreground, and sends what comes back as a `CreditsReceivedMessage`.
 /// Credits mint coins, so the endpoint must be https; plain http only reaches this machine
-/// (tests). With no host set nothing is asked.
+/// (tests). The host comes from the scene data when it names one, else from the
+/// deployment settings; with no host set nothing is asked.
 class RedeemCreditsManager : public runtime::VantrelBehaviour {
   ENGINE_COMPONENT("RedeemCreditsManager")
  public:
-  static constexpr const char* kApplicationName = "com.vantrel.yolkriseandroid";
+  static constexpr std::string_view kApplicationName = AppInfo::kBackendApplicationName;
 
   bool IsReady() const { return m_isReady; }
   Service& CreditsService() { return m_service; }

@@ -1,5 +1,6 @@
 #include "services/online/networking/web_request_runner.hpp"
 
+#include <exception>
 #include <string>
 #include <utility>
 
@@ -12,8 +13,23 @@
 namespace vantrel::networking {
 
 namespace {
+
 constexpr std::string_view kTag = "WebRequest";
+
+engine::WebResponse TransportFailure(std::string message) {
+  engine::WebResponse failed;
+  failed.error = std::move(message);
+  return failed;
 }
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+}  // namespace
 
 std::shared_ptr<WebRequestRunner> WebRequestRunner::Create(int timeoutSeconds) {
   engine::World* world = engine::World::TryCurrent();
@@ -21,41 +37,99 @@ std::shared_ptr<WebRequestRunner> WebRequestRunner::Create(int timeoutSeconds) {
                                             timeoutSeconds);
 }
 
-void WebRequestRunner::Post(const HttpRequestData& data, Callback callback) {
-  if (m_running) return;
-  Start(WebRequestFactory::Post(data, m_timeout), std::move(callback), data.GetFullUrl(), true);
-}
+bool WebRequestRunner::Post(const HttpRequestData& data, Callback callback) { return Start(data, std::move(callback), true); }
 
-void WebRequestRunner::Get(const HttpRequestData& data, Callback callback) {
-  if (m_running) return;
-  Start(WebRequestFactory::Get(data, m_timeout), std::move(callback), data.GetFullUrl(), false);
-}
+bool WebRequestRunner::Get(const HttpRequestData& data, Callback callback) { return Start(data, std::move(callback), false); }
 
 void WebRequestRunner::Cancel() {
   if (!m_running) return;
+  if (m_web) m_web->Cancel(m_requestId);
   ++m_generation;
   m_running = false;
 }
 
-void WebRequestRunner::Start(engine::WebRequest request, Callback callback, std::string fullUrl, bool post) {
-  if (!m_web) {
-    engine::Log::Error("No web requests in this world; not sent: " + fullUrl);
-    return;
-  }
+bool WebRequestRunner::Start(const HttpRequestData& data, Callback callback, bool post) {
+  if (m_running) return false;
   m_running = true;
   const std::uint64_t generation = ++m_generation;
+  const std::string fullUrl = data.GetFullUrl();
+  std::optional<engine::WebRequest> request;
+  std::string failure;
+  try {
+    request = post ? WebRequestFactory::Post(data, m_timeout) : WebRequestFactory::Get(data, m_timeout);
+  } catch (const std::exception& e) {
+    failure = e.what();
+  }
+  if (!request) {
+    LogUtility::Verbose(kTag, "Request not sent: " + failure);
+  } else if (!m_web) {
+    failure = "no web requests in this world";
+    engine::Log::Error("No web requests in this world; not sent: " + fullUrl);
+  }
+  if (!failure.empty() && !m_web) {
+    // Nothing will deliver a later frame: the answer comes at once.
+    Answer(TransportFailure(std::move(failure)), callback, fullUrl, post);
+    return true;
+  }
   // The answer keeps the runner alive: the backend service makes one per request and holds
   // on to none.
-  m_web->Send(std::move(request), [self = shared_from_this(), generation, callback = std::move(callback),
-                                   fullUrl = std::move(fullUrl), post](const engine::WebResponse& response) {
+  auto deliver = [self = shared_from_this(), generation, callback = std::move(callback), fullUrl,
+                  post](const engine::WebResponse& response) {
     if (self->m_generation != generation || !self->m_running) return;  // cancelled
-    if (post) LogUtility::Verbose(kTag, "SendPostRequest: " + fullUrl);
-    LogUtility::Verbose(kTag, "Request complete: " + fullUrl);
-    const HttpResponse body = WebResponseReader::GetHttpResponse(response);
-    const std::optional<RequestError> error = WebResponseReader::GetHttpError(response);
-    if (callback) callback(*self, body, error);
-    self->m_running = false;
-  });
+    self->Answer(response, callback, fullUrl, post);
+  };
+  m_requestId = failure.empty() ? m_web->Send(std::move(*request), std::move(deliver))
+                                : m_web->Complete(TransportFailure(std::move(failure)), std::move(deliver));
+  return true;
+}
+
+void WebRequestRunner::Answer(const engine::WebResponse& response, const Callback& callback, const std::string& fullUrl,
+                              bool post) {
+  if (post) LogUtility::Verbose(kTag, "SendPostRequest: " + fullUrl);
+  LogUtility::Verbose(kTag, "Request complete: " + fullUrl);
+  const HttpResponse body = WebResponseReader::GetHttpResponse(response);
+  const std::optional<RequestError> error = WebResponseReader::GetHttpError(response);
+  try {
+    if (callback) callback(*this, body, error);
+  } catch (...) {
+    m_running = false;
+    throw;
+  }
+  m_running = false;
+}
+
+std::string WebRequestRunner::EscapeUrl(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') || byte == '-' ||
+        byte == '.' || byte == '_' || byte == '~') {
+      escaped += c;
+    } else {
+      escaped += '%';
+      escaped += kHex[byte >> 4];
+      escaped += kHex[byte & 15];
+    }
+  }
+  return escaped;
+}
+
+std::string WebRequestRunner::UnEscapeUrl(std::string_view text) {
+  std::string plain;
+  plain.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const int high = text[i] == '%' && i + 2 < text.size() ? HexValue(text[i + 1]) : -1;
+    const int low = high >= 0 ? HexValue(text[i + 2]) : -1;
+    if (low >= 0) {
+      plain += static_cast<char>(high * 16 + low);
+      i += 2;
+    } else {
+      plain += text[i] == '+' ? ' ' : text[i];
+    }
+  }
+  return plain;
 }
 
 }  // namespace vantrel::networking

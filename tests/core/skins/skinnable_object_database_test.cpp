@@ -14,7 +14,7 @@ namespace {
 using vantrel::runtime::SkinnableObject;
 using vantrel::runtime::SkinnableObjectDatabase;
 
-std::shared_ptr<SkinnableObject> Skin(const std::string& key) {
+std::shared_ptr<SkinnableObject> DatabaseSkin(const std::string& key) {
   auto skin = std::make_shared<yolkrise::YolkriseSkinnableObject>();
   skin->SetSkinKey(key);
   return skin;
@@ -31,23 +31,23 @@ TEST(SkinnableObjectDatabase, AKeyListedTwiceIsFoundAsItsFirstEntryAndCannotBeAd
   database->LoadSkins();
   ASSERT_EQ(database->Skins().size(), 2u);  // the missing resource is left out
   EXPECT_EQ(database->Find("a")->SkinType(), "PLAYER");
-  database->Add(Skin("a"));
+  database->Add(DatabaseSkin("a"));
   EXPECT_EQ(database->Skins().size(), 2u);
   EXPECT_EQ(database->Find("gone"), nullptr);
 }
 
 TEST(SkinnableObjectDatabase, AddedEntriesAreDescribedByTheirKeyAndCopiesDoNotShareAdditions) {
   SkinnableObjectDatabase database;
-  database.Add(Skin("player.duck"));
+  database.Add(DatabaseSkin("player.duck"));
   EXPECT_EQ(database.Skins().front().DebugDescription, "player.duck");
   const auto copy = database.DeepCopy();
-  copy->Add(Skin("player.owl"));
+  copy->Add(DatabaseSkin("player.owl"));
   EXPECT_EQ(database.Find("player.owl"), nullptr);
   EXPECT_NE(copy->Find("player.owl"), nullptr);
   EXPECT_EQ(copy->Find("player.duck"), database.Find("player.duck"));  // the skins are shared
   database.Clear();
   EXPECT_EQ(database.Find("player.duck"), nullptr);
-  database.Add(Skin("player.duck"));
+  database.Add(DatabaseSkin("player.duck"));
   EXPECT_NE(database.Find("player.duck"), nullptr);
 }
 

@@ -42,6 +42,9 @@ class WebRequests : public ::testing::Test {
     m_server.Routes().Post("/form", [](const httplib::Request& req, httplib::Response& res) {
       res.set_content(req.get_param_value("name") + "|" + req.get_param_value("note"), "text/plain");
     });
+    m_server.Routes().Post("/raw", [](const httplib::Request& req, httplib::Response& res) {
+      res.set_content(req.get_header_value("Content-Type") + "|" + req.body, "text/plain");
+    });
     m_server.Routes().Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
       std::unique_lock lock(m_mutex);
       m_changed.wait(lock, [this] { return m_released; });
@@ -125,6 +128,66 @@ TEST_F(WebRequests, CompletionsOfAGoneWorldAreDropped) {
   m_world.emplace().AddSystem<engine::WebRequestSystem>().WaitForTransfers();
   m_world->Step(1.0 / 60);
   EXPECT_FALSE(called);
+}
+
+TEST_F(WebRequests, HeadAsksForTheStatusWithoutABody) {
+  std::optional<WebResponse> found = SendAndDeliver(*m_world, WebRequest::Head(m_server.Url("/hello")));
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->statusCode, 200);
+  EXPECT_TRUE(found->body.empty());
+  std::optional<WebResponse> missing = SendAndDeliver(*m_world, WebRequest::Head(m_server.Url("/missing")));
+  ASSERT_TRUE(missing);
+  EXPECT_EQ(missing->statusCode, 404);
+  EXPECT_FALSE(missing->IsNetworkError());
+}
+
+TEST_F(WebRequests, ARawBodyGoesWithItsContentType) {
+  const std::string body = std::string("{\"token\":\"a&b=c\"}") + std::string(1, '\0') + "tail";
+  std::optional<WebResponse> response =
+      SendAndDeliver(*m_world, WebRequest::PostBody(m_server.Url("/raw"), body, "application/json"));
+  ASSERT_TRUE(response);
+  EXPECT_EQ(response->body, "application/json|" + body);
+}
+
+TEST_F(WebRequests, PlainHttpGoesOnlyToThisMachine) {
+  struct Case {
+    const char* url;
+    bool allowed;
+  };
+  const std::vector<Case> cases{
+      {"https://backend.example/api", true},   {"HTTPS://backend.example", true},
+      {"http://127.0.0.1:8080/x", true},       {"http://localhost/x", true},
+      {"http://[::1]:99/x", true},             {"http://backend.example/api", false},
+      {"http://127.0.0.1.example/x", false},   {"http://localhost@backend.example/x", false},
+      {"https://user@backend.example/x", false}, {"ftp://127.0.0.1/x", false},
+      {"https:///nohost", false},              {"", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(engine::IsAllowedWebUrl(c.url), c.allowed) << c.url;
+  std::optional<WebResponse> refused = SendAndDeliver(*m_world, WebRequest::Get("http://backend.example/api"));
+  ASSERT_TRUE(refused);
+  EXPECT_TRUE(refused->IsNetworkError());
+  EXPECT_EQ(refused->statusCode, 0);
+}
+
+TEST_F(WebRequests, ACancelledRequestIsNeverCompletedAndOthersAre) {
+  auto& web = *m_world->GetSystem<engine::WebRequestSystem>();
+  int cancelled = 0;
+  int kept = 0;
+  const auto first = web.Send(WebRequest::Get(m_server.Url("/hello")), [&](const WebResponse&) { ++cancelled; });
+  web.Send(WebRequest::Get(m_server.Url("/hello")), [&](const WebResponse&) { ++kept; });
+  const auto made = web.Complete(WebResponse{0, "", "could not be made", false}, [&](const WebResponse& r) {
+    EXPECT_EQ(r.error, "could not be made");
+    ++kept;
+  });
+  EXPECT_NE(first, made);
+  EXPECT_TRUE(web.Cancel(first));
+  EXPECT_FALSE(web.Cancel(first)) << "only once";
+  EXPECT_EQ(kept, 0) << "a made-up answer still comes in a later frame";
+  web.WaitForTransfers();
+  m_world->Step(1.0 / 60);
+  EXPECT_EQ(cancelled, 0);
+  EXPECT_EQ(kept, 2);
+  EXPECT_FALSE(web.Cancel(made)) << "delivered";
 }
 
 }  // namespace

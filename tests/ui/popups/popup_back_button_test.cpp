@@ -5,6 +5,7 @@
 #include "core/device/device_manager_component.hpp"
 #include "core/facades/device_manager.hpp"
 #include "core/facades/popup_service.hpp"
+#include "engine/platform/application_quit.hpp"
 #include "engine/ui/native_dialog.hpp"
 #include "engine/ui/popup.hpp"
 #include "tests/ui/popups/popup_world.hpp"
@@ -79,6 +80,42 @@ TEST(BackButton, ASystemDialogTakesThePressBeforeThePopupsEvenWhileTheButtonIsOf
   EXPECT_EQ(cancelled, 1);
   EXPECT_EQ(engine::NativeDialog::Current(), nullptr);
   EXPECT_EQ(w.manager->ShownNames(), Names{"A"});
+}
+
+TEST(BackButton, WithNothingOpenAPressAsksBeforeQuitting) {
+  BackButtonWorld w;
+  w.PressBack();
+  const engine::NativeDialog::Dialog* asked = engine::NativeDialog::Current();
+  ASSERT_NE(asked, nullptr);
+  EXPECT_EQ(asked->Title, "quitpopup.title");  // no localiser in this world: the keys show
+  EXPECT_EQ(asked->Message, "quitpopup.message");
+  ASSERT_EQ(asked->Buttons.size(), 2u);
+  EXPECT_EQ(asked->Buttons[0].Label, "quitpopup.ok");
+  EXPECT_EQ(asked->Buttons[1].Label, "quitpopup.cancel");
+
+  EXPECT_TRUE(engine::NativeDialog::Press(1));  // cancel: back to the game, nothing else
+  EXPECT_FALSE(engine::ApplicationQuit::IsRequested());
+  EXPECT_FALSE(w.title->IsHidden());
+  w.PressBack();  // a new dialog for every press; the back key closes it like cancel
+  ASSERT_NE(engine::NativeDialog::Current(), nullptr);
+  w.PressBack();
+  EXPECT_EQ(engine::NativeDialog::Current(), nullptr);
+  EXPECT_FALSE(engine::ApplicationQuit::IsRequested());
+
+  DeviceManager::SetIsBackButtonEnabled(false);
+  w.PressBack();
+  EXPECT_EQ(engine::NativeDialog::Current(), nullptr);
+  DeviceManager::SetIsBackButtonEnabled(true);
+
+  yolkrise::PopupService::ShowPopupWithName("A");
+  w.StepSeconds(0.5);
+  w.PressBack();  // a popup open: only it closes
+  EXPECT_EQ(engine::NativeDialog::Current(), nullptr);
+  EXPECT_TRUE(w.manager->ShownNames().empty());
+
+  w.PressBack();
+  EXPECT_TRUE(engine::NativeDialog::Press(0));  // OK
+  EXPECT_TRUE(engine::ApplicationQuit::IsRequested());
 }
 
 TEST(BackButtonHandlers, TheOnlyHandlerCalledIsRemovedButOneItAddedStays) {

@@ -159,7 +159,7 @@ TEST_F(SettingsPopup, TheButtonsOpenTheirPlacesAndOnlySafeAddresses) {
     s.config->GameConfig.MoreGamesURL = unsafe;
     popup.HandleMoreGameButtonPressed();
   }
-  EXPECT_EQ(engine::UrlOpener::Opened(), std::vector<std::string>{"https://yolkrise.example/games?device=unknown"});
+  EXPECT_EQ(engine::UrlOpener::Opened(), std::vector<std::string>{"https://yolkrise.example/games?device=android"});
   popup.HandleRestoreButtonPressed();
   popup.HandleRestoreNoAdsButtonPressed();
   EXPECT_EQ(restorer.restores, 2);

@@ -14,6 +14,7 @@
 #include "core/observing/observer_hub.hpp"
 #include "core/settings/settings_store_utility.hpp"
 #include "engine/analytics/analytics_event_recorder.hpp"
+#include "engine/platform/native_features.hpp"
 #include "services/monetisation/analytics/analytics_manager_component.hpp"
 #include "services/monetisation/analytics/games_completed_milestones.hpp"
 #include "services/monetisation/analytics/yr_tenjin_event_helper.hpp"
@@ -43,15 +44,15 @@ TEST(AnalyticsManager, AStartWithoutACountryWaitsForTheLocationToDecideLocalytic
   GameSession game([] { CountriesEnabled("us,ca"); });
   ASSERT_TRUE(game.StepUntilScene("GameScene", 10.0));
   EXPECT_FALSE(vantrel::SettingsStoreUtility::GetBool(AnalyticsManagerComponent::kLocalyticsFlagKey, true));
-  ASSERT_NE(vantrel::NativeFeatureToggle::IsEnabled("Localytics"), nullptr);
-  EXPECT_FALSE(*vantrel::NativeFeatureToggle::IsEnabled("Localytics"));
+  ASSERT_FALSE(engine::NativeFeatures::Calls().empty()) << "the native part was switched";
+  EXPECT_FALSE(vantrel::NativeFeatureToggle::IsFeatureEnabled("Localytics", true));
   EXPECT_EQ(LocalyticsSwitch("privacy_opted_out"), true);
 
   vantrel::online::LocationFeature::SetCurrentLocation("ca");
   vantrel::online::LocationReceivedMessage::NotifyObservers();
   game.Step();
   EXPECT_TRUE(vantrel::SettingsStoreUtility::GetBool(AnalyticsManagerComponent::kLocalyticsFlagKey, false));
-  EXPECT_TRUE(*vantrel::NativeFeatureToggle::IsEnabled("Localytics"));
+  EXPECT_TRUE(vantrel::NativeFeatureToggle::IsFeatureEnabled("Localytics", false));
   EXPECT_EQ(LocalyticsSwitch("privacy_opted_out"), false);
   EXPECT_EQ(LocalyticsSwitch("uploading_paused"), false);
 }

@@ -11,6 +11,7 @@
 #include "engine/loop/world.hpp"
 #include "engine/net/web_request_system.hpp"
 #include "services/online/backend/service.hpp"
+#include "services/online/networking/web_request_runner.hpp"
 #include "tests/support/local_http_server.hpp"
 
 namespace {
@@ -31,6 +32,11 @@ class BackendService : public ::testing::Test {
   void SetUp() override {
     m_server.Routes().Post("/echo", [this](const httplib::Request& req, httplib::Response& res) {
       ++posts;
+      std::string body;
+      for (const auto& [name, value] : req.params) body += name + "=" + value + ";";
+      res.set_content(body, "text/plain");
+    });
+    m_server.Routes().Get("/query/", [](const httplib::Request& req, httplib::Response& res) {
       std::string body;
       for (const auto& [name, value] : req.params) body += name + "=" + value + ";";
       res.set_content(body, "text/plain");
@@ -136,6 +142,60 @@ TEST_F(BackendService, AnAnswerToAServiceThatWentIsDropped) {
   Deliver();
   EXPECT_EQ(posts, 1);
   EXPECT_TRUE(replies.empty());
+}
+
+using vantrel::networking::WebRequestRunner;
+
+TEST_F(BackendService, AGetEscapesItsValuesSoThatAmpersandsAndEqualsStayInsideThem) {
+  auto runner = std::make_shared<WebRequestRunner>(web, 3);
+  const HttpRequestData data{"http://127.0.0.1:" + std::to_string(m_server.Port()) + "/query",
+                             {{{"name", "a&b=c"}, {"empty", std::nullopt}, {"uni", "ovo ü"}}}};
+  std::string body;
+  ASSERT_TRUE(runner->Get(data, [&](WebRequestRunner&, const vantrel::networking::HttpResponse& r,
+                                    const std::optional<RequestError>&) { body = r.Text; }));
+  Deliver();
+  EXPECT_EQ(body, "empty=;name=a&b=c;uni=ovo ü;") << "three values, each whole";
+  EXPECT_EQ(WebRequestRunner::EscapeUrl("a&b=c ü"), "a%26b%3Dc%20%C3%BC");
+  EXPECT_EQ(WebRequestRunner::UnEscapeUrl("a%26b%3Dc%20%C3%BC+x%zz"), "a&b=c ü x%zz");
+}
+
+TEST_F(BackendService, EveryAcceptedStartEndsInOneCallbackOrACancel) {
+  const HttpRequestData echo{"http://127.0.0.1:" + std::to_string(m_server.Port()) + "/echo", {}};
+  int calls = 0;
+  auto count = [&](WebRequestRunner&, const vantrel::networking::HttpResponse&, const std::optional<RequestError>&) {
+    ++calls;
+  };
+  auto runner = std::make_shared<WebRequestRunner>(web, 3);
+  ASSERT_TRUE(runner->Post(echo, count));
+  EXPECT_FALSE(runner->Post(echo, count)) << "busy: refused, and the caller knows";
+  runner->Cancel();
+  EXPECT_FALSE(runner->IsRunning());
+  Deliver();
+  EXPECT_EQ(calls, 0) << "a cancelled request never answers";
+
+  // No web requests in this world: the answer comes at once, as a network error.
+  std::optional<RequestError> alone;
+  auto orphan = std::make_shared<WebRequestRunner>(nullptr, 3);
+  ASSERT_TRUE(orphan->Post(echo, [&](WebRequestRunner& r, const vantrel::networking::HttpResponse&,
+                                     const std::optional<RequestError>& error) {
+    EXPECT_TRUE(r.IsRunning()) << "running until its callback returns";
+    alone = error;
+  }));
+  ASSERT_TRUE(alone);
+  EXPECT_TRUE(alone->isNetworkError);
+  EXPECT_EQ(alone->Code, 0);
+  EXPECT_FALSE(orphan->IsRunning());
+
+  // A request that cannot be built still answers, in a later frame.
+  std::optional<RequestError> refused;
+  ASSERT_TRUE(runner->Post(HttpRequestData{"http://backend.example/x", {}},
+                           [&](WebRequestRunner&, const vantrel::networking::HttpResponse&,
+                               const std::optional<RequestError>& error) { refused = error; }));
+  EXPECT_FALSE(refused);
+  Deliver();
+  ASSERT_TRUE(refused);
+  EXPECT_TRUE(refused->isNetworkError);
+  EXPECT_NE(refused->Message.find("refused endpoint"), std::string::npos) << refused->Message;
 }
 
 }  // namespace

@@ -1,0 +1,226 @@
+#include "tests/support/stand_in_backend.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "core/utility/md5_utility.hpp"
+
+namespace yolkrise::testing {
+
+namespace {
+
+// The digest itself is the runtime's; what the stand-in checks on its own is what is digested.
+std::string Md5Hex(const std::string& text) { return vantrel::runtime::Md5Utility::GenerateMd5Hash(text); }
+
+}  // namespace
+
+StandInBackend::StandInBackend() {
+  Route(kServerTimePath, {Signing::Either, "udid", [this](const Form&) {
+                            std::lock_guard lock(m_mutex);
+                            return nlohmann::json{{"status", "ok"}, {"result", {{"timestamp", m_time}}}}.dump();
+                          }});
+  Route(kCreditsPath, {Signing::Either, "uid", [this](const Form&) {
+                         std::lock_guard lock(m_mutex);
+                         return m_creditsReply;
+                       }});
+  const auto flights = [this](const Form& form) {
+    std::lock_guard lock(m_mutex);
+    const auto sent = std::find_if(form.begin(), form.end(), [](const auto& item) { return item.first == "lastUpdateHash"; });
+    const std::string hashLine = "lastUpdateHash=" + m_flightsHash + ";;;\n";
+    if (sent != form.end() && !m_flightsHash.empty() && sent->second == m_flightsHash) return hashLine;
+    return hashLine + m_flightsLines;
+  };
+  Route(kFlightsPath, {Signing::Either, "udid", flights});
+  Route(kAppUpdateFlightsPath, {Signing::Either, "udid", flights});
+  Route(kLocationPath, {Signing::Either, "appName", [this](const Form&) {
+                          std::lock_guard lock(m_mutex);
+                          return m_locationReply;
+                        }});
+}
+
+StandInBackend::~StandInBackend() { Release(); }
+
+void StandInBackend::Route(std::string path, RouteRule rule) {
+  m_routes[path] = std::move(rule);
+}
+
+void StandInBackend::Start() {
+  for (const auto& [path, rule] : m_routes) {
+    const std::string at = path;
+    m_server.Routes().Post("/" + at, [this, at](const httplib::Request& req, httplib::Response& res) { Serve(at, req, res); });
+  }
+  m_server.Start();
+}
+
+void StandInBackend::SetKeys(std::string publicKey, std::string privateKey) {
+  std::lock_guard lock(m_mutex);
+  m_publicKey = std::move(publicKey);
+  m_privateKey = std::move(privateKey);
+}
+
+void StandInBackend::SetTime(std::int64_t unixSeconds) {
+  std::lock_guard lock(m_mutex);
+  m_time = unixSeconds;
+}
+
+void StandInBackend::SetCreditsReply(std::string reply) {
+  std::lock_guard lock(m_mutex);
+  m_creditsReply = std::move(reply);
+}
+
+void StandInBackend::SetFlightsReply(std::string lines, std::string hash) {
+  std::lock_guard lock(m_mutex);
+  m_flightsLines = std::move(lines);
+  m_flightsHash = std::move(hash);
+}
+
+void StandInBackend::SetLocationReply(std::string reply) {
+  std::lock_guard lock(m_mutex);
+  m_locationReply = std::move(reply);
+}
+
+void StandInBackend::Script(const std::string& path, Scripted reply) {
+  std::lock_guard lock(m_mutex);
+  m_scripts[path].push_back(std::move(reply));
+}
+
+void StandInBackend::Release() {
+  {
+    std::lock_guard lock(m_mutex);
+    ++m_releases;
+  }
+  m_released.notify_all();
+}
+
+std::vector<StandInBackend::Received> StandInBackend::Requests() const {
+  std::lock_guard lock(m_mutex);
+  return m_received;
+}
+
+std::size_t StandInBackend::RequestCount(const std::string& path) const {
+  std::lock_guard lock(m_mutex);
+  return static_cast<std::size_t>(
+      std::count_if(m_received.begin(), m_received.end(), [&](const Received& r) { return r.path == path; }));
+}
+
+std::string StandInBackend::Host() const { return "127.0.0.1:" + std::to_string(m_server.Port()); }
+
+bool StandInBackend::NameBefore(const std::string& a, const std::string& b) {
+  auto lower = [](const std::string& text) {
+    std::string folded = text;
+    for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return folded;
+  };
+  const std::string la = lower(a);
+  const std::string lb = lower(b);
+  if (la != lb) return la < lb;
+  // The same letters: lower case sorts first at the first place the case differs.
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) return std::islower(static_cast<unsigned char>(a[i])) != 0;
+  return false;
+}
+
+std::string StandInBackend::ExpectedHash(const Form& items, Signing signing, const std::string& hashKey,
+                                         const std::string& privateKey) {
+  Form sorted = items;
+  std::stable_sort(sorted.begin(), sorted.end(), [](const auto& x, const auto& y) { return NameBefore(x.first, y.first); });
+  std::string values;
+  for (const auto& [name, value] : sorted) values += value;
+  if (signing == Signing::Keyed) return Md5Hex(values + privateKey);
+  const auto named = std::find_if(items.begin(), items.end(), [&](const auto& item) { return item.first == hashKey; });
+  return Md5Hex(Md5Hex(named == items.end() ? std::string() : named->second) + values);
+}
+
+void StandInBackend::Serve(const std::string& path, const httplib::Request& request, httplib::Response& response) {
+  Received received{path, {}, false};
+  // httplib keeps parameters in a multimap (sorted by name); the posted order is the body's.
+  const std::string body = request.body;
+  std::size_t at = 0;
+  while (at <= body.size() && !body.empty()) {
+    const std::size_t end = std::min(body.find('&', at), body.size());
+    const std::string pair = body.substr(at, end - at);
+    const std::size_t equals = pair.find('=');
+    received.form.emplace_back(httplib::detail::decode_url(pair.substr(0, equals), true),
+                               equals == std::string::npos ? std::string()
+                                                           : httplib::detail::decode_url(pair.substr(equals + 1), true));
+    at = end + 1;
+  }
+
+  RouteRule rule;
+  std::string publicKey;
+  std::string privateKey;
+  std::optional<Scripted> scripted;
+  {
+    std::lock_guard lock(m_mutex);
+    rule = m_routes[path];
+    publicKey = m_publicKey;
+    privateKey = m_privateKey;
+    auto& queue = m_scripts[path];
+    if (!queue.empty()) {
+      scripted = queue.front();
+      queue.pop_front();
+    }
+  }
+  bool accepted = rule.signing == Signing::None;
+  if (!accepted && !received.form.empty() && received.form.back().first == "hash") {
+    Form items(received.form.begin(), received.form.end() - 1);
+    const bool keyed = std::any_of(items.begin(), items.end(), [](const auto& item) { return item.first == "publicKey"; });
+    const Signing mode = rule.signing == Signing::Either ? (keyed ? Signing::Keyed : Signing::Keyless) : rule.signing;
+    const bool keyOk = mode != Signing::Keyed ||
+                       std::any_of(items.begin(), items.end(),
+                                   [&](const auto& item) { return item.first == "publicKey" && item.second == publicKey; });
+    accepted = keyOk && ExpectedHash(items, mode, rule.hashKey, privateKey) == received.form.back().second;
+  }
+  received.hashAccepted = accepted;
+  {
+    std::lock_guard lock(m_mutex);
+    m_received.push_back(received);
+  }
+
+  if (scripted && scripted->hold) {
+    std::unique_lock lock(m_mutex);
+    const std::uint64_t arrivedAfter = m_releases;
+    m_released.wait(lock, [&] { return m_releases > arrivedAfter; });
+  }
+  if (scripted && scripted->drop) {
+    response.set_content_provider(1000, "text/plain", [](std::size_t, std::size_t, httplib::DataSink& sink) {
+      sink.write("partial", 7);
+      return false;  // closes the connection with the reply unfinished
+    });
+    return;
+  }
+  if (scripted && !(scripted->hold && scripted->status == 200 && scripted->body.empty())) {
+    response.status = scripted->status;
+    response.set_content(scripted->body, "text/plain");
+    return;
+  }
+  if (!accepted) {
+    response.set_content("Error::401::bad hash", "text/plain");
+    return;
+  }
+  response.set_content(rule.reply ? rule.reply(received.form) : std::string(), "application/json");
+}
+
+void StandInBackend::WriteSettings(const std::filesystem::path& dataFolder) const {
+  std::lock_guard lock(m_mutex);
+  const nlohmann::json settings{
+      {"Scheme", "http"},
+      {"RootUrl", Host()},
+      {"PublicKey", m_publicKey},
+      {"PrivateKey", m_privateKey},
+      {"Services",
+       {{"ServerTime", {{"ServicePath", kServerTimePath}, {"HashKey", "udid"}}},
+        {"Credits", {{"ServicePath", kCreditsPath}, {"HashKey", "uid"}}},
+        {"Flights", {{"ServicePath", kFlightsPath}, {"HashKey", "udid"}}},
+        {"AppUpdateFlights", {{"ServicePath", kAppUpdateFlightsPath}, {"HashKey", "udid"}}},
+        {"Location", {{"ServicePath", kLocationPath}, {"HashKey", "appName"}}}}},
+  };
+  std::filesystem::create_directories(dataFolder);
+  std::ofstream(dataFolder / "backend.json") << settings.dump(2);
+}
+
+}  // namespace yolkrise::testing

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/local_http_server.hpp"
+
+namespace yolkrise::testing {
+
+// A stand-in for the maker's backend on 127.0.0.1, answering the endpoints' forms as
+// docs/BACKEND.md gives them. Every POST is checked for its "hash" the way the real backend
+// checks it (keyed: MD5 of the values sorted by name, then the private key; keyless: MD5 of
+// the MD5 of the hash item's value followed by the sorted values); a wrong or missing hash
+// is answered "Error::401::bad hash". Tests script the next replies of a route (an
+// "Error::" line, a 500 with a body, a reply held until released, a dropped connection),
+// set the server's clock, and read back every request received.
+//
+// Later endpoints join through `Route`: a path and a function from the checked form to the
+// reply text.
+class StandInBackend {
+ public:
+  // The paths of the endpoints, as the deployment settings written by `WriteSettings` name them.
+  static constexpr const char* kServerTimePath = "vantrelServerTime/getTime.php";
+  static constexpr const char* kCreditsPath = "redeemCredits/getClaimableCredits.php";
+  static constexpr const char* kFlightsPath = "vantrelFlights/getData.php";
+  static constexpr const char* kAppUpdateFlightsPath = "vantrelFlights/getAppUpdateData.php";
+  static constexpr const char* kLocationPath = "vantrelLocation/getLocation.php";
+
+  using Form = std::vector<std::pair<std::string, std::string>>;
+  struct Received {
+    std::string path;
+    Form form;  // in the posted order
+    bool hashAccepted = false;
+  };
+  // One scripted reply, used once, in the order scripted.
+  struct Scripted {
+    int status = 200;
+    std::string body;
+    // Answered only once `Release` is called; a held entry with no body of its own then
+    // gives the route's usual reply.
+    bool hold = false;
+    bool drop = false;  // the connection closes in the middle of the reply
+  };
+  // Either: keyed when the form carries "publicKey", else keyless.
+  enum class Signing { Keyed, Keyless, Either, None };
+  struct RouteRule {
+    Signing signing = Signing::Either;
+    std::string hashKey;  // the item keyless signing digests
+    std::function<std::string(const Form&)> reply;
+  };
+
+  StandInBackend();
+  ~StandInBackend();
+  StandInBackend(const StandInBackend&) = delete;
+  StandInBackend& operator=(const StandInBackend&) = delete;
+
+  // Routes must be added before `Start`. Paths are given without the leading "/".
+  void Route(std::string path, RouteRule rule);
+  void Start();
+
+  void SetKeys(std::string publicKey, std::string privateKey);
+  void SetTime(std::int64_t unixSeconds);
+  void SetCreditsReply(std::string reply);
+  // The flights' reply lines (both flights endpoints answer them) and their hash: a request
+  // whose "lastUpdateHash" is the hash set here is answered with the hash line alone, as the
+  // backend says "unchanged".
+  void SetFlightsReply(std::string lines, std::string hash);
+  // The location endpoint's JSON reply.
+  void SetLocationReply(std::string reply);
+  void Script(const std::string& path, Scripted reply);
+  // Lets every reply held now go (replies held later wait for the next release).
+  void Release();
+
+  std::vector<Received> Requests() const;
+  std::size_t RequestCount(const std::string& path) const;
+  std::string Host() const;  // "127.0.0.1:<port>"
+  int Port() const { return m_server.Port(); }
+
+  // Writes "backend.json" into the data folder naming this server for the server-time,
+  // credits, flights, app-update flights and location endpoints, with the keys set here.
+  void WriteSettings(const std::filesystem::path& dataFolder) const;
+
+  // The stand-in's own reading of the signing rules, independent of the game's.
+  static bool NameBefore(const std::string& a, const std::string& b);
+  static std::string ExpectedHash(const Form& itemsWithoutHash, Signing signing, const std::string& hashKey,
+                                  const std::string& privateKey);
+
+ private:
+  void Serve(const std::string& path, const httplib::Request& request, httplib::Response& response);
+
+  LocalHttpServer m_server;
+  mutable std::mutex m_mutex;
+  std::condition_variable m_released;
+  std::uint64_t m_releases = 0;  // a held reply goes at the first release after it came
+  std::string m_publicKey = "stand-in-public";
+  std::string m_privateKey = "stand-in-private";
+  std::int64_t m_time = 1767225600;  // 2026-01-01 00:00:00 UTC
+  std::string m_creditsReply = R"({"result":[]})";
+  std::string m_flightsLines;
+  std::string m_flightsHash;
+  std::string m_locationReply = R"({"status":"ok","result":{"countryCode":"US","refreshDate":"2026-01-01T00:00:00Z"}})";
+  std::map<std::string, RouteRule> m_routes;
+  std::map<std::string, std::deque<Scripted>> m_scripts;
+  std::vector<Received> m_received;
+};
+
+}  // namespace yolkrise::testing
