@@ -16,6 +16,7 @@
 #include "engine/math/random.hpp"
 #include "engine/net/web_request_system.hpp"
 #include "engine/platform/android_bridge.hpp"
+#include "engine/platform/vibration.hpp"
 #include "engine/physics/physics_system.hpp"
 #include "engine/platform/event_pump.hpp"
 #include "engine/render/headless_backend.hpp"
@@ -52,6 +53,10 @@ GameSession::GameSession(const LaunchOptions& options, bool demoEggs) : m_storag
   auto& scenes = m_world->AddSystem<engine::SceneManager>(*m_world, m_registry);
   m_world->AddSystem<engine::WebRequestSystem>();  // downloads of remote assets and backend requests
   m_world->AddSystem<engine::AndroidBridgeSystem>();  // the platform plug-ins' callbacks
+  // The desktop plays an Android device: its system version is the device profile's level,
+  // which advert inclusion and haptics read.
+  if (engine::SystemVersion::Text().empty())
+    engine::SystemVersion::SetOverride(std::to_string(engine::DeviceProfile::Current().sdkInt));
   if (!options.headless) {
     auto window = engine::WindowBackend::Create("Yolkrise", kScreenWidth, kScreenHeight);
     if (window) {

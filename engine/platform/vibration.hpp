@@ -43,7 +43,8 @@ class Vibration {
 };
 
 /// The operating system's version as the game reads it: on Android the API level as decimal
-/// text; empty on the desktop. Tests stand in a version of their own.
+/// text. The game's session sets the device profile's level (the desktop plays an Android
+/// device); empty until then. Tests stand in a version of their own.
 class SystemVersion {
  public:
   static const std::string& Text() { return s_text; }
