@@ -4,6 +4,7 @@
 // runs as before and says once that no backend host is set.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "core/facades/app_info.hpp"
@@ -45,14 +46,26 @@ TEST(BackendGame, TheStartUpsRequestsAreSignedCarryTheIdentityAndSetTheServerTim
   for (const auto& request : backend.Requests()) {
     SCOPED_TRACE(request.path);
     EXPECT_TRUE(request.hashAccepted);
-    EXPECT_EQ(FormValue(request.form, "appName"), "com.vantrel.yolkriseandroid");
-    EXPECT_EQ(FormValue(request.form, "appName"), vantrel::AppInfo::AppName());
+    // The app-update configuration is asked for under its own platform name.
+    const bool appUpdate = request.path == StandInBackend::kAppUpdateFlightsPath;
+    EXPECT_EQ(FormValue(request.form, "appName"), appUpdate ? "platform.vrAppUpdates" : "com.vantrel.yolkriseandroid");
+    if (!appUpdate) {
+      EXPECT_EQ(FormValue(request.form, "appName"), vantrel::AppInfo::AppName());
+    }
     EXPECT_EQ(FormValue(request.form, "publicKey"), "stand-in-public");
   }
   const auto requests = backend.Requests();
+  // Each endpoint names the device in its own item; the location request names only the app.
+  const std::map<std::string, std::string> identityItemByPath = {
+      {StandInBackend::kServerTimePath, "udid"},
+      {StandInBackend::kFlightsPath, "udid"},
+      {StandInBackend::kAppUpdateFlightsPath, "udid"},
+      {StandInBackend::kCreditsPath, "uid"},
+  };
   for (const auto& request : requests) {
-    const std::string identityItem = request.path == StandInBackend::kServerTimePath ? "udid" : "uid";
-    EXPECT_EQ(FormValue(request.form, identityItem), vantrel::AppInfo::Udid()) << request.path;
+    const auto item = identityItemByPath.find(request.path);
+    if (item == identityItemByPath.end()) continue;
+    EXPECT_EQ(FormValue(request.form, item->second), vantrel::AppInfo::Udid()) << request.path;
   }
   EXPECT_FALSE(vantrel::AppInfo::Udid().empty());
   EXPECT_TRUE(yolkrise::TimeUtility::IsServerTimeAvailable());
