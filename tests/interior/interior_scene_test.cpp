@@ -270,6 +270,17 @@ TEST_F(InteriorSceneTest, TheBottomBirdPaysTheTiersCoinsOncePerCooldown) {
   game.StepSeconds(1.0);
   generator->OnCoinGeneratorButtonTapped();
   EXPECT_EQ(CoinUtility::CurrentCoinCount(), pays);
+  // The bird and its coin hide with the screen's graphics and come back with them.
+  Screen()->HideGraphicUIElements();
+  game.Step();
+  EXPECT_FALSE(generator->GetGameObject().ActiveSelf());
+  EXPECT_FALSE(Room(0)->RoomCharacter()->SkinDisplay()->GetGameObject().ActiveSelf());
+  EXPECT_FALSE(Assembler()->GraphicUIShown());
+  Screen()->ShowGraphicUIElements();
+  game.Step();
+  EXPECT_TRUE(generator->GetGameObject().ActiveSelf());
+  EXPECT_TRUE(Room(0)->RoomCharacter()->SkinDisplay()->GetGameObject().ActiveSelf());
+  EXPECT_TRUE(Assembler()->GraphicUIShown());
 }
 
 TEST_F(InteriorSceneTest, TheExitGoesBackToTheGameSceneWithoutAnInterstitial) {
