@@ -174,12 +174,20 @@ TEST_F(HeadsUpDisplay, ScreenshotInFeverTierTwo) {
   yolkrise::ShootyBarUtility::SetBarActive(true);
   hud->ShowPerfectLandingUI();
   world.StepSeconds(0.3);
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "yolkrise_hud_fever_tier2.png";
+  // Kept beside the test run to be looked at.
+  const std::filesystem::path folder = std::filesystem::current_path() / "screens";
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path file = folder / "yolkrise_hud_fever_tier2.png";
   ASSERT_TRUE(world.SaveScreenshot(file));
   const auto png = yolkrise::testing::PngImage::Load(file);
   ASSERT_TRUE(png);
   EXPECT_EQ(png->Width(), 1280);
   EXPECT_EQ(TextOf("Score"), "1250");
+  // The tier badge, a skin object drawn through its frame's object image, shows in the
+  // second tier's colour left of its "3x".
+  const engine::Rect frame = Find("TierFrame")->GetComponent<engine::ui::RectTransform>()->ScreenRect();
+  const int x = static_cast<int>(frame.x + frame.width * 0.5f - 38.0f), y = 720 - static_cast<int>(frame.y + frame.height * 0.5f);
+  EXPECT_TRUE(png->Near(x, y, {255, 140, 25, 255}, 40)) << "at " << x << ", " << y;
 }
 
 // The challenge's line takes the place of the score, which these games hide, clear of the
