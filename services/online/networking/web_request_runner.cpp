@@ -47,7 +47,7 @@ bool WebRequestRunner::Start(const HttpRequestData& data, Callback callback, boo
   if (m_running) return false;
   m_running = true;
   const std::uint64_t generation = ++m_generation;
-  const std::string fullUrl = data.GetFullUrl();
+  const std::string fullUrl = data.GetLoggedUrl();
   std::optional<engine::WebRequest> request;
   std::string failure;
   try {
