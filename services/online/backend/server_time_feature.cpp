@@ -80,7 +80,12 @@ void ServerTimeRequest::RequestForServerTime() {
       return;
     }
     const std::string& message = std::get<std::string>(outcome);
-    LogUtility::Verbose(kTag, "Server time request failed: " + message);
+    // An unreachable backend is ordinary (retried quietly); a reply it sent but that holds no
+    // time is the backend's fault and worth a line.
+    if (error || ServerError::Create(text))
+      LogUtility::Verbose(kTag, "Server time request failed: " + message);
+    else
+      engine::Log::Warning("Server time reply not understood (" + message + "); asking again later");
     for (auto& handler : OnFailure) handler(message);
   });
 }

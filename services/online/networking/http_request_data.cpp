@@ -8,6 +8,13 @@ std::string HttpRequestData::GetFullUrl() const {
   return url + "?" + Query.ToString();
 }
 
+std::string HttpRequestData::GetLoggedUrl() const {
+  HttpRequestData shown = *this;
+  for (QueryItem& item : shown.Query.QueryItems)
+    if (item.Name == "publicKey") item.Value = "***";
+  return shown.GetFullUrl();
+}
+
 engine::WebRequest::Fields HttpRequestData::GetFormData() const {
   engine::WebRequest::Fields form;
   form.reserve(Query.QueryItems.size());

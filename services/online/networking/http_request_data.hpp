@@ -15,6 +15,9 @@ struct HttpRequestData {
   /// The endpoint, "/?" (no second "/" when the endpoint ends with one) and the query text:
   /// the address of a GET, and what log lines show.
   std::string GetFullUrl() const;
+  /// The full address as log lines show it: the value of a "publicKey" item (a deployment
+  /// secret) is written "***".
+  std::string GetLoggedUrl() const;
   /// One form field per query item, in order, a missing value sent empty.
   engine::WebRequest::Fields GetFormData() const;
 };

@@ -27,13 +27,13 @@ void CheckEndpoint(const std::string& url) {
 }  // namespace
 
 engine::WebRequest WebRequestFactory::Post(const HttpRequestData& data, int timeoutSeconds) {
-  LogUtility::Verbose(kTag, "Requesting [POST]: " + data.GetFullUrl());
+  LogUtility::Verbose(kTag, "Requesting [POST]: " + data.GetLoggedUrl());
   CheckEndpoint(data.Url);
   return engine::WebRequest::PostForm(data.Url, data.GetFormData(), TimeoutOf(timeoutSeconds));
 }
 
 engine::WebRequest WebRequestFactory::Get(const HttpRequestData& data, int timeoutSeconds) {
-  LogUtility::Verbose(kTag, "Requesting [GET]: " + data.GetFullUrl());
+  LogUtility::Verbose(kTag, "Requesting [GET]: " + data.GetLoggedUrl());
   CheckEndpoint(data.Url);
   // The log line shows the values as they are; the address sent escapes them, so that a
   // value holding "&" or "=" stays one value.

@@ -1,5 +1,6 @@
 #include "services/online/networking/web_request_runner.hpp"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "engine/log/log.hpp"
 #include "engine/loop/world.hpp"
 #include "engine/net/web_request_system.hpp"
+#include "engine/platform/url_opener.hpp"
 #include "services/online/networking/web_request_factory.hpp"
 
 namespace vantrel::networking {
@@ -20,13 +22,6 @@ engine::WebResponse TransportFailure(std::string message) {
   engine::WebResponse failed;
   failed.error = std::move(message);
   return failed;
-}
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
 }
 
 }  // namespace
@@ -52,7 +47,7 @@ bool WebRequestRunner::Start(const HttpRequestData& data, Callback callback, boo
   if (m_running) return false;
   m_running = true;
   const std::uint64_t generation = ++m_generation;
-  const std::string fullUrl = data.GetFullUrl();
+  const std::string fullUrl = data.GetLoggedUrl();
   std::optional<engine::WebRequest> request;
   std::string failure;
   try {
@@ -117,19 +112,10 @@ std::string WebRequestRunner::EscapeUrl(std::string_view text) {
 }
 
 std::string WebRequestRunner::UnEscapeUrl(std::string_view text) {
-  std::string plain;
-  plain.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const int high = text[i] == '%' && i + 2 < text.size() ? HexValue(text[i + 1]) : -1;
-    const int low = high >= 0 ? HexValue(text[i + 2]) : -1;
-    if (low >= 0) {
-      plain += static_cast<char>(high * 16 + low);
-      i += 2;
-    } else {
-      plain += text[i] == '+' ? ' ' : text[i];
-    }
-  }
-  return plain;
+  // "+" is a space in a form; an escaped "%2B" stays a plus, so the spaces come first.
+  std::string spaced(text);
+  std::replace(spaced.begin(), spaced.end(), '+', ' ');
+  return engine::UrlOpener::PercentDecode(spaced);
 }
 
 }  // namespace vantrel::networking

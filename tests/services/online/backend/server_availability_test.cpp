@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/config/app_config_holder.hpp"
+#include "core/config/shared_app_config.hpp"
 #include "core/game_events/server_availability_message.hpp"
 #include "core/observing/observer_hub.hpp"
 #include "engine/loop/world.hpp"
@@ -151,6 +153,26 @@ TEST_F(ServerAvailability, AnAnswerOlderThanTheLastToldOrSentBeforeAStopIsDroppe
   EXPECT_FALSE(m_manager->IsDeadStart());
   Interval();
   EXPECT_EQ(m_reports, (std::vector<bool>{true, true}));
+}
+
+TEST(ServerAvailabilitySettings, AnIntervalOrTimeoutOfZeroOrLessFallsBackToTwoSecondsAndFiveThousandMilliseconds) {
+  auto config = std::make_shared<yolkrise::SharedAppConfig>();
+  config->GameConfig.ServerTestInterval = 0.0f;
+  config->GameConfig.ServerTestTimeout = -3;
+  vantrel::AppConfigHolder::SetConfig(config);
+  engine::LogCapture log;
+  engine::World world;
+  auto& manager = world.CreateGameObject("Availability").AddComponent<ServerAvailabilityManager>();
+  EXPECT_EQ(manager.IntervalSeconds(), 2.0f);
+  EXPECT_EQ(manager.TimeoutMilliseconds(), 5000);
+  EXPECT_TRUE(log.Contains("ServerTestInterval"));
+  EXPECT_TRUE(log.Contains("ServerTestTimeout"));
+  config->GameConfig.ServerTestInterval = 0.5f;
+  config->GameConfig.ServerTestTimeout = 800;
+  auto& configured = world.CreateGameObject("Configured").AddComponent<ServerAvailabilityManager>();
+  EXPECT_EQ(configured.IntervalSeconds(), 0.5f);
+  EXPECT_EQ(configured.TimeoutMilliseconds(), 800);
+  vantrel::AppConfigHolder::SetConfig(nullptr);
 }
 
 }  // namespace

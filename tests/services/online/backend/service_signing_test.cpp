@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "core/logging/log_utility.hpp"
 #include "core/utility/md5_utility.hpp"
 #include "engine/log/log.hpp"
+#include "engine/platform/build_flags.hpp"
 #include "engine/loop/world.hpp"
 #include "engine/net/web_request_system.hpp"
 #include "services/online/backend/server_error.hpp"
@@ -92,6 +94,28 @@ TEST_F(ServiceSigning, BothKeysPostTheSortedItemsThePublicKeyAndTheHashOfValuesA
   EXPECT_EQ(replies[0].text, "OK");
   EXPECT_EQ(LastForm(), (StandInBackend::Form{{"a", "1"}, {"b", "2"}, {"publicKey", "pub"}, {"hash", SigningMd5("12pubpriv")}}));
   EXPECT_TRUE(m_backend.Requests().back().hashAccepted);
+}
+
+TEST_F(ServiceSigning, TheKeysNeverReachALogLine) {
+  const bool wasEnabled = vantrel::runtime::LogUtility::LogEnabled();
+  vantrel::runtime::LogUtility::SetLogEnabled(true);
+  engine::LogCapture log;
+  m_backend.SetKeys("pk-7f3a", "sk-91bc");
+  auto service = At("keyed");
+  service->AndroidHashCalculator = {"pk-7f3a", "sk-91bc"};
+  service->SetQueryItem("a", "1");
+  std::vector<SignedReply> replies;
+  service->Execute(Into(replies));
+  Deliver();
+  vantrel::runtime::LogUtility::SetLogEnabled(wasEnabled);
+  ASSERT_EQ(replies.size(), 1u);
+  EXPECT_EQ(replies[0].text, "OK");
+  // Debug builds log every request; release builds none.
+  EXPECT_EQ(log.Contains("publicKey=***"), engine::kIsDebugBuild) << "the request is logged, its key is not";
+  const vantrel::networking::HttpRequestData data{"https://host/p", {{{"a", "1"}, {"publicKey", "pk-7f3a"}}}};
+  EXPECT_EQ(data.GetLoggedUrl(), "https://host/p/?a=1&publicKey=***");
+  EXPECT_EQ(log.Count("pk-7f3a"), 0);
+  EXPECT_EQ(log.Count("sk-91bc"), 0);
 }
 
 TEST_F(ServiceSigning, KeylessSigningDigestsTheDigestOfTheNamedItemAndTheSortedValues) {
