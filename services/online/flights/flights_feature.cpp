@@ -6,6 +6,7 @@
 #include "core/logging/build_info.hpp"
 #include "core/logging/log_utility.hpp"
 #include "core/settings/prefs_wrapper.hpp"
+#include "engine/log/log.hpp"
 #include "engine/serialization/json_fields.hpp"
 #include "services/online/backend/backend_settings.hpp"
 
@@ -41,6 +42,13 @@ void FlightsFeatureBase::OnResume() {
 
 void FlightsFeatureBase::RequestServerData() {
   if (!IsEnabled()) return;
+  // Without a host (no deployment settings) no request can succeed: the game runs on its
+  // shipped or cached configuration, and saying so once is enough.
+  if (GetFlightData.Config.RootUrl.empty()) {
+    if (!m_noHostLogged) engine::Log::Info(std::string(EndpointName()) + ": no backend host is configured; nothing is asked");
+    m_noHostLogged = true;
+    return;
+  }
   Channel().RequestServerData(AppName(), Version(), AppInfo::Udid(), Flight());
 }
 

@@ -42,6 +42,7 @@ class FlightsFeatureBase : public features::Feature, public features::IResumable
   void HandleData(const engine::serialization::Json& data);
   void HandleFailure(const std::string& message);
   FlightsChannel* m_subscribed = nullptr;  // the channel whose handlers this feature holds
+  bool m_noHostLogged = false;
 };
 
 /// The game's remote configuration and experiments.

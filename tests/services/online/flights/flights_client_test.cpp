@@ -1,17 +1,18 @@
-// The flights against a stand-in backend on this machine: a new hash brings data that is
-// cached, stored and announced once; the same hash again changes nothing; a deleted cache makes
-// the next request ask afresh; the app-update flights send their own name, version and hash.
+// The flights against the stand-in backend on this machine: a new hash brings data that is
+// cached, stored and announced once; the same hash again (the backend then sends the hash
+// alone) changes nothing; a deleted cache makes the next request ask afresh; the app-update
+// flights send their own name, version and hash.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "core/config/config_cache.hpp"
 #include "core/config/object_variable.hpp"
 #include "core/config/variable.hpp"
+#include "core/facades/app_info.hpp"
 #include "core/game_events/game_event.hpp"
 #include "core/settings/prefs_wrapper.hpp"
 #include "core/storage/storage_paths.hpp"
@@ -26,9 +27,9 @@
 #include "engine/threading/thread_pool.hpp"
 #include "services/online/flights/flights_client.hpp"
 #include "services/online/flights/flights_feature.hpp"
-#include "tests/support/local_http_server.hpp"
 #include "tests/support/persistent_sandbox.hpp"
 #include "tests/support/routine_host.hpp"
+#include "tests/support/stand_in_backend.hpp"
 
 namespace {
 
@@ -49,18 +50,14 @@ struct FlightsEventProbe : vantrel::runtime::IGameEventListener {
   }
 };
 
-// The flights endpoint: answers the reply the test sets, keeps every form it was sent.
+// The stand-in backend's flights endpoints, signed requests as the game sends them.
 class FlightsBackend : public ::testing::Test {
  protected:
+  using StandIn = yolkrise::testing::StandInBackend;
+
   void SetUp() override {
-    m_server.Routes().Post("/vantrelFlights/getData.php", [this](const httplib::Request& req, httplib::Response& res) {
-      std::lock_guard lock(m_mutex);
-      std::map<std::string, std::string> form;
-      for (const auto& [name, value] : req.params) form[name] = value;
-      m_forms.push_back(form);
-      res.set_content(m_reply, "text/plain");
-    });
-    m_server.Start();
+    m_backend.Start();
+    vantrel::AppInfo::SetUdid("device-1");
     m_web = &m_world.AddSystem<engine::WebRequestSystem>();
     m_context = &m_world.CreateGameObject("Context").AddComponent<yolkrise::testing::RoutineHost>();
     GlobalDispatcher::Init();
@@ -76,25 +73,24 @@ class FlightsBackend : public ::testing::Test {
   }
 
   template <class F>
-  std::unique_ptr<F> Feature() {
+  std::unique_ptr<F> Feature(const char* path = StandIn::kFlightsPath) {
     auto feature = std::make_unique<F>();
-    feature->GetFlightData.Config = {"127.0.0.1:" + std::to_string(m_server.Port()), "vantrelFlights/getData.php", "http"};
+    feature->GetFlightData.Config = {m_backend.Host(), path, "http"};
+    feature->GetFlightData.HashKey = "udid";
     feature->FlightsRequestCompleteEvent = engine::AssetRef<vantrel::runtime::GameEvent>("Events/FlightsRequestCompleteEvent");
     feature->FlightsRequestFailedEvent = engine::AssetRef<vantrel::runtime::GameEvent>("Events/FlightsRequestFailedEvent");
     return feature;
   }
-  void Serve(std::string reply) {
-    std::lock_guard lock(m_mutex);
-    m_reply = std::move(reply);
-  }
+  // The last form received, by name; every request so far must have been signed rightly.
   std::map<std::string, std::string> LastForm() {
-    std::lock_guard lock(m_mutex);
-    return m_forms.empty() ? std::map<std::string, std::string>{} : m_forms.back();
+    const auto requests = m_backend.Requests();
+    std::map<std::string, std::string> form;
+    for (const auto& request : requests) EXPECT_TRUE(request.hashAccepted) << request.path;
+    if (!requests.empty())
+      for (const auto& [name, value] : requests.back().form) form[name] = value;
+    return form;
   }
-  std::size_t Posts() {
-    std::lock_guard lock(m_mutex);
-    return m_forms.size();
-  }
+  std::size_t Posts() { return m_backend.Requests().size(); }
   // The reply arrives, the cache is written and its completion heard.
   void Deliver() {
     m_web->WaitForTransfers();
@@ -104,22 +100,20 @@ class FlightsBackend : public ::testing::Test {
       GlobalDispatcher::RunQueue();
     }
   }
-  static std::string Reply(const std::string& hash) {
-    return "flight=12;;;\nlastUpdateHash=" + hash +
-           ";;;\n"
-           "dataType=Speeds;;;dataValue=id=1;speed=2;;;end\n"
-           "dataType=Speeds;;;dataValue=id=2;speed=-;;;end\n"
-           "dataType=Rules;;;dataValue=key=Lives;value=3;;;end\n"
-           "dataType=Rules;;;dataValue=key=Coins;value=10;;;end\n";
+  void Serve(const std::string& hash) {
+    m_backend.SetFlightsReply(
+        "flight=12;;;\n"
+        "dataType=Speeds;;;dataValue=id=1;speed=2;;;end\n"
+        "dataType=Speeds;;;dataValue=id=2;speed=-;;;end\n"
+        "dataType=Rules;;;dataValue=key=Lives;value=3;;;end\n"
+        "dataType=Rules;;;dataValue=key=Coins;value=10;;;end\n",
+        hash);
   }
 
   yolkrise::testing::PersistentSandbox m_sandbox;
-  yolkrise::testing::LocalHttpServer m_server;
+  StandIn m_backend;
   engine::World m_world;
   engine::WebRequestSystem* m_web = nullptr;
-  std::mutex m_mutex;
-  std::string m_reply;
-  std::vector<std::map<std::string, std::string>> m_forms;
   std::shared_ptr<vantrel::runtime::GameEvent> m_complete;
   std::shared_ptr<vantrel::runtime::GameEvent> m_failed;
   FlightsEventProbe m_probe;
@@ -127,7 +121,7 @@ class FlightsBackend : public ::testing::Test {
 };
 
 TEST_F(FlightsBackend, ANewHashIsCachedStoredAndAnnouncedOnceAndTheSameHashChangesNothing) {
-  Serve(Reply("h1"));
+  Serve("h1");
   auto feature = Feature<FlightsFeature>();
   feature->Init(*m_context);
   EXPECT_EQ(LastForm().size(), 0u) << "nothing sent before the frame runs the request";
@@ -135,7 +129,7 @@ TEST_F(FlightsBackend, ANewHashIsCachedStoredAndAnnouncedOnceAndTheSameHashChang
   EXPECT_EQ(LastForm().at("lastUpdateHash"), "");
   EXPECT_EQ(LastForm().at("flight"), FlightsFeature::FlightText(engine::kIsDebugBuild, 0, -1));
   ASSERT_EQ(m_probe.data.size(), 1u);
-  const Json expected = Json::parse(R"({"FlightVersion": "12", "LastUpdateHash": "h1",
+  const Json expected = Json::parse(R"({"LastUpdateHash": "h1", "FlightVersion": "12",
       "Speeds": [{"id": "1", "speed": "2"}, {"id": "2"}], "Rules": {"Lives": "3", "Coins": "10"}})");
   EXPECT_EQ(m_probe.data[0], expected);
   const std::string cache = vantrel::runtime::StoragePaths::ConfigCachePath();
@@ -159,11 +153,11 @@ TEST_F(FlightsBackend, ANewHashIsCachedStoredAndAnnouncedOnceAndTheSameHashChang
 
 TEST_F(FlightsBackend, AnErrorLineAndAnEmptyReplyAreReportedOrIgnored) {
   auto feature = Feature<FlightsFeature>();
-  Serve("Error::42::Bad request;;;");
+  m_backend.Script(StandIn::kFlightsPath, {200, "Error::42::Bad request;;;", false, false});
   feature->Init(*m_context);
   Deliver();
   EXPECT_EQ(m_probe.failures, std::vector<std::string>{"Bad request"});
-  Serve("nothing we know\n");
+  m_backend.Script(StandIn::kFlightsPath, {200, "nothing we know\n", false, false});
   feature->OnResume();
   Deliver();
   EXPECT_TRUE(m_probe.data.empty());
@@ -172,7 +166,7 @@ TEST_F(FlightsBackend, AnErrorLineAndAnEmptyReplyAreReportedOrIgnored) {
 }
 
 TEST_F(FlightsBackend, OneRequestAtATimeAndARefusedOneDoesNotHoldTheNextBack) {
-  Serve(Reply("h2"));
+  Serve("h2");
   auto feature = Feature<FlightsFeature>();
   feature->GetFlightData.MultipleExecution = false;
   feature->Init(*m_context);
@@ -186,7 +180,7 @@ TEST_F(FlightsBackend, OneRequestAtATimeAndARefusedOneDoesNotHoldTheNextBack) {
   feature->OnResume();
   EXPECT_FALSE(FlightsClient::Get().Request()->IsInFlight());
   Deliver();
-  Serve(Reply("h3"));
+  Serve("h3");
   feature->OnResume();
   Deliver();
   EXPECT_EQ(m_probe.data.size(), 2u);
@@ -194,8 +188,8 @@ TEST_F(FlightsBackend, OneRequestAtATimeAndARefusedOneDoesNotHoldTheNextBack) {
 
 TEST_F(FlightsBackend, TheAppUpdateFlightsSendTheirOwnNameVersionAndHash) {
   vantrel::runtime::PrefsWrapper::SetString(FlightsClient::kHashKey, "game-hash");
-  Serve(Reply("game-hash"));
-  auto feature = Feature<VRAppUpdateFlightsFeature>();
+  Serve("game-hash");
+  auto feature = Feature<VRAppUpdateFlightsFeature>(StandIn::kAppUpdateFlightsPath);
   feature->Init(*m_context);
   Deliver();
   EXPECT_EQ(LastForm().at("appName"), VRAppUpdateFlightsFeature::kAppName);
