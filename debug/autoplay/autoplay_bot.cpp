@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <typeinfo>
 
 #include "engine/input/input_system.hpp"
 #include "engine/loop/world.hpp"
@@ -32,8 +33,15 @@ constexpr float kStillDistance = 1e-4f;
 // The bird's speed when it stands still, so the bot still looks a little way ahead.
 constexpr float kLeastSpeed = 2.0f;
 
-const TaggedObject* TagOf(const engine::RaycastHit2D& hit) {
-  return hit.collider ? hit.collider->GetGameObject().GetComponent<TaggedObject>() : nullptr;
+// `dynamic_cast<T*>` of a component, with each component type's answer written down: whether
+// the cast succeeds depends only on the component's own type, and on the bot's walks nearly
+// every cast fails (most components are not a popup, most of an object's components are not
+// its tag), each failure a walk up the type's bases.
+template <class T>
+T* CastRemembered(engine::Component& component, std::unordered_map<const std::type_info*, bool>& isT) {
+  const auto [it, added] = isT.try_emplace(&typeid(component), false);
+  if (added) it->second = dynamic_cast<T*>(&component) != nullptr;
+  return it->second ? dynamic_cast<T*>(&component) : nullptr;
 }
 
 bool Blocks(const TaggedObject* tagged) { return TagRules::IsTerrain(tagged) || TagRules::IsFatalToPlayer(tagged); }
@@ -45,6 +53,15 @@ AutoplayBot::Sight AutoplayBot::Look(const PlayerController& bird) {
   if (WallAhead(bird, speed * kWallLookaheadSeconds)) return Sight::Wall;
   if (GapAhead(bird, speed * kGapLookaheadSeconds)) return Sight::Gap;
   return Sight::Clear;
+}
+
+const TaggedObject* AutoplayBot::TagOf(const engine::RaycastHit2D& hit) {
+  if (!hit.collider) return nullptr;
+  // As `GetComponent<TaggedObject>`: the first of the object's components not being destroyed.
+  for (const auto& component : hit.collider->GetGameObject().Components())
+    if (!component->IsPendingDestroy())
+      if (const auto* tagged = CastRemembered<TaggedObject>(*component, m_taggedTypes)) return tagged;
+  return nullptr;
 }
 
 bool AutoplayBot::WallAhead(const PlayerController& bird, float distance) {
@@ -100,20 +117,23 @@ bool AutoplayBot::AnswerWaitingPopup() {
   }
   // Without a popup on screen or queued none is showing, and the walk over every object is spared.
   if (!engine::ui::Popup::AnyOnScreenOrWaiting() && !engine::NativeDialog::Current()) return false;
-  const auto popups = GetGameObject().GetWorld().FindObjectsOfType<engine::ui::Popup>();
-  const bool popupShown = std::any_of(popups.begin(), popups.end(), [](const engine::ui::Popup* popup) {
-    return popup->IsShowing() && popup->Visibility() >= 1.0f;
-  });
+  // The showing popups, in hierarchy order, from every active component (as
+  // `FindObjectsOfType<Popup>` finds them); the answer reads only those.
+  m_popups.clear();
+  for (engine::Component* component : GetGameObject().GetWorld().FindObjectsOfType<engine::Component>())
+    if (const auto* popup = CastRemembered<engine::ui::Popup>(*component, m_popupTypes); popup && popup->IsShowing())
+      m_popups.push_back(popup);
+  const bool popupShown = std::any_of(m_popups.begin(), m_popups.end(),
+                                      [](const engine::ui::Popup* popup) { return popup->Visibility() >= 1.0f; });
   // A popup still fading in waits: a tap now would land on its buttons (a "play now").
-  const bool popupComing = std::any_of(popups.begin(), popups.end(), [](const engine::ui::Popup* popup) {
-    return popup->IsShowing() && popup->Visibility() < 1.0f;
-  });
+  const bool popupComing = std::any_of(m_popups.begin(), m_popups.end(),
+                                       [](const engine::ui::Popup* popup) { return popup->Visibility() < 1.0f; });
   if (!popupShown && popupComing && !engine::NativeDialog::Current()) return true;
   if (!popupShown && !engine::NativeDialog::Current()) return false;
   // A popup that names its way on (the slot machine's spin, then its close) is tapped there;
   // any other is answered with the back key.
-  for (const engine::ui::Popup* popup : popups) {
-    if (!popup->IsShowing() || popup->Visibility() < 1.0f) continue;
+  for (const engine::ui::Popup* popup : m_popups) {
+    if (popup->Visibility() < 1.0f) continue;
     const auto* screen = popup->GetGameObject().GetComponent<IMainControlScreen>();
     if (!screen) continue;
     if (const engine::GameObject* control = ChooseControl(screen->MainControl(), screen->RewardedOfferControl())) {

@@ -3,14 +3,22 @@
 #include <array>
 #include <cstdint>
 #include <random>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/math/vec.hpp"
 #include "engine/object/component.hpp"
 #include "engine/physics/raycast_hit.hpp"
 
+namespace engine::ui {
+class Popup;
+}
+
 namespace yolkrise {
 
 class PlayerController;
+class TaggedObject;
 
 /// A simple player for headless runs: it looks ahead of the bird with the physics casts and
 /// holds the lay-egg control while a wall, a gap, spikes or an enemy are coming, and lifts
@@ -57,6 +65,8 @@ class AutoplayBot final : public engine::Component {
   void OnDisable() override { Press(false); }
 
  private:
+  /// The tag of the hit's object, if it has one.
+  const TaggedObject* TagOf(const engine::RaycastHit2D& hit);
   bool WallAhead(const PlayerController& bird, float distance);
   bool GapAhead(const PlayerController& bird, float ahead);
   void Press(bool hold);
@@ -83,6 +93,11 @@ class AutoplayBot final : public engine::Component {
   /// The last offer drawn for, so that it is not drawn for again while it stays on screen.
   const engine::GameObject* m_drawnOffer = nullptr;
   std::array<engine::RaycastHit2D, 16> m_hits{};
+  /// The showing popups the last answer read, kept so that the list is not made anew.
+  std::vector<const engine::ui::Popup*> m_popups;
+  /// For each component type met, whether it is a popup, and whether it is a tag.
+  std::unordered_map<const std::type_info*, bool> m_popupTypes;
+  std::unordered_map<const std::type_info*, bool> m_taggedTypes;
 };
 
 }  // namespace yolkrise

@@ -39,18 +39,27 @@ inline bool ReportType(const std::string& path, const char* expected, std::vecto
 class JsonReader {
  public:
   JsonReader(const Json& object, std::string path, std::vector<std::string>& errors)
-      : m_object(object), m_path(std::move(path)), m_errors(errors) {}
+      : m_object(object), m_field(std::move(path)), m_errors(errors) {
+    m_field += '.';
+    m_prefix = m_field.size();
+  }
 
   template <class T>
   void operator()(std::string_view name, T& value) {
     auto it = m_object.find(name);
     if (it == m_object.end()) return;
-    ReadJsonValue(*it, value, m_path + "." + std::string(name), m_errors);
+    // One buffer holds "Path." and each field's name in turn: a record reads dozens of
+    // fields, and building each path anew was a string or two made per field. A nested
+    // record's reader and every problem text copy the path they keep.
+    m_field.resize(m_prefix);
+    m_field.append(name);
+    ReadJsonValue(*it, value, m_field, m_errors);
   }
 
  private:
   const Json& m_object;
-  std::string m_path;
+  std::string m_field;  // "Path." then the field being read
+  std::size_t m_prefix = 0;
   std::vector<std::string>& m_errors;
 };
 
