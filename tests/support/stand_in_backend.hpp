@@ -97,7 +97,6 @@ class StandInBackend {
  private:
   void Serve(const std::string& path, const httplib::Request& request, httplib::Response& response);
 
-  LocalHttpServer m_server;
   mutable std::mutex m_mutex;
   std::condition_variable m_released;
   std::uint64_t m_releases = 0;  // a held reply goes at the first release after it came
@@ -111,6 +110,9 @@ class StandInBackend {
   std::map<std::string, RouteRule> m_routes;
   std::map<std::string, std::deque<Scripted>> m_scripts;
   std::vector<Received> m_received;
+  // Last, so it is stopped first: its handler threads read and write everything above until
+  // the server has stopped, and a game may still have a request on its way when a test ends.
+  LocalHttpServer m_server;
 };
 
 }  // namespace yolkrise::testing
