@@ -12,6 +12,7 @@
 #include "core/facades/app_info.hpp"
 #include "core/facades/error_logger.hpp"
 #include "core/facades/time_utility.hpp"
+#include "core/features/global_context.hpp"
 #include "engine/loop/world.hpp"
 #include "engine/net/web_request_system.hpp"
 #include "engine/platform/paths.hpp"
@@ -21,6 +22,7 @@
 #include "gameplay/facades/live_event_ready_message.hpp"
 #include "services/online/backend/backend_settings.hpp"
 #include "services/online/backend/server_time_feature.hpp"
+#include "tests/support/routine_host.hpp"
 #include "tests/support/stand_in_backend.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -79,6 +81,7 @@ LiveEventConfig LiveEventsConfig(std::int32_t id, std::int64_t start, std::int64
   config.StartDate = start;
   config.EndDate = end;
   config.AssetBundleType = source;
+  config.AssetBundle = "no_such_live_event_bundle";
   return config;
 }
 
@@ -322,6 +325,46 @@ TEST_F(LiveEventsFeatureTest, ADisabledCurrentEventLeavesTheListButKeepsRunningA
   Configure({LiveEventsConfig(51, now - 5, now + 3 * kLiveEventsDay)});
   EXPECT_EQ(m_events->CurrentEvent().get(), running);
   EXPECT_EQ(running->EndDate, now + 3 * kLiveEventsDay);
+}
+
+TEST_F(LiveEventsFeatureTest, ABundleThatIsNotThereFailsAFrameLaterIsRetriedOnLaterFramesThenTheNextEventRuns) {
+  auto& host = m_world.CreateGameObject("LiveEventsHost").AddComponent<yolkrise::testing::RoutineHost>();
+  vantrel::features::GlobalContext::Set(&host);
+  StartFeatures();
+  FetchServerTime();
+  const std::int64_t now = kLiveEventsServerNow;
+  Configure({LiveEventsConfig(60, now - 10, now + kLiveEventsDay, 1), LiveEventsConfig(61, now - 10, now + kLiveEventsDay)});
+  int frames = 0;
+  while (m_events->CurrentEvent() && m_events->CurrentEvent()->ID == 60 && frames < 20) {
+    EXPECT_EQ(m_events->State(), LiveEventState::Loading) << "frame " << frames;
+    Frame(1.0 / 60);
+    ++frames;
+  }
+  EXPECT_EQ(frames, 3) << "one load a frame, three loads";
+  EXPECT_EQ(m_failed, 3);
+  EXPECT_TRUE(m_errors.reports.empty());
+  ASSERT_NE(m_events->CurrentEvent(), nullptr);
+  EXPECT_EQ(m_events->CurrentEvent()->ID, 61);
+  EXPECT_EQ(m_events->State(), LiveEventState::Ready);
+  vantrel::features::GlobalContext::Set(nullptr);
+}
+
+TEST_F(LiveEventsFeatureTest, ALoadThatAnswersAfterTheFeatureWentAnnouncesNothing) {
+  auto& host = m_world.CreateGameObject("LiveEventsHost").AddComponent<yolkrise::testing::RoutineHost>();
+  vantrel::features::GlobalContext::Set(&host);
+  StartFeatures();
+  FetchServerTime();
+  const std::int64_t now = kLiveEventsServerNow;
+  Configure({LiveEventsConfig(70, now - 10, now + kLiveEventsDay, 1), LiveEventsConfig(71, now - 10, now + kLiveEventsDay, 1)});
+  const std::shared_ptr<LiveEvent> kept = m_events->Find(70);
+  ASSERT_TRUE(kept->IsLoading);
+  m_events.reset();  // 71 goes with the feature; 70 is still held here
+  for (int frame = 0; frame < 3; ++frame) Frame(1.0 / 60);
+  EXPECT_FALSE(kept->IsLoading) << "its answer arrived";
+  EXPECT_FALSE(kept->IsReady);
+  EXPECT_EQ(m_failed, 0) << "no one runs it any more: nothing may drive retries";
+  EXPECT_EQ(m_ready, 0);
+  vantrel::features::GlobalContext::Set(nullptr);
 }
 
 }  // namespace
