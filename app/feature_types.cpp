@@ -9,6 +9,7 @@
 #include "engine/log/log.hpp"
 #include "engine/platform/paths.hpp"
 #include "engine/serialization/json_fields.hpp"
+#include "events/liveevents/live_events_feature.hpp"
 #include "services/monetisation/analytics/analytics_feature.hpp"
 #include "services/monetisation/analytics/recording_analytics_network.hpp"
 #include "services/monetisation/ads/vantads_feature.hpp"
@@ -54,6 +55,7 @@ const vantrel::features::FeatureTypes& GameFeatureTypes() {
       FeatureTypes::Of<vantrel::flights::FlightsFeature>("FlightsFeature"),
       FeatureTypes::Of<vantrel::flights::VRAppUpdateFlightsFeature>("VRAppUpdateFlightsFeature"),
       FeatureTypes::Of<vantrel::location::LocationFeature>("LocationFeature"),
+      FeatureTypes::Of<vantrel::live_events::LiveEventsFeature>("LiveEventsFeature"),
   });
   return types;
 }

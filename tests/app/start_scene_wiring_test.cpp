@@ -14,6 +14,7 @@
 #include "core/startup/game_context.hpp"
 #include "engine/platform/build_flags.hpp"
 #include "engine/scene/resources.hpp"
+#include "events/liveevents/live_events_feature.hpp"
 #include "services/monetisation/ads/vantads_feature.hpp"
 #include "services/monetisation/purchases/billing_feature.hpp"
 #include "services/online/backend/server_time_feature.hpp"
@@ -83,9 +84,9 @@ TEST(StartSceneWiring, TheGameContextsFeaturesComeFromTheStartScenesData) {
   ASSERT_TRUE(list);
   EXPECT_TRUE(list->Awoke());
   // The local configuration first, then the server time, the game's and the app update's
-  // flights, the location, the analytics, the advert layer, the purchases and the install
-  // referrer.
-  ASSERT_EQ(list->Features.size(), 9u);
+  // flights, the location, the analytics, the advert layer, the purchases, the install
+  // referrer and last the live events.
+  ASSERT_EQ(list->Features.size(), 10u);
   EXPECT_NE(dynamic_cast<const vantrel::server_time::ServerTimeFeature*>(list->Features[1].get()), nullptr);
   EXPECT_NE(dynamic_cast<const vantrel::flights::FlightsFeature*>(list->Features[2].get()), nullptr);
   EXPECT_NE(dynamic_cast<const vantrel::flights::VRAppUpdateFlightsFeature*>(list->Features[3].get()), nullptr);
@@ -96,6 +97,11 @@ TEST(StartSceneWiring, TheGameContextsFeaturesComeFromTheStartScenesData) {
   EXPECT_NE(dynamic_cast<const vantrel::ads::VantadsFeature*>(list->Features[6].get()), nullptr);
   EXPECT_NE(dynamic_cast<const yolkrise::BillingFeature*>(list->Features[7].get()), nullptr);
   EXPECT_NE(dynamic_cast<const yolkrise::InstallReferrerFeature*>(list->Features[8].get()), nullptr);
+  const auto* liveEvents = dynamic_cast<const vantrel::live_events::LiveEventsFeature*>(list->Features[9].get());
+  ASSERT_NE(liveEvents, nullptr);
+  EXPECT_TRUE(liveEvents->IsEnabled());
+  EXPECT_TRUE(liveEvents->_AutoRefreshOnLoadingFailed);
+  EXPECT_EQ(liveEvents->_MaxLoadingRetryAttempts, 2);
   const auto* local = dynamic_cast<const vantrel::LocalConfigFeature*>(list->Features[0].get());
   ASSERT_NE(local, nullptr);
   EXPECT_TRUE(local->IsEnabled());
