@@ -10,6 +10,7 @@
 
 #include "fuzz/fuzz_input.hpp"
 #include "services/online/leaderboard/forbidden_words_matcher.hpp"
+#include "tests/support/forbidden_words_reference.hpp"
 
 namespace {
 
@@ -30,18 +31,6 @@ bool IsPlainText(std::string_view text) {
   for (char c : text)
     if (static_cast<unsigned char>(c) > 0x7E) return false;
   return true;
-}
-
-std::string PatternOf(const std::vector<std::string>& words, bool whole) {
-  std::string joined;
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    if (i > 0) joined += "+\\s*)+|(";
-    for (std::size_t k = 0; k < words[i].size(); ++k) {
-      if (k > 0) joined += "+\\s*)+(";
-      joined += words[i][k];
-    }
-  }
-  return whole ? "\\b((" + joined + "+\\s*)+)\\b" : "(" + joined + "+\\s*)+";
 }
 
 }  // namespace
@@ -77,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     bool plain = words.size() <= 3 && IsPlainText(text);
     for (const auto& w : words) plain = plain && IsPlainWord(w);
-    if (plain && found != std::regex_search(text.begin(), text.end(), std::regex(PatternOf(words, isWhole))))
+    if (plain && found != std::regex_search(text.begin(), text.end(), std::regex(yolkrise::testing::ForbiddenWordsReferencePattern(words, isWhole))))
       std::abort();
   }
   return 0;

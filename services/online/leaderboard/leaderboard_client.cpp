@@ -68,7 +68,8 @@ bool LeaderboardClient::RequestForLeaderboard(LeaderboardType type) {
     if (!client) return;
     if (auto refusal = RefusalOf(text, error)) {
       if (client->m_latest[IndexOf(type)] != fetch) return;  // a newer fetch answers for the period
-      engine::Log::Warning(std::string("Leaderboard: the ") + NameOf(type) + " fetch failed: " + *refusal);
+      // A phone loses its connection often: a failure is news for the screen, not a fault.
+      engine::Log::Info(std::string("Leaderboard: the ") + NameOf(type) + " fetch failed: " + *refusal);
       if (client->OnFailed) client->OnFailed(type, *refusal);
       return;
     }
@@ -105,7 +106,7 @@ void LeaderboardClient::AddScore(const LeaderboardScoreData& data, AddScoreDone 
                                                                    const std::optional<networking::RequestError>& error,
                                                                    const std::any&) {
     const auto refusal = RefusalOf(text, error);
-    if (refusal) engine::Log::Warning("Leaderboard: the score submission failed: " + *refusal);
+    if (refusal) engine::Log::Info("Leaderboard: the score submission failed: " + *refusal);
     if (shared->client && done) done(!refusal, refusal.value_or(""));
   });
   if (id < 0 && done) done(false, "the submission could not be sent");

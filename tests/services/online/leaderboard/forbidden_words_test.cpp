@@ -11,6 +11,7 @@
 #include "services/online/leaderboard/forbidden_words_manager_component.hpp"
 #include "services/online/leaderboard/forbidden_words_matcher.hpp"
 #include "tests/core/persistence/persistence_fixture.hpp"
+#include "tests/support/forbidden_words_reference.hpp"
 
 namespace {
 
@@ -21,26 +22,6 @@ using yolkrise::ForbiddenWordsManagerComponent;
 using yolkrise::ForbiddenWordsMode;
 using yolkrise::ForbiddenWordsUtility;
 using yolkrise::LeetConfig;
-
-struct FilterWord {
-  std::string word;
-  bool whole;
-};
-
-// The backtracking pattern the filter's meaning is written in: each letter one or more times
-// with white space after it; whole words between word boundaries. Only for words of letters,
-// which need no escaping.
-std::string FilterPatternOf(const std::vector<std::string>& words, bool whole) {
-  std::string joined;
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    if (i > 0) joined += "+\\s*)+|(";
-    for (std::size_t k = 0; k < words[i].size(); ++k) {
-      if (k > 0) joined += "+\\s*)+(";
-      joined += words[i][k];
-    }
-  }
-  return whole ? "\\b((" + joined + "+\\s*)+)\\b" : "(" + joined + "+\\s*)+";
-}
 
 // Every text of up to `length` characters over the alphabet.
 std::vector<std::string> FilterTextsOver(const std::string& alphabet, std::size_t length) {
@@ -62,13 +43,13 @@ TEST(ForbiddenWordsMatcher, FindsWhatTheBacktrackingPatternFindsOnEveryShortText
       {{"a"}, true},    {{"a c"}, false}, {{"b_"}, true},       {{"cab", "c", "bb"}, false}};
   const auto texts = FilterTextsOver("abc _-\t", 5);
   for (const auto& [words, whole] : lists) {
-    const std::regex reference(FilterPatternOf(words, whole));
+    const std::regex reference(yolkrise::testing::ForbiddenWordsReferencePattern(words, whole));
     std::vector<std::u32string> decoded;
     for (const auto& w : words) decoded.push_back(DecodeText(w));
     const WordMatcher matcher(decoded, whole ? WordMatcher::Kind::WholeWord : WordMatcher::Kind::Partial);
     for (const auto& text : texts) {
       ASSERT_EQ(matcher.Matches(DecodeText(text)), std::regex_search(text, reference))
-          << "words " << FilterPatternOf(words, whole) << " text \"" << text << "\"";
+          << "words " << yolkrise::testing::ForbiddenWordsReferencePattern(words, whole) << " text \"" << text << "\"";
     }
   }
 }

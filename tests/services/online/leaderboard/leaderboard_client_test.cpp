@@ -197,16 +197,20 @@ TEST_F(LeaderboardEndpoints, FailuresReachTheFailureSideWithTheirMessage) {
 
 TEST_F(LeaderboardEndpoints, OnlyTheLatestFetchOfAPeriodIsHandedOver) {
   m_board.Add("other", "Rooster", 80, "{}");
-  m_backend.Script(StandInLeaderboard::kDailyPath, {200, "", true});
-  EXPECT_TRUE(m_client.RequestForLeaderboard(LeaderboardType::Daily));  // held back
   EXPECT_TRUE(m_client.RequestForLeaderboard(LeaderboardType::Daily));
-  Deliver(1);
-  ASSERT_EQ(m_completed.size(), 1u);
-  EXPECT_EQ(ReplyNames(m_completed[0].second), std::vector<std::string>{"Rooster"});
+  // Its reply is in and being read when a newer fetch of the same period starts.
+  m_web->WaitForTransfers();
+  m_world.Step(1.0 / 60);
   m_board.Add("third", "Duck", 90, "{}");
-  m_backend.Release();
+  EXPECT_TRUE(m_client.RequestForLeaderboard(LeaderboardType::Daily));
+  engine::ThreadPool::Shared().WaitIdle();
+  GlobalDispatcher::RunQueue();
+  EXPECT_TRUE(m_completed.empty());  // the older reply's rows are dropped
   Deliver();
-  EXPECT_EQ(m_completed.size(), 1u);  // the older fetch's reply came late and is dropped
+  ASSERT_EQ(m_completed.size(), 1u);
+  EXPECT_EQ(ReplyNames(m_completed[0].second), (std::vector<std::string>{"Duck", "Rooster"}));
+  // The other periods are not held up by it.
+  EXPECT_EQ(Fetch(LeaderboardType::Weekly), (std::vector<std::string>{"Duck", "Rooster"}));
 }
 
 }  // namespace
