@@ -26,6 +26,11 @@ class ForbiddenWordsUtility {
  public:
   /// The online services register their manager; null unregisters it.
   static void Register(IForbiddenWordsChecker* checker) { s_checker = checker; }
+  /// Unregisters the checker only when it is the registered one (a manager that goes must
+  /// not unregister its successor).
+  static void UnregisterIf(const IForbiddenWordsChecker* checker) {
+    if (s_checker == checker) s_checker = nullptr;
+  }
 
   static void CheckForProfanity() {
     if (s_checker) s_checker->CheckForProfanity();

@@ -6,6 +6,8 @@
 #include "services/online/credits/redeem_credits_manager.hpp"
 #include "services/online/credits/redeem_credits_popup_manager.hpp"
 #include "services/online/credits/redeem_reward_manager.hpp"
+#include "services/online/leaderboard/forbidden_words_manager_component.hpp"
+#include "services/online/leaderboard/leaderboard_manager_component.hpp"
 
 namespace yolkrise::online {
 
@@ -14,6 +16,8 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<vantrel::redeem_credits::RedeemCreditsPopupManager>();
   registry.Register<vantrel::redeem_credits::RedeemRewardManager>();
   registry.Register<vantrel::server_availability::ServerAvailabilityManager>();
+  registry.Register<yolkrise::ForbiddenWordsManagerComponent>();
+  registry.Register<yolkrise::LeaderboardManagerComponent>();
 }
 
 }  // namespace yolkrise::online
