@@ -1,0 +1,227 @@
+// The queued error reports against the stand-in backend and real files: what survives an
+// offline run and a restart, the order of uploads, what a failure keeps, and what the
+// folder's leftovers (unfinished writes, unreadable items, foreign files) become.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/facades/app_info.hpp"
+#include "engine/log/log.hpp"
+#include "engine/loop/world.hpp"
+#include "engine/net/web_request_system.hpp"
+#include "engine/platform/paths.hpp"
+#include "engine/time/wall_clock.hpp"
+#include "services/monetisation/analytics/error_log_reporter.hpp"
+#include "services/online/backend/backend_settings.hpp"
+#include "services/online/backend/service_log_upload.hpp"
+#include "tests/support/stand_in_backend.hpp"
+#include "tests/support/temp_dir.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using vantrel::analytics::ErrorLogInfo;
+using vantrel::analytics::ErrorLogReporter;
+using vantrel::analytics::PersistentLogQueue;
+using yolkrise::testing::StandInBackend;
+
+class LogQueueTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Paths::SetPersistentDataPath(m_dir.Path());
+    m_web = &m_world.AddSystem<engine::WebRequestSystem>();
+    vantrel::AppInfo::SetAppName("com.vantrel.yolkriseandroid");
+    vantrel::AppInfo::SetUdid("device-1");
+    engine::WallClock::SetOverride(std::chrono::sys_days{std::chrono::year{2026} / 1 / 1});
+    m_backend.Start();
+    m_backend.WriteSettings(m_dir.Path());
+    vantrel::BackendSettings::Reset();
+  }
+  void TearDown() override {
+    m_reporter.reset();
+    m_backend.Release();
+    engine::WallClock::SetOverride(std::nullopt);
+    vantrel::BackendSettings::Reset();
+  }
+  fs::path Folder() const { return m_dir.Path() / "Errors"; }
+  std::vector<std::string> FileNames() const {
+    std::vector<std::string> names;
+    if (fs::exists(Folder()))
+      for (const auto& entry : fs::directory_iterator(Folder())) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  static std::unique_ptr<vantrel::ServiceLogUpload> OnlineService() {
+    return vantrel::ServiceLogUpload::ForEndpoint("ErrorLog");
+  }
+  // Nothing listens on port 9 of this machine: every request fails as a transport error.
+  static std::unique_ptr<vantrel::ServiceLogUpload> OfflineService() {
+    vantrel::Service service;
+    service.Config = {"127.0.0.1:9", "vantrelLogs/submitError.php", "http"};
+    return std::make_unique<vantrel::ServiceLogUpload>(std::move(service));
+  }
+  void Start(std::unique_ptr<vantrel::ServiceLogUpload> service, bool send = true) {
+    m_reporter.reset();
+    m_reporter = std::make_unique<ErrorLogReporter>(std::move(service), send);
+  }
+  // Lets every request sent come back, one frame at a time, until none is left.
+  void Settle() {
+    for (int i = 0; i < 20; ++i) {
+      m_web->WaitForTransfers();
+      m_world.Step(1.0 / 60);
+    }
+  }
+  void Advance(int seconds) {
+    engine::WallClock::SetOverride(engine::WallClock::Now() + std::chrono::seconds{seconds});
+  }
+  std::vector<std::string> Uploaded() const {
+    std::vector<std::string> descriptions;
+    for (const auto& request : m_backend.Requests()) {
+      if (request.path != StandInBackend::kErrorLogPath) continue;
+      EXPECT_TRUE(request.hashAccepted);
+      for (const auto& [name, value] : request.form)
+        if (name == "errorDescription") descriptions.push_back(value);
+    }
+    return descriptions;
+  }
+  void WriteFile(const std::string& name, const std::string& text) const {
+    fs::create_directories(Folder());
+    std::ofstream(Folder() / name) << text;
+  }
+
+  yolkrise::testing::TempDir m_dir;
+  StandInBackend m_backend;
+  engine::World m_world;
+  engine::WebRequestSystem* m_web = nullptr;
+  std::unique_ptr<ErrorLogReporter> m_reporter;
+};
+
+TEST_F(LogQueueTest, OfflineItemsSurviveARestartAndGoUpOldestFirstEachDeletedAfterItsOwnSuccess) {
+  Start(OfflineService());
+  for (const char* name : {"first", "second", "third"}) {
+    m_reporter->LogError(name, "details of " + std::string(name));
+    Advance(1);
+    Settle();
+  }
+  EXPECT_EQ(FileNames().size(), 3u);
+  EXPECT_EQ(m_reporter->Queue().Count(), 3u);
+  for (const std::string& name : FileNames()) EXPECT_TRUE(name.ends_with(".log")) << name;
+
+  Start(OnlineService());
+  EXPECT_EQ(FileNames().size(), 3u) << "nothing is deleted before its upload succeeded";
+  Settle();
+  EXPECT_EQ(Uploaded(), (std::vector<std::string>{"first", "second", "third"}));
+  EXPECT_TRUE(FileNames().empty());
+  const auto requests = m_backend.Requests();
+  ASSERT_FALSE(requests.empty());
+  const auto& form = requests.front().form;
+  const auto item = [&](const std::string& name) {
+    const auto at = std::find_if(form.begin(), form.end(), [&](const auto& pair) { return pair.first == name; });
+    return at == form.end() ? std::string("<missing>") : at->second;
+  };
+  EXPECT_EQ(item("appName"), "com.vantrel.yolkriseandroid");
+  EXPECT_EQ(item("additionalInfo"), "details of first");
+}
+
+TEST_F(LogQueueTest, AFailedUploadKeepsTheHeadAndTheNextItemRetriesTheOldestFirst) {
+  struct Case {
+    const char* what;
+    StandInBackend::Scripted reply;
+  };
+  const std::vector<Case> cases{
+      {"a 500 with a body", {500, "server down"}},
+      {"an error line", {200, "Error::503::maintenance"}},
+      {"a dropped connection", {200, "", false, true}},
+  };
+  std::size_t expectedUploads = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    m_backend.Script(StandInBackend::kErrorLogPath, c.reply);
+    Start(OnlineService());
+    m_reporter->LogError(std::string("old ") + c.what, "");
+    Settle();
+    ASSERT_EQ(FileNames().size(), 1u) << "the failed item stays on disk";
+    Advance(1);
+    m_reporter->LogError(std::string("new ") + c.what, "");
+    Settle();
+    expectedUploads += 3;  // the failure, then the old one, then the new one
+    const std::vector<std::string> uploaded = Uploaded();
+    ASSERT_EQ(uploaded.size(), expectedUploads);
+    EXPECT_EQ(uploaded[uploaded.size() - 2], std::string("old ") + c.what);
+    EXPECT_EQ(uploaded.back(), std::string("new ") + c.what);
+    EXPECT_TRUE(FileNames().empty());
+  }
+}
+
+TEST_F(LogQueueTest, ItemsOfOneKeyKeepFilesOfTheirOwnAndTheFolderRebuildsInKeyOrder) {
+  {
+    PersistentLogQueue<ErrorLogInfo> queue("ErrorLog", "Errors");
+    ErrorLogInfo a{100, "a", ""};
+    ErrorLogInfo b{100, "b", ""};
+    ErrorLogInfo c{9, "c", ""};
+    ASSERT_TRUE(queue.Enqueue(a));
+    ASSERT_TRUE(queue.Enqueue(b));
+    ASSERT_TRUE(queue.Enqueue(c));
+    EXPECT_EQ(a.ID, 100);
+    EXPECT_EQ(b.ID, 101) << "the next free key";
+  }
+  EXPECT_EQ(FileNames(), (std::vector<std::string>{"100.log", "101.log", "9.log"}));
+  PersistentLogQueue<ErrorLogInfo> rebuilt("ErrorLog", "Errors");
+  std::vector<std::string> order;
+  while (auto item = rebuilt.Dequeue()) order.push_back(item->Description);
+  EXPECT_EQ(order, (std::vector<std::string>{"c", "a", "b"})) << "by key, not by name";
+  EXPECT_TRUE(FileNames().empty());
+  EXPECT_FALSE(rebuilt.Peek());
+  EXPECT_FALSE(rebuilt.Dequeue());
+}
+
+TEST_F(LogQueueTest, LeftoversAreDeletedUnreadableItemsSetAsideAndTheNextOneGoesUpInTheSameTrigger) {
+  WriteFile("5.log", R"({"ID":5,"Description":"good","AdditionalInfo":""})");
+  WriteFile("5.log.qtw", R"({"ID":5,"Descr)");
+  WriteFile("3.log", R"({"ID":3,"Description":"secret-udid-text)");
+  WriteFile("4.log", R"({"ID":"four","Description":"typed wrong","AdditionalInfo":""})");
+  WriteFile("notes.txt", "not ours");
+  WriteFile("12a.log", "{}");
+  WriteFile("2.log.bad", "{}");
+  engine::LogCapture log;
+  Start(OnlineService());
+  Settle();
+  EXPECT_EQ(Uploaded(), (std::vector<std::string>{"good"}));
+  EXPECT_EQ(FileNames(), (std::vector<std::string>{"12a.log", "2.log.bad", "3.log.bad", "4.log.bad", "notes.txt"}));
+  EXPECT_TRUE(log.Contains("ErrorLog")) << "the warning names the reporter";
+  EXPECT_TRUE(log.Contains("3.log")) << "and the file";
+  EXPECT_FALSE(log.Contains("secret-udid-text")) << "never its contents";
+}
+
+TEST_F(LogQueueTest, WithSendingOffItemsStayAsFilesForALaterRun) {
+  Start(OnlineService(), false);
+  m_reporter->LogError("kept", "");
+  Advance(1);
+  m_reporter->LogError("kept too", "");
+  Settle();
+  EXPECT_EQ(FileNames().size(), 2u);
+  EXPECT_EQ(m_backend.RequestCount(StandInBackend::kErrorLogPath), 0u);
+  Start(OnlineService(), true);
+  Settle();
+  EXPECT_EQ(Uploaded(), (std::vector<std::string>{"kept", "kept too"}));
+  EXPECT_TRUE(FileNames().empty());
+}
+
+TEST_F(LogQueueTest, AWriteThatFailsQueuesNothingAndSaysWhichReporter) {
+  std::ofstream(m_dir.Path() / "Errors") << "a file where the folder should be";
+  engine::LogCapture log;
+  Start(OnlineService());
+  m_reporter->LogError("lost", "");
+  Settle();
+  EXPECT_EQ(m_reporter->Queue().Count(), 0u);
+  EXPECT_EQ(m_backend.RequestCount(StandInBackend::kErrorLogPath), 0u);
+  EXPECT_TRUE(log.Contains("ErrorLog")) << "the warning names the reporter";
+}
+
+}  // namespace
