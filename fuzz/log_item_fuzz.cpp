@@ -8,6 +8,8 @@
 #include "engine/serialization/json_codec.hpp"
 #include "engine/serialization/json_fields.hpp"
 #include "fuzz/fuzz_input.hpp"
+#include "services/monetisation/analytics/analytics_log_sender.hpp"
+#include "services/monetisation/analytics/crash_reporter.hpp"
 #include "services/monetisation/analytics/error_log_reporter.hpp"
 
 namespace {
@@ -28,5 +30,9 @@ void RoundTrip(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text = yolkrise::fuzz::InputText(data, size);
   RoundTrip<vantrel::analytics::ErrorLogInfo>(text);
+  RoundTrip<vantrel::crash_logger::CrashInfo>(text);
+  RoundTrip<vantrel::analytics::VantrelAnalyticsEventInfo>(text);
+  if (const auto info = vantrel::analytics::PersistentLogQueue<vantrel::analytics::VantrelAnalyticsEventInfo>::Parse(text))
+    (void)vantrel::analytics::AnalyticsLogText(info->Event());
   return 0;
 }

@@ -19,6 +19,7 @@
 #include "services/online/backend/server_time_feature.hpp"
 #include "services/online/flights/flights_feature.hpp"
 #include "services/online/location/location_feature.hpp"
+#include "services/online/logs/log_features.hpp"
 #include "services/monetisation/purchases/install_referrer_feature.hpp"
 #include "engine/threading/thread_pool.hpp"
 #include "services/monetisation/analytics/analytics_feature.hpp"
@@ -82,20 +83,26 @@ TEST(StartSceneWiring, TheGameContextsFeaturesComeFromTheStartScenesData) {
   const auto& list = yolkrise::GameContext::Instance()->Features();
   ASSERT_TRUE(list);
   EXPECT_TRUE(list->Awoke());
-  // The local configuration first, then the server time, the game's and the app update's
-  // flights, the location, the analytics, the advert layer, the purchases and the install
-  // referrer.
-  ASSERT_EQ(list->Features.size(), 9u);
-  EXPECT_NE(dynamic_cast<const vantrel::server_time::ServerTimeFeature*>(list->Features[1].get()), nullptr);
-  EXPECT_NE(dynamic_cast<const vantrel::flights::FlightsFeature*>(list->Features[2].get()), nullptr);
-  EXPECT_NE(dynamic_cast<const vantrel::flights::VRAppUpdateFlightsFeature*>(list->Features[3].get()), nullptr);
-  EXPECT_NE(dynamic_cast<const vantrel::location::LocationFeature*>(list->Features[4].get()), nullptr);
-  const auto* analytics = dynamic_cast<const vantrel::analytics::AnalyticsFeature*>(list->Features[5].get());
+  // The local configuration first, then the crash and error reports (so that they hear the
+  // rest start), the server time, the game's and the app update's flights, the location, the
+  // analytics, the advert layer, the purchases and the install referrer.
+  ASSERT_EQ(list->Features.size(), 11u);
+  const auto* crashes = dynamic_cast<const vantrel::features::CrashLoggerFeature*>(list->Features[1].get());
+  ASSERT_NE(crashes, nullptr);
+  EXPECT_TRUE(crashes->IsEnabled());
+  EXPECT_TRUE(crashes->SendReportsInReleaseMode());
+  EXPECT_EQ(crashes->SubmitCrashLogServiceAndroid.Config.ServicePath, "vantrelLogs/submitCrash.php");
+  EXPECT_NE(dynamic_cast<const vantrel::features::ErrorLogFeature*>(list->Features[2].get()), nullptr);
+  EXPECT_NE(dynamic_cast<const vantrel::server_time::ServerTimeFeature*>(list->Features[3].get()), nullptr);
+  EXPECT_NE(dynamic_cast<const vantrel::flights::FlightsFeature*>(list->Features[4].get()), nullptr);
+  EXPECT_NE(dynamic_cast<const vantrel::flights::VRAppUpdateFlightsFeature*>(list->Features[5].get()), nullptr);
+  EXPECT_NE(dynamic_cast<const vantrel::location::LocationFeature*>(list->Features[6].get()), nullptr);
+  const auto* analytics = dynamic_cast<const vantrel::analytics::AnalyticsFeature*>(list->Features[7].get());
   ASSERT_NE(analytics, nullptr);
   EXPECT_EQ(analytics->ActiveNetworks().size(), 5u);  // the five recording networks
-  EXPECT_NE(dynamic_cast<const vantrel::ads::VantadsFeature*>(list->Features[6].get()), nullptr);
-  EXPECT_NE(dynamic_cast<const yolkrise::BillingFeature*>(list->Features[7].get()), nullptr);
-  EXPECT_NE(dynamic_cast<const yolkrise::InstallReferrerFeature*>(list->Features[8].get()), nullptr);
+  EXPECT_NE(dynamic_cast<const vantrel::ads::VantadsFeature*>(list->Features[8].get()), nullptr);
+  EXPECT_NE(dynamic_cast<const yolkrise::BillingFeature*>(list->Features[9].get()), nullptr);
+  EXPECT_NE(dynamic_cast<const yolkrise::InstallReferrerFeature*>(list->Features[10].get()), nullptr);
   const auto* local = dynamic_cast<const vantrel::LocalConfigFeature*>(list->Features[0].get());
   ASSERT_NE(local, nullptr);
   EXPECT_TRUE(local->IsEnabled());

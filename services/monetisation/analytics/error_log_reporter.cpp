@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "core/facades/app_info.hpp"
+#include "engine/log/log.hpp"
 #include "engine/time/wall_clock.hpp"
 
 namespace vantrel::analytics {
@@ -30,6 +31,26 @@ void ErrorLogReporter::PrepareRequest(const ErrorLogInfo& item) {
   upload.SetQueryItem("appName", AppInfo::AppName());
   upload.SetQueryItem("errorDescription", item.Description);
   upload.SetQueryItem("additionalInfo", item.AdditionalInfo);
+}
+
+QueuedErrorLogger::QueuedErrorLogger(std::unique_ptr<ErrorLogReporter> reporter) : m_reporter(std::move(reporter)) {
+  ErrorLogger::Register(this);
+}
+
+QueuedErrorLogger::~QueuedErrorLogger() { ErrorLogger::Register(nullptr); }
+
+void QueuedErrorLogger::LogError(const std::string& error, std::map<std::string, std::string>* attributes) {
+  if (!m_reportedNames.insert(error).second) return;
+  if (!attributes) {
+    m_sharedAttributes.clear();
+    attributes = &m_sharedAttributes;
+  }
+  (*attributes)["udid"] = AppInfo::Udid();
+  (*attributes)["version"] = AppInfo::Version() + " " + std::to_string(AppInfo::VersionCode());
+  std::string details;
+  for (const auto& [key, value] : *attributes) details += key + "=" + value + "; ";
+  engine::Log::Warning("ErrorLog: " + error);
+  if (m_reporter) m_reporter->LogError(error, std::move(details));
 }
 
 }  // namespace vantrel::analytics

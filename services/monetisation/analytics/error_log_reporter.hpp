@@ -1,8 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
 #include <string>
 
+#include "core/facades/error_logger.hpp"
 #include "services/monetisation/analytics/queued_log_reporter.hpp"
 
 namespace vantrel::analytics {
@@ -38,6 +42,26 @@ class ErrorLogReporter final : public QueuedLogReporter<ErrorLogInfo> {
 
  private:
   void PrepareRequest(const ErrorLogInfo& item) override;
+};
+
+/// The error reporter behind the core's `ErrorLogger` facade: each error name is reported
+/// once per run, its details line the attributes plus the device and version, each pair
+/// "key=value; ". Registers itself while it lives. Main thread only.
+class QueuedErrorLogger final : public IErrorLogger {
+ public:
+  explicit QueuedErrorLogger(std::unique_ptr<ErrorLogReporter> reporter);
+  ~QueuedErrorLogger() override;
+  QueuedErrorLogger(const QueuedErrorLogger&) = delete;
+  QueuedErrorLogger& operator=(const QueuedErrorLogger&) = delete;
+
+  /// A given dictionary gets the "udid" and "version" pairs added in place.
+  void LogError(const std::string& error, std::map<std::string, std::string>* attributes) override;
+  ErrorLogReporter& Reporter() { return *m_reporter; }
+
+ private:
+  std::unique_ptr<ErrorLogReporter> m_reporter;
+  std::set<std::string> m_reportedNames;
+  std::map<std::string, std::string> m_sharedAttributes;
 };
 
 }  // namespace vantrel::analytics

@@ -17,6 +17,7 @@
 #include "engine/net/web_request_system.hpp"
 #include "engine/platform/paths.hpp"
 #include "engine/time/wall_clock.hpp"
+#include "services/monetisation/analytics/analytics_log_sender.hpp"
 #include "services/monetisation/analytics/error_log_reporter.hpp"
 #include "services/online/backend/backend_settings.hpp"
 #include "services/online/backend/service_log_upload.hpp"
@@ -222,6 +223,50 @@ TEST_F(LogQueueTest, AWriteThatFailsQueuesNothingAndSaysWhichReporter) {
   EXPECT_EQ(m_reporter->Queue().Count(), 0u);
   EXPECT_EQ(m_backend.RequestCount(StandInBackend::kErrorLogPath), 0u);
   EXPECT_TRUE(log.Contains("ErrorLog")) << "the warning names the reporter";
+}
+
+TEST_F(LogQueueTest, TwoAnalyticsEventsOfOneSecondBothArriveAfterARestartWithTheirLogText) {
+  const auto event = [](int level) {
+    vantrel::analytics::AnalyticsEvent e("Normal_game_start", "Gameplay");
+    e.EventData.Set("level_id", level);
+    e.EventData.Set("mode", "normal");
+    return e;
+  };
+  {
+    vantrel::analytics::AnalyticsLogSender offline(OfflineService(), true);
+    offline.LogEvent(event(12));
+    offline.LogEvent(event(13));
+    Settle();
+    EXPECT_EQ(offline.Queue().Count(), 2u);
+  }
+  vantrel::analytics::AnalyticsLogSender online(vantrel::ServiceLogUpload::ForEndpoint("AnalyticsLog"), true);
+  Settle();
+  std::vector<std::string> logs;
+  for (const auto& request : m_backend.Requests()) {
+    if (request.path != StandInBackend::kAnalyticsLogPath) continue;
+    EXPECT_TRUE(request.hashAccepted);
+    for (const auto& [name, value] : request.form) {
+      if (name == "log") logs.push_back(value);
+      if (name == "uid") {
+        EXPECT_EQ(value, "device-1");
+      }
+    }
+  }
+  EXPECT_EQ(logs, (std::vector<std::string>{"event_category=Gameplay;;;event_name=Normal_game_start;;;level_id=12;;;mode=normal",
+                                            "event_category=Gameplay;;;event_name=Normal_game_start;;;level_id=13;;;mode=normal"}));
+  EXPECT_EQ(online.Queue().Count(), 0u);
+  EXPECT_TRUE(fs::is_empty(m_dir.Path() / "vrLogs"));
+}
+
+TEST(AnalyticsEventInfoFile, EventDataThatIsNoObjectReadsAsNoParameters) {
+  for (const char* data : {"[1,2]", "\"text\"", "not json", ""}) {
+    const vantrel::analytics::VantrelAnalyticsEventInfo info{5, "popup", "UI", data};
+    const auto event = info.Event();
+    EXPECT_EQ(event.Name, "popup");
+    EXPECT_TRUE(event.EventData.Empty()) << data;
+  }
+  const vantrel::analytics::VantrelAnalyticsEventInfo info{5, "popup", "UI", R"({"a":"x","b":2,"c":true,"d":1.5})"};
+  EXPECT_EQ(vantrel::analytics::AnalyticsLogText(info.Event()), "event_category=UI;;;event_name=popup;;;a=x;;;b=2;;;c=True;;;d=1.5");
 }
 
 }  // namespace
