@@ -11,20 +11,13 @@
 #include <thread>
 #include <vector>
 
-#include "core/facades/app_info.hpp"
 #include "core/facades/error_logger.hpp"
 #include "engine/log/log.hpp"
-#include "engine/loop/world.hpp"
-#include "engine/net/web_request_system.hpp"
-#include "engine/platform/paths.hpp"
-#include "engine/time/wall_clock.hpp"
 #include "services/monetisation/analytics/crash_reporter.hpp"
 #include "services/monetisation/analytics/error_log_reporter.hpp"
-#include "services/online/backend/backend_settings.hpp"
 #include "services/online/backend/service_log_upload.hpp"
 #include "services/online/logs/log_features.hpp"
-#include "tests/support/stand_in_backend.hpp"
-#include "tests/support/temp_dir.hpp"
+#include "tests/support/log_upload_world.hpp"
 
 namespace {
 
@@ -33,24 +26,9 @@ using yolkrise::testing::StandInBackend;
 
 class CrashAndErrorReportsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    engine::Paths::SetPersistentDataPath(m_dir.Path());
-    m_web = &m_world.AddSystem<engine::WebRequestSystem>();
-    vantrel::AppInfo::SetAppName("com.vantrel.yolkriseandroid");
-    vantrel::AppInfo::SetUdid("device-1");
-    vantrel::AppInfo::SetVersion("1.4.2");
-    vantrel::AppInfo::SetVersionCode(57);
-    engine::WallClock::SetOverride(std::chrono::sys_days{std::chrono::year{2026} / 1 / 1} + std::chrono::hours{13} +
-                                   std::chrono::minutes{5});
-    m_backend.Start();
-    m_backend.WriteSettings(m_dir.Path());
-    vantrel::BackendSettings::Reset();
-  }
   void TearDown() override {
     m_crashes.reset();
     m_errors.reset();
-    engine::WallClock::SetOverride(std::nullopt);
-    vantrel::BackendSettings::Reset();
   }
   void StartCrashes(std::vector<std::string> ignoreList = {}) {
     m_crashes = std::make_unique<CrashReporter>(vantrel::ServiceLogUpload::ForEndpoint("CrashLog"), true,
@@ -61,27 +39,18 @@ class CrashAndErrorReportsTest : public ::testing::Test {
         vantrel::ServiceLogUpload::ForEndpoint("ErrorLog"), true));
   }
   void Settle() {
-    for (int i = 0; i < 10; ++i) {
-      if (m_crashes) m_crashes->DeliverPending();
-      m_web->WaitForTransfers();
-      m_world.Step(1.0 / 60);
-    }
+    m_env.Settle(
+        [this] {
+          if (m_crashes) m_crashes->DeliverPending();
+        },
+        10);
   }
-  std::vector<std::string> Sent(const char* path, const char* item) const {
-    std::vector<std::string> values;
-    for (const auto& request : m_backend.Requests()) {
-      if (request.path != path) continue;
-      EXPECT_TRUE(request.hashAccepted);
-      for (const auto& [name, value] : request.form)
-        if (name == item) values.push_back(value);
-    }
-    return values;
-  }
+  std::vector<std::string> Sent(const char* path, const char* item) const { return m_env.Sent(path, item); }
 
-  yolkrise::testing::TempDir m_dir;
-  StandInBackend m_backend;
-  engine::World m_world;
-  engine::WebRequestSystem* m_web = nullptr;
+  yolkrise::testing::LogUploadWorld m_env{std::chrono::sys_days{std::chrono::year{2026} / 1 / 1} +
+                                          std::chrono::hours{13} + std::chrono::minutes{5}};
+  const yolkrise::testing::TempDir& m_dir = m_env.dir;
+  StandInBackend& m_backend = m_env.backend;
   std::unique_ptr<CrashReporter> m_crashes;
   std::unique_ptr<vantrel::analytics::QueuedErrorLogger> m_errors;
 };
@@ -179,10 +148,7 @@ TEST_F(CrashAndErrorReportsTest, TheFeaturesSendInReleaseByDefaultAndReportAtThe
   engine::Log::Error("heard by the feature");
   vantrel::analytics::ErrorLogger::LogErrorMessage("Feature error", "x");
   crashFeature.OnUpdate(1.0f / 60);
-  for (int i = 0; i < 5; ++i) {
-    m_web->WaitForTransfers();
-    m_world.Step(1.0 / 60);
-  }
+  m_env.Settle(nullptr, 5);
   EXPECT_EQ(crashFeature.Reporter()->HasReported(), true);
   const bool sends = crashFeature.SendReports();
   EXPECT_EQ(m_backend.RequestCount(StandInBackend::kCrashLogPath), sends ? 1u : 0u);

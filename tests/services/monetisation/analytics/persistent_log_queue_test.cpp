@@ -11,18 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "core/facades/app_info.hpp"
 #include "engine/log/log.hpp"
-#include "engine/loop/world.hpp"
-#include "engine/net/web_request_system.hpp"
-#include "engine/platform/paths.hpp"
 #include "engine/time/wall_clock.hpp"
 #include "services/monetisation/analytics/analytics_log_sender.hpp"
 #include "services/monetisation/analytics/error_log_reporter.hpp"
-#include "services/online/backend/backend_settings.hpp"
 #include "services/online/backend/service_log_upload.hpp"
-#include "tests/support/stand_in_backend.hpp"
-#include "tests/support/temp_dir.hpp"
+#include "tests/support/log_upload_world.hpp"
 
 namespace {
 
@@ -34,23 +28,8 @@ using yolkrise::testing::StandInBackend;
 
 class LogQueueTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    engine::Paths::SetPersistentDataPath(m_dir.Path());
-    m_web = &m_world.AddSystem<engine::WebRequestSystem>();
-    vantrel::AppInfo::SetAppName("com.vantrel.yolkriseandroid");
-    vantrel::AppInfo::SetUdid("device-1");
-    engine::WallClock::SetOverride(std::chrono::sys_days{std::chrono::year{2026} / 1 / 1});
-    m_backend.Start();
-    m_backend.WriteSettings(m_dir.Path());
-    vantrel::BackendSettings::Reset();
-  }
-  void TearDown() override {
-    m_reporter.reset();
-    m_backend.Release();
-    engine::WallClock::SetOverride(std::nullopt);
-    vantrel::BackendSettings::Reset();
-  }
-  fs::path Folder() const { return m_dir.Path() / "Errors"; }
+  void TearDown() override { m_reporter.reset(); }
+  fs::path Folder() const { return m_env.dir.Path() / "Errors"; }
   std::vector<std::string> FileNames() const {
     std::vector<std::string> names;
     if (fs::exists(Folder()))
@@ -71,35 +50,18 @@ class LogQueueTest : public ::testing::Test {
     m_reporter.reset();
     m_reporter = std::make_unique<ErrorLogReporter>(std::move(service), send);
   }
-  // Lets every request sent come back, one frame at a time, until none is left.
-  void Settle() {
-    for (int i = 0; i < 20; ++i) {
-      m_web->WaitForTransfers();
-      m_world.Step(1.0 / 60);
-    }
-  }
-  void Advance(int seconds) {
+  void Settle() { m_env.Settle(); }
+  static void Advance(int seconds) {
     engine::WallClock::SetOverride(engine::WallClock::Now() + std::chrono::seconds{seconds});
   }
-  std::vector<std::string> Uploaded() const {
-    std::vector<std::string> descriptions;
-    for (const auto& request : m_backend.Requests()) {
-      if (request.path != StandInBackend::kErrorLogPath) continue;
-      EXPECT_TRUE(request.hashAccepted);
-      for (const auto& [name, value] : request.form)
-        if (name == "errorDescription") descriptions.push_back(value);
-    }
-    return descriptions;
-  }
+  std::vector<std::string> Uploaded() const { return m_env.Sent(StandInBackend::kErrorLogPath, "errorDescription"); }
   void WriteFile(const std::string& name, const std::string& text) const {
     fs::create_directories(Folder());
     std::ofstream(Folder() / name) << text;
   }
 
-  yolkrise::testing::TempDir m_dir;
-  StandInBackend m_backend;
-  engine::World m_world;
-  engine::WebRequestSystem* m_web = nullptr;
+  yolkrise::testing::LogUploadWorld m_env{std::chrono::sys_days{std::chrono::year{2026} / 1 / 1}};
+  StandInBackend& m_backend = m_env.backend;
   std::unique_ptr<ErrorLogReporter> m_reporter;
 };
 
@@ -215,7 +177,7 @@ TEST_F(LogQueueTest, WithSendingOffItemsStayAsFilesForALaterRun) {
 }
 
 TEST_F(LogQueueTest, AWriteThatFailsQueuesNothingAndSaysWhichReporter) {
-  std::ofstream(m_dir.Path() / "Errors") << "a file where the folder should be";
+  std::ofstream(m_env.dir.Path() / "Errors") << "a file where the folder should be";
   engine::LogCapture log;
   Start(OnlineService());
   m_reporter->LogError("lost", "");
@@ -255,7 +217,7 @@ TEST_F(LogQueueTest, TwoAnalyticsEventsOfOneSecondBothArriveAfterARestartWithThe
   EXPECT_EQ(logs, (std::vector<std::string>{"event_category=Gameplay;;;event_name=Normal_game_start;;;level_id=12;;;mode=normal",
                                             "event_category=Gameplay;;;event_name=Normal_game_start;;;level_id=13;;;mode=normal"}));
   EXPECT_EQ(online.Queue().Count(), 0u);
-  EXPECT_TRUE(fs::is_empty(m_dir.Path() / "vrLogs"));
+  EXPECT_TRUE(fs::is_empty(m_env.dir.Path() / "vrLogs"));
 }
 
 TEST(AnalyticsEventInfoFile, EventDataThatIsNoObjectReadsAsNoParameters) {
