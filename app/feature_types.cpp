@@ -18,6 +18,7 @@
 #include "services/online/backend/server_time_feature.hpp"
 #include "services/online/flights/flights_feature.hpp"
 #include "services/online/location/location_feature.hpp"
+#include "services/online/logs/log_features.hpp"
 
 namespace yolkrise::app {
 
@@ -42,6 +43,8 @@ const vantrel::features::FeatureTypes& GameFeatureTypes() {
   using vantrel::features::FeatureTypes;
   static const FeatureTypes types({
       FeatureTypes::Of<vantrel::LocalConfigFeature>("LocalConfigFeature", ReadDefaultConfiguration),
+      FeatureTypes::Of<vantrel::features::CrashLoggerFeature>("CrashLoggerFeature"),
+      FeatureTypes::Of<vantrel::features::ErrorLogFeature>("ErrorLogFeature"),
       FeatureTypes::Of<vantrel::server_time::ServerTimeFeature>("ServerTimeFeature"),
       // Until the services' SDKs are wired in, each network records what it receives.
       FeatureTypes::Of<vantrel::analytics::AnalyticsFeature>(

@@ -25,6 +25,13 @@ class ErrorLogger {
   static void LogError(const std::string& error, std::map<std::string, std::string>* attributes = nullptr) {
     if (s_logger) s_logger->LogError(error, attributes);
   }
+  /// Reports an error with one detail, "message"; an empty message reports nothing and
+  /// leaves the name free for a later report.
+  static void LogErrorMessage(const std::string& error, const std::string& message) {
+    if (message.empty()) return;
+    std::map<std::string, std::string> attributes{{"message", message}};
+    LogError(error, &attributes);
+  }
 
  private:
   static inline engine::StaticSlot<IErrorLogger*> s_logger;

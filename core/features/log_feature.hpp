@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/features/feature.hpp"
+#include "engine/platform/build_flags.hpp"
 
 namespace vantrel::features {
 
@@ -9,6 +10,8 @@ class LogFeature : public Feature {
  public:
   bool SendReportsInDebugMode() const { return m_sendReportsInDebugMode; }
   bool SendReportsInReleaseMode() const { return m_sendReportsInReleaseMode; }
+  /// The debug flag in debug builds, the release flag otherwise.
+  bool SendReports() const { return engine::kIsDebugBuild ? m_sendReportsInDebugMode : m_sendReportsInReleaseMode; }
 
   IFeature* Init(IContext& context) final {
     if (IsEnabled()) SetUpLogFeature(context);
@@ -26,7 +29,7 @@ class LogFeature : public Feature {
 
  private:
   bool m_sendReportsInDebugMode = false;
-  bool m_sendReportsInReleaseMode = false;
+  bool m_sendReportsInReleaseMode = true;
 };
 
 }  // namespace vantrel::features

@@ -11,6 +11,7 @@ namespace {
 struct LogState {
   std::mutex mutex;
   std::map<int, Log::Sink> sinks;
+  std::map<int, Log::MessageListener> listeners;
   int nextId = 1;
   bool console = true;
   LogLevel consoleLevel = LogLevel::Info;
@@ -32,7 +33,9 @@ std::string_view ToString(LogLevel level) {
   return "info";
 }
 
-void Log::Write(LogLevel level, std::string_view message) {
+void Log::Write(LogLevel level, std::string_view message) { WriteWithStackTrace(level, message, {}); }
+
+void Log::WriteWithStackTrace(LogLevel level, std::string_view message, std::string_view stackTrace) {
   auto& s = State();
   std::lock_guard lock(s.mutex);
   if (s.console && level >= s.consoleLevel) {
@@ -40,6 +43,21 @@ void Log::Write(LogLevel level, std::string_view message) {
                  static_cast<int>(message.size()), message.data());
   }
   for (auto& [_, sink] : s.sinks) sink(level, message);
+  for (auto& [_, listener] : s.listeners) listener(level, message, stackTrace);
+}
+
+int Log::AddMessageListener(MessageListener listener) {
+  auto& s = State();
+  std::lock_guard lock(s.mutex);
+  const int id = s.nextId++;
+  s.listeners.emplace(id, std::move(listener));
+  return id;
+}
+
+void Log::RemoveMessageListener(int id) {
+  auto& s = State();
+  std::lock_guard lock(s.mutex);
+  s.listeners.erase(id);
 }
 
 int Log::AddSink(Sink sink) {

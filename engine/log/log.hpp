@@ -22,6 +22,15 @@ class Log {
   static void Info(std::string_view m) { Write(LogLevel::Info, m); }
   static void Warning(std::string_view m) { Write(LogLevel::Warning, m); }
   static void Error(std::string_view m) { Write(LogLevel::Error, m); }
+  /// A line with the stack trace of its failure (empty where none).
+  static void WriteWithStackTrace(LogLevel level, std::string_view message, std::string_view stackTrace);
+
+  /// Hears every line with its level and stack trace, on the thread that wrote it and while
+  /// the log's lock is held: a listener must not write to the log itself, only hand the
+  /// message on (the crash reporter queues it for the main thread).
+  using MessageListener = std::function<void(LogLevel, std::string_view message, std::string_view stackTrace)>;
+  static int AddMessageListener(MessageListener listener);
+  static void RemoveMessageListener(int id);
 
   /// Adds a sink and returns its id.
   static int AddSink(Sink sink);

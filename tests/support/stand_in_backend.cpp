@@ -40,6 +40,10 @@ StandInBackend::StandInBackend() {
                           std::lock_guard lock(m_mutex);
                           return m_locationReply;
                         }});
+  const auto logged = [](const Form&) { return std::string("ok"); };
+  Route(kErrorLogPath, {Signing::Either, "appName", logged});
+  Route(kCrashLogPath, {Signing::Either, "appName", logged});
+  Route(kAnalyticsLogPath, {Signing::Either, "uid", logged});
 }
 
 StandInBackend::~StandInBackend() { Release(); }
@@ -217,7 +221,10 @@ void StandInBackend::WriteSettings(const std::filesystem::path& dataFolder) cons
         {"Credits", {{"ServicePath", kCreditsPath}, {"HashKey", "uid"}}},
         {"Flights", {{"ServicePath", kFlightsPath}, {"HashKey", "udid"}}},
         {"AppUpdateFlights", {{"ServicePath", kAppUpdateFlightsPath}, {"HashKey", "udid"}}},
-        {"Location", {{"ServicePath", kLocationPath}, {"HashKey", "appName"}}}}},
+        {"Location", {{"ServicePath", kLocationPath}, {"HashKey", "appName"}}},
+        {"ErrorLog", {{"ServicePath", kErrorLogPath}, {"HashKey", "appName"}}},
+        {"CrashLog", {{"ServicePath", kCrashLogPath}, {"HashKey", "appName"}}},
+        {"AnalyticsLog", {{"ServicePath", kAnalyticsLogPath}, {"HashKey", "uid"}}}}},
   };
   std::filesystem::create_directories(dataFolder);
   std::ofstream(dataFolder / "backend.json") << settings.dump(2);

@@ -34,6 +34,10 @@ class StandInBackend {
   static constexpr const char* kFlightsPath = "vantrelFlights/getData.php";
   static constexpr const char* kAppUpdateFlightsPath = "vantrelFlights/getAppUpdateData.php";
   static constexpr const char* kLocationPath = "vantrelLocation/getLocation.php";
+  // The queued log uploads: each answers "ok" and records the form.
+  static constexpr const char* kErrorLogPath = "vantrelLogs/submitError.php";
+  static constexpr const char* kCrashLogPath = "vantrelLogs/submitCrash.php";
+  static constexpr const char* kAnalyticsLogPath = "vantrelLogs/logEvent.php";
 
   using Form = std::vector<std::pair<std::string, std::string>>;
   struct Received {
@@ -86,7 +90,8 @@ class StandInBackend {
   int Port() const { return m_server.Port(); }
 
   // Writes "backend.json" into the data folder naming this server for the server-time,
-  // credits, flights, app-update flights and location endpoints, with the keys set here.
+  // credits, flights, app-update flights, location and log-upload endpoints, with the keys
+  // set here.
   void WriteSettings(const std::filesystem::path& dataFolder) const;
 
   // The stand-in's own reading of the signing rules, independent of the game's.
