@@ -154,8 +154,12 @@ void GameFlowManager::HandleLevelLoaded(LevelBaseScript& level) {
   ParallaxUtility::ResetParallax();
   ParallaxUtility::EnableParallax(false);
   HideFlyingEnemyWarning();
-  if (BasicsTutorialManager* tutorial = BasicsTutorialManager::Manager(); tutorial && tutorial->WillTutorialShow())
+  if (BasicsTutorialManager* tutorial = BasicsTutorialManager::Manager(); tutorial && tutorial->WillTutorialShow()) {
     tutorial->ShowTutorial(player, BasicsTutorialManager::kLevelStartPosition);
+    // The first flight's hint stands where the house does: the house shows from the next
+    // level on, as after every scene reload while the tutorial runs.
+    if (GameplayManagerComponent* gameplay = GameplayManagerComponent::Instance()) gameplay->EnableHouseDisplay(false);
+  }
   UpdatePlayerGhosts();
   if (YolkriseGameManagerComponent* manager = GameManager())
     vantrel::runtime::ChainHandlerRunner::Handle(*manager, LevelBeginSteps::Create());
