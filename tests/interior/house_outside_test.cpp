@@ -14,13 +14,12 @@
 #include "core/facades/house_progression_utility.hpp"
 #include "core/startup/game_context.hpp"
 #include "core/skins/skinnable_display_component.hpp"
-#include "engine/camera/follow_camera.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/object/transform.hpp"
-#include "gameplay/camera/camera_manager_component.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/level_pieces/level_end_trigger_controller.hpp"
+#include "gameplay/player/player_controller.hpp"
 #include "gameplay/tutorial/basics_tutorial_manager.hpp"
 #include "interior/house/house_progression_controller.hpp"
 #include "interior/house/house_progression_manager_component.hpp"
@@ -153,33 +152,30 @@ TEST_P(HouseOutsidePicture, TheLevelEndAndTheReturningTitleShowTheHouseInBothLan
   // The first flight's hint has the title to itself.
   EXPECT_FALSE(HouseOutsideTitle(game.World())->GetGameObject().ActiveInHierarchy());
   for (int i = 0; i < 5; ++i) yolkrise::HouseProgressionUtility::AttemptTierUpgrade();
-  // The camera goes to the level's end, where the same tier stands.
-  const auto* cameras = game.World().FindObjectOfType<yolkrise::CameraManagerComponent>();
-  engine::FollowCamera* camera = cameras ? cameras->VirtualCamera() : nullptr;
+  yolkrise::GameFlowManager::HandleStartButtonPressed(true);
+  game.StepSeconds(1.0);
+  ASSERT_EQ(yolkrise::GameStateUtility::State, yolkrise::GameState::InGame);
+  // The bird is put just before the level's end and flies through it, past the house of the
+  // same tier.
+  const auto* trigger = game.World().FindObjectOfType<yolkrise::LevelEndTriggerController>();
+  auto* player = game.World().FindObjectOfType<yolkrise::PlayerController>();
   HouseProgressionController* levelEnd = HouseOutsideLevelEnd(game.World());
-  ASSERT_NE(camera, nullptr);
+  ASSERT_NE(trigger, nullptr);
+  ASSERT_NE(player, nullptr);
   ASSERT_NE(levelEnd, nullptr);
-  engine::GameObject& spot = game.World().CreateGameObject("HouseOutsideCameraSpot");
-  spot.GetTransform().SetPosition(levelEnd->GetTransform().Position() + engine::Vec3{6.0f, 0.5f, 0.0f});
-  engine::Transform* bird = camera->Follow();
-  camera->SetFollow(&spot.GetTransform());
-  game.StepSeconds(3.0);
+  const engine::Vec3 end = trigger->GetTransform().Position();
+  player->SetInitialPosition({end.x - 1.5f, 1.5f});
+  ASSERT_TRUE(game.StepUntil([] { return yolkrise::GameStateUtility::State != yolkrise::GameState::InGame; }, 5.0));
   EXPECT_TRUE(HouseOutsideShows(levelEnd, "WindowRight"));
   const std::string size = std::to_string(width) + "x" + std::to_string(height);
   for (const char* language : {"en", "pt-br"}) {
     SCOPED_TRACE(language);
     yolkrise::Localiser::AddCurrentlyAvailableLanguages();
     yolkrise::Localiser::SetCurrentLanguage(language);
-    game.StepSeconds(0.3);
+    game.StepSeconds(0.6);  // the camera catches up with the bird over the level's end
     ASSERT_TRUE(game.Screenshot(std::filesystem::temp_directory_path() /
                                 (std::string("yolkrise_house_levelend_") + language + "_" + size + ".png")));
   }
-  camera->SetFollow(bird);
-  game.World().Destroy(&spot);
-  yolkrise::GameFlowManager::HandleStartButtonPressed(true);
-  game.StepSeconds(1.0);
-  ASSERT_EQ(yolkrise::GameStateUtility::State, yolkrise::GameState::InGame);
-  yolkrise::GameFlowManager::HandlePlayerCrossedLevelEnd();
   game.StepSeconds(4.0);  // the landing, then the screen and its coins
   // The next level's title, the tutorial over: the house stands behind the bird.
   ASSERT_NE(yolkrise::BasicsTutorialManager::Manager(), nullptr);
