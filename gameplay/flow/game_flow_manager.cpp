@@ -177,8 +177,16 @@ bool GameFlowManager::IsLevelStartWithoutCheckpoint() {
          SaveFileAccessor::CurrentLevelCheckpointIndex() == 0;
 }
 
+std::string GameFlowManager::ChosenHouseSkin() {
+  // The player picks the house in the store; a saved key no house answers to falls back to the
+  // growing house, so the title never stands empty.
+  std::string key = SaveFileAccessor::CurrentHouseSkinKey();
+  if (key.empty() || !HouseProgressionUtility::FindHouseSkin(key)) key = kProgressingHouseSkin;
+  return key;
+}
+
 void GameFlowManager::UpdateHouseSkin() {
-  const char* label = IsLevelStartWithoutCheckpoint() ? kProgressingHouseSkin : kCheckpointHouseSkin;
+  const std::string label = IsLevelStartWithoutCheckpoint() ? ChosenHouseSkin() : std::string(kCheckpointHouseSkin);
   GameplayManagerComponent* gameplay = GameplayManagerComponent::Instance();
   if (gameplay && !gameplay->NeedToLoadHouseAsset(label)) {
     ApplyHouseSkinLoaded(IsLevelStartWithoutCheckpoint());
