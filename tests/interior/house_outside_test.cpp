@@ -11,7 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "core/facades/current_unlocked_skins_facade.hpp"
 #include "core/facades/house_progression_utility.hpp"
+#include "core/persistence/save_file_accessor.hpp"
+#include "core/skins/skin_unlock_rule.hpp"
+#include "core/skins/skin_unlock_rule_service.hpp"
+#include "gameplay/flow/game_mode_launcher.hpp"
 #include "core/startup/game_context.hpp"
 #include "core/skins/skinnable_display_component.hpp"
 #include "engine/object/game_object.hpp"
@@ -200,6 +205,32 @@ TEST_P(HouseOutsidePicture, TheLevelEndAndTheReturningTitleShowTheHouseInBothLan
     game.StepSeconds(0.3);
     ASSERT_TRUE(game.Screenshot(std::filesystem::temp_directory_path() /
                                 (std::string("yolkrise_house_title_") + language + "_" + size + ".png")));
+  }
+}
+
+
+// The store's grid with the houses on sale, the simple house chosen (as an unlock popup's Use
+// chooses it), in both languages.
+TEST_P(HouseOutsidePicture, TheStoreShowsTheHousesBesideTheBirdsSkins) {
+  const auto [width, height] = GetParam();
+  yolkrise::testing::HeadlessGame game;
+  game.DrawAt(width, height);
+  ASSERT_TRUE(game.ReachTitleWithAdverts());
+  ASSERT_TRUE(HouseOutsideBothLoaded(game));
+  yolkrise::SkinUnlockRuleService::FindRuleWithID("house.simple")->UnlockPlayerSkin(false, false, false);
+  yolkrise::CurrentUnlockedSkinsFacade::SetSelectedSkin("house.simple");
+  yolkrise::GameModeLauncher::HandleSkinButtonPressed();
+  game.StepSeconds(1.5);
+  EXPECT_EQ(yolkrise::SaveFileAccessor::CurrentHouseSkinKey(), "house.simple");
+  EXPECT_EQ(yolkrise::SaveFileAccessor::CurrentPlayerSkinKey(), "player.chicken");
+  const std::string size = std::to_string(width) + "x" + std::to_string(height);
+  for (const char* language : {"en", "pt-br"}) {
+    SCOPED_TRACE(language);
+    yolkrise::Localiser::AddCurrentlyAvailableLanguages();
+    yolkrise::Localiser::SetCurrentLanguage(language);
+    game.StepSeconds(0.3);
+    ASSERT_TRUE(game.Screenshot(std::filesystem::temp_directory_path() /
+                                (std::string("yolkrise_house_store_") + language + "_" + size + ".png")));
   }
 }
 
