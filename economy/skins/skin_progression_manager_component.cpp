@@ -93,8 +93,9 @@ void SkinProgressionManagerComponent::RestoreRuleProgress(SkinUnlockRule& rule, 
   // can always be worn again.
   if (record && rule.RuleID() == kStartingSkinKey && !Contains(record->UnlockedPlayerSkins, rule.RuleID()))
     record->UnlockedPlayerSkins.push_back(rule.RuleID());
-  // An owned skin is unlocked even when the save keeps no progress for it.
-  const bool owned = record && Contains(record->UnlockedPlayerSkins, rule.RuleID());
+  // An owned skin is unlocked even when the save keeps no progress for it. A fresh save owns
+  // the growing house without any progress entry, so a house counts as owned by its own list.
+  const bool owned = record && (Contains(record->UnlockedPlayerSkins, rule.RuleID()) || Contains(record->UnlockedHouseSkins, rule.RuleID()));
   SkinProgressionStatusData* status = record ? record->FindStatus(rule.RuleID()) : nullptr;
   if (owned) {
     rule.SetProgressValue(SkinProgressionData::kOwnedProgress);

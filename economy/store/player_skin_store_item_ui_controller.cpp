@@ -9,6 +9,7 @@
 #include "core/facades/skin_progression_service.hpp"
 #include "core/utility/tween_animation_utility.hpp"
 #include "core/skins/skin_store_prices.hpp"
+#include "core/skins/yolkrise_skinnable_object.hpp"
 #include "core/utility/layer_mask_utility.hpp"
 #include "core/utility/scene_object_utility.hpp"
 #include "economy/store/equipped_skin_helper.hpp"
@@ -74,6 +75,12 @@ engine::Routine PlayerSkinStoreItemUIController::LoadSkinObject(std::string sort
   SkinPreviewImageComponent* picture = m_previewImage.Get();
   const auto asset = m_storeItem->PlayerSkinStoreAsset();
   engine::ui::RectTransform* parent = m_contentParent.Get();
+  // A house object is a whole scene piece, too large for a grid cell: its own icon stands in.
+  if (const auto* house = dynamic_cast<const YolkriseSkinnableObject*>(asset.get());
+      house && house->SkinType() == vantrel::runtime::SkinnableObject::kHouseSkinType) {
+    if (picture) picture->SetSprite(house->IconSprite);
+    co_return;
+  }
   if (!QualityService::UseAnimatedStoreItem() || !asset || !asset->Asset() || !parent || !m_skinImage) {
     if (picture) picture->ShowPlayerSkinIcon(m_storeItem->PlayerSkinStoreItemKey());
     co_return;

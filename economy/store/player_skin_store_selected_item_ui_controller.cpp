@@ -5,6 +5,7 @@
 #include "core/facades/quality_service.hpp"
 #include "core/facades/skin_progression_service.hpp"
 #include "core/skins/player_skin_database_service.hpp"
+#include "core/skins/yolkrise_skinnable_object.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "economy/store/preview_countdown.hpp"
 
@@ -50,6 +51,13 @@ engine::Routine PlayerSkinStoreSelectedItemUIController::ShowSkin(std::string ke
   if (image) image->SetTarget(nullptr);
   if (!still) co_return;
   still->GetGameObject().SetActive(true);
+  // A house has no bird skin to show: its own icon stands in.
+  const auto asset = m_selectedItem ? m_selectedItem->PlayerSkinStoreAsset() : nullptr;
+  if (const auto* house = dynamic_cast<const YolkriseSkinnableObject*>(asset.get());
+      house && house->SkinType() == vantrel::runtime::SkinnableObject::kHouseSkinType) {
+    still->SetSprite(house->IconSprite);
+    co_return;
+  }
   still->ShowPlayerSkinIcon(key);
 }
 

@@ -14,6 +14,7 @@
 #include "gameplay/camera/render_camera_component.hpp"
 #include "gameplay/flow/game_mode_launcher.hpp"
 #include "gameplay/flow/player_skin_flow.hpp"
+#include "gameplay/skins/gameplay_manager_component.hpp"
 #include "ui/localisation/localiser.hpp"
 
 namespace yolkrise {
@@ -98,12 +99,10 @@ void PlayerSkinStoreUIController::SetUpCanvases() {
 const std::vector<PlayerSkinStoreItemHandle>& PlayerSkinStoreUIController::StoreItems() {
   if (!m_didTakeStoreItems) {
     m_didTakeStoreItems = true;
-    // The rule database holds the house skins' rules too; the store sells player skins.
+    // Every rule with a skin is on sale: the bird's skins and the houses alike.
     if (const SkinUnlockRuleList* rules = SkinUnlockRuleService::Rules())
-      for (const SkinUnlockRuleHandle& rule : *rules) {
-        const auto asset = rule ? rule->PlayerSkinStoreAsset() : nullptr;
-        if (asset && asset->SkinType() == vantrel::runtime::SkinnableObject::kPlayerSkinType) m_storeItems.push_back(rule);
-      }
+      for (const SkinUnlockRuleHandle& rule : *rules)
+        if (rule && rule->PlayerSkinStoreAsset()) m_storeItems.push_back(rule);
   }
   return m_storeItems;
 }
@@ -125,7 +124,7 @@ engine::Routine PlayerSkinStoreUIController::SetUp() {
     CurrentUnlockedSkinsFacade::SetSelectedSkin("");
   }
   const PlayerSkinStoreItemHandle chosen = FindItemWithSkinKey(key);
-  if (chosen && key != SaveFileAccessor::CurrentPlayerSkinKey()) PlayerSkinFlow::EquipSkinStoreItem(*chosen);
+  if (chosen && key != SaveFileAccessor::CurrentPlayerSkinKey()) UseStoreItem(*chosen);
   co_await SetSelectedItemAsync(chosen);
   PreregistrationManager::TryShowingPreRegistrationRewardPopup();
   if (PlayerSkinStoreListUIController* list = m_listController.Get())
@@ -152,9 +151,20 @@ engine::Routine PlayerSkinStoreUIController::SetSelectedItemAsync(PlayerSkinStor
   HoldBackControl(false);
 }
 
+void PlayerSkinStoreUIController::UseStoreItem(const IPlayerSkinStoreItem& item) {
+  const auto asset = item.PlayerSkinStoreAsset();
+  if (!asset || asset->SkinType() != vantrel::runtime::SkinnableObject::kHouseSkinType) {
+    PlayerSkinFlow::EquipSkinStoreItem(item);
+    return;
+  }
+  // A house is never worn by the bird: it becomes the house in use and shows at once.
+  SkinProgressionService::SetCurrentHouseSkin(asset->SkinKey());
+  if (GameplayManagerComponent* gameplay = GameplayManagerComponent::Instance()) gameplay->ChangeHouseSkin(asset->SkinKey());
+}
+
 void PlayerSkinStoreUIController::HandleUseButtonPressed(const PlayerSkinStoreItemHandle& item) {
   if (!item) return;
-  PlayerSkinFlow::EquipSkinStoreItem(*item);
+  UseStoreItem(*item);
   CurrentUnlockedSkinsFacade::RemoveSkinsFromCurrentUnlockedSkins();
   StartRoutine(SetSelectedItemAsync(item));
   if (PlayerSkinStoreListUIController* list = m_listController.Get()) list->SetSelectedItem(item.get());

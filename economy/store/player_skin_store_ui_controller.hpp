@@ -29,6 +29,8 @@ class PlayerSkinStoreUIController : public BaseUIController {
   static constexpr const char* kSortingLayer = "UI";
   static constexpr const char* kPlacement = "skin_store";
 
+  /// A house item becomes the house in use; any other item is put on the bird.
+  void UseStoreItem(const IPlayerSkinStoreItem& item);
   void HandleUseButtonPressed(const PlayerSkinStoreItemHandle& item);
   /// Closes the screen, only while the device back control is enabled.
   void HandleBackButtonPressed();

@@ -154,8 +154,12 @@ void GameFlowManager::HandleLevelLoaded(LevelBaseScript& level) {
   ParallaxUtility::ResetParallax();
   ParallaxUtility::EnableParallax(false);
   HideFlyingEnemyWarning();
-  if (BasicsTutorialManager* tutorial = BasicsTutorialManager::Manager(); tutorial && tutorial->WillTutorialShow())
+  if (BasicsTutorialManager* tutorial = BasicsTutorialManager::Manager(); tutorial && tutorial->WillTutorialShow()) {
     tutorial->ShowTutorial(player, BasicsTutorialManager::kLevelStartPosition);
+    // The first flight's hint stands where the house does: the house shows from the next
+    // level on, as after every scene reload while the tutorial runs.
+    if (GameplayManagerComponent* gameplay = GameplayManagerComponent::Instance()) gameplay->EnableHouseDisplay(false);
+  }
   UpdatePlayerGhosts();
   if (YolkriseGameManagerComponent* manager = GameManager())
     vantrel::runtime::ChainHandlerRunner::Handle(*manager, LevelBeginSteps::Create());
@@ -173,8 +177,16 @@ bool GameFlowManager::IsLevelStartWithoutCheckpoint() {
          SaveFileAccessor::CurrentLevelCheckpointIndex() == 0;
 }
 
+std::string GameFlowManager::ChosenHouseSkin() {
+  // The player picks the house in the store; a saved key no house answers to falls back to the
+  // growing house, so the title never stands empty.
+  std::string key = SaveFileAccessor::CurrentHouseSkinKey();
+  if (key.empty() || !HouseProgressionUtility::FindHouseSkin(key)) key = kProgressingHouseSkin;
+  return key;
+}
+
 void GameFlowManager::UpdateHouseSkin() {
-  const char* label = IsLevelStartWithoutCheckpoint() ? kProgressingHouseSkin : kCheckpointHouseSkin;
+  const std::string label = IsLevelStartWithoutCheckpoint() ? ChosenHouseSkin() : std::string(kCheckpointHouseSkin);
   GameplayManagerComponent* gameplay = GameplayManagerComponent::Instance();
   if (gameplay && !gameplay->NeedToLoadHouseAsset(label)) {
     ApplyHouseSkinLoaded(IsLevelStartWithoutCheckpoint());

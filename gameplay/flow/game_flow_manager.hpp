@@ -46,6 +46,8 @@ class GameFlowManager {
   /// The house skins of a level start: from the beginning, or from a checkpoint.
   static constexpr const char* kProgressingHouseSkin = "house.progressing";
   static constexpr const char* kCheckpointHouseSkin = "house.checkpoint";
+  /// The house a level start without checkpoint shows: the one in use, if any house answers it.
+  static std::string ChosenHouseSkin();
 
   // ---- registration
   static IGameScene* GameScene();

@@ -167,7 +167,9 @@ void HouseProgressionManagerComponent::SetDisplayedHouse(HouseProgressionControl
 void HouseProgressionManagerComponent::HouseSkinFinishedLoading() {
   const vantrel::runtime::SkinnableDisplayComponent* display = m_display.Get();
   engine::GameObject* shown = display ? display->CurrentDisplay() : nullptr;
-  SetDisplayedHouse(shown ? shown->GetComponentInChildren<HouseProgressionController>() : nullptr);
+  // The title hides its house while the first-flight tutorial shows; a house loaded hidden is
+  // still the one that must show the tier once it appears.
+  SetDisplayedHouse(shown ? shown->GetComponentInChildren<HouseProgressionController>(true) : nullptr);
   HouseProgressionUtility::HouseSkinLoadingFinished().Raise();
 }
 
@@ -193,7 +195,7 @@ void HouseProgressionManagerComponent::HideAllTierComponents() {
 }
 
 void HouseProgressionManagerComponent::HandleLevelEndHouseLoaded(engine::GameObject& house) {
-  m_levelEndHouse = house.GetComponentInChildren<HouseProgressionController>();
+  m_levelEndHouse = house.GetComponentInChildren<HouseProgressionController>(true);
   if (HouseProgressionController* controller = m_levelEndHouse.Get()) controller->EnableTierComponentsForTier(CurrentTier());
 }
 
@@ -205,7 +207,7 @@ std::shared_ptr<const YolkriseSkinnableObject> HouseProgressionManagerComponent:
 }
 
 std::optional<engine::Vec3> HouseProgressionManagerComponent::PlayerStartPosition(const engine::GameObject& house) const {
-  const HousePlayerStartPosition* marker = house.GetComponentInChildren<HousePlayerStartPosition>();
+  const HousePlayerStartPosition* marker = house.GetComponentInChildren<HousePlayerStartPosition>(true);
   return marker ? marker->StartPosition() : std::nullopt;
 }
 

@@ -137,6 +137,8 @@ TEST_F(HouseTiers, TheTierStopsAtTheLastConfiguredOneAndASaveAboveItNeverClimbs)
 
 TEST_F(HouseTiers, AHouseObjectShowsOneTiersPartsAndItsButtonsStandWhereTheTierSays) {
   ASSERT_TRUE(started);
+  // The level's own house has loaded first, so the one made here is the last handed in.
+  ASSERT_TRUE(game.StepUntil([] { return HouseProgressionUtility::HasLevelEndHouseProgressionController(); }, 5.0));
   engine::GameObject& object = game.World().CreateGameObject("TestHouse");
   object.SetActive(false);
   std::vector<engine::GameObject*> parts;

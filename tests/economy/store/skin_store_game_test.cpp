@@ -23,6 +23,7 @@
 #include "economy/store/player_skin_store_item_ui_controller.hpp"
 #include "economy/store/player_skin_store_ui_controller.hpp"
 #include "economy/store/skin_store_texts.hpp"
+#include "gameplay/skins/gameplay_manager_component.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/flow/game_mode_launcher.hpp"
 #include "engine/render/headless_backend.hpp"
@@ -153,7 +154,8 @@ TEST_F(SkinStoreInTheGame, ATapOnALockedPurchasableSkinShowsItLargeWithItsProgre
   EXPECT_NEAR(penguin->GetTransform().LocalScale().x, 1.2f * content, 0.01f);
   EXPECT_TRUE(ItemOf("player.duck").GetTransform().Find("New")->GetGameObject().ActiveSelf());
   EXPECT_TRUE(ItemOf("player.chicken").GetTransform().Find("Equipped")->GetGameObject().ActiveSelf());
-  EXPECT_EQ(TextOf("Header/Progress"), "3/8 unlocked");  // the chicken, the duck and the owl of the skins the store may show
+  // The chicken, the duck, the owl and the growing house of the skins and houses the store may show.
+  EXPECT_EQ(TextOf("Header/Progress"), "4/10 unlocked");
   const auto shot = Screenshot("skin_store.png");
   ASSERT_TRUE(shot.has_value());
 }
@@ -320,7 +322,8 @@ TEST_F(SkinStoreInTheGame, TheStartingSkinIsCountedAsUnlockedAndCanBeWornAgainAf
   yolkrise::SkinProgressionService::SetCurrentPlayerSkin("player.duck");
   OpenStore();
   EXPECT_TRUE(SkinUnlockRuleService::FindRuleWithID("player.chicken")->IsUnlocked());
-  EXPECT_EQ(TextOf("Header/Progress"), "2/" + std::to_string(List().ItemCount()) + " unlocked");
+  // The chicken and the duck, and the growing house every player owns.
+  EXPECT_EQ(TextOf("Header/Progress"), "3/" + std::to_string(List().ItemCount()) + " unlocked");
   Tap(ItemOf("player.chicken"));
   game.StepSeconds(0.2);
   ASSERT_EQ(SelectedKey(), "player.chicken");
@@ -396,6 +399,58 @@ TEST_F(SkinStoreWithEditedData, TheStoreShowsAndChargesTheDataPriceAndFallsBackT
   game.Step();
   EXPECT_EQ(yolkrise::CoinUtility::CurrentCoinCount(), 10);
   EXPECT_TRUE(SkinUnlockRuleService::FindRuleWithID("player.penguin")->IsUnlocked());
+}
+
+
+// Houses are on sale beside the bird's skins: using one makes it the house in use, shown on the
+// title at once and again after a restart, and the bird keeps the skin it wears.
+TEST(SkinStoreHouses, UsingAHouseShowsItOnTheTitleKeepsTheBirdsSkinAndStaysAfterARestart) {
+  yolkrise::testing::TempDir dir;
+  const std::filesystem::path data = dir.Path();
+  const auto houseKey = [](yolkrise::testing::GameSession& session) {
+    auto* gameplay = session.World().FindObjectOfType<yolkrise::GameplayManagerComponent>();
+    const auto* display = gameplay ? gameplay->HouseDisplay.Display.Get() : nullptr;
+    return display && display->CurrentDisplay() ? gameplay->CurrentHouseSkinKey().value_or("") : std::string();
+  };
+  {
+    yolkrise::testing::GameSession session({}, data);
+    ASSERT_TRUE(session.StepUntilScene("GameScene", 10.0));
+    ASSERT_TRUE(session.StepUntil([&] { return houseKey(session) == "house.progressing"; }, 10.0));
+    SkinUnlockRuleService::FindRuleWithID("house.simple")->UnlockPlayerSkin(false, false, false);  // as a won reward unlocks it
+    yolkrise::GameModeLauncher::HandleSkinButtonPressed();
+    session.StepSeconds(0.6);
+    auto* store = dynamic_cast<PlayerSkinStoreUIController*>(yolkrise::GameFlowManager::GameScene()->PlayerSkinUIController());
+    ASSERT_NE(store, nullptr);
+    auto& list = *store->GetGameObject().GetTransform().Find("List")->GetGameObject().GetComponent<yolkrise::PlayerSkinStoreListUIController>();
+    for (const char* house : {"house.progressing", "house.simple"}) {
+      auto* item = list.ControllerFor(*SkinUnlockRuleService::FindRuleWithID(house));
+      ASSERT_NE(item, nullptr) << house;
+      EXPECT_TRUE(item->StoreItem()->IsUnlocked()) << house;
+    }
+    const auto tap = [&](engine::GameObject& control) {
+      session.Input().BeginTouch(0, yolkrise::testing::UiTree::CentreOf(control));
+      session.Step();
+      session.Input().EndTouch(0);
+      session.Step();
+    };
+    tap(list.ControllerFor(*SkinUnlockRuleService::FindRuleWithID("house.simple"))->GetGameObject());
+    session.StepSeconds(0.5);
+    engine::Transform* use = store->GetGameObject().GetTransform().Find("States/Use/UseButton");
+    ASSERT_NE(use, nullptr);
+    ASSERT_TRUE(use->GetGameObject().ActiveInHierarchy());
+    tap(use->GetGameObject());
+    session.StepSeconds(0.5);
+    EXPECT_FALSE(store->GetGameObject().ActiveInHierarchy());
+    EXPECT_EQ(yolkrise::SaveFileAccessor::CurrentHouseSkinKey(), "house.simple");
+    EXPECT_EQ(yolkrise::SaveFileAccessor::CurrentPlayerSkinKey(), "player.chicken");
+    EXPECT_TRUE(session.StepUntil([&] { return houseKey(session) == "house.simple"; }, 5.0));
+    auto* gameplay = session.World().FindObjectOfType<yolkrise::GameplayManagerComponent>();
+    EXPECT_EQ(gameplay->CurrentPlayerSkinKey().value_or(""), "player.chicken");
+  }
+  yolkrise::testing::GameSession restarted({}, data);
+  ASSERT_TRUE(restarted.StepUntilScene("GameScene", 10.0));
+  EXPECT_TRUE(restarted.StepUntil([&] { return houseKey(restarted) == "house.simple"; }, 10.0));
+  EXPECT_EQ(yolkrise::SaveFileAccessor::CurrentPlayerSkinKey(), "player.chicken");
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "gameplay/level_pieces/level_piece_pool_service.hpp"
 #include "gameplay/level_pieces/level_piece_series_generator.hpp"
 #include "gameplay/register_components.hpp"
+#include "interior/register_interior_components.hpp"
 #include "tests/support/scene_files.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -45,6 +46,7 @@ class PieceTestWorld {
     core::RegisterComponents(m_registry);
     gameplay::RegisterComponents(m_registry);
     economy::RegisterCoinComponents(m_registry);  // the shipped prefabs hold the economy's flying coin
+    interior::RegisterInteriorComponents(m_registry);  // and the level end's house its tiers
     world.AddSystem<engine::PhysicsSystem>();
     CheckpointTrigger::SetCurrentCheckpointIndex(0);
     LevelPieceLengthTracker::Reset();

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "gameplay/skins/gameplay_manager_component.hpp"
 #include "core/facades/coin_utility.hpp"
 #include "core/facades/cooldown_timer.hpp"
 #include "core/facades/interior_utility.hpp"
@@ -191,6 +192,14 @@ TEST_F(TitleInTheGame, GeneratedCoinsAreInTheSaveFileAtOnceEvenWhenTheTitleGoesA
 }
 
 TEST_F(TitleInTheGame, ACollectionStartsTheGeneratorsCooldownWhoseEndReadiesItAgain) {
+  // The title hides its house buttons once the house has loaded; the generator is shown again
+  // after that, as a build that offers it would, so its own cooldown runs.
+  ASSERT_TRUE(game.StepUntil([] {
+    const auto* gameplay = yolkrise::GameplayManagerComponent::Instance();
+    const auto* display = gameplay ? gameplay->HouseDisplay.Display.Get() : nullptr;
+    return display && display->CurrentDisplay() != nullptr;
+  }, 5.0));
+  Element("Main/CoinGenerator").SetActive(true);
   const yolkrise::testing::GeneratingHouse house;
   auto* title = game.World().FindGameObject("TitleUI")->GetComponent<yolkrise::TitleUIController>();
   auto* cooldown = Element("Main/CoinGenerator/Cooldown").GetComponent<yolkrise::ICooldownTimer>();
