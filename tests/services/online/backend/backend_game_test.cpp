@@ -34,12 +34,17 @@ TEST(BackendGame, TheStartUpsRequestsAreSignedCarryTheIdentityAndSetTheServerTim
   backend.WriteSettings(data.Path());
   GameSession game({}, data.Path());
   ASSERT_TRUE(game.StepUntilScene("GameScene", 10.0));
-  ASSERT_TRUE(game.StepUntil(
-      [&] {
-        return backend.RequestCount(StandInBackend::kServerTimePath) >= 1 && backend.RequestCount(StandInBackend::kCreditsPath) >= 1;
-      },
-      5.0));
   auto* web = game.World().GetSystem<engine::WebRequestSystem>();
+  const auto bothAsked = [&] {
+    return backend.RequestCount(StandInBackend::kServerTimePath) >= 1 && backend.RequestCount(StandInBackend::kCreditsPath) >= 1;
+  };
+  // A transfer under way is waited for before the next frame: on a busy machine hundreds of
+  // frames can pass before a request reaches the stand-in.
+  for (int frame = 0; !bothAsked() && frame < 300; ++frame) {
+    web->WaitForTransfers();
+    game.Step();
+  }
+  ASSERT_TRUE(bothAsked());
   web->WaitForTransfers();
   game.StepSeconds(0.5);
 
