@@ -16,6 +16,7 @@
 #include "economy/store/store_item_display_component.hpp"
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/field_binder.hpp"
+#include "gameplay/themes/level_theme.hpp"
 
 namespace yolkrise::economy {
 
@@ -36,6 +37,7 @@ void RegisterStoreComponents(engine::ComponentRegistry& registry) {
   registry.Register<PlayerSkinStoreUIController>().Method("HandleBackButtonPressed",
                                                           &PlayerSkinStoreUIController::HandleBackButtonPressed);
   RegisterSkinContentKinds();
+  RegisterLevelThemeKind();
 }
 
 }  // namespace yolkrise::economy

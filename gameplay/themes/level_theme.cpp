@@ -1,5 +1,8 @@
 #include "gameplay/themes/level_theme.hpp"
 
+#include "engine/assets/asset_readers.hpp"
+#include "engine/serialization/json_fields.hpp"
+
 namespace yolkrise {
 
 engine::Sprite LevelTheme::GetSpriteWithThemedSpriteType(ThemedSpriteType type) const {
@@ -13,6 +16,18 @@ engine::Sprite LevelTheme::GetSpriteWithThemedSpriteType(ThemedSpriteType type) 
     case ThemedSpriteType::Arrow: break;
   }
   return {};
+}
+
+void RegisterLevelThemeKind() {
+  engine::AssetReaders::Register("LevelTheme", [](std::string name, std::string bytes, std::string& error) {
+    auto theme = std::make_shared<LevelTheme>();
+    const std::vector<std::string> problems = engine::serialization::OverwriteFromJsonText(bytes, *theme);
+    if (!problems.empty()) {
+      error = problems.front();
+      return engine::Asset();
+    }
+    return engine::Asset(std::move(name), std::move(theme));
+  });
 }
 
 }  // namespace yolkrise

@@ -29,9 +29,14 @@ struct LevelTheme {
   engine::Gradient TerrianSpikeParticleGradient;
   engine::AssetRef<engine::Prefab> _ParallaxObject;
   engine::Sprite _PreviewSprite;
+  /// A template delivered with content that ships later (a live event's); it stands before
+  /// the named one. Not saved.
+  std::shared_ptr<engine::Prefab> RuntimeParallaxObject;
 
   /// The parallax background template; none when unset.
-  std::shared_ptr<engine::Prefab> ParallaxObject() const { return _ParallaxObject.Load(); }
+  std::shared_ptr<engine::Prefab> ParallaxObject() const {
+    return RuntimeParallaxObject ? RuntimeParallaxObject : _ParallaxObject.Load();
+  }
   const engine::Sprite& PreviewSprite() const { return _PreviewSprite; }
   /// The block sprite of the type; the empty sprite for `None` and `Arrow`.
   engine::Sprite GetSpriteWithThemedSpriteType(ThemedSpriteType type) const;
@@ -52,5 +57,8 @@ void Fields(V& v, LevelTheme& t) {
   v("_ParallaxObject", t._ParallaxObject);
   v("_PreviewSprite", t._PreviewSprite);
 }
+
+/// Lets content name the asset kind "LevelTheme" (a JSON object of the fields above).
+void RegisterLevelThemeKind();
 
 }  // namespace yolkrise

@@ -18,8 +18,12 @@ void LocalisationPackage::SetCurrentLanguage(std::string_view code) {
 }
 
 void LocalisationPackage::LoadLanguages(std::span<const LanguageEntry> entries) {
-  for (const LanguageEntry& entry : entries)
-    if (!IsLoaded(entry.LanguageCode)) s_tables.emplace(entry.LanguageCode, LocalisationTable::Load(entry));
+  for (const LanguageEntry& entry : entries) {
+    if (IsLoaded(entry.LanguageCode)) continue;
+    LocalisationTable& table = s_tables.emplace(entry.LanguageCode, LocalisationTable::Load(entry)).first->second;
+    // A language loaded after content added its texts gets them too.
+    for (const LocalisationTable& added : s_added) table.Merge(added);
+  }
 }
 
 bool LocalisationPackage::IsLoaded(std::string_view code) { return s_tables.find(code) != s_tables.end(); }
@@ -54,7 +58,13 @@ void LocalisationPackage::Reset() {
   s_fallback.reset();
   s_current.clear();
   s_missingReported.clear();
+  s_added.clear();
   s_switched = {};
+}
+
+void LocalisationPackage::AddToAllLanguages(const LocalisationTable& table) {
+  for (auto& [code, loaded] : s_tables) loaded.Merge(table);
+  s_added.push_back(table);
 }
 
 }  // namespace yolkrise

@@ -32,6 +32,9 @@ class LocalisationPackage {
   /// Loads the tables of these languages (those not loaded yet).
   static void LoadLanguages(std::span<const LanguageEntry> entries);
   static bool IsLoaded(std::string_view code);
+  /// Adds the table's texts to every loaded language (content that ships later, with texts
+  /// that read the same in each language); a key already there takes the new text.
+  static void AddToAllLanguages(const LocalisationTable& table);
 
   /// The text of the key, with the arguments put into its placeholders.
   static std::string Text(std::string_view key, std::span<const engine::text::FormatArg> args);
@@ -48,6 +51,7 @@ class LocalisationPackage {
   static inline std::optional<std::string> s_fallback;
   static inline std::string s_current;
   static inline std::set<std::string, std::less<>> s_missingReported;
+  static inline std::vector<LocalisationTable> s_added;
   static inline vantrel::runtime::Event<> s_switched;
 };
 

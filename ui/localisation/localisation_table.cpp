@@ -55,4 +55,8 @@ std::optional<std::string_view> LocalisationTable::Find(std::string_view key) co
   return it->second;
 }
 
+void LocalisationTable::Merge(const LocalisationTable& other) {
+  for (const auto& [key, text] : other.m_texts) m_texts.insert_or_assign(key, text);
+}
+
 }  // namespace yolkrise

@@ -21,6 +21,8 @@ class LocalisationTable {
   const std::string& LanguageCode() const { return m_code; }
   std::optional<std::string_view> Find(std::string_view key) const;
   const std::map<std::string, std::string, std::less<>>& Texts() const { return m_texts; }
+  /// Takes every text of the other table, replacing a text of the same key.
+  void Merge(const LocalisationTable& other);
 
  private:
   std::string m_code;
