@@ -1,9 +1,13 @@
 #include "tests/support/png_image.hpp"
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+
+#include "tests/support/temp_dir.hpp"
 
 namespace yolkrise::testing {
 
@@ -43,6 +47,19 @@ int PngImage::CountNear(Rgba colour, int tolerance) const {
     for (int x = 0; x < Width(); ++x)
       if (Near(x, y, colour, tolerance)) ++count;
   return count;
+}
+
+std::string SolidPngBytes(int width, int height, Rgba colour) {
+  TempDir dir;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, colour.r, colour.g, colour.b, colour.a));
+  const std::string path = (dir.Path() / "solid.png").string();
+  IMG_SavePNG(s, path.c_str());
+  SDL_FreeSurface(s);
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
 }
 
 }  // namespace yolkrise::testing

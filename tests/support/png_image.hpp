@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 struct SDL_Surface;
 
@@ -35,5 +36,8 @@ class PngImage {
   explicit PngImage(SDL_Surface* surface);
   std::shared_ptr<SDL_Surface> m_surface;
 };
+
+/// The bytes of a PNG file of one colour, for content built in a test.
+std::string SolidPngBytes(int width, int height, Rgba colour);
 
 }  // namespace yolkrise::testing

@@ -1,10 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +12,7 @@
 #include "engine/render/sprite_atlas.hpp"
 #include "engine/render/sprite_atlas_requests.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "tests/support/png_image.hpp"
 #include "tests/support/set_field.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -27,18 +23,7 @@ using engine::SpriteAtlas;
 using engine::SpriteAtlasRequests;
 
 // An 8 x 4 PNG, as the bytes of a file.
-std::string Png() {
-  yolkrise::testing::TempDir dir;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 10, 20, 30, 255));
-  const std::string path = (dir.Path() / "atlas.png").string();
-  IMG_SavePNG(s, path.c_str());
-  SDL_FreeSurface(s);
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+std::string Png() { return yolkrise::testing::SolidPngBytes(8, 4, {10, 20, 30, 255}); }
 
 nlohmann::json AtlasJson() {
   return {{"tag", "remoteSkins_a"},

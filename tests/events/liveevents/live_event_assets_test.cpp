@@ -1,11 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,6 +24,7 @@
 #include "gameplay/themes/level_theme.hpp"
 #include "ui/localisation/localisation_package.hpp"
 #include "tests/support/asset_bundle_files.hpp"
+#include "tests/support/png_image.hpp"
 #include "tests/support/routine_host.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -45,25 +42,11 @@ const std::vector<std::string> kEventAssetsPopupSprites{"event_popup_background"
                                                         "event_banner_whole"};
 const std::vector<std::string> kEventAssetsTiles{"liveEvent_ground", "liveEvent_ground_top", "liveEvent_spike"};
 
-// An 8 x 8 PNG, as the bytes of a file.
-std::string EventAssetsPng() {
-  yolkrise::testing::TempDir dir;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 120, 30, 255));
-  const std::string path = (dir.Path() / "atlas.png").string();
-  IMG_SavePNG(s, path.c_str());
-  SDL_FreeSurface(s);
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 // The text of an atlas file holding those sprites, all one 8 x 8 region.
 std::string EventAssetsAtlas(const std::string& tag, const std::vector<std::string>& sprites) {
   nlohmann::json regions = nlohmann::json::object();
   for (const std::string& name : sprites) regions[name] = {{"x", 0}, {"y", 0}, {"width", 8}, {"height", 8}};
-  return nlohmann::json{{"tag", tag}, {"png", engine::Base64Encode(EventAssetsPng())}, {"sprites", regions}}.dump();
+  return nlohmann::json{{"tag", tag}, {"png", engine::Base64Encode(yolkrise::testing::SolidPngBytes(8, 8, {200, 120, 30, 255}))}, {"sprites", regions}}.dump();
 }
 
 std::vector<std::string> EventAssetsWithout(std::vector<std::string> names, const std::string& left) {
