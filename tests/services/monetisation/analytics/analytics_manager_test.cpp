@@ -1,184 +1,125 @@
-#include "services/monetisation/analytics/analytics_manager.hpp"
-
+// The analytics manager through the real start scene: the Localytics network decided once
+// per install by the country, a start before the country is known deciding it when the
+// location arrives, and the attribution network's filter built from the configuration.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <stdexcept>
 #include <string>
-#include <vector>
 
-#include "engine/log/log.hpp"
-#include "services/monetisation/analytics/analytics_feature.hpp"
-#include "tests/support/recorded_analytics.hpp"
+#include <nlohmann/json.hpp>
+
+#include "core/config/shared_app_config.hpp"
+#include "core/facades/location_service.hpp"
+#include "services/monetisation/analytics/native_feature_toggle.hpp"
+#include "core/features/app_config_updated_event.hpp"
+#include "core/observing/observer_hub.hpp"
+#include "core/settings/settings_store_utility.hpp"
+#include "engine/analytics/analytics_event_recorder.hpp"
+#include "engine/platform/native_features.hpp"
+#include "services/monetisation/analytics/analytics_manager_component.hpp"
+#include "services/monetisation/analytics/games_completed_milestones.hpp"
+#include "services/monetisation/analytics/yr_tenjin_event_helper.hpp"
+#include "tests/support/game_session.hpp"
 
 namespace {
 
-using vantrel::analytics::AnalyticsEvent;
-using vantrel::analytics::AnalyticsFeature;
-using vantrel::analytics::AnalyticsManager;
-using vantrel::analytics::AnalyticsNetwork;
-using vantrel::analytics::IAPTransactionInfo;
-using ManagerTestType = vantrel::analytics::AnalyticsNetworkType;
+using yolkrise::AnalyticsManagerComponent;
+using yolkrise::testing::GameSession;
 
-// A network that writes down every call it gets, in one list, and can be told to throw
-// from any of them or to scribble on its copy of an event.
-class JournalNetwork final : public AnalyticsNetwork {
- public:
-  JournalNetwork(std::string name, ManagerTestType type) : AnalyticsNetwork(std::move(name), type) {}
-
-  void SetCustomDimension(std::int32_t dimension, std::string_view value) override {
-    Note("dimension " + std::to_string(dimension) + "=" + std::string(value));
-  }
-  void SetPrivacyOptedOut(bool optedOut) override { Note(std::string("opted_out ") + (optedOut ? "1" : "0")); }
-  void PauseDataUploading(bool paused) override { Note(std::string("paused ") + (paused ? "1" : "0")); }
-  void OnDeferredAppLinkFetched(std::string_view url) override { Note("link " + std::string(url)); }
-
-  std::vector<std::string> calls;
-  std::vector<std::string> eventParameters;
-  bool throwing = false;
-  bool throwingUnknown = false;
-
- protected:
-  void LogEventToNetwork(AnalyticsEvent& event, double customerValue) override {
-    eventParameters.push_back(event.EventData.Contains("network_stamp") ? "stamped"
-                              : event.EventData.Contains("level_id")    ? "level_id"
-                                                                        : "-");
-    event.EventData.Set("network_stamp", Name);
-    const std::string received = event.Name;
-    event.Name = "rewritten_by_" + Name;
-    Note("event " + received + " " + std::to_string(customerValue) + " copy " +
-         std::to_string(event.CustomerValueIncrease));
-  }
-  void LogTransactionToNetwork(IAPTransactionInfo& transaction) override {
-    Note("transaction " + transaction.ProductID);
-    transaction.ProductID = "changed";
-  }
-
- private:
-  void Note(std::string call) {
-    calls.push_back(std::move(call));
-    if (throwingUnknown) throw 7;
-    if (throwing) throw std::runtime_error("sdk not ready");
-  }
-};
-
-class AnalyticsManagerTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    for (auto [name, type] :
-         {std::pair{"VrSessionLog", ManagerTestType::VrSessionLog}, {"Localytics", ManagerTestType::Localytics},
-          {"Tenjin", ManagerTestType::Tenjin}, {"Firebase", ManagerTestType::Firebase},
-          {"Facebook", ManagerTestType::Facebook}}) {
-      networks.push_back(std::make_shared<JournalNetwork>(name, type));
-      feature.Networks.push_back(networks.back());
-    }
-    yolkrise::testing::IdleFeatureContext context;
-    feature.Init(context);
-  }
-
-  std::vector<std::string> CallersOf(const std::string& call) const {
-    std::vector<std::string> names;
-    for (const auto& network : networks)
-      for (const auto& made : network->calls)
-        if (made == call) names.push_back(network->Name);
-    return names;
-  }
-
-  AnalyticsFeature feature;
-  std::vector<std::shared_ptr<JournalNetwork>> networks;
-};
-
-TEST_F(AnalyticsManagerTest, TheFeatureHandsItsNetworksToTheOneDispatcher) {
-  ASSERT_EQ(AnalyticsManager::Dispatcher().Networks().size(), 5u);
-  // A call made straight to the manager and one through the feature take the same path.
-  AnalyticsManager::LogEvent(nullptr, ManagerTestType::All);
-  AnalyticsEvent event("Game_Start", "Gameplay");
-  event.CustomerValueIncrease = 5;
-  AnalyticsManager::LogEvent(&event, ManagerTestType::Tenjin | ManagerTestType::Facebook);
-  feature.LogEvent(event, ManagerTestType::VrSessionLog);
-  EXPECT_EQ(CallersOf("event Game_Start 5.000000 copy 0"),
-            (std::vector<std::string>{"VrSessionLog", "Tenjin", "Facebook"}));
+// The last switch of that name the Localytics network received.
+std::optional<bool> LocalyticsSwitch(const std::string& name) {
+  std::optional<bool> value;
+  for (const auto& line : engine::AnalyticsEventRecorder::Shared().Lines())
+    if (line.value("network", "") == "Localytics" && line.value("switch", "") == name) value = line.value("value", false);
+  return value;
 }
 
-TEST_F(AnalyticsManagerTest, ANetworkThatThrowsIsLoggedByNameAndTheOthersStillReceiveTheCall) {
-  networks[1]->throwing = true;    // Localytics
-  networks[3]->throwingUnknown = true;  // Firebase, with something that is no exception type
-  engine::LogCapture log;
-  AnalyticsEvent event("Game_Start", "Gameplay");
-  event.EventData.Set("level_id", std::int32_t{2});
-  EXPECT_NO_THROW(feature.LogEvent(event, ManagerTestType::All));
-  EXPECT_EQ(CallersOf("event Game_Start 0.000000 copy 0"),
-            (std::vector<std::string>{"VrSessionLog", "Localytics", "Tenjin", "Firebase", "Facebook"}));
-  // Each network saw the caller's parameters, not a copy another network had changed.
-  for (const auto& network : networks) EXPECT_EQ(network->eventParameters, (std::vector<std::string>{"level_id"}));
-  EXPECT_FALSE(event.EventData.Contains("network_stamp"));
-  EXPECT_EQ(event.Name, "Game_Start");
-  EXPECT_TRUE(log.Contains("Analytics network Localytics failed in LogEvent: sdk not ready"));
-  EXPECT_TRUE(log.Contains("Analytics network Firebase failed in LogEvent"));
-
-  // The other fan-outs go on past a throwing network too.
-  EXPECT_NO_THROW(feature.SetCustomDimension(2, "3"));
-  EXPECT_NO_THROW(feature.SetPrivacyOptedOut(true, ManagerTestType::All));
-  EXPECT_EQ(CallersOf("dimension 2=3"),
-            (std::vector<std::string>{"VrSessionLog", "Localytics", "Tenjin", "Firebase", "Facebook"}));
-  EXPECT_EQ(CallersOf("opted_out 1").size(), 5u);
-  EXPECT_TRUE(log.Contains("Analytics network Localytics failed in SetCustomDimension"));
+void CountriesEnabled(const char* list) {
+  yolkrise::SharedAppConfig* config = yolkrise::SharedAppConfig::LocalConfig();
+  config->EnableFeatures.UseEnabledAllCountryCheck = true;
+  config->GameConfig.LocalyticsCountriesEnabledAll = list;
 }
 
-TEST_F(AnalyticsManagerTest, SwitchesReachOnlyTheNetworksOfTheirMask) {
+TEST(AnalyticsManager, AStartWithoutACountryWaitsForTheLocationToDecideLocalytics) {
+  engine::AnalyticsEventRecorder::Shared().Reset();
+  GameSession game([] { CountriesEnabled("us,ca"); });
+  ASSERT_TRUE(game.StepUntilScene("GameScene", 10.0));
+  EXPECT_FALSE(vantrel::SettingsStoreUtility::GetBool(AnalyticsManagerComponent::kLocalyticsFlagKey, true));
+  ASSERT_FALSE(engine::NativeFeatures::Calls().empty()) << "the native part was switched";
+  EXPECT_FALSE(vantrel::NativeFeatureToggle::IsFeatureEnabled("Localytics", true));
+  EXPECT_EQ(LocalyticsSwitch("privacy_opted_out"), true);
+
+  vantrel::online::LocationFeature::SetCurrentLocation("ca");
+  vantrel::online::LocationReceivedMessage::NotifyObservers();
+  game.Step();
+  EXPECT_TRUE(vantrel::SettingsStoreUtility::GetBool(AnalyticsManagerComponent::kLocalyticsFlagKey, false));
+  EXPECT_TRUE(vantrel::NativeFeatureToggle::IsFeatureEnabled("Localytics", false));
+  EXPECT_EQ(LocalyticsSwitch("privacy_opted_out"), false);
+  EXPECT_EQ(LocalyticsSwitch("uploading_paused"), false);
+}
+
+TEST(AnalyticsManager, TheCountryRuleDecidesOnlyOnceAndTheSwitchOffHoldsWhateverIsStored) {
   struct Case {
-    const char* what;
-    void (*call)(AnalyticsFeature&);
-    const char* expectedCall;
-    std::vector<std::string> receivers;
+    const char* name;
+    bool check;
+    const char* enabled;
+    const char* disabled;
+    const char* country;
+    bool excluded;
   };
-  const std::vector<Case> cases = {
-      {"consent withdrawn",
-       [](AnalyticsFeature& f) { f.SetPrivacyOptedOut(true, ManagerTestType::Localytics); }, "opted_out 1",
-       {"Localytics"}},
-      {"uploads resumed", [](AnalyticsFeature& f) { f.PauseDataUploading(false, ManagerTestType::Localytics); },
-       "paused 0", {"Localytics"}},
-      {"deferred link", [](AnalyticsFeature& f) { f.OnDeferredAppLinkFetched("yr://x", ManagerTestType::Tenjin); },
-       "link yr://x", {"Tenjin"}},
-      {"sum of bits 20", [](AnalyticsFeature& f) { f.PauseDataUploading(true, static_cast<ManagerTestType>(20)); },
-       "paused 1", {"Tenjin", "Facebook"}},
-      {"dimension ignores the mask", [](AnalyticsFeature& f) { f.SetCustomDimension(6, "partner_x"); },
-       "dimension 6=partner_x", {"VrSessionLog", "Localytics", "Tenjin", "Firebase", "Facebook"}},
-  };
-  for (const auto& c : cases) {
-    c.call(feature);
-    EXPECT_EQ(CallersOf(c.expectedCall), c.receivers) << c.what;
+  const std::vector<Case> cases{{"listed", true, "us,ca", "", "CA", false},
+                                {"not listed", true, "us,ca", "", "de", true},
+                                {"unset list", true, "", "", "us", true},
+                                {"check off, not disabled", false, "", "de", "us", false},
+                                {"check off, disabled", false, "", "de,", "de", true},
+                                {"empty country", false, "", ",", "", false}};
+  GameSession game;
+  ASSERT_TRUE(game.StepUntilScene("GameScene", 10.0));
+  yolkrise::SharedAppConfig* config = yolkrise::SharedAppConfig::LocalConfig();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    config->EnableFeatures.UseEnabledAllCountryCheck = c.check;
+    config->GameConfig.LocalyticsCountriesEnabledAll = c.enabled;
+    config->GameConfig.LocalyticsCountriesDisabledAll = c.disabled;
+    vantrel::online::LocationFeature::SetCurrentLocation(c.country);
+    EXPECT_EQ(AnalyticsManagerComponent::IsLocalyticsExcludedForCountry(), c.excluded);
   }
-  feature.SetLoggingEnabled(ManagerTestType::NoVrLogs, false);
-  for (const auto& network : networks)
-    EXPECT_EQ(network->IsLoggingEnabled, network->type == ManagerTestType::VrSessionLog) << network->Name;
+  config->EnableFeatures.Localytics = false;
+  AnalyticsManagerComponent::SetLocalyticsFlag(true);
+  EXPECT_FALSE(AnalyticsManagerComponent::IsLocalyticsEnabled()) << "the configuration's switch wins";
 }
 
-TEST_F(AnalyticsManagerTest, ATransactionReachesEveryNetworkAsItsOwnCopy) {
-  AnalyticsManager::LogIAPTransaction(nullptr);
-  IAPTransactionInfo transaction{"coins_100", "EUR", 1, 0.99, "t-1", "receipt", "signature"};
-  AnalyticsManager::LogIAPTransaction(&transaction);
-  EXPECT_EQ(CallersOf("transaction coins_100").size(), 5u);
-  EXPECT_EQ(transaction.ProductID, "coins_100");
+// The attribution network hears only the names its list carries as they are sent: the shipped
+// list carries every configured milestone, the tutorial and the rewarded-video milestones.
+TEST(AnalyticsManager, TheShippedAttributionListLetsEveryConfiguredMilestoneThrough) {
+  GameSession game;
+  ASSERT_TRUE(game.StepUntilScene("GameScene", 10.0));
+  auto* filter = game.World().FindObjectOfType<yolkrise::YRTenjinEventHelper>();
+  ASSERT_NE(filter, nullptr);
+  const auto milestones =
+      yolkrise::ParseGamesCompletedMilestones(yolkrise::SharedAppConfig::LocalConfig()->GameConfig.GamesCompletedMilestones);
+  ASSERT_FALSE(milestones.empty());
+  for (const std::int32_t total : milestones)
+    EXPECT_TRUE(filter->CanLogEvent(yolkrise::GamesCompletedMilestoneTenjinName(total))) << total;
+  for (const char* name : {"Tutorial Complete", "RV 1 Complete", "RV 3 Complete"}) EXPECT_TRUE(filter->CanLogEvent(name)) << name;
 }
 
-TEST_F(AnalyticsManagerTest, AFeatureBeforeItsInitAndAfterItGoesLeavesTheNetworksAlone) {
-  AnalyticsFeature idle;
-  idle.LogEvent(AnalyticsEvent("Game_Start", "Gameplay"), ManagerTestType::All);
-  idle.SetCustomDimension(0, "flight");
-  for (const auto& network : networks) EXPECT_TRUE(network->calls.empty()) << network->Name;
+TEST(AnalyticsManager, TheAttributionFilterPassesOnlyTheEnabledEventsAndFollowsUpdates) {
+  GameSession game([] {
+    yolkrise::SharedAppConfig::LocalConfig()->TenjinEvents = {
+        {"Tutorial Complete", true}, {"TUTORIAL COMPLETE", false}, {"Other", false}};
+  });
+  ASSERT_TRUE(game.StepUntilScene("GameScene", 10.0));
+  auto* filter = game.World().FindObjectOfType<yolkrise::YRTenjinEventHelper>();
+  ASSERT_NE(filter, nullptr);
+  EXPECT_TRUE(filter->CanLogEvent("tutorial complete")) << "the first entry of a name holds";
+  EXPECT_FALSE(filter->CanLogEvent("Other"));
+  EXPECT_FALSE(filter->CanLogEvent("Game_Start"));
+  EXPECT_TRUE(game.log.Contains("TenjinEvents names \"TUTORIAL COMPLETE\" twice"));
 
-  {
-    AnalyticsFeature replacement;
-    auto only = std::make_shared<JournalNetwork>("Firebase", ManagerTestType::Firebase);
-    replacement.Networks = {only};
-    yolkrise::testing::IdleFeatureContext context;
-    replacement.Init(context);
-    feature.LogEvent(AnalyticsEvent("Game_End", "Gameplay"), ManagerTestType::All);
-    EXPECT_EQ(only->calls, (std::vector<std::string>{"event Game_End 0.000000 copy 0"}));
-  }
-  EXPECT_TRUE(AnalyticsManager::Dispatcher().Networks().empty());
-  for (const auto& network : networks) EXPECT_TRUE(network->calls.empty()) << network->Name;
+  yolkrise::SharedAppConfig::LocalConfig()->TenjinEvents = {{"Other", true}};
+  vantrel::observing::ObserverHub::NotifyObservers(vantrel::features::AppConfigUpdatedEvent{});
+  EXPECT_TRUE(filter->CanLogEvent("other"));
+  EXPECT_FALSE(filter->CanLogEvent("Tutorial Complete"));
 }
 
 }  // namespace
