@@ -9,6 +9,19 @@
 
 namespace vantrel::analytics {
 
+/// One store purchase as the networks receive it.
+struct IAPTransactionInfo {
+  std::string ProductID;
+  std::string CurrencyCode;
+  std::int32_t Quantity = 0;
+  double UnitPrice = 0.0;
+  std::string TransactionID;
+  std::string Receipt;
+  std::string Signature;
+
+  IAPTransactionInfo Clone() const { return *this; }
+};
+
 /// The event filter a network may ask before it sends an event; this one lets every event pass.
 class TenjinEventHelper {
  public:
@@ -36,6 +49,7 @@ class AnalyticsNetwork {
   virtual void SetCustomDimension(std::int32_t /*dimension*/, std::string_view /*value*/) {}
   virtual void SetPrivacyOptedOut(bool /*optedOut*/) {}
   virtual void PauseDataUploading(bool /*paused*/) {}
+  virtual void OnDeferredAppLinkFetched(std::string_view /*url*/) {}
   /// The launch event passes even while logging is off.
   virtual bool CanLog(const AnalyticsEvent& event) const {
     return (event.Name == kAppLaunchEventName || IsLoggingEnabled) && (!EventHelper || EventHelper->CanLogEvent(event.Name));
@@ -48,9 +62,13 @@ class AnalyticsNetwork {
   void LogEvent(AnalyticsEvent& event, double customerValue) {
     if (IsEnabled() && CanLog(event)) LogEventToNetwork(event, customerValue);
   }
+  void LogIAPTransaction(IAPTransactionInfo& transaction) {
+    if (IsEnabled()) LogTransactionToNetwork(transaction);
+  }
 
  protected:
   virtual void LogEventToNetwork(AnalyticsEvent& event, double customerValue) = 0;
+  virtual void LogTransactionToNetwork(IAPTransactionInfo& /*transaction*/) {}
   virtual void OnLoggingSwitched(bool /*enabled*/) {}
 };
 
