@@ -56,6 +56,15 @@ bool GameSession::StepUntilScene(const std::string& name, double seconds) {
   return true;
 }
 
+bool GameSession::StepUntilTransfersAnswer(const std::function<bool()>& done, int maxFrames) {
+  auto* web = m_world->GetSystem<engine::WebRequestSystem>();
+  for (int frame = 0; !done() && frame < maxFrames; ++frame) {
+    if (web) web->WaitForTransfers();
+    Step();
+  }
+  return done();
+}
+
 std::string GameSession::ActiveSceneName() const {
   const engine::SceneInfo* scene = m_world->FindScene(m_world->ActiveScene());
   return scene ? scene->name : std::string();

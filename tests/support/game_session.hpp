@@ -32,6 +32,10 @@ class GameSession final : public FrameStepping {
 
   /// Steps until the named scene is the active one and its objects had their first frame.
   bool StepUntilScene(const std::string& name, double seconds);
+  /// Steps until `done` holds, at most `maxFrames` frames, waiting before each frame for the
+  /// web transfers under way: frames are cheap, and on a busy machine hundreds of them can
+  /// pass before a request reaches a local server.
+  bool StepUntilTransfersAnswer(const std::function<bool()>& done, int maxFrames);
 
   std::string ActiveSceneName() const;
   engine::World& World() { return *m_world; }

@@ -38,13 +38,7 @@ TEST(BackendGame, TheStartUpsRequestsAreSignedCarryTheIdentityAndSetTheServerTim
   const auto bothAsked = [&] {
     return backend.RequestCount(StandInBackend::kServerTimePath) >= 1 && backend.RequestCount(StandInBackend::kCreditsPath) >= 1;
   };
-  // A transfer under way is waited for before the next frame: on a busy machine hundreds of
-  // frames can pass before a request reaches the stand-in.
-  for (int frame = 0; !bothAsked() && frame < 300; ++frame) {
-    web->WaitForTransfers();
-    game.Step();
-  }
-  ASSERT_TRUE(bothAsked());
+  ASSERT_TRUE(game.StepUntilTransfersAnswer(bothAsked, 300));
   web->WaitForTransfers();
   game.StepSeconds(0.5);
 

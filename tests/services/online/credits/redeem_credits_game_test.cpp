@@ -61,14 +61,8 @@ class CreditsBackend {
 // Steps until the backend was asked `requests` times and every reply (and what it led to)
 // was delivered: a loaded machine's slow transfer must not pass for no answer.
 void Answer(GameSession& game, CreditsBackend& backend, int requests) {
+  ASSERT_TRUE(game.StepUntilTransfersAnswer([&] { return backend.requests >= requests; }, 600));
   auto* web = game.World().GetSystem<engine::WebRequestSystem>();
-  // A transfer under way is waited for before the next frame: frames are cheap, and on a busy
-  // machine hundreds of them can pass before the request reaches the backend.
-  for (int frame = 0; backend.requests < requests && frame < 600; ++frame) {
-    if (web && web->PendingCount() > 0) web->WaitForTransfers();
-    game.Step();
-  }
-  ASSERT_GE(backend.requests, requests);
   for (int frame = 0; web && web->PendingCount() > 0 && frame < 600; ++frame) {
     web->WaitForTransfers();
     game.Step();
