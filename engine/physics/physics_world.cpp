@@ -441,6 +441,14 @@ void PhysicsWorld::PrepareStep() {
                                     ? 0.0f
                                     : body.GetAngularVelocity();
     if (v != FromB2(body.GetLinearVelocity())) body.SetLinearVelocity(ToB2(v));
+    if (rb->m_type == RigidbodyType2D::Kinematic) {
+      // A kinematic body at rest without colliders (a parked pooled object) can touch
+      // nothing, yet awake it is solved as an island of its own every step, and Box2D times
+      // each island with the wall clock. Asleep it is left out with the same result; it is
+      // woken again here the step it moves or gets a collider.
+      const bool idle = body.GetFixtureList() == nullptr && v == Vec2{} && rb->m_stepAngularVelocity == 0.0f;
+      if (idle == body.IsAwake()) body.SetAwake(!idle);
+    }
   }
 }
 

@@ -93,6 +93,28 @@ TEST_F(Contacts, DisablingAColliderEndsItsContacts) {
   EXPECT_EQ(Kinds(groundEvents).back(), "CollisionEnter:Box");
 }
 
+// A pool parks its objects as script-driven bodies at rest without colliders, which the
+// step leaves out; one taken from the pool must move and touch again from its first step.
+TEST_F(Contacts, AParkedBodyMovesAndTouchesAgainFromItsFirstStep) {
+  box.collider->SetEnabled(false);
+  box.body->SetPosition({0.0f, 5.0f});
+  for (int i = 0; i < 3; ++i) world.Step(0.02);
+  EXPECT_EQ(box.body->Position(), (Vec2{0.0f, 5.0f}));
+
+  box.body->SetVelocity({1.0f, 0.0f});
+  world.Step(0.02);
+  EXPECT_NEAR(box.body->Position().x, 0.02f, 1e-6f) << "given a velocity, it moves in that very step";
+  box.body->SetVelocity({});
+  world.Step(0.02);
+
+  box.body->SetPosition({0.0f, 0.51f});
+  box.collider->SetEnabled(true);
+  world.Step(0.02);
+  EXPECT_EQ(Kinds(groundEvents), (std::vector<std::string>{"CollisionEnter:Box"}))
+      << "given its collider back, it touches at once";
+  EXPECT_EQ(Kinds(boxEvents), (std::vector<std::string>{"CollisionEnter:Ground"}));
+}
+
 TEST_F(Contacts, DeactivatedObjectAndUnsimulatedBodyEndContactsToo) {
   world.Step(0.02);
   box.body->SetSimulated(false);
