@@ -3,6 +3,7 @@
 #include <SDL2/SDL_image.h>
 #include <fmt/format.h>
 
+#include "engine/codec/png_size.hpp"
 #include "engine/log/log.hpp"
 #include "engine/render/texture.hpp"
 
@@ -38,9 +39,20 @@ std::shared_ptr<const Texture> SpriteCache::LoadTexture(const std::string& path)
   if (!IsSafeRelative(relative)) {
     Log::Error(fmt::format("Sprite \"{}\" refused: only paths inside the assets folder are read", path));
   } else {
-    const std::filesystem::path full = m_root / relative.lexically_normal();
-    texture = Texture::FromSurface(IMG_Load(full.string().c_str()), path);
-    if (!texture) Log::Error(fmt::format("Sprite \"{}\" could not be loaded: {}", path, IMG_GetError()));
+    const std::string full = (m_root / relative.lexically_normal()).string();
+    auto decode = [full, path] {
+      SDL_Surface* surface = IMG_Load(full.c_str());
+      if (!surface) Log::Error(fmt::format("Sprite \"{}\" could not be loaded: {}", path, IMG_GetError()));
+      return surface;
+    };
+    // A PNG's header gives its size, which is all a run that never draws it needs; anything
+    // else is decoded now, so a missing or unreadable file is reported at once.
+    if (const std::optional<ImageSize> size = ReadPngSize(full)) {
+      texture = Texture::Deferred(size->width, size->height, path, decode);
+    } else if (SDL_Surface* surface = decode()) {
+      texture = Texture::FromSurface(surface, path);
+      if (!texture) Log::Error(fmt::format("Sprite \"{}\" could not be converted to RGBA", path));
+    }
   }
   m_textures.emplace(path, texture);
   return texture;

@@ -3,6 +3,9 @@
 #include <atomic>
 
 #include <SDL2/SDL.h>
+#include <fmt/format.h>
+
+#include "engine/log/log.hpp"
 
 namespace engine {
 
@@ -14,6 +17,14 @@ SDL_Surface* MakeBlankSurface(int width, int height) {
   if (surface) SDL_FillRect(surface, nullptr, 0);
   return surface;
 }
+
+// Takes ownership of `surface`; the same pixels in RGBA32, or null.
+SDL_Surface* InRgba32(SDL_Surface* surface) {
+  if (!surface || surface->format->format == SDL_PIXELFORMAT_RGBA32) return surface;
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(surface);
+  return converted;
+}
 }  // namespace
 
 Texture::Texture(SDL_Surface* surface, int width, int height, std::string name)
@@ -23,13 +34,8 @@ Texture::Texture(SDL_Surface* surface, int width, int height, std::string name)
 Texture::~Texture() { SDL_FreeSurface(m_surface); }
 
 std::shared_ptr<const Texture> Texture::FromSurface(SDL_Surface* surface, std::string name) {
+  surface = InRgba32(surface);
   if (!surface) return nullptr;
-  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(surface);
-    if (!converted) return nullptr;
-    surface = converted;
-  }
   return std::shared_ptr<const Texture>(new Texture(surface, surface->w, surface->h, std::move(name)));
 }
 
@@ -48,7 +54,28 @@ std::shared_ptr<const Texture> Texture::Generated(int width, int height, std::st
   return texture;
 }
 
+std::shared_ptr<const Texture> Texture::Deferred(int width, int height, std::string name,
+                                                std::function<SDL_Surface*()> decode) {
+  if (width < 1 || height < 1) return nullptr;
+  std::shared_ptr<Texture> texture(new Texture(nullptr, width, height, std::move(name)));
+  texture->m_decode = std::move(decode);
+  return texture;
+}
+
 SDL_Surface* Texture::Surface() const {
+  if (m_decode) {
+    const std::function<SDL_Surface*()> decode = std::move(m_decode);
+    m_decode = nullptr;
+    m_surface = InRgba32(decode());
+    if (m_surface && (m_surface->w != m_width || m_surface->h != m_height)) {
+      // Sprites were cut to the announced size; other pixels would be read out of bounds.
+      Log::Error(fmt::format("Texture \"{}\" decoded as {}x{}, not the {}x{} announced: not drawn", m_name,
+                             m_surface->w, m_surface->h, m_width, m_height));
+      SDL_FreeSurface(m_surface);
+      m_surface = nullptr;
+    }
+    return m_surface;
+  }
   if (!m_fill) return m_surface;
   m_surface = MakeBlankSurface(m_width, m_height);
   const std::function<void(Texture&)> fill = std::move(m_fill);

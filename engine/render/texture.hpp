@@ -24,6 +24,12 @@ class Texture {
   /// Null for sizes below 1.
   static std::shared_ptr<const Texture> Generated(int width, int height, std::string name,
                                                   std::function<void(Texture&)> fill);
+  /// A width x height image whose pixels `decode` gives the first time they are asked for,
+  /// converted to RGBA32: an image file whose size is known from its header costs no
+  /// decoding until it is drawn. Pixels of another size than announced are refused (the
+  /// texture has none). Null for sizes below 1.
+  static std::shared_ptr<const Texture> Deferred(int width, int height, std::string name,
+                                                 std::function<SDL_Surface*()> decode);
 
   ~Texture();
   Texture(const Texture&) = delete;
@@ -34,7 +40,8 @@ class Texture {
   const std::string& Name() const { return m_name; }
   /// Never reused in a run: the backend's upload cache is keyed by it.
   std::uint64_t Id() const { return m_id; }
-  /// Makes a generated texture's pixels on the first call; null if they could not be made.
+  /// Makes a generated or deferred texture's pixels on the first call; null if they could
+  /// not be made.
   SDL_Surface* Surface() const;
 
   /// Writes one pixel (generators fill blank textures this way before sharing them).
@@ -48,6 +55,7 @@ class Texture {
   // texture stays immutable to its users.
   mutable SDL_Surface* m_surface;
   mutable std::function<void(Texture&)> m_fill;
+  mutable std::function<SDL_Surface*()> m_decode;
   int m_width;
   int m_height;
   std::string m_name;

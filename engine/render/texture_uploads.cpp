@@ -128,12 +128,15 @@ TextureUploads::Upload TextureUploads::Get(const std::shared_ptr<const Texture>&
   auto it = m_entries.find(key);
   if (it != m_entries.end()) return it->second.upload;
   Upload upload;
-  upload.texture = UploadOriented(m_renderer, texture->Surface(), orientation, upload.scale);
+  // Pixels decoded or made on first use may turn out to be missing: nothing to draw (the
+  // texture said why), and not asked again.
+  SDL_Surface* surface = texture->Surface();
+  upload.texture = surface ? UploadOriented(m_renderer, surface, orientation, upload.scale) : nullptr;
   if (upload.texture) {
     SDL_SetTextureBlendMode(upload.texture, SDL_BLENDMODE_BLEND);
-    upload.opaque = Opaque(texture->Surface());
-    upload.solid = Solid(texture->Surface());
-  } else {
+    upload.opaque = Opaque(surface);
+    upload.solid = Solid(surface);
+  } else if (surface) {
     Log::Error(fmt::format("Texture \"{}\" could not be uploaded: {}", texture->Name(), SDL_GetError()));
   }
   m_entries.emplace(key, Entry{texture, upload});
@@ -152,8 +155,10 @@ TextureUploads::Upload TextureUploads::GetScaled(const std::shared_ptr<const Tex
   // Asked for in an earlier frame and still wanted (a size that changes every frame, as in
   // a zoom, would only pay for copies drawn once).
   if (!entry.upload.texture && !entry.failed && entry.firstWanted < m_frame) {
-    entry.upload.texture = UploadScaled(m_renderer, texture->Surface(), orientation, source, width, height);
-    entry.upload.opaque = Opaque(texture->Surface());
+    if (SDL_Surface* surface = texture->Surface()) {
+      entry.upload.texture = UploadScaled(m_renderer, surface, orientation, source, width, height);
+      entry.upload.opaque = Opaque(surface);
+    }
     entry.failed = !entry.upload.texture;
   }
   return entry.upload;

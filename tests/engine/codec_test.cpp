@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "engine/codec/base64.hpp"
 #include "engine/codec/gzip.hpp"
 #include "engine/codec/md5.hpp"
+#include "engine/codec/png_size.hpp"
 #include "engine/codec/sha256.hpp"
 
 namespace {
@@ -59,6 +64,37 @@ TEST(Gzip, RoundTripsAndRefusesDamagedOrOversizedStreams) {
   EXPECT_NE(error.find("more than"), std::string::npos);
   EXPECT_FALSE(engine::GzipDecompress(packed.substr(0, packed.size() / 2), text.size(), &error));
   EXPECT_FALSE(engine::GzipDecompress("not gzip at all", 100, &error));
+}
+
+std::vector<std::uint8_t> PngHeadOf(std::uint32_t width, std::uint32_t height, const char* chunk = "IHDR",
+                                    std::uint8_t firstByte = 0x89) {
+  std::vector<std::uint8_t> head{firstByte, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13};
+  head.insert(head.end(), chunk, chunk + 4);
+  for (const std::uint32_t v : {width, height})
+    for (int shift = 24; shift >= 0; shift -= 8) head.push_back(static_cast<std::uint8_t>(v >> shift));
+  return head;
+}
+
+TEST(PngSize, ReadsTheSizeAnnouncedInTheHeaderOnly) {
+  using engine::ImageSize;
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> head;
+    std::optional<ImageSize> size;
+  };
+  std::vector<std::uint8_t> cut = PngHeadOf(8, 4);
+  cut.pop_back();
+  const Case cases[] = {
+      {"a plain header", PngHeadOf(8, 4), ImageSize{8, 4}},
+      {"the largest size the format allows", PngHeadOf(0x7fffffff, 1), ImageSize{0x7fffffff, 1}},
+      {"a size beyond it", PngHeadOf(0x80000000u, 1), std::nullopt},
+      {"an empty image", PngHeadOf(0, 4), std::nullopt},
+      {"another first chunk", PngHeadOf(8, 4, "IDAT"), std::nullopt},
+      {"another signature", PngHeadOf(8, 4, "IHDR", 0x88), std::nullopt},
+      {"a cut header", cut, std::nullopt},
+      {"nothing", {}, std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(engine::PngSize(c.head), c.size) << c.what;
 }
 
 }  // namespace

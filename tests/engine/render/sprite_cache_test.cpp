@@ -3,9 +3,12 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <fstream>
+
 #include "engine/log/log.hpp"
 #include "engine/render/sprite_cache.hpp"
 #include "engine/render/texture.hpp"
+#include "engine/render/texture_uploads.hpp"
 #include "tests/support/png_image.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -13,6 +16,7 @@ namespace {
 
 using namespace engine;
 using yolkrise::testing::PngImage;
+using yolkrise::testing::SolidPngBytes;
 using yolkrise::testing::TempDir;
 
 TEST(SpriteCache, LoadsPngsOnceAndCutsRegions) {
@@ -72,6 +76,48 @@ TEST(SpriteCache, ShapesAreSharedAndAntialiased) {
   const auto edge = PngImage::FromSurface(a.GetTexture()->Surface()).At(4, 5);
   EXPECT_GT(edge.a, 0);
   EXPECT_LT(edge.a, 255);
+}
+
+void WriteSpriteCacheFile(const std::filesystem::path& file, const std::string& bytes) {
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// Pixels are decoded when first asked for (a run that never draws needs only sizes, which
+// the header gives); a file whose pixels turn out unreadable then draws nothing.
+TEST(SpriteCache, KnowsAPngsSizeFromItsHeaderAndDecodesWhenThePixelsAreWanted) {
+  TempDir dir;
+  const std::string good = SolidPngBytes(8, 4, {10, 20, 30, 255});
+  WriteSpriteCacheFile(dir.Path() / "Sprites" / "good.png", good);
+  // The signature and the image header of a real file, then no image data.
+  WriteSpriteCacheFile(dir.Path() / "Sprites" / "cut.png", good.substr(0, 33) + "not image data");
+  WriteSpriteCacheFile(dir.Path() / "Sprites" / "text.png", "just some text, not a picture");
+
+  LogCapture log;
+  SpriteCache cache(dir.Path());
+  const Sprite goodSprite = cache.Load("Sprites/good.png", 4.0f);
+  const Sprite cutSprite = cache.Load("Sprites/cut.png", 4.0f);
+  EXPECT_EQ(goodSprite.Size(), Vec2(2.0f, 1.0f));
+  EXPECT_EQ(cutSprite.Size(), Vec2(2.0f, 1.0f)) << "the size comes from the header alone";
+  EXPECT_FALSE(log.Contains("could not be loaded")) << "nothing decoded yet";
+
+  EXPECT_FALSE(cache.Load("Sprites/text.png").IsValid()) << "a file that is no PNG is read at once";
+  EXPECT_TRUE(log.Contains("Sprite \"Sprites/text.png\" could not be loaded"));
+
+  EXPECT_EQ(PngImage::FromSurface(goodSprite.GetTexture()->Surface()).At(7, 3), (yolkrise::testing::Rgba{10, 20, 30, 255}));
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  ASSERT_NE(renderer, nullptr);
+  {
+    TextureUploads uploads(renderer);
+    EXPECT_NE(uploads.Get(goodSprite.GetTexture()), nullptr);
+    EXPECT_EQ(uploads.Get(cutSprite.GetTexture()), nullptr) << "unreadable pixels upload nothing";
+    EXPECT_EQ(log.Count("Sprite \"Sprites/cut.png\" could not be loaded"), 1);
+    EXPECT_EQ(uploads.Get(cutSprite.GetTexture()), nullptr);
+    EXPECT_EQ(log.Count("Sprite \"Sprites/cut.png\" could not be loaded"), 1) << "decoded once";
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
 }
 
 }  // namespace
