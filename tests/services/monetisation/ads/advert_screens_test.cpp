@@ -110,8 +110,9 @@ TEST(AdvertScreens, TheReviveAdvertShowsOverTheGameAndRevivesWhenWatchedThenTheT
   ASSERT_TRUE(game.Screenshot(Picture("yolkrise_title_banner.png")));
   const auto title = yolkrise::testing::PngImage::Load(Picture("yolkrise_title_banner.png"));
   ASSERT_TRUE(title);
-  // The strip's colour fills the bottom rows and none of the top half.
-  EXPECT_GT(CountNear(*title, {51, 56, 77, 255}, 0, h - h / 12, w, h), w * (h / 12) / 2);
+  // The phone banner, 320 x 50 points (a pixel each on a screen that reports no density),
+  // fills the bottom centre and nothing of the top half (the picture's rows run top down).
+  EXPECT_GT(CountNear(*title, {51, 56, 77, 255}, w / 2 - 150, h - 45, w / 2 + 150, h), 300 * 45 * 9 / 10);
   EXPECT_EQ(CountNear(*title, {51, 56, 77, 255}, 0, 0, w, h / 2), 0);
 }
 
@@ -121,6 +122,9 @@ TEST(AdvertScreens, ClosingTheReviveAdvertEarlyTakesTheFailedRevive) {
   ASSERT_TRUE(game.ReviveAdvertOnScreen(log));
   game.TapClose();
   EXPECT_FALSE(game.Ads()->SdkInitializer().Sdk().IsShowingAdvert());
+  // Networks may still send the reward just after the close: the failure waits a second.
+  EXPECT_EQ(log.Lines(), (std::vector<std::string>{"rv:attempt:revive:"}));
+  game.StepSeconds(1.1);
   EXPECT_FALSE(GameFlowManager::DidReviveInCurrentGame());
   EXPECT_EQ(log.Lines(), (std::vector<std::string>{"rv:attempt:revive:", "rv:fail:revive:Rewarded callback was not called"}));
 }
