@@ -87,6 +87,11 @@ int AdSdk::SubscribeInitialized(std::function<void(const std::string&)> handler)
 
 void AdSdk::UnsubscribeInitialized(int subscription) { m_initializedHandlers.erase(subscription); }
 
+int AdSdk::LoadRequests(const std::string& unitId) const {
+  const Unit* unit = Find(unitId);
+  return unit ? unit->loadRequests : 0;
+}
+
 void AdSdk::Unsubscribe(const std::string& unitId) {
   if (Unit* unit = Find(unitId)) unit->events = {};
 }
@@ -115,6 +120,7 @@ World* AdSdk::OverlayWorld() const { return m_world ? m_world : World::TryCurren
 
 void AdSdk::Load(const std::string& unitId, AdUnitKind kind, AdUnitEvents events) {
   Unit& unit = m_units[unitId];
+  ++unit.loadRequests;
   if (unit.state == State::Showing) return;  // the advert on screen keeps its unit
   unit.kind = kind;
   unit.events = std::move(events);

@@ -119,6 +119,8 @@ class AdSdk {
   /// Starts loading the unit (again); its events replace those it had.
   void Load(const std::string& unitId, AdUnitKind kind, AdUnitEvents events);
   bool IsReady(const std::string& unitId) const;
+  /// How many loads of the unit were asked for.
+  int LoadRequests(const std::string& unitId) const;
   /// The unit reports nothing more to whoever loaded it.
   void Unsubscribe(const std::string& unitId);
   /// Shows a loaded interstitial or rewarded unit; `showFailed` when it is not loaded.
@@ -172,6 +174,7 @@ class AdSdk {
     AdUnitEvents events;
     State state = State::Idle;
     double waited = 0.0;
+    int loadRequests = 0;
     BannerSize bannerSize = kPhoneBanner;
     ui::SystemOverlay banner;
   };
