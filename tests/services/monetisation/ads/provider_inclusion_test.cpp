@@ -6,9 +6,13 @@
 
 #include "engine/log/log.hpp"
 #include "engine/platform/vibration.hpp"
+#include "core/config/app_config_holder.hpp"
+#include "core/config/shared_app_config.hpp"
 #include "services/monetisation/ads/ad_provider_factory.hpp"
+#include "services/monetisation/ads/ads_manager_component.hpp"
 #include "services/monetisation/ads/vantads_provider_config.hpp"
 #include "tests/services/monetisation/ads/ad_layer_rig.hpp"
+#include "tests/support/shipped_configuration.hpp"
 
 namespace {
 
@@ -81,6 +85,33 @@ TEST(ProviderInclusion, HalvesWhoseIdentifiersDifferOnlyInCaseAreNotJoinedAndMak
   engine::SystemVersion::SetOverride("30");
   EXPECT_EQ(vantrel::ads::AdProviderFactory().CreateAdProvider(tooNew, rig.feature->SdkInitializer()), nullptr);
   EXPECT_NE(vantrel::ads::AdProviderFactory().CreateAdProvider(*joined, rig.feature->SdkInitializer()), nullptr);
+}
+
+TEST(ProviderInclusion, ABasicRecordWithoutItsAdvancedHalfIsLeftOutAndNamed) {
+  auto config = yolkrise::testing::ShippedConfiguration();
+  const auto half = [](const char* id, int priority) {
+    yolkrise::VantadsProvidersBasicConfig b;
+    b.identifier = id;
+    b.priority = priority;
+    b.isEnabled = true;
+    return b;
+  };
+  const auto technical = [](const char* id) {
+    yolkrise::VantadsProvidersAdvancedConfig a;
+    a.identifier = id;
+    a.className = "MoPubRewardedAdProvider";
+    return a;
+  };
+  config->VantAdsProviderBasic = {half("first", 2), half("lonely", 1), half("second", 2)};
+  config->VantAdsProviderAdvanced = {technical("second"), technical("first"), technical("Lonely")};
+  vantrel::AppConfigHolder::SetConfig(config);
+  engine::LogCapture log;
+  const auto joined = yolkrise::AdsManagerComponent::ProviderConfigs();
+  vantrel::AppConfigHolder::SetConfig(nullptr);
+  ASSERT_EQ(joined.size(), 2u);
+  EXPECT_EQ(joined[0].Identifier, "first");
+  EXPECT_EQ(joined[1].Identifier, "second");
+  EXPECT_EQ(log.Count("Ad provider \"lonely\" has no advanced configuration; left out"), 1);
 }
 
 }  // namespace
