@@ -162,7 +162,8 @@ void SdkFullScreenAdProvider::Show(AdResultCallback onShown, AdResultCallback on
 void SdkFullScreenAdProvider::OnShown() { m_isShowing = true; }
 
 void SdkFullScreenAdProvider::OnRewarded(const std::string& label, float amount) {
-  if (!Rewarded() || !m_self.m_currentSuccess) return Stray("reward");
+  // A reward belongs to the show on screen, or to one closed within the grace second.
+  if (!Rewarded() || (!m_showOpen && !m_awaitingLateReward) || m_isRewardCallbackTriggered) return Stray("reward");
   m_isShowing = false;
   m_isRewardCallbackTriggered = true;
   m_awaitingLateReward = false;

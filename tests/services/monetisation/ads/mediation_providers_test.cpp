@@ -97,10 +97,12 @@ TEST(MediationProviders, FailedLoadsWaitLongerEachTimeAndASuccessStartsTheSchedu
   rig.StepSeconds(1.5);
   ASSERT_TRUE(provider.IsReady());
   EXPECT_EQ(provider.AdReloadHandler.DelayIndex(), 0u);
+  engine::LogCapture log;
   provider.Show(nullptr, nullptr, nullptr, nullptr);
   while (rig.Sdk().IsShowingAdvert()) rig.Step();
   rig.Step(2);
   EXPECT_EQ(rig.Sdk().LoadRequests("unit-rv"), 8);
+  EXPECT_EQ(log.Count("came while nothing waited"), 0) << "a show without callbacks still takes its reward";
 }
 
 TEST(MediationProviders, OnlyAnAbsenceOfTheConfiguredLengthThrowsTheLoadedVideoAway) {
