@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/log/log.hpp"
+#include "engine/platform/android_bridge.hpp"
 #include "engine/platform/vibration.hpp"
 #include "core/config/app_config_holder.hpp"
 #include "core/config/shared_app_config.hpp"
@@ -78,13 +79,16 @@ TEST(ProviderInclusion, HalvesWhoseIdentifiersDifferOnlyInCaseAreNotJoinedAndMak
   ASSERT_TRUE(joined);
   EXPECT_EQ(joined->ClassName, "MoPubRewardedAdProvider");
 
-  // A joined record above the device's level makes no provider.
+  // A joined record above the device profile's level makes no provider; at it, one is made.
   yolkrise::testing::AdLayerRig rig;
+  const int level = engine::DeviceProfile::Current().sdkInt;
+  engine::SystemVersion::SetOverride(std::to_string(level));
   VantadsProviderConfig tooNew = *joined;
-  tooNew.LowestSupportedSystemVersion = 1000;
-  engine::SystemVersion::SetOverride("30");
+  tooNew.LowestSupportedSystemVersion = level + 1;
   EXPECT_EQ(vantrel::ads::AdProviderFactory().CreateAdProvider(tooNew, rig.feature->SdkInitializer()), nullptr);
-  EXPECT_NE(vantrel::ads::AdProviderFactory().CreateAdProvider(*joined, rig.feature->SdkInitializer()), nullptr);
+  VantadsProviderConfig atLevel = *joined;
+  atLevel.LowestSupportedSystemVersion = level;
+  EXPECT_NE(vantrel::ads::AdProviderFactory().CreateAdProvider(atLevel, rig.feature->SdkInitializer()), nullptr);
 }
 
 TEST(ProviderInclusion, ABasicRecordWithoutItsAdvancedHalfIsLeftOutAndNamed) {
