@@ -11,6 +11,7 @@
 #include "services/monetisation/analytics/user_consent_manager_component.hpp"
 #include "services/monetisation/analytics/yr_tenjin_event_helper.hpp"
 #include "services/monetisation/ads/ads_manager_component.hpp"
+#include "services/monetisation/ads/banner_size_helper.hpp"
 #include "services/monetisation/ads/remove_ads_button.hpp"
 #include "services/monetisation/purchases/iap_manager.hpp"
 #include "services/monetisation/purchases/purchase_button.hpp"
@@ -28,6 +29,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<GamesCompletedMilestoneLoggingManagerComponent>();
   registry.Register<AdsManagerComponent>();
   registry.Register<RemoveAdsButton>();
+  registry.Register<BannerSizeHelper>();
   registry.Register<IAPRewardManager>();
   registry.Register<IAPManager>();
   registry.Register<RestoredPopupHandler>();

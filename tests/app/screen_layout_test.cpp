@@ -17,6 +17,7 @@
 #include "engine/platform/screen.hpp"
 #include "engine/render/font_cache.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/system_overlay.hpp"
 #include "engine/ui/text.hpp"
 #include "economy/store/player_skin_store_ui_controller.hpp"
 #include "core/startup/game_context.hpp"
@@ -99,8 +100,10 @@ class Game : public yolkrise::testing::HeadlessGame {
     const Rect banner{0.0f, 0.0f, screenRect.width, strip};
     int texts = 0;
     for (const engine::ui::Canvas* canvas : engine::ui::Canvas::RootCanvasesInDrawingOrder()) {
-      if (canvas->CoversReservedStrip()) continue;
-      if (!canvas->WorldCamera()) {
+      // The platform's own overlays (the advert, the banner) are not the game's.
+      if (canvas->SortingOrder() >= engine::ui::SystemOverlay::kSortingOrder) continue;
+      // A canvas that keeps the banner's strip free itself spans the screen.
+      if (!canvas->WorldCamera() && !canvas->CoversReservedStrip()) {
         // The canvas is laid out for the window as it is now: all of it above the banner.
         const engine::ui::UiFrame root = canvas->RootFrame();
         EXPECT_NEAR(root.rect.width * root.scale.x, screenRect.width, 1.0f) << PathOf(canvas->GetGameObject());

@@ -56,6 +56,9 @@ class AdProvider {
   const AdImpressionCallback& CurrentImpressionDelegate() const { return m_currentImpression; }
 
  protected:
+  // The SDK providers' shared body drives these for the provider it serves.
+  friend class SdkFullScreenAdProvider;
+
   void SetCurrentDelegates(AdResultCallback onSuccess, AdResultCallback onFailure, AdImpressionCallback onImpression);
   void ClearCurrentDelegates();
 
@@ -63,8 +66,6 @@ class AdProvider {
   AdResultCallback _RequestFailDelegate;
   Clock::time_point _FillStartTime{};
   Clock::time_point _WaitStartTime{};
-
- private:
   AdResultCallback m_currentSuccess;
   AdResultCallback m_currentFail;
   AdImpressionCallback m_currentImpression;

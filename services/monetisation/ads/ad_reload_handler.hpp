@@ -10,6 +10,10 @@ namespace vantrel::ads {
 /// one step on (staying at the last).
 class AdReloadHandler {
  public:
+  /// The schedule of the mediation's full-screen providers: at once, at once again after a
+  /// failure, then 2, 8, 32 and 128 seconds for as long as the failures go on.
+  static inline const std::vector<int> kMediationSchedule{0, 0, 2, 8, 32, 128};
+
   explicit AdReloadHandler(std::vector<int> delays = {0, 30});
 
   void UpdateWithDeltaTime(float deltaTime);
@@ -18,10 +22,13 @@ class AdReloadHandler {
   void OnAdRequestSuccess() { m_position = 0; }
   void OnAdRequestFailed();
   void ResetTimeElapsed() { m_elapsed = 0.0f; }
-  void SetReloading(bool reloading) { m_reloading = reloading; }
+  /// Reloading, once on, stays on.
+  void StartReloadingAds() { m_reloading = true; }
   bool IsReloading() const { return m_reloading; }
   void ForceReload() { m_force = true; }
   int CurrentDelay() const;
+  std::size_t DelayIndex() const { return m_position; }
+  float TimeElapsed() const { return m_elapsed; }
 
  private:
   std::vector<int> m_delays;

@@ -40,9 +40,9 @@ AdProvider* PreloadedAdManager::GetAvailableAd() const {
   return nullptr;
 }
 
-bool PreloadedAdManager::IsAdForPlacementReady(std::int32_t priority, bool orHigher) const {
+bool PreloadedAdManager::IsAdForPlacementReady(std::int32_t priority, int mode) const {
   return std::any_of(Providers().begin(), Providers().end(), [&](const auto& p) {
-    const bool inRange = orHigher ? p->Priority >= priority : p->Priority == priority;
+    const bool inRange = mode == kThisPriorityOrBetter ? p->Priority <= priority : p->Priority == priority;
     return inRange && p->IsReady();
   });
 }

@@ -41,8 +41,11 @@ class PreloadedAdManager : public AdTypeManager {
   void Update(float deltaTime) override;
   /// The first ready provider in priority order; none before the providers are sorted.
   AdProvider* GetAvailableAd() const;
-  /// Whether a provider of that priority (or higher numbers, `orHigher`) is ready.
-  bool IsAdForPlacementReady(std::int32_t priority, bool orHigher) const;
+  /// The mode that takes the providers of the given priority and those tried before it.
+  static constexpr int kThisPriorityOrBetter = 1;
+  /// Whether a provider of that priority is ready; with `kThisPriorityOrBetter` also one of a
+  /// lower number; any other mode takes that priority alone.
+  bool IsAdForPlacementReady(std::int32_t priority, int mode) const;
   void Pause() override;
   void Resume() override;
 

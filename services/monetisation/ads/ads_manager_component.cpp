@@ -1,5 +1,7 @@
 #include "services/monetisation/ads/ads_manager_component.hpp"
 
+#include <algorithm>
+
 #include "core/config/shared_app_config.hpp"
 #include "core/facades/location_service.hpp"
 #include "core/logging/log_utility.hpp"
@@ -54,12 +56,15 @@ std::vector<vantrel::ads::VantadsProviderConfig> AdsManagerComponent::ProviderCo
   std::vector<vantrel::ads::VantadsProviderConfig> configs;
   const SharedAppConfig* config = SharedAppConfig::LocalConfig();
   if (!config) return configs;
-  for (const auto& basic : config->VantAdsProviderBasic)
-    for (const auto& advanced : config->VantAdsProviderAdvanced)
-      if (auto merged = vantrel::ads::VantadsProviderConfig::Merge(basic, advanced)) {
-        configs.push_back(std::move(*merged));
-        break;
-      }
+  for (const auto& basic : config->VantAdsProviderBasic) {
+    const auto advanced = std::find_if(config->VantAdsProviderAdvanced.begin(), config->VantAdsProviderAdvanced.end(),
+                                       [&](const auto& a) { return a.identifier == basic.identifier; });
+    if (advanced == config->VantAdsProviderAdvanced.end()) {
+      vantrel::runtime::LogUtility::Warning("Ad provider \"{0}\" has no advanced configuration; left out", basic.identifier);
+      continue;
+    }
+    configs.push_back(*vantrel::ads::VantadsProviderConfig::Merge(basic, *advanced));
+  }
   return configs;
 }
 

@@ -214,7 +214,7 @@ bool AdsPolicy::IsInterstitialAvailable() const {
 
 bool AdsPolicy::IsInterstitialAdAvailable(std::int32_t priority, bool orHigher) const {
   const vantrel::ads::VantadsFeature* feature = Feature();
-  return feature && feature->IsInterstitialAvailable(priority, orHigher);
+  return feature && feature->IsInterstitialAvailable(priority, orHigher ? vantrel::ads::PreloadedAdManager::kThisPriorityOrBetter : 0);
 }
 
 }  // namespace yolkrise

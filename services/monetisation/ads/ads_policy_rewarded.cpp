@@ -37,7 +37,7 @@ bool AdsPolicy::IsRVAvailable() const {
 
 bool AdsPolicy::IsRVAdAvailable(std::int32_t priority, bool orHigher) const {
   const vantrel::ads::VantadsFeature* feature = Feature();
-  return feature && feature->IsRewardedVideoAvailable(priority, orHigher);
+  return feature && feature->IsRewardedVideoAvailable(priority, orHigher ? vantrel::ads::PreloadedAdManager::kThisPriorityOrBetter : 0);
 }
 
 void AdsPolicy::ShowRV(std::string_view placement, Callback onSuccess, Callback onFailure, std::string_view levelPieceId) {

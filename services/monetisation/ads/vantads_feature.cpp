@@ -145,16 +145,16 @@ bool VantadsFeature::IsRewardedVideoAdAvailable() const {
   return isRewardedVideoEnabled && m_rewarded && m_rewarded->IsAdAvailable();
 }
 
-bool VantadsFeature::IsRewardedVideoAvailable(std::int32_t priority, bool orHigher) const {
-  return isRewardedVideoEnabled && m_rewarded && m_rewarded->IsAdForPlacementReady(priority, orHigher);
+bool VantadsFeature::IsRewardedVideoAvailable(std::int32_t priority, int mode) const {
+  return isRewardedVideoEnabled && m_rewarded && m_rewarded->IsAdForPlacementReady(priority, mode);
 }
 
 bool VantadsFeature::IsInterstitialAdAvailable() const {
   return isInterstitialEnabled && m_interstitial && m_interstitial->IsAdAvailable();
 }
 
-bool VantadsFeature::IsInterstitialAvailable(std::int32_t priority, bool orHigher) const {
-  return isInterstitialEnabled && m_interstitial && m_interstitial->IsAdForPlacementReady(priority, orHigher);
+bool VantadsFeature::IsInterstitialAvailable(std::int32_t priority, int mode) const {
+  return isInterstitialEnabled && m_interstitial && m_interstitial->IsAdForPlacementReady(priority, mode);
 }
 
 void VantadsFeature::Show(PreloadedAdManager* manager, bool enabled, const char* offText, AdResultCallback onShown,

@@ -48,11 +48,11 @@ class VantadsFeature : public features::Feature,
   void StartLoadingInterstitialAds();
   void StartLoadingRewardedVideoAds();
   bool IsRewardedVideoAdAvailable() const;
-  bool IsRewardedVideoAvailable(std::int32_t priority, bool orHigher) const;
+  bool IsRewardedVideoAvailable(std::int32_t priority, int mode) const;
   void ShowRewardedVideoAd(AdResultCallback onShown, AdResultCallback onSuccess, AdResultCallback onFailure,
                            AdImpressionCallback onImpression);
   bool IsInterstitialAdAvailable() const;
-  bool IsInterstitialAvailable(std::int32_t priority, bool orHigher) const;
+  bool IsInterstitialAvailable(std::int32_t priority, int mode) const;
   void ShowInterstitialAd(AdResultCallback onShown, AdResultCallback onSuccess, AdResultCallback onFailure,
                           AdImpressionCallback onImpression);
   /// -1 turns refreshing off; any other value of 0 or less is taken as 30 (with a warning).

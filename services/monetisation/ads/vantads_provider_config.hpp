@@ -32,16 +32,20 @@ struct VantadsProviderConfig {
   static std::optional<VantadsProviderConfig> Merge(const yolkrise::VantadsProvidersBasicConfig& basic,
                                                     const yolkrise::VantadsProvidersAdvancedConfig& advanced);
 
-  /// Whether the provider serves this device and place: enabled, the system version (API
-  /// level; an unknown one passes) not below the lowest supported, and the country list.
+  /// Whether the device's system version (an API level) is at least `lowest`; a version
+  /// that is no number passes (logged once).
+  static bool IsSystemVersionSupported(std::string_view deviceVersion, std::int32_t lowest);
+  /// Whether the provider serves this device and place: enabled, the system version
+  /// supported, and the country list.
   bool ShouldInclude(std::string_view systemVersion, std::string_view location) const;
   /// The current device and location.
   bool ShouldInclude() const;
 };
 
-/// The country rule of a provider: the first entry other than "all" that contains the
-/// location decides (excluded when it also holds "-"); no such entry admits only when the
-/// list holds "all". Empty entries and an empty location match nothing.
+/// The country rule of a provider, on its comma-separated entries and the lower-cased
+/// location: the first "all" is taken out and makes the answer yes by default; then the
+/// first entry that contains the location decides (excluded when it holds "-"). Empty
+/// entries and an empty location match nothing.
 bool AdmitsCountry(std::string_view countries, std::string_view location);
 
 }  // namespace vantrel::ads

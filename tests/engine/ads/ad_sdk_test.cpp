@@ -28,9 +28,12 @@ struct Recorder {
     e.loadFailed = [this](const std::string& error) { events.push_back("loadFailed:" + error); };
     e.shown = [this] { events.push_back("shown"); };
     e.showFailed = [this](const std::string& error) { events.push_back("showFailed:" + error); };
-    e.rewarded = [this] { events.push_back("rewarded"); };
+    e.rewarded = [this](const std::string& label, float) { events.push_back("rewarded:" + label); };
     e.dismissed = [this] { events.push_back("dismissed"); };
-    e.impression = [this](const std::string& network, double) { events.push_back("impression:" + network); };
+    e.expired = [this] { events.push_back("expired"); };
+    e.impression = [this](const engine::ads::ImpressionRecord& record) {
+      events.push_back("impression:" + record.adGroupName);
+    };
     return e;
   }
 };
@@ -96,7 +99,7 @@ TEST(AdSdk, ARewardedUnitPaysAtTheCountdownsEndAndNotWhenClosedEarlier) {
     watched.StepSeconds(1.0);
     EXPECT_FALSE(watched.sdk.IsShowingAdvert());
     EXPECT_EQ(watched.recorder.events,
-              (std::vector<std::string>{"loaded", "shown", "impression:TestNetwork", "rewarded", "dismissed"}));
+              (std::vector<std::string>{"loaded", "shown", "impression:TestNetwork", "rewarded:Coins", "dismissed"}));
   }
   SdkRig closed;
   closed.Ready("rv", AdUnitKind::Rewarded);

@@ -66,7 +66,7 @@ TEST(VantadsProviderConfig, ShouldIncludeByVersionAndCountry) {
 TEST(AdReloadHandler, WaitsItsScheduleOnlyWhileReloading) {
   vantrel::ads::AdReloadHandler handler({0, 30});
   EXPECT_FALSE(handler.ShouldReloadAds());
-  handler.SetReloading(true);
+  handler.StartReloadingAds();
   EXPECT_TRUE(handler.ShouldReloadAds());
   handler.OnAdRequestFailed();
   handler.OnAdRequestFailed();

@@ -216,6 +216,8 @@ TEST(AdsPolicy, ARewardedVideoClosedEarlyFailsWithItsText) {
   rig.StepSeconds(1.0);
   EXPECT_TRUE(rig.policy.IsShowingAd());
   rig.Sdk().PressClose();
+  EXPECT_EQ(failures, 0) << "a reward may still come in the second after the close";
+  rig.StepSeconds(1.1);
   EXPECT_EQ(rewards, 0);
   EXPECT_EQ(failures, 1);
   EXPECT_FALSE(rig.policy.IsShowingAd());

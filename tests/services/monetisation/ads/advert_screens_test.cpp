@@ -18,7 +18,10 @@
 #include "engine/render/render_system.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "core/facades/coin_utility.hpp"
+#include "core/facades/watch_ad_coin_reward.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/level_end_flow.hpp"
 #include "gameplay/flow/player_death_flow.hpp"
 #include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/player/player_controller.hpp"
@@ -110,8 +113,9 @@ TEST(AdvertScreens, TheReviveAdvertShowsOverTheGameAndRevivesWhenWatchedThenTheT
   ASSERT_TRUE(game.Screenshot(Picture("yolkrise_title_banner.png")));
   const auto title = yolkrise::testing::PngImage::Load(Picture("yolkrise_title_banner.png"));
   ASSERT_TRUE(title);
-  // The strip's colour fills the bottom rows and none of the top half.
-  EXPECT_GT(CountNear(*title, {51, 56, 77, 255}, 0, h - h / 12, w, h), w * (h / 12) / 2);
+  // The phone banner, 320 x 50 points (a pixel each on a screen that reports no density),
+  // fills the bottom centre and nothing of the top half (the picture's rows run top down).
+  EXPECT_GT(CountNear(*title, {51, 56, 77, 255}, w / 2 - 150, h - 45, w / 2 + 150, h), 300 * 45 * 9 / 10);
   EXPECT_EQ(CountNear(*title, {51, 56, 77, 255}, 0, 0, w, h / 2), 0);
 }
 
@@ -121,8 +125,36 @@ TEST(AdvertScreens, ClosingTheReviveAdvertEarlyTakesTheFailedRevive) {
   ASSERT_TRUE(game.ReviveAdvertOnScreen(log));
   game.TapClose();
   EXPECT_FALSE(game.Ads()->SdkInitializer().Sdk().IsShowingAdvert());
+  // Networks may still send the reward just after the close: the failure waits a second.
+  EXPECT_EQ(log.Lines(), (std::vector<std::string>{"rv:attempt:revive:"}));
+  game.StepSeconds(1.1);
   EXPECT_FALSE(GameFlowManager::DidReviveInCurrentGame());
   EXPECT_EQ(log.Lines(), (std::vector<std::string>{"rv:attempt:revive:", "rv:fail:revive:Rewarded callback was not called"}));
+}
+
+// Networks often send the reward just after the close: the level-end coin video still pays,
+// and pays once.
+TEST(AdvertScreens, TheLevelEndCoinVideoPaysOnceWhenItsRewardComesJustAfterTheClose) {
+  HeadlessGame game;
+  ASSERT_TRUE(game.ReachTitleWithAdverts());
+  GameFlowManager::HandleStartButtonPressed(true);
+  game.StepSeconds(0.5);
+  ASSERT_EQ(GameStateUtility::State, GameState::InGame);
+  yolkrise::LevelEndFlow::HandlePlayerCrossedLevelEnd();  // as the level end's trigger does
+  game.StepSeconds(3.0);
+  ASSERT_EQ(GameStateUtility::State, GameState::Win);
+  yolkrise::testing::AdvertLog log;
+  engine::ads::AdSdk& sdk = game.Ads()->SdkInitializer().Sdk();
+  sdk.SetCountdownSeconds(2.0);
+  sdk.SetRewardAfterClose(0.6);
+  const std::int32_t coins = yolkrise::CoinUtility::CurrentCoinCount();
+  yolkrise::LevelEndFlow::HandleRewardedNextLevelButtonPressed();
+  game.StepSeconds(0.5);
+  ASSERT_TRUE(sdk.IsShowingAdvert());
+  game.StepSeconds(6.0);
+  EXPECT_FALSE(sdk.IsShowingAdvert());
+  EXPECT_EQ(yolkrise::CoinUtility::CurrentCoinCount(), coins + yolkrise::WatchAdCoinReward::Coins);
+  for (const std::string& line : log.Lines()) EXPECT_EQ(line.find(":fail:"), std::string::npos) << line;
 }
 
 TEST(AdvertScreens, InAWindowTheWatchedAdvertWaitsForItsCloseControl) {
