@@ -14,6 +14,7 @@
 #include "services/monetisation/ads/remove_ads_button.hpp"
 #include "services/monetisation/purchases/iap_manager.hpp"
 #include "services/monetisation/purchases/purchase_button.hpp"
+#include "services/monetisation/purchases/restore_button.hpp"
 
 namespace yolkrise::monetisation {
 
@@ -32,6 +33,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<IAPManager>();
   registry.Register<RestoredPopupHandler>();
   registry.Register<PurchaseButton>();
+  registry.Register<RestoreButton>();
 }
 
 }  // namespace yolkrise::monetisation
