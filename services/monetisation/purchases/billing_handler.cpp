@@ -52,7 +52,7 @@ void BillingHandler::Buy(const Sku& sku) {
 void BillingHandler::OnPurchased(const Sku& sku, const PurchaseResponse& response) {
   VerifyPurchase(sku, response, [this, sku, response](bool) {
     LogUtility::Verbose("OnPurchased: {0}", sku.ID);
-    PurchaseVerified.Raise(sku, response);
+    PurchaseVerified.Invoke(sku, response);
     // The handler may be replaced before the completion is due: then it goes with it.
     threading::GlobalDispatcher::InvokeAfterDelay(0.5f, [weak = weak_from_this(), response] {
       if (const auto handler = weak.lock()) handler->RaisePurchaseCompleted(response);
@@ -112,7 +112,7 @@ void AndroidBillingHandler::OnPurchased(const Sku& sku, const PurchaseResponse& 
       RaisePurchaseFailed(failed);
       return;
     }
-    PurchaseVerified.Raise(sku, response);
+    PurchaseVerified.Invoke(sku, response);
     switch (sku.Type) {
       case SkuType::Consumable:
         LogUtility::Verbose("Start consuming product.");

@@ -1,40 +1,20 @@
 #pragma once
 
-#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "engine/object/signal.hpp"
 #include "engine/store/iap_plugin_stand_in.hpp"
 #include "services/monetisation/purchases/purchase_response.hpp"
 #include "services/monetisation/purchases/sku.hpp"
 
 namespace vantrel::billing {
 
-/// A list of listeners, each removable by the number `Add` gave it. A listener may add or
-/// remove listeners while it runs; the raise calls those it started with.
+/// The listeners of one handler or bridge event, each removable by the number it was added with.
 template <class... Args>
-class HandlerEvent {
- public:
-  using Listener = std::function<void(Args...)>;
-
-  int Add(Listener listener) {
-    m_listeners.emplace_back(++m_next, std::move(listener));
-    return m_next;
-  }
-  void Remove(int id) { std::erase_if(m_listeners, [id](const auto& entry) { return entry.first == id; }); }
-  std::size_t ListenerCount() const { return m_listeners.size(); }
-  void Raise(Args... args) const {
-    const auto listeners = m_listeners;
-    for (const auto& entry : listeners) entry.second(args...);
-  }
-
- private:
-  std::vector<std::pair<int, Listener>> m_listeners;
-  int m_next = 0;
-};
+using HandlerEvent = engine::Signal<Args...>;
 
 /// The store operations. By itself it is a simulated store in which every purchase succeeds
 /// half a second later, unchecked: tests and debug builds only; the game's plug-in always
@@ -62,10 +42,10 @@ class BillingHandler : public std::enable_shared_from_this<BillingHandler> {
   virtual void RestorePurchasesOnLaunch();
   virtual void VerifyPurchase(const Sku& sku, const PurchaseResponse& response, const std::function<void(bool)>& done);
 
-  void RaiseConsumeStarted(const std::string& skuId) { ConsumeStarted.Raise(skuId); }
-  void RaisePurchaseStarted(const Sku& sku) { PurchaseStarted.Raise(sku); }
-  void RaisePurchaseCompleted(const PurchaseResponse& response) { PurchaseCompleted.Raise(response); }
-  void RaisePurchaseFailed(const PurchaseResponse& response) { PurchaseFailed.Raise(response); }
+  void RaiseConsumeStarted(const std::string& skuId) { ConsumeStarted.Invoke(skuId); }
+  void RaisePurchaseStarted(const Sku& sku) { PurchaseStarted.Invoke(sku); }
+  void RaisePurchaseCompleted(const PurchaseResponse& response) { PurchaseCompleted.Invoke(response); }
+  void RaisePurchaseFailed(const PurchaseResponse& response) { PurchaseFailed.Invoke(response); }
 };
 
 /// The handler of the device: every store call goes to the maker's store plug-in by static

@@ -21,12 +21,12 @@ std::string DescribeResult(const BillingResult& result) {
 
 BillingManager::BillingManager(std::string objectName) : m_plugin(std::move(objectName)) {
   // The connections the billing object's template makes, by name.
-  m_plugin.OnPurchaseStarted.Add([this](const BillingResult& r) { OnPurchaseStarted(r); });
-  m_plugin.OnPurchasedComplete.Add([this](const BillingResult& r) { OnPurchaseComplete(r); });
-  m_plugin.OnPurchasedFailed.Add([this](const BillingResult& r) { OnPurchaseFailed(r); });
-  m_plugin.OnPurchaseRestored.Add([this](const BillingResult& r) { OnPurchaseRestored(r); });
-  m_plugin.OnPurchaseAttemptFailed.Add([this](const BillingResult& r) { OnTransactionAttemptFailed(r); });
-  m_plugin.OnPurchaseAttemptCancelled.Add([this](const BillingResult& r) { OnTransactionCancelled(r); });
+  m_plugin.OnPurchaseStarted.AddListener([this](const BillingResult& r) { OnPurchaseStarted(r); });
+  m_plugin.OnPurchasedComplete.AddListener([this](const BillingResult& r) { OnPurchaseComplete(r); });
+  m_plugin.OnPurchasedFailed.AddListener([this](const BillingResult& r) { OnPurchaseFailed(r); });
+  m_plugin.OnPurchaseRestored.AddListener([this](const BillingResult& r) { OnPurchaseRestored(r); });
+  m_plugin.OnPurchaseAttemptFailed.AddListener([this](const BillingResult& r) { OnTransactionAttemptFailed(r); });
+  m_plugin.OnPurchaseAttemptCancelled.AddListener([this](const BillingResult& r) { OnTransactionCancelled(r); });
 }
 
 void BillingManager::OnPurchaseItem(runtime::VantrelConfigAsset* asset) {

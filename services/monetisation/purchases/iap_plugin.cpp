@@ -55,17 +55,17 @@ void IAPPlugin::UseHandler(std::shared_ptr<BillingHandler> handler) {
 void IAPPlugin::Subscribe() {
   if (!m_handler) return;
   m_listeners = {
-      m_handler->ConsumeStarted.Add([this](const std::string& id) { ProductConsumeStartedMessage::NotifyObservers(FindSku(id)); }),
-      m_handler->PurchaseStarted.Add([this](const Sku& sku) { OnPurchaseStarted.Raise(BillingResult{sku, std::nullopt}); }),
-      m_handler->PurchaseCompleted.Add([this](const PurchaseResponse& response) {
+      m_handler->ConsumeStarted.AddListener([this](const std::string& id) { ProductConsumeStartedMessage::NotifyObservers(FindSku(id)); }),
+      m_handler->PurchaseStarted.AddListener([this](const Sku& sku) { OnPurchaseStarted.Invoke(BillingResult{sku, std::nullopt}); }),
+      m_handler->PurchaseCompleted.AddListener([this](const PurchaseResponse& response) {
         LogUtility::Verbose("OnTransactionComplete");
         Raise(OnPurchasedComplete, response);
       }),
-      m_handler->PurchaseFailed.Add([this](const PurchaseResponse& response) {
+      m_handler->PurchaseFailed.AddListener([this](const PurchaseResponse& response) {
         LogUtility::Verbose("OnTransactionFailed");
         Raise(OnPurchasedFailed, response);
       }),
-      m_handler->PurchaseVerified.Add([this](const Sku&, const PurchaseResponse& response) {
+      m_handler->PurchaseVerified.AddListener([this](const Sku&, const PurchaseResponse& response) {
         // Only a transaction the store sent is attributed, with the price facts it sent.
         if (!m_verifyingText.empty())
           PurchaseAttribution::LogTransaction(ReadSkuDetails(m_verifyingText), response.Receipt, response.Signature);
@@ -75,11 +75,11 @@ void IAPPlugin::Subscribe() {
 
 void IAPPlugin::Unsubscribe() {
   if (!m_handler || m_listeners.size() != 5) return;
-  m_handler->ConsumeStarted.Remove(m_listeners[0]);
-  m_handler->PurchaseStarted.Remove(m_listeners[1]);
-  m_handler->PurchaseCompleted.Remove(m_listeners[2]);
-  m_handler->PurchaseFailed.Remove(m_listeners[3]);
-  m_handler->PurchaseVerified.Remove(m_listeners[4]);
+  m_handler->ConsumeStarted.RemoveListener(m_listeners[0]);
+  m_handler->PurchaseStarted.RemoveListener(m_listeners[1]);
+  m_handler->PurchaseCompleted.RemoveListener(m_listeners[2]);
+  m_handler->PurchaseFailed.RemoveListener(m_listeners[3]);
+  m_handler->PurchaseVerified.RemoveListener(m_listeners[4]);
   m_listeners.clear();
 }
 
@@ -122,22 +122,29 @@ void IAPPlugin::ResetPurchases() {
   if (const auto handler = Handler()) handler->ResetPurchases();
 }
 
-std::optional<PurchaseResponse> IAPPlugin::Read(const std::string& callback, const std::string& text) {
+std::optional<PurchaseResponse> IAPPlugin::Read(const std::string& callback, const std::string& text, bool warn) {
   std::string reason;
   std::optional<PurchaseResponse> response = ReadPurchaseResponse(text, &reason);
   if (response && response->SkuID.empty()) reason = "it names no product";
-  if (response && reason.empty()) return response;
+  if (response && reason.empty()) {
+    // The product and order say which answer it was; the receipt and signature stay out.
+    if (warn)
+      LogUtility::Warning("{0}: {1}", callback, DescribeForLog(*response));
+    else
+      LogUtility::Verbose("{0}: {1}", callback, DescribeForLog(*response));
+    return response;
+  }
   // The text may hold a receipt: its length says enough to find the answer.
   engine::Log::Warning(callback + ": the store's answer (" + std::to_string(text.size()) +
                        " characters) is a failed purchase: " + reason);
   PurchaseResponse failed;
   failed.Error = kUnreadableAnswer;
-  OnPurchasedFailed.Raise(BillingResult{std::nullopt, failed});
+  OnPurchasedFailed.Invoke(BillingResult{std::nullopt, failed});
   return std::nullopt;
 }
 
 void IAPPlugin::Raise(const PurchasedEventHandler& event, const PurchaseResponse& response) {
-  event.Raise(BillingResult{FindSku(response.SkuID), response});
+  event.Invoke(BillingResult{FindSku(response.SkuID), response});
 }
 
 void IAPPlugin::RaiseVerified(const PurchasedEventHandler& event, const PurchaseResponse& response) {
@@ -156,7 +163,6 @@ void IAPPlugin::RaiseVerified(const PurchasedEventHandler& event, const Purchase
 void IAPPlugin::VerifyTransaction(const std::string& text) {
   const std::optional<PurchaseResponse> response = Read("VerifyTransaction", text);
   if (!response) return;
-  LogUtility::Verbose("VerifyTransaction: {0}", DescribeForLog(*response));
   const std::optional<Sku> sku = FindSku(response->SkuID);
   if (!sku) {
     LogUtility::Warning("VerifyTransaction for {0}, which is not a product of the list: nothing done", response->SkuID);
@@ -170,38 +176,24 @@ void IAPPlugin::VerifyTransaction(const std::string& text) {
 }
 
 void IAPPlugin::OnTransactionComplete(const std::string& text) {
-  const std::optional<PurchaseResponse> response = Read("OnTransactionComplete", text);
-  if (!response) return;
-  LogUtility::Verbose("OnTransactionComplete: {0}", DescribeForLog(*response));
-  RaiseVerified(OnPurchasedComplete, *response);
+  if (const auto response = Read("OnTransactionComplete", text)) RaiseVerified(OnPurchasedComplete, *response);
 }
 
 void IAPPlugin::OnTransactionFailed(const std::string& text) {
-  const std::optional<PurchaseResponse> response = Read("OnTransactionFailed", text);
-  if (!response) return;
-  LogUtility::Warning("OnTransactionFailed: {0}", DescribeForLog(*response));
-  Raise(OnPurchasedFailed, *response);
+  if (const auto response = Read("OnTransactionFailed", text, true)) Raise(OnPurchasedFailed, *response);
 }
 
 void IAPPlugin::OnTransactionRestored(const std::string& text) {
-  const std::optional<PurchaseResponse> response = Read("OnTransactionRestored", text);
-  if (!response) return;
-  LogUtility::Verbose("OnTransactionRestored: {0}", DescribeForLog(*response));
-  RaiseVerified(OnPurchaseRestored, *response);
+  if (const auto response = Read("OnTransactionRestored", text)) RaiseVerified(OnPurchaseRestored, *response);
 }
 
 void IAPPlugin::OnTransactionAttemptFailed(const std::string& text) {
-  const std::optional<PurchaseResponse> response = Read("OnTransactionAttemptFailed", text);
-  if (!response) return;
-  LogUtility::Verbose("OnTransactionAttemptFailed: {0}", DescribeForLog(*response));
-  Raise(OnPurchaseAttemptFailed, *response);
+  if (const auto response = Read("OnTransactionAttemptFailed", text)) Raise(OnPurchaseAttemptFailed, *response);
 }
 
 void IAPPlugin::OnTransactionCancel(const std::string& text) {
-  const std::optional<PurchaseResponse> response = Read("OnTransactionCancel", text);
-  if (!response) return;
-  LogUtility::Verbose("OnTransactionCancelled: {0}", DescribeForLog(*response));
-  if (OnPurchaseAttemptCancelled.ListenerCount() > 0) Raise(OnPurchaseAttemptCancelled, *response);
+  const auto response = Read("OnTransactionCancelled", text);
+  if (response && OnPurchaseAttemptCancelled.ListenerCount() > 0) Raise(OnPurchaseAttemptCancelled, *response);
 }
 
 void IAPPlugin::CheckConsumeProduct(const std::string&) {

@@ -73,8 +73,9 @@ class IAPPlugin {
  private:
   void Subscribe();
   void Unsubscribe();
-  /// The response in a callback's text, or none after raising a failure for it.
-  std::optional<PurchaseResponse> Read(const std::string& callback, const std::string& text);
+  /// The response in a callback's text, logged under the callback's name (a warning with
+  /// `warn`); none after raising a failure for it.
+  std::optional<PurchaseResponse> Read(const std::string& callback, const std::string& text, bool warn = false);
   void Raise(const PurchasedEventHandler& event, const PurchaseResponse& response);
   /// Raises `event` when the response's receipt passes the check, else a failure.
   void RaiseVerified(const PurchasedEventHandler& event, const PurchaseResponse& response);

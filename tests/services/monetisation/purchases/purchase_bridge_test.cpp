@@ -15,6 +15,7 @@
 #include "services/monetisation/purchases/billing_manager.hpp"
 #include "services/monetisation/purchases/purchase_attribution.hpp"
 #include "services/monetisation/purchases/purchase_messages.hpp"
+#include "tests/support/purchase_message_log.hpp"
 
 namespace {
 
@@ -65,7 +66,7 @@ struct BridgeRig {
         [this](const SkuDetails& details, const std::string&, const std::string&) { attributed.push_back(details); });
   }
   void Record(PurchasedEventHandler& event, std::string name) {
-    event.Add([this, name](const BillingResult& result) {
+    event.AddListener([this, name](const BillingResult& result) {
       raised.push_back(name);
       results.push_back(result);
     });
@@ -157,7 +158,7 @@ TEST(PurchaseBridge, AnswersThatCannotBeReadAreFailedPurchasesWithoutProduct) {
     for (const char* text : {"not json", "[1,2]", "{}", R"({"SkuID": ""})", R"({"SkuID": 5, "Error": "x"})", ""}) {
       SCOPED_TRACE(std::string(operation) + " / " + text);
       BridgeRig rig;
-      rig.plugin.OnPurchaseAttemptCancelled.Add([&](const BillingResult&) { rig.raised.push_back("cancelled"); });
+      rig.plugin.OnPurchaseAttemptCancelled.AddListener([&](const BillingResult&) { rig.raised.push_back("cancelled"); });
       rig.Answer(operation, text);
       ASSERT_EQ(rig.raised, std::vector<std::string>{"failed"});
       EXPECT_FALSE(rig.results[0].Sku);
@@ -171,36 +172,12 @@ TEST(PurchaseBridge, ACancellationIsRaisedOnlyWhenItsEventHasAListenerTheOthersA
   const std::string cancelled = R"({"SkuID": "B", "Error": "user"})";
   rig.Answer("OnTransactionCancel", cancelled);
   EXPECT_TRUE(rig.raised.empty());
-  rig.plugin.OnPurchaseAttemptCancelled.Add([&](const BillingResult& r) { rig.raised.push_back("cancelled:" + r.Error()); });
+  rig.plugin.OnPurchaseAttemptCancelled.AddListener([&](const BillingResult& r) { rig.raised.push_back("cancelled:" + r.Error()); });
   rig.Answer("OnTransactionCancel", cancelled);
   rig.Answer("OnTransactionAttemptFailed", R"({"SkuID": "B"})");
   rig.Answer("OnTransactionFailed", R"({"SkuID": "B", "Error": "declined"})");
   EXPECT_EQ(rig.raised, (std::vector<std::string>{"cancelled:user", "attempt-failed", "failed"}));
 }
-
-// The manager's outcomes: only a completion without error text succeeds and counts.
-struct BridgeMessages {
-  std::vector<std::string> sent;
-  vantrel::observing::Observer<PurchaseStartedMessage> started = [this](const PurchaseStartedMessage& m) { sent.push_back("started " + m.ToString()); };
-  vantrel::observing::Observer<PurchaseSucceededMessage> succeeded = [this](const PurchaseSucceededMessage& m) { sent.push_back("succeeded " + m.ToString()); };
-  vantrel::observing::Observer<PurchaseFailedMessage> failed = [this](const PurchaseFailedMessage& m) { sent.push_back("failed " + m.ToString()); };
-  vantrel::observing::Observer<PurchaseCancelledMessage> cancelled = [this](const PurchaseCancelledMessage& m) { sent.push_back("cancelled " + m.ToString()); };
-  vantrel::observing::Observer<PurchaseRestoredMessage> restored = [this](const PurchaseRestoredMessage& m) { sent.push_back("restored " + m.ToString()); };
-  BridgeMessages() {
-    PurchaseStartedMessage::AddObserver(started);
-    PurchaseSucceededMessage::AddObserver(succeeded);
-    PurchaseFailedMessage::AddObserver(failed);
-    PurchaseCancelledMessage::AddObserver(cancelled);
-    PurchaseRestoredMessage::AddObserver(restored);
-  }
-  ~BridgeMessages() {
-    PurchaseStartedMessage::RemoveObserver(started);
-    PurchaseSucceededMessage::RemoveObserver(succeeded);
-    PurchaseFailedMessage::RemoveObserver(failed);
-    PurchaseCancelledMessage::RemoveObserver(cancelled);
-    PurchaseRestoredMessage::RemoveObserver(restored);
-  }
-};
 
 BillingResult BridgeResult(std::optional<Sku> sku, std::optional<std::string> error) {
   BillingResult result{std::move(sku), std::nullopt};
@@ -214,7 +191,7 @@ BillingResult BridgeResult(std::optional<Sku> sku, std::optional<std::string> er
 TEST(BillingManagerOutcomes, OnlyACompletionWithoutErrorSucceedsAndAFailureWithoutTextIsAnUnknownStoreError) {
   BridgeStore store;
   BillingManager manager(kBridgeObject);
-  BridgeMessages messages;
+  yolkrise::testing::PurchaseMessageLog messages;
   const Sku x{"x", SkuType::NonConsumable};
   manager.OnPurchaseStarted(BridgeResult(x, std::nullopt));
   manager.OnPurchaseComplete(BridgeResult(x, ""));
@@ -225,7 +202,8 @@ TEST(BillingManagerOutcomes, OnlyACompletionWithoutErrorSucceedsAndAFailureWitho
   manager.OnPurchaseComplete(BridgeResult(std::nullopt, ""));
   manager.OnTransactionCancelled(BridgeResult(x, std::nullopt));
   manager.OnPurchaseRestored(BridgeResult(x, ""));
-  EXPECT_EQ(messages.sent, (std::vector<std::string>{
+  // Only a completion without error text succeeds.
+  EXPECT_EQ(messages.described, (std::vector<std::string>{
                                R"(started {"sku":"x"})",
                                R"(succeeded {"sku":"x"})",
                                R"(succeeded {"sku":"x"})",

@@ -29,6 +29,7 @@
 #include "services/monetisation/purchases/purchase_messages.hpp"
 #include "tests/support/game_session.hpp"
 #include "tests/support/png_image.hpp"
+#include "tests/support/purchase_message_log.hpp"
 #include "tests/support/temp_dir.hpp"
 #include "tests/support/ui_tree.hpp"
 #include "ui/localisation/localiser.hpp"
@@ -46,29 +47,16 @@ constexpr const char* kNoAds = "com.vantrel.yolkriseandroid.noads.p3";
 // the purchase messages and of what attribution was told.
 struct StoreGame {
   yolkrise::testing::GameSession game;
-  std::vector<std::string> sent;
   std::vector<SkuDetails> attributed;
-  vantrel::observing::Observer<PurchaseStartedMessage> started = [this](const PurchaseStartedMessage& m) { sent.push_back("started " + m.ToString()); };
-  vantrel::observing::Observer<PurchaseSucceededMessage> succeeded = [this](const PurchaseSucceededMessage& m) { sent.push_back("succeeded " + m.ToString()); };
-  vantrel::observing::Observer<PurchaseFailedMessage> failed = [this](const PurchaseFailedMessage& m) { sent.push_back("failed " + m.ToString()); };
-  vantrel::observing::Observer<PurchaseRestoredMessage> restored = [this](const PurchaseRestoredMessage& m) { sent.push_back("restored " + m.ToString()); };
+  yolkrise::testing::PurchaseMessageLog messages;
+  std::vector<std::string>& sent = messages.described;
 
   StoreGame() {
     EXPECT_TRUE(game.StepUntilScene("GameScene", 30.0));
     game.StepSeconds(1.0);
-    PurchaseStartedMessage::AddObserver(started);
-    PurchaseSucceededMessage::AddObserver(succeeded);
-    PurchaseFailedMessage::AddObserver(failed);
-    PurchaseRestoredMessage::AddObserver(restored);
     PurchaseAttribution::SetRecorder(
         [this](const SkuDetails& details, const std::string&, const std::string&) { attributed.push_back(details); });
     StandIn().GetStore().SetScriptedAnswer(Store::Answer::Buy);
-  }
-  ~StoreGame() {
-    PurchaseStartedMessage::RemoveObserver(started);
-    PurchaseSucceededMessage::RemoveObserver(succeeded);
-    PurchaseFailedMessage::RemoveObserver(failed);
-    PurchaseRestoredMessage::RemoveObserver(restored);
   }
   IapPluginStandIn& StandIn() { return *IapPluginStandIn::Installed(); }
   BillingManager& Billing() { return *yolkrise::BillingFeature::OfApplication()->Manager(); }

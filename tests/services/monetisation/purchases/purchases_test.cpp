@@ -31,6 +31,7 @@
 #include "core/facades/popup_service.hpp"
 #include "ui/popups/settings_popup_controller.hpp"
 #include "tests/support/game_session.hpp"
+#include "tests/support/purchase_message_log.hpp"
 #include "tests/support/routine_host.hpp"
 #include "tests/support/temp_dir.hpp"
 #include "tests/support/ui_tree.hpp"
@@ -46,26 +47,7 @@ std::shared_ptr<vantrel::ads::VantadsFeature> AdsFeature() {
   return yolkrise::GameContext::FindFeature<vantrel::ads::VantadsFeature>();
 }
 
-// The purchase messages in the order they were sent.
-struct PurchaseMessages {
-  std::vector<std::string> sent;
-  vantrel::observing::Observer<PurchaseStartedMessage> started = [this](const PurchaseStartedMessage&) { sent.push_back("started"); };
-  vantrel::observing::Observer<PurchaseSucceededMessage> succeeded = [this](const PurchaseSucceededMessage&) { sent.push_back("succeeded"); };
-  vantrel::observing::Observer<PurchaseCancelledMessage> cancelled = [this](const PurchaseCancelledMessage&) { sent.push_back("cancelled"); };
-  vantrel::observing::Observer<PurchaseFailedMessage> failed = [this](const PurchaseFailedMessage&) { sent.push_back("failed"); };
-  PurchaseMessages() {
-    PurchaseStartedMessage::AddObserver(started);
-    PurchaseSucceededMessage::AddObserver(succeeded);
-    PurchaseCancelledMessage::AddObserver(cancelled);
-    PurchaseFailedMessage::AddObserver(failed);
-  }
-  ~PurchaseMessages() {
-    PurchaseStartedMessage::RemoveObserver(started);
-    PurchaseSucceededMessage::RemoveObserver(succeeded);
-    PurchaseCancelledMessage::RemoveObserver(cancelled);
-    PurchaseFailedMessage::RemoveObserver(failed);
-  }
-};
+using PurchaseMessages = yolkrise::testing::PurchaseMessageLog;
 
 struct PurchaseGame {
   yolkrise::testing::GameSession game;
