@@ -6,11 +6,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/config/shared_app_config.hpp"
 #include "core/facades/popup_service.hpp"
+#include "core/startup/game_context.hpp"
 #include "core/persistence/save_file_accessor.hpp"
 #include "engine/platform/android_bridge.hpp"
 #include "engine/render/headless_backend.hpp"
@@ -23,6 +25,8 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/native_dialog.hpp"
+#include "gameplay/tutorial/basics_tutorial_manager.hpp"
+#include "services/monetisation/ads/vantads_feature.hpp"
 #include "services/monetisation/purchases/billing_feature.hpp"
 #include "services/monetisation/purchases/purchase_attribution.hpp"
 #include "services/monetisation/purchases/purchase_button.hpp"
@@ -51,7 +55,7 @@ struct StoreGame {
   yolkrise::testing::PurchaseMessageLog messages;
   std::vector<std::string>& sent = messages.described;
 
-  StoreGame() {
+  explicit StoreGame(std::function<void()> atStartUp = {}) : game(std::move(atStartUp)) {
     EXPECT_TRUE(game.StepUntilScene("GameScene", 30.0));
     game.StepSeconds(1.0);
     PurchaseAttribution::SetRecorder(
@@ -171,6 +175,36 @@ TEST(PurchasesInTheGame, APurchaseButtonBuysTheProductItHeldAtItsFirstFrame) {
   object.GetComponent<engine::ui::Button>()->OnClick().Invoke();
   play.game.Step();
   EXPECT_TRUE(play.sent.empty()) << "a disabled purchase button buys nothing";
+}
+
+// The title's own remove-ads button, tapped, with "Buy" chosen in the store's question: the
+// purchase is started, succeeds and counts once, the button goes and no interstitial or
+// banner follows.
+TEST(PurchasesInTheGame, TheTitlesRemoveAdsButtonBuysThroughTheStoresQuestion) {
+  // A returning player, past the tutorial, for whom the title shows its buttons.
+  StoreGame play([] {
+    if (yolkrise::BasicsTutorialManager* tutorial = yolkrise::BasicsTutorialManager::Manager()) tutorial->CompleteTutorial();
+    yolkrise::SaveFileAccessor::SaveChanges();
+  });
+  play.StandIn().GetStore().SetScriptedAnswer(std::nullopt);
+  engine::GameObject* button = play.game.World().FindGameObject("RemoveAds");
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->ActiveInHierarchy());
+  const engine::Vec2 at = yolkrise::testing::UiTree::CentreOf(*button);
+  play.game.Input().BeginTouch(0, at);
+  play.game.Step();
+  play.game.Input().EndTouch(0);
+  play.game.Step();
+  ASSERT_NE(engine::NativeDialog::Current(), nullptr);
+  EXPECT_TRUE(engine::NativeDialog::Press("Buy"));
+  play.game.StepSeconds(1.0);
+  EXPECT_EQ(play.messages.sent, (std::vector<std::string>{"started", "succeeded"}));
+  EXPECT_EQ(play.Purchases(), 1);
+  EXPECT_FALSE(button->ActiveInHierarchy());
+  auto ads = yolkrise::GameContext::FindFeature<vantrel::ads::VantadsFeature>();
+  ASSERT_TRUE(ads);
+  EXPECT_FALSE(ads->isInterstitialEnabled);
+  EXPECT_FALSE(ads->IsBannerAdActive());
 }
 
 // The settings' restore button on a fresh installation whose store keeps remove-ads, drawn
