@@ -27,6 +27,7 @@ vantrel::features::IFeature* BillingFeature::Init(vantrel::features::IContext&) 
   engine::store::IapPluginStandIn::EnsureInstalled(engine::Paths::PersistentDataPath() / engine::store::Store::kOwnedFileName,
                                                   kBillingObjectName);
   m_purchaseItem.Detach();
+  m_billingManager.reset();
   m_billingManager = std::make_unique<vantrel::billing::BillingManager>(kBillingObjectName);
   m_billingManager->vrIAPPlugin().PublicKey = AndroidProducts.PublicKey;
   UpdateSkuList();

@@ -16,6 +16,9 @@ using runtime::LogUtility;
 namespace {
 
 engine::StaticSlot<std::shared_ptr<BillingHandler>> s_handler;
+// The plug-in the callbacks reach: a newer one takes them over, and an older one going does not
+// take them from it.
+engine::StaticSlot<const IAPPlugin*> s_receiving{nullptr};
 
 using Callback = void (IAPPlugin::*)(const std::string&);
 constexpr std::pair<const char*, Callback> kCallbacks[] = {
@@ -36,11 +39,14 @@ IAPPlugin::IAPPlugin(std::string objectName) : m_objectName(std::move(objectName
   LogUtility::Verbose("Billing Awake: {0}", "AndroidBillingHandler");
   for (const auto& [operation, callback] : kCallbacks)
     engine::AndroidBridge::SetReceiver(m_objectName, operation, [this, callback](const std::string& text) { (this->*callback)(text); });
+  s_receiving = this;
 }
 
 IAPPlugin::~IAPPlugin() {
   Unsubscribe();
+  if (s_receiving.Get() != this) return;
   for (const auto& entry : kCallbacks) engine::AndroidBridge::SetReceiver(m_objectName, entry.first, nullptr);
+  s_receiving = nullptr;
 }
 
 std::shared_ptr<BillingHandler> IAPPlugin::Handler() { return s_handler.Get(); }

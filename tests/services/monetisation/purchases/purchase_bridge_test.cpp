@@ -179,6 +179,19 @@ TEST(PurchaseBridge, ACancellationIsRaisedOnlyWhenItsEventHasAListenerTheOthersA
   EXPECT_EQ(rig.raised, (std::vector<std::string>{"cancelled:user", "attempt-failed", "failed"}));
 }
 
+TEST(PurchaseBridge, ANewerPluginKeepsTheCallbacksWhenAnOlderOneGoes) {
+  BridgeStore store;
+  auto older = std::make_unique<IAPPlugin>(kBridgeObject);
+  IAPPlugin newer(kBridgeObject);
+  newer.SkuList = {{"B", SkuType::NonConsumable}};
+  std::vector<std::string> failed;
+  newer.OnPurchasedFailed.AddListener([&](const BillingResult& r) { failed.push_back(r.Error()); });
+  older.reset();
+  AndroidBridge::SendMessage(kBridgeObject, "OnTransactionFailed", R"({"SkuID": "B", "Error": "declined"})");
+  AndroidBridge::DeliverMessages();
+  EXPECT_EQ(failed, std::vector<std::string>{"declined"});
+}
+
 BillingResult BridgeResult(std::optional<Sku> sku, std::optional<std::string> error) {
   BillingResult result{std::move(sku), std::nullopt};
   if (error) {
