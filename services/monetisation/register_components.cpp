@@ -15,6 +15,7 @@
 #include "services/monetisation/ads/remove_ads_button.hpp"
 #include "services/monetisation/purchases/iap_manager.hpp"
 #include "services/monetisation/purchases/purchase_button.hpp"
+#include "services/monetisation/purchases/restore_button.hpp"
 
 namespace yolkrise::monetisation {
 
@@ -34,6 +35,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<IAPManager>();
   registry.Register<RestoredPopupHandler>();
   registry.Register<PurchaseButton>();
+  registry.Register<RestoreButton>();
 }
 
 }  // namespace yolkrise::monetisation

@@ -17,6 +17,7 @@
 #include "core/persistence/save_file_accessor.hpp"
 #include "engine/io/file_io.hpp"
 #include "engine/log/log.hpp"
+#include "engine/store/iap_plugin_stand_in.hpp"
 #include "engine/store/store.hpp"
 #include "engine/ui/native_dialog.hpp"
 #include "gameplay/flow/level_end_flow.hpp"
@@ -74,7 +75,7 @@ void Send(int fd, const Report& report) {
   engine::Log::SetConsoleEnabled(false);
   GameSession game({}, data);
   if (!game.StepUntilScene("GameScene", 30.0)) _exit(4);
-  BillingFeature::OfApplication()->Manager()->vrIAPPlugin().Store().SetScriptedAnswer(engine::store::Store::Answer::Buy);
+  engine::store::IapPluginStandIn::Installed()->GetStore().SetScriptedAnswer(engine::store::Store::Answer::Buy);
   const auto& kinds = GrantKinds();
   for (std::size_t k = 0; k < kinds.size(); ++k)
     if (kinds[k].resend && !made[k].empty()) kinds[k].resend(made[k]);

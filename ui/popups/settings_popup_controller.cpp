@@ -56,11 +56,9 @@ void SettingsPopupController::Awake() {
       if (m_didInitializedToggles && !m_revertingNotifications) HandleNotificationTogglePressed();
     });
   ListenToButton(m_profileButton, &SettingsPopupController::HandleProfileButtonPressed);
-  ListenToButton(m_restoreButton, &SettingsPopupController::HandleRestoreButtonPressed);
   ListenToButton(m_helpButton, &SettingsPopupController::HandleHelpButtonPressed);
   ListenToButton(m_moreButton, &SettingsPopupController::HandleMoreGameButtonPressed);
   ListenToButton(m_aboutButton, &SettingsPopupController::HandleAboutButtonPressed);
-  ListenToButton(m_restoreNoAdsButton, &SettingsPopupController::HandleRestoreNoAdsButtonPressed);
   ListenToButton(m_changeLanguageButton, &SettingsPopupController::HandleChangeLanguageButtonPressed);
   ListenToButton(m_rateUsButton, &SettingsPopupController::HandleRateUsButtonPressed);
   ListenToButton(m_closeButton, &SettingsPopupController::HandlePopupClosed);

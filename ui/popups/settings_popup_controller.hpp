@@ -39,6 +39,8 @@ class SettingsPopupController : public BasePopupController {
   void HandleAboutButtonPressed();
   void HandleChangeLanguageButtonPressed();
   void HandleRateUsButtonPressed();
+  /// Restore at once, without asking. The two restore buttons are not wired to these: the
+  /// restore-button component on each asks the player first and restores on "yes".
   void HandleRestoreButtonPressed();
   void HandleRestoreNoAdsButtonPressed();
   void HandlePopupClosed();

@@ -5,6 +5,7 @@
 #include "core/logging/log_utility.hpp"
 #include "core/startup/game_context.hpp"
 #include "engine/platform/paths.hpp"
+#include "engine/store/iap_plugin_stand_in.hpp"
 #include "services/monetisation/purchases/in_app_product_config_lookup.hpp"
 
 namespace yolkrise {
@@ -23,12 +24,18 @@ vantrel::billing::SkuType SkuTypeOf(std::int32_t type) {
 }  // namespace
 
 vantrel::features::IFeature* BillingFeature::Init(vantrel::features::IContext&) {
-  m_billingManager = std::make_unique<vantrel::billing::BillingManager>(engine::Paths::PersistentDataPath() /
-                                                                        engine::store::Store::kOwnedFileName);
+  engine::store::IapPluginStandIn::EnsureInstalled(engine::Paths::PersistentDataPath() / engine::store::Store::kOwnedFileName,
+                                                  kBillingObjectName);
+  m_purchaseItem.Detach();
+  m_billingManager.reset();
+  m_billingManager = std::make_unique<vantrel::billing::BillingManager>(kBillingObjectName);
   m_billingManager->vrIAPPlugin().PublicKey = AndroidProducts.PublicKey;
   UpdateSkuList();
   vantrel::runtime::LogUtility::Verbose("[BILLING FEATURE] == IAP PLUGIN INIT ==================================================");
   m_billingManager->vrIAPPlugin().Init();
+  m_purchaseItem.Attach(PurchaseItemEvent, [manager = m_billingManager.get()](vantrel::runtime::VantrelConfigAsset* sku) {
+    manager->OnPurchaseItem(sku);
+  });
   IAPCountryUtility::Install(&InAppProductConfigLookup::IsCurrentCountryDisabledForIAP);
   return this;
 }

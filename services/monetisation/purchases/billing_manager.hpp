@@ -1,48 +1,44 @@
 #pragma once
 
-#include <filesystem>
-#include <memory>
-#include <optional>
 #include <string>
 
-#include "engine/store/store.hpp"
-#include "services/monetisation/purchases/sku.hpp"
+#include "core/runtime/vantrel_config_asset.hpp"
+#include "services/monetisation/purchases/iap_plugin.hpp"
 
 namespace vantrel::billing {
 
-/// The store plug-in: its public key, the products it sells and its connection to the store.
-class IAPPlugin {
- public:
-  std::string PublicKey;
-  SkuArray SkuList;
-
-  /// `answers`: where the store's answers go.
-  IAPPlugin(std::filesystem::path ownedFile, engine::store::StoreAnswers answers);
-  /// Connects to the store with the product list.
-  void Init();
-  engine::store::Store& Store() { return m_store; }
-
- private:
-  engine::store::Store m_store;
-};
-
-/// The purchase front: buys and restores products through the store plug-in and tells the
-/// game by the purchase messages. A success counts in the save file before its message.
+/// The purchase front: takes purchase and restore requests from the game, starts them on the
+/// bridge and turns the bridge's outcomes into the purchase messages. A success (a completed
+/// purchase without error text) counts in the save file before its message; a failed or
+/// attempt-failed outcome is a failure whatever its text, one without text "unknown store
+/// error". Its six outcome operations listen to the bridge's six events from its creation.
 class BillingManager {
  public:
-  explicit BillingManager(std::filesystem::path ownedFile);
+  static constexpr const char* kUnknownStoreError = "unknown store error";
+
+  /// `objectName`: the billing object's name, to which the store addresses its answers.
+  explicit BillingManager(std::string objectName);
   BillingManager(const BillingManager&) = delete;
   BillingManager& operator=(const BillingManager&) = delete;
 
   IAPPlugin& vrIAPPlugin() { return m_plugin; }
-  /// Starts buying the product: the started message, then the store's answer.
+
+  /// A `StringVariable` holding a product id buys that product; any other asset, or none: nothing.
+  void OnPurchaseItem(runtime::VantrelConfigAsset* asset);
+  /// Buys the product through the bridge (a product not in the list: logged, nothing).
   void Purchase(const std::string& productId);
   void RestorePurchases();
 
+  void OnPurchaseStarted(const BillingResult& result);
+  void OnPurchaseComplete(const BillingResult& result);
+  void OnPurchaseFailed(const BillingResult& result);
+  void OnTransactionAttemptFailed(const BillingResult& result);
+  void OnPurchaseRestored(const BillingResult& result);
+  void OnTransactionCancelled(const BillingResult& result);
+
  private:
-  std::optional<Sku> Listed(const std::string& productId) const;
-  /// The listed product, or one of the id alone; none for an empty id.
-  std::optional<Sku> Known(const std::string& productId) const;
+  /// `completed`: the outcome came as a completion; only such an outcome may succeed.
+  void HandlePurchaseResult(const BillingResult& result, bool completed);
 
   IAPPlugin m_plugin;
 };

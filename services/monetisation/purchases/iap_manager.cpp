@@ -52,8 +52,10 @@ void IAPManager::OnFailed(const PurchaseFailedMessage&) { GameFlowManager::Toggl
 void IAPManager::OnCancelled(const PurchaseCancelledMessage&) { GameFlowManager::ToggleLoadingUI(false); }
 
 void IAPManager::OnRestored(const PurchaseRestoredMessage& message) {
-  engine::Log::Info("Restored purchase: " + (message.Sku ? message.Sku->ID : std::string("(none)")));
   GameFlowManager::ToggleLoadingUI(false);
+  // Every start asks the store again: what the save holds already is not granted twice.
+  if (message.Sku && SaveFileAccessor::IsProductPurchased(message.Sku->ID)) return;
+  engine::Log::Info("Restored purchase: " + (message.Sku ? message.Sku->ID : std::string("(none)")));
   HandleAnswer(message.Sku);
 }
 
@@ -95,13 +97,19 @@ void IAPManager::HandleInitialisationComplete(vantrel::runtime::GameManagerCompo
 void IAPManager::GrantOwnedProductsMissingFromTheSave() {
   BillingFeature* billing = BillingFeature::OfApplication();
   if (!billing || !billing->Manager()) return;
-  for (const std::string& id : billing->Manager()->vrIAPPlugin().Store().OwnedProducts()) {
-    if (SaveFileAccessor::IsProductPurchased(id)) continue;
-    const std::optional<InAppProductData> product = InAppProductConfigLookup::ProductWithKey(id);
-    if (!product) continue;
-    engine::Log::Info("The store owns " + id + ", which the save does not hold yet; granted now");
-    HandlePurchasedProduct(*product);
-  }
+  if (const auto handler = IAPPlugin::Handler()) handler->RestorePurchasesOnLaunch();
+}
+
+void RestoredPopupHandler::OnEnable() {
+  PurchaseRestoreService::Register(this);
+  PurchaseRestoredMessage::AddObserver(Observer<PurchaseRestoredMessage>::Bind<&RestoredPopupHandler::OnRestored>(this));
+  m_restoreRequested.Attach(RestoreRequestedEvent, [this](vantrel::runtime::VantrelConfigAsset*) { RestorePurchases(); });
+}
+
+void RestoredPopupHandler::OnDisable() {
+  m_restoreRequested.Detach();
+  PurchaseRestoredMessage::RemoveObserver(Observer<PurchaseRestoredMessage>::Bind<&RestoredPopupHandler::OnRestored>(this));
+  PurchaseRestoreService::Register(nullptr);
 }
 
 void RestoredPopupHandler::RestorePurchases() {
@@ -110,8 +118,14 @@ void RestoredPopupHandler::RestorePurchases() {
     engine::Log::Warning("Restore asked for without a purchase layer; nothing to restore");
     return;
   }
-  // The store answers each kept product at once, so the player is told after every grant.
+  m_awaitingAnswer = true;
   billing->Manager()->RestorePurchases();
+}
+
+void RestoredPopupHandler::OnRestored(const PurchaseRestoredMessage&) {
+  // The store answers each kept product in turn: the player is told once, at the first.
+  if (!m_awaitingAnswer) return;
+  m_awaitingAnswer = false;
   OnPurchasesRestored();
 }
 

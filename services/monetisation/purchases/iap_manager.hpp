@@ -4,6 +4,8 @@
 #include "core/runtime/game_manager_facade.hpp"
 #include "core/runtime/vantrel_behaviour.hpp"
 #include "engine/object/ref.hpp"
+#include "engine/scene/asset_ref.hpp"
+#include "services/monetisation/purchases/game_event_hook.hpp"
 #include "services/monetisation/purchases/in_app_product_config_lookup.hpp"
 #include "services/monetisation/purchases/purchase_messages.hpp"
 
@@ -42,24 +44,27 @@ class IAPManager final : public vantrel::runtime::VantrelBehaviour {
   void HandleAnswer(const std::optional<vantrel::billing::Sku>& sku);
   void HandlePurchasedProduct(const InAppProductData& product);
   void HandleInitialisationComplete(vantrel::runtime::GameManagerComponent& manager);
-  /// Once the save is loaded: products the store owns that the save does not hold (the app
-  /// was stopped between the store's confirmation and the save's write) are granted now, as
-  /// a platform's store hands an unfinished purchase to the app again at its next start.
+  /// Once the save is loaded the store is asked for the products it keeps for the player: one
+  /// the save does not hold (the app was stopped between the store's confirmation and the
+  /// save's write) is granted when its answer comes, as a platform's store hands an
+  /// unfinished purchase to the app again at its next start.
   void GrantOwnedProductsMissingFromTheSave();
 
   engine::Ref<IAPRewardManager> m_rewardManager;
 };
 
-/// The settings' restore: asks the store for the products it keeps for the player (each
-/// answer reaches `IAPManager` and is granted again), then tells the player that the
-/// purchases were restored, in a system dialog of localised texts. It is the restorer the
-/// settings reach while it is enabled.
+/// The settings' restore, reached through `PurchaseRestoreService` or a raise of
+/// `RestoreRequestedEvent` (the restore buttons', once the player confirmed) while enabled:
+/// asks the store for the products it keeps for the player (each answer reaches `IAPManager`
+/// and is granted again) and, when the first answer comes, tells the player that the
+/// purchases were restored, in a system dialog of localised texts.
 class RestoredPopupHandler final : public vantrel::runtime::VantrelBehaviour, public IPurchaseRestorer {
   ENGINE_COMPONENT("RestoredPopupHandler")
  public:
   std::string PopupHeaderKey = "iap.restored.header";
   std::string PopupMessageKey = "iap.restored.message";
   std::string PopupButtonKey = "iap.restored.button";
+  engine::AssetRef<vantrel::runtime::GameEvent> RestoreRequestedEvent;
 
   void OnPurchasesRestored();
   void RestorePurchases() override;
@@ -69,11 +74,18 @@ class RestoredPopupHandler final : public vantrel::runtime::VantrelBehaviour, pu
     v("PopupHeaderKey", h.PopupHeaderKey);
     v("PopupMessageKey", h.PopupMessageKey);
     v("PopupButtonKey", h.PopupButtonKey);
+    v("RestoreRequestedEvent", h.RestoreRequestedEvent);
   }
 
  protected:
-  void OnEnable() override { PurchaseRestoreService::Register(this); }
-  void OnDisable() override { PurchaseRestoreService::Register(nullptr); }
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void OnRestored(const vantrel::billing::PurchaseRestoredMessage& message);
+
+  vantrel::billing::GameEventHook m_restoreRequested;
+  bool m_awaitingAnswer = false;  // a restore was asked for and no answer came yet
 };
 
 }  // namespace yolkrise

@@ -17,6 +17,7 @@
 #include "core/startup/game_context.hpp"
 #include "engine/ui/native_dialog.hpp"
 #include "engine/platform/paths.hpp"
+#include "engine/store/iap_plugin_stand_in.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "services/monetisation/ads/ads_manager_component.hpp"
@@ -30,6 +31,7 @@
 #include "core/facades/popup_service.hpp"
 #include "ui/popups/settings_popup_controller.hpp"
 #include "tests/support/game_session.hpp"
+#include "tests/support/purchase_message_log.hpp"
 #include "tests/support/routine_host.hpp"
 #include "tests/support/temp_dir.hpp"
 #include "tests/support/ui_tree.hpp"
@@ -45,33 +47,7 @@ std::shared_ptr<vantrel::ads::VantadsFeature> AdsFeature() {
   return yolkrise::GameContext::FindFeature<vantrel::ads::VantadsFeature>();
 }
 
-struct RecordedErrors : vantrel::analytics::IErrorLogger {
-  std::vector<std::string> errors;
-  RecordedErrors() { vantrel::analytics::ErrorLogger::Register(this); }
-  ~RecordedErrors() override { vantrel::analytics::ErrorLogger::Register(nullptr); }
-  void LogError(const std::string& error, std::map<std::string, std::string>*) override { errors.push_back(error); }
-};
-
-// The purchase messages in the order they were sent.
-struct PurchaseMessages {
-  std::vector<std::string> sent;
-  vantrel::observing::Observer<PurchaseStartedMessage> started = [this](const PurchaseStartedMessage&) { sent.push_back("started"); };
-  vantrel::observing::Observer<PurchaseSucceededMessage> succeeded = [this](const PurchaseSucceededMessage&) { sent.push_back("succeeded"); };
-  vantrel::observing::Observer<PurchaseCancelledMessage> cancelled = [this](const PurchaseCancelledMessage&) { sent.push_back("cancelled"); };
-  vantrel::observing::Observer<PurchaseFailedMessage> failed = [this](const PurchaseFailedMessage&) { sent.push_back("failed"); };
-  PurchaseMessages() {
-    PurchaseStartedMessage::AddObserver(started);
-    PurchaseSucceededMessage::AddObserver(succeeded);
-    PurchaseCancelledMessage::AddObserver(cancelled);
-    PurchaseFailedMessage::AddObserver(failed);
-  }
-  ~PurchaseMessages() {
-    PurchaseStartedMessage::RemoveObserver(started);
-    PurchaseSucceededMessage::RemoveObserver(succeeded);
-    PurchaseCancelledMessage::RemoveObserver(cancelled);
-    PurchaseFailedMessage::RemoveObserver(failed);
-  }
-};
+using PurchaseMessages = yolkrise::testing::PurchaseMessageLog;
 
 struct PurchaseGame {
   yolkrise::testing::GameSession game;
@@ -80,7 +56,7 @@ struct PurchaseGame {
     game.StepSeconds(3.0);  // adverts load, the banner shows
   }
   BillingManager& Billing() { return *yolkrise::BillingFeature::OfApplication()->Manager(); }
-  Store& StoreStandIn() { return Billing().vrIAPPlugin().Store(); }
+  Store& StoreStandIn() { return engine::store::IapPluginStandIn::Installed()->GetStore(); }
 };
 
 // The object of that name under the root, active or not.
@@ -117,7 +93,9 @@ TEST(Purchases, ATappedRemoveAdsButtonBuysThroughTheStoreAndSwitchesAdvertsOff) 
   engine::GameObject& buy = ui.Element("RemoveAds", {40, 40, 200, 80});
   buy.AddComponent<engine::ui::Image>();
   buy.AddComponent<engine::ui::Button>();
-  buy.AddComponent<yolkrise::PurchaseButton>();
+  auto& purchase = buy.AddComponent<yolkrise::PurchaseButton>();
+  purchase.ClickedEvent = engine::AssetRef<vantrel::runtime::GameEvent>("Events/PurchaseItem");
+  purchase.AndroidSku = kRemoveAds;
   buy.AddComponent<yolkrise::RemoveAdsButton>();
   play.game.Step();
 
@@ -169,7 +147,9 @@ TEST(Purchases, ARestoreOnAFreshInstallationSwitchesAdvertsOffAndTellsThePlayer)
     owned << "[\"" << kRemoveAds << "\"]";
   }
   play.Billing().RestorePurchases();
+  play.game.Step();  // the store answers on the next frame
   EXPECT_TRUE(yolkrise::SaveFileAccessor::DidPurchaseRemoveAds());
+  EXPECT_EQ(yolkrise::SaveFileAccessor::CurrentSaveFile()->AdImpressionData.TotalIAPPurchases, 0) << "a restore is no purchase";
   EXPECT_FALSE(AdsFeature()->isInterstitialEnabled);
   EXPECT_FALSE(AdsFeature()->IsBannerAdActive());
 
@@ -202,6 +182,16 @@ TEST(Purchases, EitherRestoreButtonOfTheSettingsRestoresRemoveAdsAndSaysSo) {
     play.game.Step();
     play.game.Input().ReleaseMouse(0, centre);
     play.game.Step();
+    // Nothing is restored before the player says yes.
+    const auto* question = engine::NativeDialog::Current();
+    ASSERT_TRUE(question);
+    EXPECT_EQ(question->Title, "Restore purchases?");
+    ASSERT_EQ(question->Buttons.size(), 2u);
+    EXPECT_EQ(question->Buttons[1].Label, "Restore");
+    play.game.Step(2);
+    EXPECT_FALSE(yolkrise::SaveFileAccessor::DidPurchaseRemoveAds());
+    EXPECT_TRUE(engine::NativeDialog::Press(1));
+    play.game.Step();
     EXPECT_TRUE(yolkrise::SaveFileAccessor::DidPurchaseRemoveAds());
     EXPECT_FALSE(AdsFeature()->isInterstitialEnabled);
     const auto* dialog = engine::NativeDialog::Current();
@@ -232,6 +222,7 @@ TEST(Purchases, ACancelledOrFailedPurchaseGrantsNothing) {
     PurchaseMessages messages;
     play.StoreStandIn().SetScriptedAnswer(answer);
     play.Billing().Purchase(kRemoveAds);
+    play.game.Step();
     EXPECT_EQ(messages.sent.back(), answer == Store::Answer::Cancel ? "cancelled" : "failed");
     EXPECT_FALSE(yolkrise::SaveFileAccessor::DidPurchaseRemoveAds());
     EXPECT_TRUE(AdsFeature()->isInterstitialEnabled);
@@ -239,15 +230,15 @@ TEST(Purchases, ACancelledOrFailedPurchaseGrantsNothing) {
   }
 }
 
-TEST(Purchases, AnAnswerForAnUnlistedProductOrNoneGoesToTheErrorLogAndGrantsNothing) {
+TEST(Purchases, AProductOutsideTheListIsNeitherBoughtNorGranted) {
   PurchaseGame play;
-  RecordedErrors errors;
+  PurchaseMessages messages;
   play.StoreStandIn().SetScriptedAnswer(Store::Answer::Buy);
   play.Billing().Purchase("com.elsewhere.coins");
   play.Billing().Purchase("");
-  ASSERT_EQ(errors.errors.size(), 2u);
-  EXPECT_NE(errors.errors[0].find("com.elsewhere.coins"), std::string::npos);
-  EXPECT_NE(errors.errors[1].find("without a product"), std::string::npos);
+  play.game.Step();
+  EXPECT_TRUE(messages.sent.empty()) << "the store was not asked";
+  EXPECT_TRUE(play.StoreStandIn().OwnedProducts().empty());
   EXPECT_TRUE(yolkrise::SaveFileAccessor::BoughtIAP()->Products.empty());
   EXPECT_EQ(yolkrise::SaveFileAccessor::CurrentSaveFile()->AdImpressionData.TotalIAPPurchases, 0);
 }
