@@ -29,13 +29,18 @@ void CloudMessagingSdk::Start() {
   OnStart(first);
   if (!first) return;
   m_started = true;
-  // The token comes first, so that a message handled at once finds the device registered.
-  if (std::optional<std::string> token = DeviceToken()) Deliver({std::move(token), std::nullopt});
+  // The token goes ahead of the messages that waited, so that a message handled at once
+  // finds the device registered.
+  if (std::optional<std::string> token = DeviceToken()) {
+    std::lock_guard lock(m_mutex);
+    m_arrivals.insert(m_arrivals.begin(), Arrival{std::move(token), std::nullopt});
+  }
   Pump();
 }
 
 void CloudMessagingSdk::Pump() {
-  if (!m_started) return;
+  // With nobody listening yet, what arrived waits for the first listener.
+  if (!m_started || m_listeners.empty()) return;
   std::vector<Arrival> arrivals;
   {
     std::lock_guard lock(m_mutex);

@@ -32,7 +32,8 @@ struct CloudMessagingEvents {
 /// The cloud-messaging SDK of the phone. Listeners may be added at any time; nothing reaches
 /// them before `Start`. The first `Start` makes the SDK report the device's registration token
 /// and then the messages: those that arrived earlier (a tap on a push opened the game) wait
-/// for it, the later one by one, in the order they arrived. Later `Start`s do nothing.
+/// for it, the later one by one, in the order they arrived. Later `Start`s do nothing. While
+/// no listener is there, everything waits for the first one (delivered at the next `Pump`).
 /// Events reach the listeners on the main thread, from `Pump` (each frame, by the
 /// `CloudMessagingSystem`) or from the call that caused them.
 class CloudMessagingSdk {

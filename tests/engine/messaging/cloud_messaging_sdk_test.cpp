@@ -106,6 +106,19 @@ TEST(CloudMessagingSdk, DesktopKeepsItsTokenAcrossRunsDeliversPushesFromOtherThr
   EXPECT_EQ(again.events, (std::vector<std::string>{"token:" + token}));
 }
 
+TEST(CloudMessagingSdk, WithNobodyListeningTokenAndMessagesWaitForTheFirstListener) {
+  RecordingCloudMessaging sdk;
+  sdk.SetDeviceToken("token-1");
+  sdk.Start();
+  sdk.InjectMessage({"opened-the-game", {}});
+  EXPECT_TRUE(sdk.DeliveredTokens().empty());
+  MessagingHeard heard;
+  sdk.AddListener(heard.Events());
+  EXPECT_TRUE(heard.events.empty()) << "not inside AddListener";
+  sdk.Pump();
+  EXPECT_EQ(heard.events, (std::vector<std::string>{"token:token-1", "message:opened-the-game"}));
+}
+
 TEST(CloudMessagingSdk, SecretTailShowsOnlyTheLastSixCharacters) {
   EXPECT_EQ(engine::SecretTail("abcdefghij"), "...efghij");
   EXPECT_EQ(engine::SecretTail("abcdef"), "...");
