@@ -10,6 +10,7 @@
 #include "services/online/leaderboard/leaderboard_manager_component.hpp"
 #include "services/online/backend/lanternhub_api_manager_component.hpp"
 #include "services/online/notifications/cloud_messaging_handler_component.hpp"
+#include "services/online/notifications/notification_manager_component.hpp"
 
 namespace yolkrise::online {
 
@@ -22,6 +23,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<yolkrise::LeaderboardManagerComponent>();
   registry.Register<yolkrise::LanternhubAPIManagerComponent>();
   registry.Register<yolkrise::CloudMessagingHandlerComponent>();
+  registry.Register<yolkrise::NotificationManagerComponent>();
 }
 
 }  // namespace yolkrise::online
