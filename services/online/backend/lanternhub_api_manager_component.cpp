@@ -22,6 +22,7 @@
 #include "engine/object/ref.hpp"
 #include "engine/platform/device_locale.hpp"
 #include "engine/text/ascii_case.hpp"
+#include "engine/text/secret_tail.hpp"
 #include "engine/time/time_zone.hpp"
 #include "gameplay/facades/live_event_service.hpp"
 #include "services/online/backend/backend_settings.hpp"
@@ -154,12 +155,12 @@ void LanternhubAPIManagerComponent::RegisterDeviceToken() {
   }
   LanternhubRegisterData data = BuildRegisterData(token);
   data.hash = LanternhubRegisterData::RegisterHashString(data, key);
-  Send(data.ToJson());
+  Send({data.ToJson(), token});
 }
 
-void LanternhubAPIManagerComponent::Send(std::string body) {
+void LanternhubAPIManagerComponent::Send(Registration registration) {
   if (m_sending) {
-    m_waiting = std::move(body);
+    m_waiting = std::move(registration);
     return;
   }
   engine::World* world = engine::World::TryCurrent();
@@ -173,21 +174,30 @@ void LanternhubAPIManagerComponent::Send(std::string body) {
   if (!path.starts_with('/')) path.insert(path.begin(), '/');
   const std::string url = endpoint.Scheme.value_or("https") + "://" + endpoint.RootUrl.value_or("") + path;
   m_sending = true;
+  m_sentToken = registration.token;
   engine::Ref<LanternhubAPIManagerComponent> self(this);
-  web->Send(engine::WebRequest::PostBody(url, std::move(body), "application/json", kTimeoutSeconds),
+  web->Send(engine::WebRequest::PostBody(url, std::move(registration.body), "application/json", kTimeoutSeconds),
             [self](const engine::WebResponse& response) {
               if (LanternhubAPIManagerComponent* manager = self.Get()) manager->Answered(response.body, response.error);
             });
 }
 
 void LanternhubAPIManagerComponent::Answered(const std::string& reply, const std::string& error) {
+  // The reply is the backend's text: should it echo the token, the log still shows its tail only.
+  const auto masked = [this](std::string text) {
+    if (m_sentToken.empty()) return text;
+    for (std::size_t at = text.find(m_sentToken); at != std::string::npos; at = text.find(m_sentToken, at))
+      text.replace(at, m_sentToken.size(), engine::SecretTail(m_sentToken));
+    return text;
+  };
   if (!error.empty())
-    LogUtility::Verbose("Error while sending: {0}", error);
+    LogUtility::Verbose("Error while sending: {0}", masked(error));
   else
-    LogUtility::Verbose("Recieved: {0}", reply);
+    LogUtility::Verbose("Recieved: {0}", masked(reply));
   m_sending = false;
+  m_sentToken.clear();
   if (!m_waiting) return;
-  std::string next = std::move(*m_waiting);
+  Registration next = std::move(*m_waiting);
   m_waiting.reset();
   Send(std::move(next));
 }

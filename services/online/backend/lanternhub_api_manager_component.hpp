@@ -89,10 +89,15 @@ class LanternhubAPIManagerComponent : public vantrel::runtime::VantrelBehaviour,
   void OnDestroy() override;
 
  private:
-  void Send(std::string body);
+  struct Registration {
+    std::string body;
+    std::string token;
+  };
+  void Send(Registration registration);
   void Answered(const std::string& reply, const std::string& error);
   bool m_sending = false;
-  std::optional<std::string> m_waiting;
+  std::optional<Registration> m_waiting;
+  std::string m_sentToken;
   bool m_reportedUnset = false;
 };
 

@@ -15,6 +15,7 @@
 #include "core/facades/cloud_messaging_enabler.hpp"
 #include "core/facades/lanternhub_service.hpp"
 #include "core/facades/location_service.hpp"
+#include "core/logging/log_utility.hpp"
 #include "core/settings/settings_store_utility.hpp"
 #include "engine/log/log.hpp"
 #include "engine/loop/world.hpp"
@@ -86,6 +87,9 @@ class DeviceTokenWorld : public ::testing::Test {
 
 TEST_F(DeviceTokenWorld, NewTokenIsStoredThenPostedOnceAsSignedJson) {
   engine::LogCapture log;
+  vantrel::runtime::LogUtility::SetLogEnabled(true);
+  // A reply that echoes the token is logged with the token's tail only.
+  m_backend.Script(StandInBackend::kDeviceTokenPath, {200, R"({"registered":"fcm-token-0123456789-abcdef"})"});
   m_sdk->Start();
   m_sdk->InjectToken("fcm-token-0123456789-abcdef");
   EXPECT_EQ(LanternhubDeviceToken::Get(), "fcm-token-0123456789-abcdef");
@@ -114,6 +118,8 @@ TEST_F(DeviceTokenWorld, NewTokenIsStoredThenPostedOnceAsSignedJson) {
   EXPECT_TRUE(record["userProperties"].contains("FlightDimension"));
   EXPECT_EQ(record["userProperties"]["Last_DidOptInRemindMe"], "False");
   EXPECT_EQ(sent[0].body.find(StandInBackend::kRegistrationKey), std::string::npos) << "the key is never sent";
+  EXPECT_TRUE(log.Contains("Recieved: {\"registered\":\"...abcdef\"}"));
+  EXPECT_TRUE(log.Contains("Firebase - Received Registration Token: ...abcdef"));
   for (const auto& line : log.Lines()) {
     EXPECT_EQ(line.text.find("fcm-token-0123456789-abcdef"), std::string::npos) << line.text;
     EXPECT_EQ(line.text.find(StandInBackend::kRegistrationKey), std::string::npos) << line.text;
