@@ -13,8 +13,10 @@
 #include "core/config/app_config_holder.hpp"
 #include "core/config/shared_app_config.hpp"
 #include "core/facades/log_manager.hpp"
+#include "core/logging/log_utility.hpp"
 #include "economy/timed/android_local_notification_handler.hpp"
 #include "economy/timed/local_notification_service.hpp"
+#include "economy/timed/quiet_local_notification_handlers.hpp"
 #include "engine/io/file_io.hpp"
 #include "engine/log/log.hpp"
 #include "engine/notifications/local_notification_package.hpp"
@@ -205,6 +207,23 @@ TEST_F(LocalNotifications, EntriesWithoutADelayAreLeftOutAndARepeatedIdKeepsTheL
   // A zero delay would otherwise qualify for any absence.
   LocalNotificationService::LogReturnUserSkinUnlock("player.crow", 5);
   EXPECT_TRUE(probe.reported.empty());
+}
+
+TEST_F(LocalNotifications, TheQuietHandlersScheduleNothingAndNameNoIntent) {
+  engine::LogCapture log;
+  vantrel::runtime::LogUtility::SetLogEnabled(true);
+  LocalNotificationService::SetHandler(std::make_shared<yolkrise::EditorLocalNotificationHandler>());
+  LocalNotificationService::SetNotification(Action(5, 1h, false));
+  LocalNotificationService::CancelNotification(5);
+  EXPECT_EQ(LocalNotificationService::GetLastLocalNotificationIntent(), "NoIntent");
+  EXPECT_FALSE(LocalNotificationService::IsLastNotificationRepeat());
+  EXPECT_TRUE(log.Contains("EditorLocalNotificationHandler: Set Notification 5"));
+  EXPECT_TRUE(log.Contains("EditorLocalNotificationHandler: Cancel Notification 5"));
+  LocalNotificationService::SetHandler(std::make_shared<yolkrise::NullLocalNotificationHandler>());
+  LocalNotificationService::SetNotification(Action(6, 1h, false));
+  EXPECT_EQ(LocalNotificationService::GetLastLocalNotificationIntent(), "NoIntent");
+  EXPECT_TRUE(LocalNotificationPackage::All().empty());
+  LocalNotificationService::SetHandler(nullptr);
 }
 
 }  // namespace
