@@ -145,8 +145,9 @@ void LanternhubAPIManagerComponent::RegisterDeviceToken() {
   const vantrel::BackendSettings::Endpoint endpoint = vantrel::BackendSettings::Resolve(kEndpointName);
   const std::string key = endpoint.SigningKey.value_or("");
   if (!IsRegistrationKey(key) || endpoint.RootUrl.value_or("").empty()) {
-    // A run without a deployment is normal; say so once, without the key.
-    if (!m_reportedUnset)
+    // A run without a deployment is normal (the backend settings say so themselves); a
+    // deployment without this endpoint's host or key is not. Said once, never with the key.
+    if (!m_reportedUnset && vantrel::BackendSettings::Available())
       LogUtility::Warning("Device token: the \"{0}\" endpoint has no host or no 32-digit signing key in the deployment "
                           "settings; the token is not registered",
                           kEndpointName);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -155,15 +156,39 @@ TEST_F(DeviceTokenWorld, OneRegistrationAtATimeAndTheLatestRecordGoesNext) {
   EXPECT_FALSE(m_manager->IsSending());
 }
 
-TEST_F(DeviceTokenWorld, WithoutASigningKeyNothingIsSentAndThatIsLoggedOnce) {
-  std::filesystem::remove(m_sandbox.DataPath() / "backend.json");
-  vantrel::BackendSettings::Reset();
-  engine::LogCapture log;
-  LanternhubDeviceToken::Set("token-x");
-  LanternhubService::RegisterDeviceToken();
-  LanternhubService::RegisterDeviceToken();
-  EXPECT_FALSE(m_manager->IsSending());
-  EXPECT_EQ(log.Count("the token is not registered"), 1);
+TEST_F(DeviceTokenWorld, WithoutAGoodSigningKeyNothingIsSentAndADeploymentLackingItIsLoggedOnce) {
+  struct Case {
+    const char* settings;  // none: no deployment at all, which is normal
+    int warnings;
+  };
+  const std::string host = m_backend.Host();
+  const Case cases[] = {
+      {nullptr, 0},
+      {R"({"Scheme": "http", "RootUrl": "HOST"})", 1},
+      {R"({"Scheme": "http", "RootUrl": "HOST", "Services": {"DeviceToken": {"SigningKey": "0123456789ABCDEF0123456789ABCDEF"}}})", 1},
+      {R"({"Scheme": "http", "RootUrl": "HOST", "Services": {"DeviceToken": {"SigningKey": "0123"}}})", 1},
+      {R"({"Scheme": "http", "RootUrl": "HOST", "SigningKey": "5f1c9a0e3b7d42c8a6e1f0b9d3c7e2a4"})", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.settings ? c.settings : "no settings");
+    std::filesystem::remove(m_sandbox.DataPath() / "backend.json");
+    if (c.settings) {
+      std::string text = c.settings;
+      text.replace(text.find("HOST"), 4, host);
+      std::ofstream(m_sandbox.DataPath() / "backend.json") << text;
+    }
+    vantrel::BackendSettings::Reset();
+    auto& object = m_world.CreateGameObject("Another");
+    auto& manager = object.AddComponent<LanternhubAPIManagerComponent>();
+    engine::LogCapture log;
+    LanternhubDeviceToken::Set("token-x");
+    manager.RegisterDeviceToken();
+    manager.RegisterDeviceToken();
+    EXPECT_FALSE(manager.IsSending());
+    EXPECT_EQ(log.Count("the token is not registered"), c.warnings);
+  }
+  AnswerAll();
+  EXPECT_TRUE(Registrations().empty());
 }
 
 TEST_F(DeviceTokenWorld, MessagingMayStartWithAnalyticsFromLevelThree) {
