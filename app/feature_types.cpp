@@ -19,6 +19,7 @@
 #include "services/online/flights/flights_feature.hpp"
 #include "services/online/location/location_feature.hpp"
 #include "services/online/logs/log_features.hpp"
+#include "services/online/notifications/remote_notification_feature.hpp"
 
 namespace yolkrise::app {
 
@@ -58,6 +59,7 @@ const vantrel::features::FeatureTypes& GameFeatureTypes() {
       FeatureTypes::Of<vantrel::flights::FlightsFeature>("FlightsFeature"),
       FeatureTypes::Of<vantrel::flights::VRAppUpdateFlightsFeature>("VRAppUpdateFlightsFeature"),
       FeatureTypes::Of<vantrel::location::LocationFeature>("LocationFeature"),
+      FeatureTypes::Of<vantrel::RemoteNotificationFeature>("RemoteNotificationFeature"),
       FeatureTypes::Of<vantrel::live_events::LiveEventsFeature>("LiveEventsFeature"),
   });
   return types;

@@ -130,7 +130,7 @@ void AppInactivityManagerComponent::ScheduleLapsedUserNotifications() {
   if (!config) return;
   const std::vector<std::string> rewards = InactiveUserSkinRewards::InactiveRewardList();
   std::size_t index = 0;
-  for (const LapsedUserNotificationConfig& entry : config->LapsedUserNotifications) {
+  for (const LapsedUserNotificationConfig& entry : LocalNotificationService::LapsedUserNotifications()) {
     if (!entry.Enabled) {
       LocalNotificationService::CancelNotification(entry.Id);
       continue;

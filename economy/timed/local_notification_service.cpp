@@ -4,88 +4,85 @@
 
 #include "core/config/shared_app_config.hpp"
 #include "core/facades/log_manager.hpp"
-#include "engine/io/file_io.hpp"
-#include "engine/log/log.hpp"
-#include "engine/platform/paths.hpp"
-#include "engine/serialization/json_codec.hpp"
-#include "engine/serialization/json_fields.hpp"
+#include "core/logging/log_utility.hpp"
+#include "economy/timed/android_local_notification_handler.hpp"
+#include "engine/notifications/local_notification_package.hpp"
 
 namespace yolkrise {
 
-namespace {
+using vantrel::runtime::LogUtility;
 
-using Json = engine::serialization::Json;
-
-std::filesystem::path SchedulePath() {
-  return engine::Paths::PersistentDataPath() / LocalNotificationService::kScheduleFileName;
+LocalNotificationHandler& LocalNotificationService::Handler() {
+  if (!s_handler.Get()) s_handler = std::shared_ptr<LocalNotificationHandler>(std::make_shared<AndroidLocalNotificationHandler>());
+  return *s_handler.Get();
 }
 
-// A missing or broken file reads as an empty schedule.
-Json ReadSchedule() {
-  const auto text = engine::ReadWholeFile(SchedulePath());
-  if (!text) return Json::array();
-  auto json = engine::serialization::ParseJson(*text);
-  if (!json || !json->is_array()) {
-    engine::Log::Warning("Local notifications: the schedule file could not be read; starting a new one");
-    return Json::array();
-  }
-  return *json;
+void LocalNotificationService::SetNotification(const LocalNotificationAction& n) {
+  Handler().SetNotification(n.Id, n.Title, n.Message, n.FireTime, n.Repeating, n.Intent);
 }
 
-void WriteSchedule(const Json& schedule) {
-  if (!engine::WriteFileAtomically(SchedulePath(), schedule.dump(1)))
-    engine::Log::Warning("Local notifications: the schedule file could not be written");
-}
-
-void EraseId(Json& schedule, std::int32_t id) {
-  auto& list = schedule.get_ref<Json::array_t&>();
-  std::erase_if(list, [id](const Json& entry) { return entry.value("Id", -1) == id; });
-}
-
-}  // namespace
-
-void LocalNotificationService::SetNotification(const LocalNotificationAction& notification) {
-  Json schedule = ReadSchedule();
-  EraseId(schedule, notification.Id);
-  const auto fireTime = std::chrono::duration_cast<std::chrono::seconds>(notification.FireTime.time_since_epoch()).count();
-  schedule.push_back({{"Id", notification.Id}, {"Title", notification.Title}, {"Message", notification.Message},
-                      {"FireTime", fireTime}, {"Repeating", notification.Repeating}, {"Intent", notification.Intent}});
-  WriteSchedule(schedule);
-}
-
-void LocalNotificationService::CancelNotification(std::int32_t id) {
-  Json schedule = ReadSchedule();
-  const std::size_t before = schedule.size();
-  EraseId(schedule, id);
-  if (schedule.size() != before) WriteSchedule(schedule);
-}
+void LocalNotificationService::CancelNotification(std::int32_t id) { Handler().CancelNotification(id); }
 
 std::vector<LocalNotificationAction> LocalNotificationService::ScheduledNotifications() {
   std::vector<LocalNotificationAction> scheduled;
-  for (const Json& entry : ReadSchedule()) {
-    if (!entry.is_object()) continue;
+  for (const auto& held : engine::notifications::LocalNotificationPackage::All()) {
     LocalNotificationAction action;
-    action.Id = entry.value("Id", 0);
-    action.Title = entry.value("Title", "");
-    action.Message = entry.value("Message", "");
-    action.FireTime = std::chrono::system_clock::time_point(std::chrono::seconds(entry.value("FireTime", std::int64_t{0})));
-    action.Repeating = entry.value("Repeating", false);
-    action.Intent = entry.value("Intent", "");
+    action.Id = held.Id;
+    action.Title = held.Title;
+    action.Message = held.Text;
+    action.FireTime = std::chrono::system_clock::time_point(std::chrono::seconds(held.FireTime));
+    action.Repeating = held.RepeatInterval > 0;
+    action.Intent = held.IntentData;
     scheduled.push_back(std::move(action));
   }
   return scheduled;
 }
 
-void LocalNotificationService::LogReturnUserSkinUnlock(const std::string& skinKey, std::int64_t secondsAway) {
+std::vector<LapsedUserNotificationConfig> LocalNotificationService::LapsedUserNotifications() {
+  std::vector<LapsedUserNotificationConfig> kept;
   const SharedAppConfig* config = SharedAppConfig::LocalConfig();
-  if (!config) return;
+  if (!config) return kept;
+  for (const LapsedUserNotificationConfig& entry : config->LapsedUserNotifications) {
+    if (entry.Hours < 1) {
+      LogUtility::Warning("Lapsed-user notification {0}: a delay of {1} hours is none; the entry is left out", entry.Id,
+                          entry.Hours);
+      continue;
+    }
+    const auto same = std::find_if(kept.begin(), kept.end(), [&](const auto& k) { return k.Id == entry.Id; });
+    if (same != kept.end()) {
+      LogUtility::Warning("Lapsed-user notification {0}: the id is listed twice; the later entry is kept", entry.Id);
+      kept.erase(same);
+    }
+    kept.push_back(entry);
+  }
+  return kept;
+}
+
+std::string LocalNotificationService::GetLastLocalNotificationIntent() {
+  if (s_intent.Get()) return s_intent->GetLastLocalNotificationIntent();
+  const std::string intent = Handler().GetLastNotificationIntent();
+  if (intent.empty()) return kNoIntent;
+  for (const LapsedUserNotificationConfig& entry : LapsedUserNotifications())
+    if (entry.Intent == intent) return intent;
+  return kNoIntent;
+}
+
+bool LocalNotificationService::IsLastNotificationRepeat() {
+  if (s_intent.Get()) return s_intent->IsLastNotificationRepeat();
+  return Handler().IsLastNotificationRepeat();
+}
+
+void LocalNotificationService::LogReturnUserSkinUnlock(const std::string& skinKey, std::int64_t secondsAway) {
+  const std::vector<LapsedUserNotificationConfig> entries = LapsedUserNotifications();
   const LapsedUserNotificationConfig* longest = nullptr;
-  for (const auto& entry : config->LapsedUserNotifications)
+  for (const auto& entry : entries)
     if (std::int64_t{entry.Hours} * 3600 <= secondsAway && (!longest || entry.Hours > longest->Hours)) longest = &entry;
   if (!longest) return;
   std::string intent = longest->Intent;
-  constexpr std::string_view kEnding = "_Notification";
-  if (GetLastLocalNotificationIntent() == kNoIntent && intent.ends_with(kEnding)) intent.resize(intent.size() - kEnding.size());
+  if (GetLastLocalNotificationIntent() == kNoIntent) {
+    const std::string suffix = kIntentSuffix;
+    for (std::size_t at = intent.find(suffix); at != std::string::npos; at = intent.find(suffix, at)) intent.erase(at, suffix.size());
+  }
   LogManager::HandleSkinUnlock(skinKey, intent);
 }
 

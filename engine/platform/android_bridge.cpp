@@ -254,6 +254,13 @@ DeviceProfile DeviceProfile::Parse(std::string_view text) {
   text_("Region", profile.region);
   text_("LocaleCountry", profile.localeCountry);
   integer("Dpi", profile.dpi);
+  if (const auto it = root.find("NotificationsEnabled"); it != root.end()) {
+    if (it->is_boolean())
+      profile.notificationsEnabled = it->get<bool>();
+    else
+      Log::Warning("Device profile: \"NotificationsEnabled\" is not true or false; kept " +
+                   std::string(profile.notificationsEnabled ? "true" : "false"));
+  }
   return profile;
 }
 

@@ -108,6 +108,8 @@ struct DeviceProfile {
   std::string region = "US";
   std::string localeCountry = "US";
   int dpi = 160;
+  /// Whether the system lets the game post notifications.
+  bool notificationsEnabled = true;
 
   static DeviceProfile Current();
   /// A profile text; fields it lacks or holds with the wrong type keep their defaults.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/log/log.hpp"
 #include "engine/platform/device_locale.hpp"
 #include "engine/platform/native_features.hpp"
 
@@ -41,10 +42,23 @@ std::shared_ptr<AndroidPlugin> DesktopPlugins::EnableFeature() {
   return plugin;
 }
 
+std::shared_ptr<AndroidPlugin> DesktopPlugins::Notification() {
+  auto plugin = std::make_shared<ScriptedAndroidPlugin>();
+  plugin->On("areNotificationsEnabled",
+             [](const std::vector<AndroidValue>&) -> AndroidValue { return DeviceProfile::Current().notificationsEnabled; });
+  plugin->On("openNotificationSetting", [](const std::vector<AndroidValue>&) -> AndroidValue {
+    s_settingsOpened = s_settingsOpened.Get() + 1;
+    Log::Info("Notification settings: the application's notification settings page was opened");
+    return {};
+  });
+  return plugin;
+}
+
 bool DesktopPlugins::EnsureInstalled(std::string_view className) {
   if (AndroidBridge::HasPlugin(className)) return true;
   if (className == kRegionClass) AndroidBridge::Install(className, Region());
   if (className == kEnableFeatureClass) AndroidBridge::Install(className, EnableFeature());
+  if (className == kNotificationClass) AndroidBridge::Install(className, Notification());
   return AndroidBridge::HasPlugin(className);
 }
 

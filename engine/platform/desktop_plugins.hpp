@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/platform/android_bridge.hpp"
+#include "engine/statics/static_slot.hpp"
 
 namespace engine {
 
@@ -12,9 +13,13 @@ namespace engine {
 /// - "com.vantrel.engineplugins.utils.Region": "getRegion" answers the device profile's region,
 ///   "getLocaleCountry" the country of the desktop's locale (`DeviceLocale`);
 /// - "com.vantrel.engineplugins.enablefeature.EnableFeature": "isFeatureEnabled",
-///   "enableFeature", "disableFeature" over `NativeFeatures`, which records every switch.
+///   "enableFeature", "disableFeature" over `NativeFeatures`, which records every switch;
+/// - "com.vantrel.engineplugins.notification.NotificationManager": "areNotificationsEnabled"
+///   answers the device profile's flag, "openNotificationSetting" is counted and logged (the
+///   desktop has no settings page of the application).
 class DesktopPlugins {
  public:
+  static constexpr std::string_view kNotificationClass = "com.vantrel.engineplugins.notification.NotificationManager";
   static constexpr std::string_view kRegionClass = "com.vantrel.engineplugins.utils.Region";
   static constexpr std::string_view kEnableFeatureClass = "com.vantrel.engineplugins.enablefeature.EnableFeature";
 
@@ -22,6 +27,12 @@ class DesktopPlugins {
   static bool EnsureInstalled(std::string_view className);
   static std::shared_ptr<AndroidPlugin> Region();
   static std::shared_ptr<AndroidPlugin> EnableFeature();
+  static std::shared_ptr<AndroidPlugin> Notification();
+  /// How often the notification settings page was asked for.
+  static int NotificationSettingsOpened() { return s_settingsOpened; }
+
+ private:
+  static inline StaticSlot<int> s_settingsOpened{0};
 };
 
 }  // namespace engine

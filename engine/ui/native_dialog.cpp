@@ -7,6 +7,7 @@
 #include "engine/log/log.hpp"
 #include "engine/loop/world.hpp"
 #include "engine/statics/static_reset.hpp"
+#include "engine/ui/text.hpp"
 
 namespace engine {
 
@@ -84,8 +85,9 @@ void NativeDialog::Draw() {
   s_overlay = ui::SystemOverlay::Create(World::TryCurrent(), "SystemDialog");
   s_overlay.Panel({0.0f, 0.0f}, {1.0f, 1.0f}, kShade);
   s_overlay.Panel({0.2f, 0.3f}, {0.8f, 0.7f}, kPaper);
-  s_overlay.Label({0.22f, 0.58f}, {0.78f, 0.68f}, open.Title, 36, kInk);
-  s_overlay.Label({0.22f, 0.45f}, {0.78f, 0.57f}, open.Message, 26, kInk);
+  // A long title or message shrinks into its box instead of running off the panel.
+  if (ui::Text* title = s_overlay.Label({0.22f, 0.58f}, {0.78f, 0.68f}, open.Title, 36, kInk)) title->SetBestFit(true);
+  if (ui::Text* message = s_overlay.Label({0.22f, 0.45f}, {0.78f, 0.57f}, open.Message, 26, kInk)) message->SetBestFit(true);
   const std::size_t count = open.Buttons.size();
   const float width = 0.56f / static_cast<float>(std::max<std::size_t>(1, count));
   for (std::size_t i = 0; i < count; ++i) {

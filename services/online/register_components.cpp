@@ -8,6 +8,9 @@
 #include "services/online/credits/redeem_reward_manager.hpp"
 #include "services/online/leaderboard/forbidden_words_manager_component.hpp"
 #include "services/online/leaderboard/leaderboard_manager_component.hpp"
+#include "services/online/backend/lanternhub_api_manager_component.hpp"
+#include "services/online/notifications/cloud_messaging_handler_component.hpp"
+#include "services/online/notifications/notification_manager_component.hpp"
 
 namespace yolkrise::online {
 
@@ -18,6 +21,9 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<vantrel::server_availability::ServerAvailabilityManager>();
   registry.Register<yolkrise::ForbiddenWordsManagerComponent>();
   registry.Register<yolkrise::LeaderboardManagerComponent>();
+  registry.Register<yolkrise::LanternhubAPIManagerComponent>();
+  registry.Register<yolkrise::CloudMessagingHandlerComponent>();
+  registry.Register<yolkrise::NotificationManagerComponent>();
 }
 
 }  // namespace yolkrise::online

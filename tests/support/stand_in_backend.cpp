@@ -44,6 +44,7 @@ StandInBackend::StandInBackend() {
   Route(kErrorLogPath, {Signing::Either, "appName", logged});
   Route(kCrashLogPath, {Signing::Either, "appName", logged});
   Route(kAnalyticsLogPath, {Signing::Either, "uid", logged});
+  Route(kDeviceTokenPath, {Signing::JsonRecord, "", [](const Form&) { return std::string(R"({"status":"ok"})"); }});
 }
 
 StandInBackend::~StandInBackend() { Release(); }
@@ -113,6 +114,21 @@ std::size_t StandInBackend::RequestCount(const std::string& path) const {
 
 std::string StandInBackend::Host() const { return "127.0.0.1:" + std::to_string(m_server.Port()); }
 
+std::optional<std::string> StandInBackend::ExpectedRecordHash(const std::string& body, const std::string& key) {
+  const nlohmann::ordered_json record = nlohmann::ordered_json::parse(body, nullptr, false);
+  if (!record.is_object() || !record.contains("userProperties")) return std::nullopt;
+  std::vector<std::string> names;
+  for (const auto& [name, value] : record.items())
+    if (name != "hash" && name != "userProperties") names.push_back(name);
+  std::sort(names.begin(), names.end());
+  std::string text;
+  for (const std::string& name : names) {
+    if (!record[name].is_string()) return std::nullopt;
+    text += record[name].get<std::string>();
+  }
+  return Md5Hex(text + record["userProperties"].dump() + key);
+}
+
 bool StandInBackend::NameBefore(const std::string& a, const std::string& b) {
   auto lower = [](const std::string& text) {
     std::string folded = text;
@@ -140,11 +156,12 @@ std::string StandInBackend::ExpectedHash(const Form& items, Signing signing, con
 }
 
 void StandInBackend::Serve(const std::string& path, const httplib::Request& request, httplib::Response& response) {
-  Received received{path, {}, false};
+  Received received{path, {}, false, request.body, request.get_header_value("Content-Type")};
   // httplib keeps parameters in a multimap (sorted by name); the posted order is the body's.
   const std::string body = request.body;
+  const bool record = m_routes.at(path).signing == Signing::JsonRecord;
   std::size_t at = 0;
-  while (at <= body.size() && !body.empty()) {
+  while (!record && at <= body.size() && !body.empty()) {
     const std::size_t end = std::min(body.find('&', at), body.size());
     const std::string pair = body.substr(at, end - at);
     const std::size_t equals = pair.find('=');
@@ -170,7 +187,11 @@ void StandInBackend::Serve(const std::string& path, const httplib::Request& requ
     }
   }
   bool accepted = rule.signing == Signing::None;
-  if (!accepted && !received.form.empty() && received.form.back().first == "hash") {
+  if (record) {
+    const nlohmann::json parsed = nlohmann::json::parse(body, nullptr, false);
+    const auto expected = ExpectedRecordHash(body, kRegistrationKey);
+    accepted = expected && parsed.value("hash", "") == *expected;
+  } else if (!accepted && !received.form.empty() && received.form.back().first == "hash") {
     Form items(received.form.begin(), received.form.end() - 1);
     const bool keyed = std::any_of(items.begin(), items.end(), [](const auto& item) { return item.first == "publicKey"; });
     const Signing mode = rule.signing == Signing::Either ? (keyed ? Signing::Keyed : Signing::Keyless) : rule.signing;
@@ -224,7 +245,8 @@ void StandInBackend::WriteSettings(const std::filesystem::path& dataFolder) cons
         {"Location", {{"ServicePath", kLocationPath}, {"HashKey", "appName"}}},
         {"ErrorLog", {{"ServicePath", kErrorLogPath}, {"HashKey", "appName"}}},
         {"CrashLog", {{"ServicePath", kCrashLogPath}, {"HashKey", "appName"}}},
-        {"AnalyticsLog", {{"ServicePath", kAnalyticsLogPath}, {"HashKey", "uid"}}}}},
+        {"AnalyticsLog", {{"ServicePath", kAnalyticsLogPath}, {"HashKey", "uid"}}},
+        {"DeviceToken", {{"ServicePath", kDeviceTokenPath}, {"SigningKey", kRegistrationKey}}}}},
   };
   std::filesystem::create_directories(dataFolder);
   std::ofstream(dataFolder / "backend.json") << settings.dump(2);

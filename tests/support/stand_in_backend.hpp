@@ -38,12 +38,18 @@ class StandInBackend {
   static constexpr const char* kErrorLogPath = "vantrelLogs/submitError.php";
   static constexpr const char* kCrashLogPath = "vantrelLogs/submitCrash.php";
   static constexpr const char* kAnalyticsLogPath = "vantrelLogs/logEvent.php";
+  // The device-token registration: a JSON record whose "hash" is the MD5 of its texts by
+  // member name, the compact JSON of "userProperties", then the registration key below.
+  static constexpr const char* kDeviceTokenPath = "api/deviceToken/registerOrUpdateDeviceToken";
+  static constexpr const char* kRegistrationKey = "5f1c9a0e3b7d42c8a6e1f0b9d3c7e2a4";
 
   using Form = std::vector<std::pair<std::string, std::string>>;
   struct Received {
     std::string path;
     Form form;  // in the posted order
     bool hashAccepted = false;
+    std::string body;         // as posted, for the JSON records
+    std::string contentType;
   };
   // One scripted reply, used once, in the order scripted.
   struct Scripted {
@@ -55,7 +61,8 @@ class StandInBackend {
     bool drop = false;  // the connection closes in the middle of the reply
   };
   // Either: keyed when the form carries "publicKey", else keyless.
-  enum class Signing { Keyed, Keyless, Either, None };
+  // JsonRecord: the body is a JSON record signed as the device-token registration is.
+  enum class Signing { Keyed, Keyless, Either, None, JsonRecord };
   struct RouteRule {
     Signing signing = Signing::Either;
     std::string hashKey;  // the item keyless signing digests
@@ -90,12 +97,14 @@ class StandInBackend {
   int Port() const { return m_server.Port(); }
 
   // Writes "backend.json" into the data folder naming this server for the server-time,
-  // credits, flights, app-update flights, location and log-upload endpoints, with the keys
-  // set here.
+  // credits, flights, app-update flights, location, log-upload and device-token endpoints,
+  // with the keys set here.
   void WriteSettings(const std::filesystem::path& dataFolder) const;
 
   // The stand-in's own reading of the signing rules, independent of the game's.
   static bool NameBefore(const std::string& a, const std::string& b);
+  // The registration's hash as the stand-in reads the rule; none for a body that is no record.
+  static std::optional<std::string> ExpectedRecordHash(const std::string& body, const std::string& key);
   static std::string ExpectedHash(const Form& itemsWithoutHash, Signing signing, const std::string& hashKey,
                                   const std::string& privateKey);
 

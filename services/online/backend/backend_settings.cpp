@@ -35,6 +35,7 @@ BackendSettings::Endpoint ReadEndpoint(const Json& object, const std::string& wh
   endpoint.RootUrl = TextAt(object, "RootUrl", where);
   endpoint.ServicePath = TextAt(object, "ServicePath", where);
   endpoint.HashKey = TextAt(object, "HashKey", where);
+  endpoint.SigningKey = TextAt(object, "SigningKey", where);
   const auto timeout = object.find("Timeout");
   if (timeout == object.end()) return endpoint;
   if (timeout->is_number_integer() && timeout->get<long long>() > 0 && timeout->get<long long>() <= 600)
@@ -125,17 +126,29 @@ void BackendSettings::Reset() {
   State() = {};
 }
 
-void BackendSettings::Apply(std::string_view name, Service& service) {
+BackendSettings::Endpoint BackendSettings::Resolve(std::string_view name) {
   std::lock_guard lock(SettingsMutex());
-  const Loaded& loaded = Current();
+  return Merged(Current(), name);
+}
+
+BackendSettings::Endpoint BackendSettings::Merged(const Loaded& loaded, std::string_view name) {
   Endpoint endpoint = loaded.shared;
+  endpoint.SigningKey.reset();  // a key signs only the endpoint that names it
   if (const auto it = loaded.endpoints.find(name); it != loaded.endpoints.end()) {
     Take(endpoint.Scheme, it->second.Scheme);
     Take(endpoint.RootUrl, it->second.RootUrl);
     Take(endpoint.ServicePath, it->second.ServicePath);
     Take(endpoint.HashKey, it->second.HashKey);
     Take(endpoint.Timeout, it->second.Timeout);
+    Take(endpoint.SigningKey, it->second.SigningKey);
   }
+  return endpoint;
+}
+
+void BackendSettings::Apply(std::string_view name, Service& service) {
+  std::lock_guard lock(SettingsMutex());
+  const Loaded& loaded = Current();
+  const Endpoint endpoint = Merged(loaded, name);
   service.AndroidHashCalculator = {loaded.publicKey, loaded.privateKey};
   service.IOSHashCalculator = service.AndroidHashCalculator;
   if (!service.Config.RootUrl.empty()) return;

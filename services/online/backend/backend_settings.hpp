@@ -30,6 +30,9 @@ class BackendSettings {
     std::optional<std::string> ServicePath;
     std::optional<std::string> HashKey;
     std::optional<int> Timeout;
+    /// A key of the endpoint's own that signs what it is sent and is never sent itself
+    /// (the device-token registration's).
+    std::optional<std::string> SigningKey;
   };
 
   /// Fills the service's host, scheme, path, timeout and hash key from the settings of the
@@ -37,6 +40,8 @@ class BackendSettings {
   /// host (a local run or a test against a server of its own); the keys always come from
   /// the settings (empty without them).
   static void Apply(std::string_view name, Service& service);
+  /// The endpoint's settings with the shared ones filled in where it names none.
+  static Endpoint Resolve(std::string_view name);
   /// The settings are there (read once per data folder).
   static bool Available();
   /// Forgets what was read (tests change the data folder between cases).
@@ -52,6 +57,7 @@ class BackendSettings {
     std::map<std::string, Endpoint, std::less<>> endpoints;
   };
   static const Loaded& Current();
+  static Endpoint Merged(const Loaded& loaded, std::string_view name);
 };
 
 }  // namespace vantrel

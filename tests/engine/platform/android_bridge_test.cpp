@@ -52,6 +52,8 @@ TEST(DeviceProfile, ABrokenProfileKeepsTheDefaultsOfWhatItCannotRead) {
   EXPECT_EQ(partial.model, "Yolkrise Desktop");
   EXPECT_EQ(partial.region, "BR");
   EXPECT_EQ(partial.dpi, 160);
+  EXPECT_TRUE(engine::DeviceProfile::Parse(R"({"NotificationsEnabled": "no"})").notificationsEnabled);
+  EXPECT_FALSE(engine::DeviceProfile::Parse(R"({"NotificationsEnabled": false})").notificationsEnabled);
 }
 
 TEST(AndroidBridge, CallbacksFromAnyThreadArriveOnTheMainThreadInALaterFrame) {
