@@ -37,8 +37,11 @@ constexpr std::pair<const char*, Callback> kCallbacks[] = {
 IAPPlugin::IAPPlugin(std::string objectName) : m_objectName(std::move(objectName)) {
   UseHandler(std::make_shared<AndroidBillingHandler>());
   LogUtility::Verbose("Billing Awake: {0}", "AndroidBillingHandler");
-  for (const auto& [operation, callback] : kCallbacks)
-    engine::AndroidBridge::SetReceiver(m_objectName, operation, [this, callback](const std::string& text) { (this->*callback)(text); });
+  for (const auto& entry : kCallbacks) {
+    const auto callback = entry.second;
+    engine::AndroidBridge::SetReceiver(m_objectName, entry.first,
+                                       [this, callback](const std::string& text) { (this->*callback)(text); });
+  }
   s_receiving = this;
 }
 
