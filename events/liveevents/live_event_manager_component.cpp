@@ -1,7 +1,10 @@
 #include "events/liveevents/live_event_manager_component.hpp"
 
+#include <utility>
+
 #include "core/config/shared_app_config.hpp"
 #include "core/facades/live_event_mission_service.hpp"
+#include "core/runtime/game_manager_facade.hpp"
 #include "core/startup/game_context.hpp"
 #include "engine/log/log.hpp"
 #include "events/liveevents/live_events_feature.hpp"
@@ -13,6 +16,7 @@ namespace {
 using ConfigObserver = vantrel::observing::Observer<vantrel::features::AppConfigUpdatedEvent>;
 using ReadyObserver = vantrel::observing::Observer<LiveEventReadyMessage>;
 using RulesObserver = vantrel::observing::Observer<RemoteSkinRulesAddedMessage>;
+using StartUpHandler = vantrel::runtime::GameManagerFacade::Handler;
 }  // namespace
 
 engine::Routine LiveEventManagerComponent::InitialiseComponent() {
@@ -24,6 +28,13 @@ engine::Routine LiveEventManagerComponent::InitialiseComponent() {
   if (LiveEventService::Manager() == nullptr) LiveEventService::Register(&m_service);
   MergeConfiguration();
   m_initialised = true;
+  // The skin rules are set up after this component: an event that became ready before them
+  // has an empty bucket and no skin mission, and gets both once start-up is over.
+  if (!vantrel::runtime::GameManagerFacade::IsInitialized()) {
+    vantrel::runtime::GameManagerFacade::InitialisationComplete::Add(
+        StartUpHandler::Bind<&LiveEventManagerComponent::HandleStartUpComplete>(this));
+    m_awaitingStartUp = true;
+  }
   co_return;
 }
 
@@ -46,6 +57,9 @@ void LiveEventManagerComponent::OnDisable() {
 }
 
 void LiveEventManagerComponent::OnDestroy() {
+  if (std::exchange(m_awaitingStartUp, false))
+    vantrel::runtime::GameManagerFacade::InitialisationComplete::Remove(
+        StartUpHandler::Bind<&LiveEventManagerComponent::HandleStartUpComplete>(this));
   if (LiveEventService::Manager() == &m_service) LiveEventService::Register(nullptr);
 }
 
@@ -56,7 +70,16 @@ void LiveEventManagerComponent::HandleAppConfigUpdated(const vantrel::features::
 
 void LiveEventManagerComponent::HandleReady(const LiveEventReadyMessage&) { m_service.HandleEventState(); }
 
-void LiveEventManagerComponent::HandleRemoteSkinRules(const RemoteSkinRulesAddedMessage&) {
+void LiveEventManagerComponent::HandleRemoteSkinRules(const RemoteSkinRulesAddedMessage&) { RebuildSkinsAndMissions(); }
+
+void LiveEventManagerComponent::HandleStartUpComplete(vantrel::runtime::GameManagerComponent&) {
+  if (std::exchange(m_awaitingStartUp, false))
+    vantrel::runtime::GameManagerFacade::InitialisationComplete::Remove(
+        StartUpHandler::Bind<&LiveEventManagerComponent::HandleStartUpComplete>(this));
+  RebuildSkinsAndMissions();
+}
+
+void LiveEventManagerComponent::RebuildSkinsAndMissions() {
   YolkriseLiveEvent* event = m_service.LiveEvent();
   if (!event) return;
   event->UpdateSkinRuleBucket();

@@ -12,6 +12,9 @@
 namespace vantrel::live_events {
 class LiveEventsFeature;
 }
+namespace vantrel::runtime {
+class GameManagerComponent;
+}
 
 namespace yolkrise {
 
@@ -47,10 +50,13 @@ class LiveEventManagerComponent : public vantrel::runtime::VantrelBehaviour,
   void HandleAppConfigUpdated(const vantrel::features::AppConfigUpdatedEvent& message);
   void HandleReady(const LiveEventReadyMessage& message);
   void HandleRemoteSkinRules(const RemoteSkinRulesAddedMessage& message);
+  void HandleStartUpComplete(vantrel::runtime::GameManagerComponent& manager);
+  void RebuildSkinsAndMissions();
 
   std::shared_ptr<vantrel::live_events::LiveEventsFeature> m_feature;
   YolkriseLiveEventService m_service;
   bool m_initialised = false;
+  bool m_awaitingStartUp = false;
 };
 
 }  // namespace yolkrise

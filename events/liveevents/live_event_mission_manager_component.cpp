@@ -139,6 +139,9 @@ LiveEventProgressData* LiveEventMissionManagerComponent::FindOrCreateProgressDat
 void LiveEventMissionManagerComponent::SetUpMissions() {
   YolkriseLiveEvent* event = CurrentGameEvent();
   if (!event) return;
+  // Before the rule database is up a skin mission would find no rule: the live events set the
+  // missions up again once start-up is over.
+  if (!SkinUnlockRuleService::Rules()) return;
   DropSubscriptions();
   m_active.clear();
   m_unfinished.clear();
@@ -186,7 +189,9 @@ void LiveEventMissionManagerComponent::Activate(EventMission& mission) {
   if (mission.Reward().RewardType() == LiveEventRewardType::Skin) {
     const std::shared_ptr<SkinUnlockRule> rule = SkinUnlockRuleService::FindRuleWithID(mission.Reward().RewardValue());
     if (!rule) {
-      engine::Log::Warning(std::string(kSkinNotFoundLine) + "Rule not found: " + mission.Reward().RewardValue());
+      std::string line = kSkinNotFoundLine;
+      line.append("Rule not found: ").append(mission.Reward().RewardValue());
+      engine::Log::Warning(line);
       return;
     }
     rule->EventMissionActive = true;

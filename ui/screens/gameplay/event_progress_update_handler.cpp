@@ -1,4 +1,4 @@
-#include "events/liveevents/event_progress_update_handler.hpp"
+#include "ui/screens/gameplay/event_progress_update_handler.hpp"
 
 #include <charconv>
 #include <optional>
