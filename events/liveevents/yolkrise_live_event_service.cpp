@@ -123,11 +123,12 @@ void YolkriseLiveEventService::HandleEventState() {
   if (!m_feature) return;
   switch (m_feature->State()) {
     case LiveEventState::ShouldEnd:
-      m_feature->EndEvent();
-      m_feature->EndExpiredEvent();
-      SetDidDisplayEventChallengePopup(false);
-      // The slot is free again: an event that is ongoing now may take it at once.
-      m_feature->Refresh();
+      // An event left current without ever starting is ended too once its period is over.
+      if (m_feature->EndEvent() || m_feature->EndExpiredEvent()) {
+        SetDidDisplayEventChallengePopup(false);
+        // The slot is free again: an event that is ongoing now may take it at once.
+        m_feature->Refresh();
+      }
       break;
     case LiveEventState::Ready:
       m_feature->StartEvent();

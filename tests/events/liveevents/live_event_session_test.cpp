@@ -215,4 +215,32 @@ TEST_F(LiveEventSession, ASkinMissionWithoutItsRuleStaysInactiveAndANewMissionGe
   EXPECT_EQ(LiveEventMissionService::GetAllMissions().size(), 2u);
 }
 
+TEST_F(LiveEventSession, ACoinMissionWaitsOutARevivedGameAndTheEventEndsByItselfAtItsEnd) {
+  GameSession game([] {
+    SessionConfigureHarvestMissions(SessionMission("1", 1, 2, 1, "30"));
+    yolkrise::SharedAppConfig::LocalConfig()->LiveEvents.front().EndDate = kSessionServerNow + 20;
+    vantrel::features::AppConfigUpdatedEvent::NotifyObservers();
+  }, m_data.Path());
+  StartUntilEventRuns(game);
+  EXPECT_TRUE(LiveEventService::NeedsAdsForChallenge());
+  yolkrise::PersistenceService::GetCurrentSaveFile()->BoughtIAP.Products.push_back({"remove_ads", true});
+  EXPECT_FALSE(LiveEventService::NeedsAdsForChallenge()) << "adverts removed";
+
+  // A revived game reports no finished game: the reward waits for the next one.
+  const std::int32_t coins = yolkrise::CoinUtility::CurrentCoinCount();
+  LiveEventMissionService::OnLiveEventGameStarted();
+  LiveEventMissionService::OnPlayerLayEgg();
+  LiveEventMissionService::OnPlayerLayEgg();
+  EXPECT_EQ(yolkrise::CoinUtility::CurrentCoinCount(), coins);
+  LiveEventMissionService::OnLiveEventGameStarted();
+  LiveEventMissionService::OnPlayerFinishedEventGame();
+  EXPECT_EQ(yolkrise::CoinUtility::CurrentCoinCount(), coins + 30);
+
+  LiveEventService::SetDidDisplayEventChallengePopup(true);
+  game.StepSeconds(25.0);
+  EXPECT_EQ(LiveEventService::CurrentEventID(), std::nullopt) << "ended at its end";
+  EXPECT_FALSE(LiveEventService::IsActive());
+  EXPECT_FALSE(LiveEventService::DidDisplayEventChallengePopup()) << "cleared as the event ended";
+}
+
 }  // namespace
