@@ -222,7 +222,7 @@ TEST_F(LiveEventSession, ASkinMissionWithoutItsRuleStaysInactiveAndANewMissionGe
 
 TEST_F(LiveEventSession, ACoinMissionWaitsOutARevivedGameAndTheEventEndsByItselfAtItsEnd) {
   GameSession game([] {
-    SessionConfigureHarvestMissions(SessionMission("1", 1, 2, 1, "30"));
+    SessionConfigureHarvestMissions(SessionMission("1", 1, 2, 1, "30") + "," + SessionMission("2", 7, 3, 2, "player.robot"));
     yolkrise::SharedAppConfig::LocalConfig()->LiveEvents.front().EndDate = kSessionServerNow + 20;
     vantrel::features::AppConfigUpdatedEvent::NotifyObservers();
   }, m_data.Path());
