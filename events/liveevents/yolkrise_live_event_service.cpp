@@ -73,8 +73,9 @@ bool YolkriseLiveEventService::GetsFreeLiveEventGame() const {
 
 bool YolkriseLiveEventService::NeedsAdsForChallenge() const {
   if (SaveFileAccessor::DidPurchaseRemoveAds() || GetsFreeLiveEventGame()) return false;
-  // The live-event popup keeps its forced play in the settings store.
-  return !vantrel::SettingsStoreUtility::GetBool(LiveEventService::kForcePlayEventKey, false);
+  // Not the stored "isEventForcePlay" itself: nothing would clear it without the popup, and
+  // every later game would be free.
+  return !m_forcePlay;
 }
 
 bool YolkriseLiveEventService::IsAccessible() const {
