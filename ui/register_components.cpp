@@ -41,6 +41,7 @@
 #include "ui/screens/level_end/level_end_ui_mini_game_controller.hpp"
 #include "ui/screens/title/title_ui_controller.hpp"
 #include "ui/screens/user_coin_text_component.hpp"
+#include "ui/screens/gameplay/event_progress_update_handler.hpp"
 #include "ui/screens/gameplay/gameplay_ui_controller.hpp"
 #include "ui/screens/gameplay/perfect_landing_ui_controller.hpp"
 #include "ui/screens/gameplay/shooty_bar_controller.hpp"
@@ -90,6 +91,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<YoutubeSharePopupController>();
   registry.Register<UiControllerComponent>();
   registry.Register<GameplayUIController>();
+  registry.Register<EventProgressUpdateHandler>();
   registry.Register<ShootyBarController>();
   registry.Register<CoinsTextController>();
   registry.Register<TieredShootyAuraEffectController>();
