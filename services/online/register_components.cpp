@@ -8,6 +8,9 @@
 #include "services/online/credits/redeem_reward_manager.hpp"
 #include "services/online/leaderboard/forbidden_words_manager_component.hpp"
 #include "services/online/leaderboard/leaderboard_manager_component.hpp"
+#include "services/online/leaderboard/leaderboard_player_rank_item.hpp"
+#include "services/online/leaderboard/leaderboard_rank_list_ui_controller.hpp"
+#include "services/online/leaderboard/leaderboard_screen_controller.hpp"
 
 namespace yolkrise::online {
 
@@ -18,6 +21,16 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<vantrel::server_availability::ServerAvailabilityManager>();
   registry.Register<yolkrise::ForbiddenWordsManagerComponent>();
   registry.Register<yolkrise::LeaderboardManagerComponent>();
+  registry.Register<yolkrise::LeaderboardItemUIController>();
+  registry.Register<yolkrise::LeaderboardPlayerRankItemUIController>();
+  registry.Register<yolkrise::LeaderboardPlayerRankItemController>();
+  registry.Register<yolkrise::LeaderboardRankListUIController>();
+  registry.Register<yolkrise::LeaderboardTopRankController>();
+  registry.Register<yolkrise::LeaderboardLocalizationComponent>();
+  registry.Register<yolkrise::LeaderboardHeaderUIController>();
+  registry.Register<yolkrise::LeaderboardScreenController>()
+      .Method("OnBackButtonTap", &yolkrise::LeaderboardScreenController::OnBackButtonTap)
+      .Method("OnRetryFetchButtonTap", &yolkrise::LeaderboardScreenController::OnRetryFetchButtonTap);
 }
 
 }  // namespace yolkrise::online

@@ -12,8 +12,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/facades/app_info.hpp"
 #include "core/facades/popup_service.hpp"
 #include "engine/loop/world.hpp"
+#include "engine/net/web_request_system.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/render/font_cache.hpp"
 #include "engine/ui/canvas.hpp"
@@ -42,10 +44,14 @@
 #include "gameplay/score/score_gain_animation_component.hpp"
 #include "engine/render/text_renderer.hpp"
 #include "services/monetisation/ads/vantads_feature.hpp"
+#include "services/online/leaderboard/leaderboard_screen_controller.hpp"
 #include "tests/support/headless_game.hpp"
+#include "tests/support/stand_in_backend.hpp"
+#include "tests/support/stand_in_leaderboard.hpp"
 #include "tests/support/store_items.hpp"
 #include "tests/support/temp_dir.hpp"
 #include "ui/localisation/localiser.hpp"
+#include "ui/popups/name_change_popup_controller.hpp"
 
 namespace {
 
@@ -254,6 +260,84 @@ TEST_P(ScreenLayout, TheLevelEndAndTheReturningTitleKeepTheirTextsInTheirBoxesAn
     InLanguage(language);
     game.StepSeconds(0.3);
     game.Check("title_returning");
+  }
+}
+
+// The leaderboard against the stand-in backend: the name popup of the first visit over the
+// hidden list, the rows with the player's own pinned, the empty board and the failed fetch.
+TEST_P(ScreenLayout, TheLeaderboardsRowsItsNamePopupAndItsErrorPanelKeepTheirTextsInTheirBoxes) {
+  const auto [width, height] = GetParam();
+  yolkrise::testing::StandInBackend backend;
+  yolkrise::testing::StandInLeaderboard board(backend);
+  backend.Start();
+  yolkrise::testing::TempDir data;
+  backend.WriteSettings(data.Path());
+  Game game(width, height, data.Path());
+  ASSERT_TRUE(game.ReachTitleWithAdverts());
+  using yolkrise::testing::StandInLeaderboard;
+  auto* web = game.World().GetSystem<engine::WebRequestSystem>();
+  const auto answered = [&](const char* path, std::size_t count) {
+    for (int frame = 0; frame < 600 && backend.RequestCount(path) < count; ++frame) {
+      if (web) web->WaitForTransfers();
+      game.StepSeconds(1.0 / 60.0);
+    }
+    for (int frame = 0; web && web->PendingCount() > 0 && frame < 600; ++frame) {
+      web->WaitForTransfers();
+      game.StepSeconds(1.0 / 60.0);
+    }
+    game.StepSeconds(1.5);  // the skins fill in one row a frame
+    return backend.RequestCount(path) >= count;
+  };
+  ASSERT_TRUE(answered(StandInLeaderboard::kDailyPath, 1));  // the start-up's fetch, an empty board
+  yolkrise::GameModeLauncher::HandleLeaderboardButtonTapped();
+  game.StepSeconds(1.0);
+  for (const char* language : {"en", "pt-br"}) {
+    SCOPED_TRACE(language);
+    InLanguage(language);
+    game.StepSeconds(0.3);
+    game.Check("leaderboard_name");
+  }
+  // The name kept: the name is announced and the board fetched, still empty.
+  auto* namePopup = game.World().FindObjectOfType<yolkrise::NameChangePopupController>();
+  ASSERT_NE(namePopup, nullptr);
+  namePopup->OnCancelButtonPressed();
+  ASSERT_TRUE(answered(StandInLeaderboard::kDailyPath, 2));
+  for (const char* language : {"en", "pt-br"}) {
+    SCOPED_TRACE(language);
+    InLanguage(language);
+    game.StepSeconds(0.3);
+    game.Check("leaderboard_empty");
+  }
+  const auto tag = [](const char* skin, const std::string& udid) {
+    return std::string(R"({"skinKey":")") + skin + R"(","udid":")" + udid + R"("})";
+  };
+  const std::pair<const char*, const char*> players[] = {
+      {"Marigold Featherstone", "player.duck"}, {"Bo", "player.penguin"}, {"Ana", "player.owl"}, {"Pip", "player.duck"},
+      {"Cluck Norris", "player.penguin"}, {"Rosa", "player.owl"}, {"Zed", "player.duck"}};
+  std::int64_t score = 98765;
+  for (const auto& [name, skin] : players) {
+    board.Add(name, name, score, tag(skin, name));
+    score = score * 3 / 4;
+  }
+  board.Add(vantrel::AppInfo::Udid(), "Hen", 21000, tag("player.chicken", vantrel::AppInfo::Udid()));
+  auto* screen = game.World().FindObjectOfType<yolkrise::LeaderboardScreenController>();
+  ASSERT_NE(screen, nullptr);
+  screen->OnRetryFetchButtonTap();
+  ASSERT_TRUE(answered(StandInLeaderboard::kDailyPath, 3));
+  for (const char* language : {"en", "pt-br"}) {
+    SCOPED_TRACE(language);
+    InLanguage(language);
+    game.StepSeconds(0.3);
+    game.Check("leaderboard_rows");
+  }
+  backend.Script(StandInLeaderboard::kWeeklyPath, {500, "down"});
+  screen->OnWeeklyRankingButtonTap();
+  ASSERT_TRUE(answered(StandInLeaderboard::kWeeklyPath, 1));
+  for (const char* language : {"en", "pt-br"}) {
+    SCOPED_TRACE(language);
+    InLanguage(language);
+    game.StepSeconds(0.3);
+    game.Check("leaderboard_failed");
   }
 }
 

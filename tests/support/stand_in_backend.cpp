@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/utility/md5_utility.hpp"
+#include "tests/support/stand_in_leaderboard.hpp"
 
 namespace yolkrise::testing {
 
@@ -224,7 +225,11 @@ void StandInBackend::WriteSettings(const std::filesystem::path& dataFolder) cons
         {"Location", {{"ServicePath", kLocationPath}, {"HashKey", "appName"}}},
         {"ErrorLog", {{"ServicePath", kErrorLogPath}, {"HashKey", "appName"}}},
         {"CrashLog", {{"ServicePath", kCrashLogPath}, {"HashKey", "appName"}}},
-        {"AnalyticsLog", {{"ServicePath", kAnalyticsLogPath}, {"HashKey", "uid"}}}}},
+        {"AnalyticsLog", {{"ServicePath", kAnalyticsLogPath}, {"HashKey", "uid"}}},
+        {"LeaderboardDaily", {{"ServicePath", StandInLeaderboard::kDailyPath}, {"HashKey", "uid"}}},
+        {"LeaderboardWeekly", {{"ServicePath", StandInLeaderboard::kWeeklyPath}, {"HashKey", "uid"}}},
+        {"LeaderboardAllTime", {{"ServicePath", StandInLeaderboard::kAllTimePath}, {"HashKey", "uid"}}},
+        {"LeaderboardAddScore", {{"ServicePath", StandInLeaderboard::kAddScorePath}, {"HashKey", "uid"}}}}},
   };
   std::filesystem::create_directories(dataFolder);
   std::ofstream(dataFolder / "backend.json") << settings.dump(2);

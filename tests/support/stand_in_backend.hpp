@@ -90,8 +90,8 @@ class StandInBackend {
   int Port() const { return m_server.Port(); }
 
   // Writes "backend.json" into the data folder naming this server for the server-time,
-  // credits, flights, app-update flights, location and log-upload endpoints, with the keys
-  // set here.
+  // credits, flights, app-update flights, location, log-upload and leaderboard endpoints,
+  // with the keys set here.
   void WriteSettings(const std::filesystem::path& dataFolder) const;
 
   // The stand-in's own reading of the signing rules, independent of the game's.
