@@ -322,7 +322,21 @@ TEST_P(ScreenLayout, TheLeaderboardsRowsItsNamePopupAndItsErrorPanelKeepTheirTex
   board.Add(vantrel::AppInfo::Udid(), "Hen", 21000, tag("player.chicken", vantrel::AppInfo::Udid()));
   auto* screen = game.World().FindObjectOfType<yolkrise::LeaderboardScreenController>();
   ASSERT_NE(screen, nullptr);
+  backend.Script(StandInLeaderboard::kDailyPath, {200, "", true});  // held: the spinner turns meanwhile
   screen->OnRetryFetchButtonTap();
+  // Released only once it has come: a release before would leave it held.
+  for (int frame = 0; frame < 20000 && backend.RequestCount(StandInLeaderboard::kDailyPath) < 3; ++frame) {
+    web->WaitForTransfers(1);
+    game.StepSeconds(1.0 / 60.0);
+  }
+  ASSERT_EQ(backend.RequestCount(StandInLeaderboard::kDailyPath), 3u);
+  for (const char* language : {"en", "pt-br"}) {
+    SCOPED_TRACE(language);
+    InLanguage(language);
+    game.StepSeconds(0.3);
+    game.Check("leaderboard_loading");
+  }
+  backend.Release();
   ASSERT_TRUE(answered(StandInLeaderboard::kDailyPath, 3));
   for (const char* language : {"en", "pt-br"}) {
     SCOPED_TRACE(language);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -211,10 +212,25 @@ TEST_F(LeaderboardScreenInTheGame, RowsShowPlacesNamesScoresAndSkinsWithTheOwnRo
   auto* filter = m_game.World().FindObjectOfType<yolkrise::ForbiddenWordsManagerComponent>();
   ASSERT_NE(filter, nullptr);
   filter->Configure({{1, "abc", false}}, {});
+  m_backend.Script(StandInLeaderboard::kDailyPath, {200, "", true});  // held: the fetch runs on
   OpenFromTitle();
+  // Released only once it has come: a release before would leave it held.
+  auto* web = m_game.World().GetSystem<engine::WebRequestSystem>();
+  for (int frame = 0; frame < 20000 && m_backend.RequestCount(StandInLeaderboard::kDailyPath) < 2; ++frame) {
+    web->WaitForTransfers(1);
+    m_game.Step();
+  }
+  ASSERT_EQ(m_backend.RequestCount(StandInLeaderboard::kDailyPath), 2u);
   EXPECT_TRUE(Screen().IsLoading()) << "the spinner while the fetch runs";
+  EXPECT_FALSE(Screen().RankList()->IsRankListShown());
+  engine::Transform& spinner = Under("LeaderboardUI", "Spinner").GetTransform();
+  const float turned = spinner.LocalRotation();
+  m_game.Step(6);
+  EXPECT_GT(std::abs(spinner.LocalRotation() - turned), 10.0f) << "the spinner turns";
   EXPECT_FALSE(yolkrise::RenderCameraComponent::MainCamera()->GetGameObject().ActiveSelf()) << "the level rests meanwhile";
+  m_backend.Release();
   AnswerFetches(StandInLeaderboard::kDailyPath, 2);
+  EXPECT_FALSE(Shown("LeaderboardUI", "Spinner"));
   const std::string skin = yolkrise::SaveFileAccessor::CurrentPlayerSkinKey();
   const std::vector<ShownBoardRow> expected = {
       {"1st", "Ana", "900", "player.duck"},
