@@ -288,26 +288,24 @@ TEST_P(ScreenLayout, TheLeaderboardsRowsItsNamePopupAndItsErrorPanelKeepTheirTex
     game.StepSeconds(1.5);  // the skins fill in one row a frame
     return backend.RequestCount(path) >= count;
   };
+  const auto checkInBothLanguages = [&](const char* screen) {
+    for (const char* language : {"en", "pt-br"}) {
+      SCOPED_TRACE(language);
+      InLanguage(language);
+      game.StepSeconds(0.3);
+      game.Check(screen);
+    }
+  };
   ASSERT_TRUE(answered(StandInLeaderboard::kDailyPath, 1));  // the start-up's fetch, an empty board
   yolkrise::GameModeLauncher::HandleLeaderboardButtonTapped();
   game.StepSeconds(1.0);
-  for (const char* language : {"en", "pt-br"}) {
-    SCOPED_TRACE(language);
-    InLanguage(language);
-    game.StepSeconds(0.3);
-    game.Check("leaderboard_name");
-  }
+  checkInBothLanguages("leaderboard_name");
   // The name kept: the name is announced and the board fetched, still empty.
   auto* namePopup = game.World().FindObjectOfType<yolkrise::NameChangePopupController>();
   ASSERT_NE(namePopup, nullptr);
   namePopup->OnCancelButtonPressed();
   ASSERT_TRUE(answered(StandInLeaderboard::kDailyPath, 2));
-  for (const char* language : {"en", "pt-br"}) {
-    SCOPED_TRACE(language);
-    InLanguage(language);
-    game.StepSeconds(0.3);
-    game.Check("leaderboard_empty");
-  }
+  checkInBothLanguages("leaderboard_empty");
   const auto tag = [](const char* skin, const std::string& udid) {
     return std::string(R"({"skinKey":")") + skin + R"(","udid":")" + udid + R"("})";
   };
@@ -330,29 +328,14 @@ TEST_P(ScreenLayout, TheLeaderboardsRowsItsNamePopupAndItsErrorPanelKeepTheirTex
     game.StepSeconds(1.0 / 60.0);
   }
   ASSERT_EQ(backend.RequestCount(StandInLeaderboard::kDailyPath), 3u);
-  for (const char* language : {"en", "pt-br"}) {
-    SCOPED_TRACE(language);
-    InLanguage(language);
-    game.StepSeconds(0.3);
-    game.Check("leaderboard_loading");
-  }
+  checkInBothLanguages("leaderboard_loading");
   backend.Release();
   ASSERT_TRUE(answered(StandInLeaderboard::kDailyPath, 3));
-  for (const char* language : {"en", "pt-br"}) {
-    SCOPED_TRACE(language);
-    InLanguage(language);
-    game.StepSeconds(0.3);
-    game.Check("leaderboard_rows");
-  }
+  checkInBothLanguages("leaderboard_rows");
   backend.Script(StandInLeaderboard::kWeeklyPath, {500, "down"});
   screen->OnWeeklyRankingButtonTap();
   ASSERT_TRUE(answered(StandInLeaderboard::kWeeklyPath, 1));
-  for (const char* language : {"en", "pt-br"}) {
-    SCOPED_TRACE(language);
-    InLanguage(language);
-    game.StepSeconds(0.3);
-    game.Check("leaderboard_failed");
-  }
+  checkInBothLanguages("leaderboard_failed");
 }
 
 // The lowest of what a set of renderers draws.
