@@ -307,6 +307,52 @@ TEST_F(LeaderboardScreenInTheGame, WithoutThePlayerEachPeriodPinsItsOwnUnrankedR
   }
 }
 
+TEST_F(LeaderboardScreenInTheGame, ALateReplyOfAPeriodLeftSinceNeitherReplacesTheRowsNorShowsTheErrorPanel) {
+  AddOthers();
+  struct Case {
+    const char* name;
+    StandInBackend::Scripted lateDay;
+  };
+  const Case cases[] = {
+      {"rows", {200, "name=Late;;;score=1;;;tag={}", true}},
+      {"failure", {500, "down", true}},
+  };
+  std::size_t days = 1, weeks = 0, allTimes = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_backend.Script(StandInLeaderboard::kDailyPath, c.lateDay);
+    if (days == 1) {
+      OpenFromTitle();
+    } else {
+      TapBoard("Header/Daily");
+    }
+    ++days;
+    auto* web = m_game.World().GetSystem<engine::WebRequestSystem>();
+    for (int frame = 0; frame < 20000 && m_backend.RequestCount(StandInLeaderboard::kDailyPath) < days; ++frame) {
+      web->WaitForTransfers(1);
+      m_game.Step();
+    }
+    ASSERT_EQ(m_backend.RequestCount(StandInLeaderboard::kDailyPath), days);
+    // The player moves on before the day's answer comes.
+    const bool toWeek = days == 2;
+    TapBoard(toWeek ? "Header/Weekly" : "Header/AllTime");
+    const char* path = toWeek ? StandInLeaderboard::kWeeklyPath : StandInLeaderboard::kAllTimePath;
+    const std::size_t asked = toWeek ? ++weeks : ++allTimes;
+    for (int frame = 0; frame < 20000 && m_backend.RequestCount(path) < asked; ++frame) {
+      web->WaitForTransfers(1);
+      m_game.Step();
+    }
+    web->WaitForTransfers(1);
+    m_game.StepSeconds(1.0);
+    ASSERT_EQ(ShownRows().size(), 3u);
+    m_backend.Release();
+    Settle();
+    EXPECT_EQ(ShownRows().size(), 3u) << "the day's late answer is not the board in view";
+    EXPECT_EQ(ShownRows().front().name, "Ana");
+    EXPECT_FALSE(Screen().IsShowingError());
+  }
+}
+
 TEST_F(LeaderboardScreenInTheGame, AFailedFetchShowsTheErrorPanelAndRetryFetchesAgainThenBackReturnsToTheTitle) {
   AddOthers();
   m_backend.Script(StandInLeaderboard::kDailyPath, {500, "down"});
