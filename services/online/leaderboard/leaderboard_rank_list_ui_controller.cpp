@@ -9,12 +9,17 @@
 
 namespace yolkrise {
 
-void LeaderboardRankListUIController::ShowRankList() {
-  if (engine::ui::CanvasGroup* group = m_canvasGroup.Get()) group->SetAlpha(1.0f);
-}
+void LeaderboardRankListUIController::ShowRankList() { ShowList(true); }
 
-void LeaderboardRankListUIController::HideRankList() {
-  if (engine::ui::CanvasGroup* group = m_canvasGroup.Get()) group->SetAlpha(0.0f);
+void LeaderboardRankListUIController::HideRankList() { ShowList(false); }
+
+void LeaderboardRankListUIController::ShowList(bool shown) {
+  engine::ui::CanvasGroup* group = m_canvasGroup.Get();
+  if (!group) return;
+  group->SetAlpha(shown ? 1.0f : 0.0f);
+  // A hidden list takes no taps: its share button must not share what is no longer shown.
+  group->SetInteractable(shown);
+  group->SetBlocksRaycasts(shown);
 }
 
 bool LeaderboardRankListUIController::IsRankListShown() const {

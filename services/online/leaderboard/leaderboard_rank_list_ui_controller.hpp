@@ -52,6 +52,7 @@ class LeaderboardRankListUIController : public vantrel::runtime::VantrelBehaviou
   }
 
  private:
+  void ShowList(bool shown);
   LeaderboardItemUIController* MakeRow(std::size_t index);
   void SizeContent(std::size_t rows);
   void EnsureSlots();

@@ -124,6 +124,17 @@ class LeaderboardScreenInTheGame : public ::testing::Test {
     Settle();
   }
 
+  // Steps until the backend has `count` requests of the path while one held reply runs on;
+  // a held reply must have come before it is released, or it stays held.
+  void StepUntilArrived(const char* path, std::size_t count) {
+    auto* web = m_game.World().GetSystem<engine::WebRequestSystem>();
+    for (int frame = 0; frame < 20000 && m_backend.RequestCount(path) < count; ++frame) {
+      web->WaitForTransfers(1);
+      m_game.Step();
+    }
+    ASSERT_EQ(m_backend.RequestCount(path), count) << path;
+  }
+
   engine::GameObject& Under(const char* root, const std::string& path) {
     engine::GameObject* top = m_game.World().FindGameObject(root);
     if (!top) throw std::runtime_error(std::string("no ") + root);
@@ -214,13 +225,7 @@ TEST_F(LeaderboardScreenInTheGame, RowsShowPlacesNamesScoresAndSkinsWithTheOwnRo
   filter->Configure({{1, "abc", false}}, {});
   m_backend.Script(StandInLeaderboard::kDailyPath, {200, "", true});  // held: the fetch runs on
   OpenFromTitle();
-  // Released only once it has come: a release before would leave it held.
-  auto* web = m_game.World().GetSystem<engine::WebRequestSystem>();
-  for (int frame = 0; frame < 20000 && m_backend.RequestCount(StandInLeaderboard::kDailyPath) < 2; ++frame) {
-    web->WaitForTransfers(1);
-    m_game.Step();
-  }
-  ASSERT_EQ(m_backend.RequestCount(StandInLeaderboard::kDailyPath), 2u);
+  StepUntilArrived(StandInLeaderboard::kDailyPath, 2);
   EXPECT_TRUE(Screen().IsLoading()) << "the spinner while the fetch runs";
   EXPECT_FALSE(Screen().RankList()->IsRankListShown());
   engine::Transform& spinner = Under("LeaderboardUI", "Spinner").GetTransform();
@@ -327,22 +332,14 @@ TEST_F(LeaderboardScreenInTheGame, ALateReplyOfAPeriodLeftSinceNeitherReplacesTh
       TapBoard("Header/Daily");
     }
     ++days;
-    auto* web = m_game.World().GetSystem<engine::WebRequestSystem>();
-    for (int frame = 0; frame < 20000 && m_backend.RequestCount(StandInLeaderboard::kDailyPath) < days; ++frame) {
-      web->WaitForTransfers(1);
-      m_game.Step();
-    }
-    ASSERT_EQ(m_backend.RequestCount(StandInLeaderboard::kDailyPath), days);
+    StepUntilArrived(StandInLeaderboard::kDailyPath, days);
     // The player moves on before the day's answer comes.
     const bool toWeek = days == 2;
     TapBoard(toWeek ? "Header/Weekly" : "Header/AllTime");
     const char* path = toWeek ? StandInLeaderboard::kWeeklyPath : StandInLeaderboard::kAllTimePath;
     const std::size_t asked = toWeek ? ++weeks : ++allTimes;
-    for (int frame = 0; frame < 20000 && m_backend.RequestCount(path) < asked; ++frame) {
-      web->WaitForTransfers(1);
-      m_game.Step();
-    }
-    web->WaitForTransfers(1);
+    StepUntilArrived(path, asked);
+    m_game.World().GetSystem<engine::WebRequestSystem>()->WaitForTransfers(1);
     m_game.StepSeconds(1.0);
     ASSERT_EQ(ShownRows().size(), 3u);
     m_backend.Release();
@@ -368,6 +365,20 @@ TEST_F(LeaderboardScreenInTheGame, AFailedFetchShowsTheErrorPanelAndRetryFetches
   AnswerFetches(StandInLeaderboard::kDailyPath, 3);
   EXPECT_FALSE(Screen().IsShowingError());
   EXPECT_EQ(ShownRows().size(), 3u);
+
+  // While the week loads, the hidden list's share button takes no tap.
+  m_backend.Script(StandInLeaderboard::kWeeklyPath, {200, "", true});
+  TapBoard("Header/Weekly");
+  ASSERT_TRUE(Screen().IsLoading());
+  BoardShareRecorder share;
+  yolkrise::ShareManager::Register(&share);
+  TapBoard("List/PlayerRank/Item/Share");
+  yolkrise::ShareManager::Register(nullptr);
+  EXPECT_TRUE(share.shared.empty());
+  StepUntilArrived(StandInLeaderboard::kWeeklyPath, 1);
+  m_backend.Release();
+  AnswerFetches(StandInLeaderboard::kWeeklyPath, 1);
+  EXPECT_TRUE(Screen().RankList()->IsRankListShown());
 
   TapBoard("Header/BackButton");
   m_game.StepSeconds(0.5);
