@@ -274,6 +274,17 @@ TEST_F(LeaderboardScreenInTheGame, RowsShowPlacesNamesScoresAndSkinsWithTheOwnRo
   EXPECT_EQ(m_game.log.Count("Leaderboard.json"), 0) << "the screen's template builds cleanly";
 }
 
+TEST_F(LeaderboardScreenInTheGame, ThePlayerInFirstPlaceGetsTheFirstPlacesWordingOnTheListAndTheBarePlaceWhenPinned) {
+  AddOthers();
+  m_board.Add(udid, "Hen", 5000, BoardTag("player.owl", udid));
+  OpenFromTitle();
+  AnswerFetches(StandInLeaderboard::kDailyPath, 2);
+  const std::string skin = yolkrise::SaveFileAccessor::CurrentPlayerSkinKey();
+  ASSERT_EQ(ShownRows().size(), 4u);
+  EXPECT_EQ(ShownRows().front(), (ShownBoardRow{"1st", "Hen", "5000", skin}));
+  EXPECT_EQ(ShownRowOf(PlayerRow()), (ShownBoardRow{"1", "Hen", "5000", skin}));
+}
+
 TEST_F(LeaderboardScreenInTheGame, WithoutThePlayerEachPeriodPinsItsOwnUnrankedRowAndTheShownTabDoesNothing) {
   AddOthers();
   PrefsWrapper::SetInt(yolkrise::LeaderboardManagerComponent::kDailyHighScoreKey, 40);
