@@ -50,6 +50,7 @@
 #include "tests/support/stand_in_leaderboard.hpp"
 #include "tests/support/store_items.hpp"
 #include "tests/support/temp_dir.hpp"
+#include "ui/components/toggle_component.hpp"
 #include "ui/localisation/localiser.hpp"
 #include "ui/popups/name_change_popup_controller.hpp"
 
@@ -333,7 +334,8 @@ TEST_P(ScreenLayout, TheLeaderboardsRowsItsNamePopupAndItsErrorPanelKeepTheirTex
   ASSERT_TRUE(answered(StandInLeaderboard::kDailyPath, 3));
   checkInBothLanguages("leaderboard_rows");
   backend.Script(StandInLeaderboard::kWeeklyPath, {500, "down"});
-  screen->OnWeeklyRankingButtonTap();
+  // The week's tab, as a tap switches it on.
+  screen->GetGameObject().GetTransform().Find("Header/Weekly")->GetGameObject().GetComponent<yolkrise::ToggleComponent>()->SetIsOn(true);
   ASSERT_TRUE(answered(StandInLeaderboard::kWeeklyPath, 1));
   checkInBothLanguages("leaderboard_failed");
 }
