@@ -16,6 +16,7 @@
 #include "core/facades/popup_service.hpp"
 #include "engine/loop/world.hpp"
 #include "engine/net/web_request_system.hpp"
+#include "engine/threading/thread_pool.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/render/font_cache.hpp"
 #include "engine/ui/canvas.hpp"
@@ -284,6 +285,10 @@ TEST_P(ScreenLayout, TheLeaderboardsRowsItsNamePopupAndItsErrorPanelKeepTheirTex
     }
     for (int frame = 0; web && web->PendingCount() > 0 && frame < 600; ++frame) {
       web->WaitForTransfers();
+      game.StepSeconds(1.0 / 60.0);
+    }
+    for (int round = 0; round < 3; ++round) {  // the rows are read on the worker threads
+      engine::ThreadPool::Shared().WaitIdle();
       game.StepSeconds(1.0 / 60.0);
     }
     game.StepSeconds(1.5);  // the skins fill in one row a frame

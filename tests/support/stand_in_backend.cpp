@@ -47,7 +47,15 @@ StandInBackend::StandInBackend() {
   Route(kAnalyticsLogPath, {Signing::Either, "uid", logged});
 }
 
-StandInBackend::~StandInBackend() { Release(); }
+StandInBackend::~StandInBackend() {
+  // A held reply that comes after this would wait for a release that never comes, and the
+  // server's stop would wait for it: from here on nothing is held.
+  {
+    std::lock_guard lock(m_mutex);
+    m_closing = true;
+  }
+  Release();
+}
 
 void StandInBackend::Route(std::string path, RouteRule rule) {
   m_routes[path] = std::move(rule);
@@ -189,7 +197,7 @@ void StandInBackend::Serve(const std::string& path, const httplib::Request& requ
   if (scripted && scripted->hold) {
     std::unique_lock lock(m_mutex);
     const std::uint64_t arrivedAfter = m_releases;
-    m_released.wait(lock, [&] { return m_releases > arrivedAfter; });
+    m_released.wait(lock, [&] { return m_releases > arrivedAfter || m_closing; });
   }
   if (scripted && scripted->drop) {
     response.set_content_provider(1000, "text/plain", [](std::size_t, std::size_t, httplib::DataSink& sink) {

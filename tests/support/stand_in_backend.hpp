@@ -105,6 +105,7 @@ class StandInBackend {
   mutable std::mutex m_mutex;
   std::condition_variable m_released;
   std::uint64_t m_releases = 0;  // a held reply goes at the first release after it came
+  bool m_closing = false;        // the stand-in is going: nothing is held any more
   std::string m_publicKey = "stand-in-public";
   std::string m_privateKey = "stand-in-private";
   std::int64_t m_time = 1767225600;  // 2026-01-01 00:00:00 UTC

@@ -17,7 +17,9 @@
 #include "core/settings/prefs_wrapper.hpp"
 #include "engine/net/web_request_system.hpp"
 #include "engine/object/game_object.hpp"
+#include "engine/threading/thread_pool.hpp"
 #include "engine/ui/input_field.hpp"
+#include "engine/ui/scroll_rect.hpp"
 #include "gameplay/camera/render_camera_component.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
@@ -109,14 +111,25 @@ class LeaderboardScreenInTheGame : public ::testing::Test {
     yolkrise::SharedAppConfig::LocalConfig()->GameConfig.MaxLeaderboardEntries = m_options.maxEntries;
   }
 
-  // Steps until every transfer under way was answered and what it led to was shown.
+  void TearDown() override { m_backend.Release(); }
+
+  // Steps until every transfer under way was answered, its rows were read on the worker
+  // threads and delivered, and what they led to was shown.
   void Settle() {
     auto* web = m_game.World().GetSystem<engine::WebRequestSystem>();
     for (int frame = 0; web && web->PendingCount() > 0 && frame < 600; ++frame) {
       web->WaitForTransfers();
       m_game.Step();
     }
+    DeliverJobs();
     m_game.StepSeconds(1.5);  // the rows' skins come in one a frame
+  }
+  // The replies' rows are read on the worker threads and handed over on the main thread.
+  void DeliverJobs() {
+    for (int round = 0; round < 3; ++round) {
+      engine::ThreadPool::Shared().WaitIdle();
+      m_game.Step();
+    }
   }
   // Steps until the backend had `count` requests of the path, then until they were shown.
   void AnswerFetches(const char* path, std::size_t count) {
@@ -351,6 +364,8 @@ TEST_F(LeaderboardScreenInTheGame, ALateReplyOfAPeriodLeftSinceNeitherReplacesTh
     const std::size_t asked = toWeek ? ++weeks : ++allTimes;
     StepUntilArrived(path, asked);
     m_game.World().GetSystem<engine::WebRequestSystem>()->WaitForTransfers(1);
+    m_game.Step();
+    DeliverJobs();
     m_game.StepSeconds(1.0);
     ASSERT_EQ(ShownRows().size(), 3u);
     m_backend.Release();
@@ -406,6 +421,24 @@ TEST_F(LeaderboardScreenInTheGame, AnEmptyBoardShowsTheErrorPanel) {
   EXPECT_TRUE(Screen().IsShowingError());
   EXPECT_TRUE(ShownRows().empty());
   EXPECT_FALSE(PlayerRow().GetGameObject().ActiveInHierarchy());
+}
+
+TEST_F(LeaderboardScreenInTheGame, EachLoadScrollsTheListBackToTheFirstPlace) {
+  for (int i = 0; i < 8; ++i)
+    m_board.Add("other-" + std::to_string(i), "Bird " + std::to_string(i), 1000 - i, BoardTag("player.duck", "other"));
+  OpenFromTitle();
+  AnswerFetches(StandInLeaderboard::kDailyPath, 2);
+  ASSERT_EQ(ShownRows().size(), 8u);
+  auto& list = Under("LeaderboardUI", "List");
+  auto* scroll = list.GetComponent<engine::ui::ScrollRect>();
+  ASSERT_NE(scroll, nullptr);
+  scroll->ScrollBy({0.0f, 300.0f});
+  const float scrolled = scroll->Content()->AnchoredPosition().y;
+  EXPECT_GT(scrolled, 100.0f) << "the lower places scrolled into view";
+  TapBoard("Header/Weekly");
+  AnswerFetches(StandInLeaderboard::kWeeklyPath, 1);
+  EXPECT_EQ(scroll->Content()->AnchoredPosition().y, 0.0f);
+  EXPECT_EQ(ShownRows().size(), 8u);
 }
 
 class ShortLeaderboard : public LeaderboardScreenInTheGame {
