@@ -9,6 +9,9 @@
 #include "services/online/leaderboard/forbidden_words_manager_component.hpp"
 #include "services/online/leaderboard/leaderboard_manager_component.hpp"
 #include "services/online/backend/lanternhub_api_manager_component.hpp"
+#include "services/online/leaderboard/leaderboard_player_rank_item.hpp"
+#include "services/online/leaderboard/leaderboard_rank_list_ui_controller.hpp"
+#include "services/online/leaderboard/leaderboard_screen_controller.hpp"
 #include "services/online/notifications/cloud_messaging_handler_component.hpp"
 #include "services/online/notifications/notification_manager_component.hpp"
 
@@ -24,6 +27,16 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<yolkrise::LanternhubAPIManagerComponent>();
   registry.Register<yolkrise::CloudMessagingHandlerComponent>();
   registry.Register<yolkrise::NotificationManagerComponent>();
+  registry.Register<yolkrise::LeaderboardItemUIController>();
+  registry.Register<yolkrise::LeaderboardPlayerRankItemUIController>();
+  registry.Register<yolkrise::LeaderboardPlayerRankItemController>();
+  registry.Register<yolkrise::LeaderboardRankListUIController>();
+  registry.Register<yolkrise::LeaderboardTopRankController>();
+  registry.Register<yolkrise::LeaderboardLocalizationComponent>();
+  registry.Register<yolkrise::LeaderboardHeaderUIController>();
+  registry.Register<yolkrise::LeaderboardScreenController>()
+      .Method("OnBackButtonTap", &yolkrise::LeaderboardScreenController::OnBackButtonTap)
+      .Method("OnRetryFetchButtonTap", &yolkrise::LeaderboardScreenController::OnRetryFetchButtonTap);
 }
 
 }  // namespace yolkrise::online

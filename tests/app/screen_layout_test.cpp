@@ -12,8 +12,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/facades/app_info.hpp"
 #include "core/facades/popup_service.hpp"
 #include "engine/loop/world.hpp"
+#include "engine/net/web_request_system.hpp"
+#include "engine/threading/thread_pool.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/render/font_cache.hpp"
 #include "engine/ui/canvas.hpp"
@@ -43,10 +46,15 @@
 #include "gameplay/score/score_gain_animation_component.hpp"
 #include "engine/render/text_renderer.hpp"
 #include "services/monetisation/ads/vantads_feature.hpp"
+#include "services/online/leaderboard/leaderboard_screen_controller.hpp"
 #include "tests/support/headless_game.hpp"
+#include "tests/support/stand_in_backend.hpp"
+#include "tests/support/stand_in_leaderboard.hpp"
 #include "tests/support/store_items.hpp"
 #include "tests/support/temp_dir.hpp"
+#include "ui/components/toggle_component.hpp"
 #include "ui/localisation/localiser.hpp"
+#include "ui/popups/name_change_popup_controller.hpp"
 
 namespace {
 
@@ -258,6 +266,86 @@ TEST_P(ScreenLayout, TheLevelEndAndTheReturningTitleKeepTheirTextsInTheirBoxesAn
     game.StepSeconds(0.3);
     game.Check("title_returning");
   }
+}
+
+// The leaderboard against the stand-in backend: the name popup of the first visit over the
+// hidden list, the rows with the player's own pinned, the empty board and the failed fetch.
+TEST_P(ScreenLayout, TheLeaderboardsRowsItsNamePopupAndItsErrorPanelKeepTheirTextsInTheirBoxes) {
+  const auto [width, height] = GetParam();
+  yolkrise::testing::StandInBackend backend;
+  yolkrise::testing::StandInLeaderboard board(backend);
+  backend.Start();
+  yolkrise::testing::TempDir data;
+  backend.WriteSettings(data.Path());
+  Game game(width, height, data.Path());
+  ASSERT_TRUE(game.ReachTitleWithAdverts());
+  using yolkrise::testing::StandInLeaderboard;
+  auto* web = game.World().GetSystem<engine::WebRequestSystem>();
+  const auto answered = [&](const char* path, std::size_t count) {
+    for (int frame = 0; frame < 600 && backend.RequestCount(path) < count; ++frame) {
+      if (web) web->WaitForTransfers();
+      game.StepSeconds(1.0 / 60.0);
+    }
+    for (int frame = 0; web && web->PendingCount() > 0 && frame < 600; ++frame) {
+      web->WaitForTransfers();
+      game.StepSeconds(1.0 / 60.0);
+    }
+    for (int round = 0; round < 3; ++round) {  // the rows are read on the worker threads
+      engine::ThreadPool::Shared().WaitIdle();
+      game.StepSeconds(1.0 / 60.0);
+    }
+    game.StepSeconds(1.5);  // the skins fill in one row a frame
+    return backend.RequestCount(path) >= count;
+  };
+  const auto checkInBothLanguages = [&](const char* screen) {
+    for (const char* language : {"en", "pt-br"}) {
+      SCOPED_TRACE(language);
+      InLanguage(language);
+      game.StepSeconds(0.3);
+      game.Check(screen);
+    }
+  };
+  ASSERT_TRUE(answered(StandInLeaderboard::kDailyPath, 1));  // the start-up's fetch, an empty board
+  yolkrise::GameModeLauncher::HandleLeaderboardButtonTapped();
+  game.StepSeconds(1.0);
+  checkInBothLanguages("leaderboard_name");
+  // The name kept: the name is announced and the board fetched, still empty.
+  auto* namePopup = game.World().FindObjectOfType<yolkrise::NameChangePopupController>();
+  ASSERT_NE(namePopup, nullptr);
+  namePopup->OnCancelButtonPressed();
+  ASSERT_TRUE(answered(StandInLeaderboard::kDailyPath, 2));
+  checkInBothLanguages("leaderboard_empty");
+  const auto tag = [](const char* skin, const std::string& udid) {
+    return std::string(R"({"skinKey":")") + skin + R"(","udid":")" + udid + R"("})";
+  };
+  const std::pair<const char*, const char*> players[] = {
+      {"Marigold Featherstone", "player.duck"}, {"Bo", "player.penguin"}, {"Ana", "player.owl"}, {"Pip", "player.duck"},
+      {"Cluck Norris", "player.penguin"}, {"Rosa", "player.owl"}, {"Zed", "player.duck"}};
+  std::int64_t score = 98765;
+  for (const auto& [name, skin] : players) {
+    board.Add(name, name, score, tag(skin, name));
+    score = score * 3 / 4;
+  }
+  board.Add(vantrel::AppInfo::Udid(), "Hen", 21000, tag("player.chicken", vantrel::AppInfo::Udid()));
+  auto* screen = game.World().FindObjectOfType<yolkrise::LeaderboardScreenController>();
+  ASSERT_NE(screen, nullptr);
+  backend.Script(StandInLeaderboard::kDailyPath, {200, "", true});  // held: the spinner turns meanwhile
+  screen->OnRetryFetchButtonTap();
+  // Released only once it has come: a release before would leave it held.
+  for (int frame = 0; frame < 20000 && backend.RequestCount(StandInLeaderboard::kDailyPath) < 3; ++frame) {
+    web->WaitForTransfers(1);
+    game.StepSeconds(1.0 / 60.0);
+  }
+  ASSERT_EQ(backend.RequestCount(StandInLeaderboard::kDailyPath), 3u);
+  checkInBothLanguages("leaderboard_loading");
+  backend.Release();
+  ASSERT_TRUE(answered(StandInLeaderboard::kDailyPath, 3));
+  checkInBothLanguages("leaderboard_rows");
+  backend.Script(StandInLeaderboard::kWeeklyPath, {500, "down"});
+  // The week's tab, as a tap switches it on.
+  screen->GetGameObject().GetTransform().Find("Header/Weekly")->GetGameObject().GetComponent<yolkrise::ToggleComponent>()->SetIsOn(true);
+  ASSERT_TRUE(answered(StandInLeaderboard::kWeeklyPath, 1));
+  checkInBothLanguages("leaderboard_failed");
 }
 
 // The lowest of what a set of renderers draws.

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/utility/md5_utility.hpp"
+#include "tests/support/stand_in_leaderboard.hpp"
 
 namespace yolkrise::testing {
 
@@ -47,7 +48,15 @@ StandInBackend::StandInBackend() {
   Route(kDeviceTokenPath, {Signing::JsonRecord, "", [](const Form&) { return std::string(R"({"status":"ok"})"); }});
 }
 
-StandInBackend::~StandInBackend() { Release(); }
+StandInBackend::~StandInBackend() {
+  // A held reply that comes after this would wait for a release that never comes, and the
+  // server's stop would wait for it: from here on nothing is held.
+  {
+    std::lock_guard lock(m_mutex);
+    m_closing = true;
+  }
+  Release();
+}
 
 void StandInBackend::Route(std::string path, RouteRule rule) {
   m_routes[path] = std::move(rule);
@@ -209,7 +218,7 @@ void StandInBackend::Serve(const std::string& path, const httplib::Request& requ
   if (scripted && scripted->hold) {
     std::unique_lock lock(m_mutex);
     const std::uint64_t arrivedAfter = m_releases;
-    m_released.wait(lock, [&] { return m_releases > arrivedAfter; });
+    m_released.wait(lock, [&] { return m_releases > arrivedAfter || m_closing; });
   }
   if (scripted && scripted->drop) {
     response.set_content_provider(1000, "text/plain", [](std::size_t, std::size_t, httplib::DataSink& sink) {
@@ -246,7 +255,11 @@ void StandInBackend::WriteSettings(const std::filesystem::path& dataFolder) cons
         {"ErrorLog", {{"ServicePath", kErrorLogPath}, {"HashKey", "appName"}}},
         {"CrashLog", {{"ServicePath", kCrashLogPath}, {"HashKey", "appName"}}},
         {"AnalyticsLog", {{"ServicePath", kAnalyticsLogPath}, {"HashKey", "uid"}}},
-        {"DeviceToken", {{"ServicePath", kDeviceTokenPath}, {"SigningKey", kRegistrationKey}}}}},
+        {"DeviceToken", {{"ServicePath", kDeviceTokenPath}, {"SigningKey", kRegistrationKey}}},
+        {"LeaderboardDaily", {{"ServicePath", StandInLeaderboard::kDailyPath}, {"HashKey", "uid"}}},
+        {"LeaderboardWeekly", {{"ServicePath", StandInLeaderboard::kWeeklyPath}, {"HashKey", "uid"}}},
+        {"LeaderboardAllTime", {{"ServicePath", StandInLeaderboard::kAllTimePath}, {"HashKey", "uid"}}},
+        {"LeaderboardAddScore", {{"ServicePath", StandInLeaderboard::kAddScorePath}, {"HashKey", "uid"}}}}},
   };
   std::filesystem::create_directories(dataFolder);
   std::ofstream(dataFolder / "backend.json") << settings.dump(2);

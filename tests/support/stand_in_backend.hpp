@@ -97,7 +97,7 @@ class StandInBackend {
   int Port() const { return m_server.Port(); }
 
   // Writes "backend.json" into the data folder naming this server for the server-time,
-  // credits, flights, app-update flights, location, log-upload and device-token endpoints,
+  // credits, flights, app-update flights, location, log-upload, device-token and leaderboard endpoints,
   // with the keys set here.
   void WriteSettings(const std::filesystem::path& dataFolder) const;
 
@@ -114,6 +114,7 @@ class StandInBackend {
   mutable std::mutex m_mutex;
   std::condition_variable m_released;
   std::uint64_t m_releases = 0;  // a held reply goes at the first release after it came
+  bool m_closing = false;        // the stand-in is going: nothing is held any more
   std::string m_publicKey = "stand-in-public";
   std::string m_privateKey = "stand-in-private";
   std::int64_t m_time = 1767225600;  // 2026-01-01 00:00:00 UTC

@@ -49,7 +49,10 @@ engine::Routine LeaderboardManagerComponent::InitialiseComponent() {
   vantrel::BackendSettings::Apply("LeaderboardAddScore", m_client.AddScoreService);
   LeaderboardRankUtility::SetDeviceUserID(vantrel::AppInfo::Udid());
   m_client.OnCompleted = [this](LeaderboardType type, const LeaderboardReply& reply) { OnFetched(type, reply); };
-  m_client.OnFailed = [this](LeaderboardType, const std::string&) { OnFetchFailed(); };
+  m_client.OnFailed = [this](LeaderboardType type, const std::string&) {
+    // A period asked for before the latest: its failure says nothing of the board in view.
+    if (type == m_latestAsked) OnFetchFailed();
+  };
   // Without a backend host (no deployment settings) the fetch could only fail.
   if (!m_client.DailyService.Config.RootUrl.empty()) m_client.RequestForLeaderboard(LeaderboardType::Daily);
   co_return;
@@ -74,6 +77,7 @@ void LeaderboardManagerComponent::SetCurrentLeaderboardType(std::int32_t type) {
 
 void LeaderboardManagerComponent::RequestForLeaderboard(std::int32_t type) {
   if (const auto period = PeriodOf(type)) {
+    m_latestAsked = *period;
     m_client.RequestForLeaderboard(*period);
   } else {
     engine::Log::Warning("Leaderboard: no such period " + std::to_string(type) + "; nothing fetched");
@@ -101,14 +105,21 @@ LeaderboardRankData LeaderboardManagerComponent::RowOf(const LeaderboardRow& row
   return data;
 }
 
-void LeaderboardManagerComponent::OnFetched(LeaderboardType, const LeaderboardReply& reply) {
-  const std::uint64_t number = ++m_lastReply;
+void LeaderboardManagerComponent::OnFetched(LeaderboardType type, const LeaderboardReply& reply) {
+  // A period asked for before the latest still counts for the skin rules, but its rows are not
+  // the board in view: a late reply of the day must not replace the week's rows.
+  const std::uint64_t number = type == m_latestAsked ? ++m_lastReply : 0;
   auto job = vantrel::threading::Future<std::vector<LeaderboardRankData>>::Create();
   // The job works on its own copy of the reply; the manager is reached again only on the
   // main thread, and not at all once it has gone.
   std::weak_ptr<bool> alive = m_alive;
   job->OnSuccess([this, alive, number](vantrel::threading::IFuture<std::vector<LeaderboardRankData>>& done) {
-    if (alive.expired() || number != m_lastReply) return;
+    if (alive.expired()) return;
+    if (number == 0) {
+      SkinUnlockProgressTracker::ReachPlaceInLeaderboard(done.Value());
+      return;
+    }
+    if (number != m_lastReply) return;
     if (done.Value().empty()) {
       m_rows.reset();
     } else {

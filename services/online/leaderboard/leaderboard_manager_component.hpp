@@ -16,7 +16,8 @@ namespace yolkrise {
 
 /// The game's side of the leaderboard. Registers with `LeaderboardService`, fetches the
 /// daily board at start-up, keeps the period the player looks at, turns each fetched reply
-/// into rows (on a background job; only the latest reply's rows reach the listeners) and
+/// into rows (on a background job; only the latest reply's rows reach the listeners, and only
+/// for the period asked for last: a late answer of a period left since is not told) and
 /// feeds them to the skin rules. A finished normal game's score is submitted when it beats
 /// the best score the backend accepted this UTC day; the day and that best are stored only
 /// once the backend has accepted it, so a failed submission is tried again by the next game.
@@ -74,6 +75,8 @@ class LeaderboardManagerComponent : public vantrel::runtime::VantrelBehaviour,
 
   vantrel::leaderboard::LeaderboardClient m_client;
   vantrel::leaderboard::LeaderboardType m_type = vantrel::leaderboard::LeaderboardType::Daily;
+  // The period of the latest fetch: only its answers reach the listeners.
+  vantrel::leaderboard::LeaderboardType m_latestAsked = vantrel::leaderboard::LeaderboardType::Daily;
   std::optional<std::vector<LeaderboardRankData>> m_rows;
   std::vector<LeaderboardRanksHandler> m_listeners;
   std::uint64_t m_lastReply = 0;        // numbers the accepted replies: a stale job's rows are dropped

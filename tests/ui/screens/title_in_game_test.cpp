@@ -40,6 +40,7 @@
 #include "ui/components/base_text_component.hpp"
 #include "ui/components/toggle_component.hpp"
 #include "ui/popups/customer_support_launcher.hpp"
+#include "ui/popups/name_change_popup_controller.hpp"
 #include "ui/popups/settings_popup_controller.hpp"
 #include "ui/screens/title/title_ui_controller.hpp"
 
@@ -247,16 +248,28 @@ TEST_F(TitleAfterARevive, OffersOnlyTheTapAnywhere) {
   EXPECT_FALSE(Shown("Main/Settings"));
 }
 
-// A screen or a scene the game does not have yet: its control leaves the player where they
-// were, with every control still working, and says so once.
-TEST_F(TitleInTheGame, RanksWithoutALeaderboardScreenLeaveTheTitleUpAndWorking) {
-  const char* line = "There is no Leaderboard screen in this scene; the screen shown stays";
+// The ranks button swaps the title for the leaderboard, the level's camera resting; the
+// leaderboard's back button brings the title back with every control still working.
+TEST_F(TitleInTheGame, RanksOpensTheLeaderboardAndItsBackButtonLeavesTheTitleUpAndWorking) {
+  engine::GameObject& title = *game.World().FindGameObject("TitleUI");
   Tap(Element("Main/Buttons/Leaderboard"));
-  Tap(Element("Main/Buttons/Leaderboard"));
-  EXPECT_EQ(game.log.Count(line), 1);
-  EXPECT_TRUE(Shown("Main/Buttons"));
+  game.StepSeconds(0.5);
+  engine::GameObject* board = game.World().FindGameObject("LeaderboardUI");
+  ASSERT_NE(board, nullptr);
+  EXPECT_TRUE(board->ActiveInHierarchy());
+  EXPECT_FALSE(title.ActiveInHierarchy());
   ASSERT_NE(yolkrise::RenderCameraComponent::MainCamera(), nullptr);
-  EXPECT_TRUE(yolkrise::RenderCameraComponent::MainCamera()->GetGameObject().ActiveSelf()) << "the level stays in view";
+  EXPECT_FALSE(yolkrise::RenderCameraComponent::MainCamera()->GetGameObject().ActiveSelf()) << "the level rests";
+  // The first visit asks for a name; the player keeps the one they have.
+  auto* popup = game.World().FindObjectOfType<yolkrise::NameChangePopupController>();
+  ASSERT_NE(popup, nullptr);
+  Tap(popup->GetGameObject().GetTransform().Find("Panel/CancelButton")->GetGameObject());
+  game.StepSeconds(0.5);
+  Tap(board->GetTransform().Find("Header/BackButton")->GetGameObject());
+  game.StepSeconds(0.5);
+  EXPECT_FALSE(board->ActiveInHierarchy());
+  EXPECT_TRUE(Shown("Main/Buttons"));
+  EXPECT_TRUE(yolkrise::RenderCameraComponent::MainCamera()->GetGameObject().ActiveSelf()) << "the level back in view";
   Tap(Element("Main/PlayLevel"));
   EXPECT_EQ(GameStateUtility::State, GameState::InGame) << "the title still plays";
 }
