@@ -25,6 +25,7 @@
 #include "engine/routine/routine_frame_store.hpp"
 #include "engine/serialization/json_fields.hpp"
 #include "engine/tween/tween_system.hpp"
+#include "gameplay/ghosts/player_ghost_handler_component.hpp"
 #include "gameplay/player/player_controller.hpp"
 #include "gameplay/pooling/pool_manager_component.hpp"
 #include "gameplay/pooling/poolable_object.hpp"
@@ -95,6 +96,11 @@ Census Take(engine::World& world) {
     for (const auto& copy : pool->AllObjects())
       if (copy) carried += SubtreeSize(copy->GetTransform());
   }
+  // A level won after a retry still shows the ghost of the bird that died in it, until the
+  // next level clears the ghosts: no leak.
+  for (const auto* ghosts : world.FindObjectsOfType<yolkrise::PlayerGhostHandlerComponent>(true))
+    for (const auto& ghost : ghosts->Ghosts())
+      if (const engine::GameObject* object = ghost.Object.Get()) carried += SubtreeSize(object->GetTransform());
   // The bird's fever aura loads its look at the first fever and keeps it, as an egg keeps its look.
   for (const auto* player : world.FindObjectsOfType<yolkrise::PlayerController>(true))
     if (const auto* aura = player->TieredShootyAuraEffectDisplayComponent.Get())
