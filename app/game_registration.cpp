@@ -13,6 +13,7 @@
 #include "economy/store/register_store_components.hpp"
 #include "engine/register_components.hpp"
 #include "engine/scene/component_registry.hpp"
+#include "events/narrative/register_narrative_components.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/facades/mini_game_service.hpp"
 #include "gameplay/flow/post_game_chain_steps.hpp"
@@ -39,6 +40,7 @@ void RegisterGame(engine::ComponentRegistry& registry) {
   economy::RegisterSkinComponents(registry);
   economy::RegisterStoreComponents(registry);
   interior::RegisterInteriorComponents(registry);
+  narrative::RegisterNarrativeComponents(registry);
   economy::InstallSkinChainSteps();
   economy::InstallTimedChainSteps();
   vantrel::models::RegisterModelTypes();
