@@ -10,6 +10,7 @@
 #include "engine/platform/paths.hpp"
 #include "engine/serialization/json_fields.hpp"
 #include "events/liveevents/live_events_feature.hpp"
+#include "events/liveevents/yolkrise_live_event.hpp"
 #include "services/monetisation/analytics/analytics_feature.hpp"
 #include "services/monetisation/analytics/recording_analytics_network.hpp"
 #include "services/monetisation/ads/vantads_feature.hpp"
@@ -58,7 +59,12 @@ const vantrel::features::FeatureTypes& GameFeatureTypes() {
       FeatureTypes::Of<vantrel::flights::FlightsFeature>("FlightsFeature"),
       FeatureTypes::Of<vantrel::flights::VRAppUpdateFlightsFeature>("VRAppUpdateFlightsFeature"),
       FeatureTypes::Of<vantrel::location::LocationFeature>("LocationFeature"),
-      FeatureTypes::Of<vantrel::live_events::LiveEventsFeature>("LiveEventsFeature"),
+      // The game runs its own kind of event.
+      FeatureTypes::Of<vantrel::live_events::LiveEventsFeature>(
+          "LiveEventsFeature",
+          [](vantrel::live_events::LiveEventsFeature& feature) {
+            feature.SetGenerator(std::make_shared<YolkriseLiveEventGenerator>());
+          }),
   });
   return types;
 }

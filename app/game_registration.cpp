@@ -18,6 +18,7 @@
 #include "gameplay/facades/mini_game_service.hpp"
 #include "gameplay/flow/post_game_chain_steps.hpp"
 #include "gameplay/register_components.hpp"
+#include "events/register_event_components.hpp"
 #include "interior/register_interior_components.hpp"
 #include "services/monetisation/register_components.hpp"
 #include "services/online/register_components.hpp"
@@ -41,6 +42,7 @@ void RegisterGame(engine::ComponentRegistry& registry) {
   economy::RegisterStoreComponents(registry);
   interior::RegisterInteriorComponents(registry);
   narrative::RegisterNarrativeComponents(registry);
+  events::RegisterEventComponents(registry);
   economy::InstallSkinChainSteps();
   economy::InstallTimedChainSteps();
   vantrel::models::RegisterModelTypes();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/statics/static_slot.hpp"
 
@@ -44,6 +45,13 @@ class ILiveEventMissions {
   /// Points scored in a live-event challenge, and the run's score after them.
   virtual void OnPlayerScored(std::int32_t /*points*/) {}
   virtual void OnPlayerScoredInSingleRun(std::int32_t /*score*/) {}
+  /// One block destroyed, one buddy-rescue key collected in a live-event challenge.
+  virtual void OnPlayerDestroyedBlock() {}
+  virtual void OnPlayerCollectedLiveEventBuddyRescueKey() {}
+  /// Every mission of the current event in its order; empty without one.
+  virtual std::vector<LiveEventMission> GetAllMissions() const { return {}; }
+  /// Sets the current event's missions up again (remote skin rules arrived).
+  virtual void RefreshLiveEventMissions() {}
 };
 
 /// The live-event mission facade; does nothing while no mission manager is registered.
@@ -73,6 +81,19 @@ class LiveEventMissionService {
   static void OnPlayerScoredInSingleRun(std::int32_t score) {
     if (s_missions) s_missions->OnPlayerScoredInSingleRun(score);
   }
+  static void OnPlayerDestroyedBlock() {
+    if (s_missions) s_missions->OnPlayerDestroyedBlock();
+  }
+  static void OnPlayerCollectedLiveEventBuddyRescueKey() {
+    if (s_missions) s_missions->OnPlayerCollectedLiveEventBuddyRescueKey();
+  }
+  static std::vector<LiveEventMission> GetAllMissions() {
+    return s_missions ? s_missions->GetAllMissions() : std::vector<LiveEventMission>{};
+  }
+  static void RefreshLiveEventMissions() {
+    if (s_missions) s_missions->RefreshLiveEventMissions();
+  }
+  static bool IsRegistered(const ILiveEventMissions* missions) { return s_missions == missions; }
 
  private:
   static inline engine::StaticSlot<ILiveEventMissions*> s_missions;

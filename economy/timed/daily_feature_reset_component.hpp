@@ -33,6 +33,8 @@ class DailyFeatureResetComponent : public TimeFeatureResetComponent {
   TimeSpan TimeLeftBeforeReset() const;
   /// The same as "hh:mm:ss".
   std::string TimeLeftBeforeResetInString() const;
+  /// The next reset moment on the component's clock; it moves on by a day as each one passes.
+  std::chrono::sys_seconds NextResetDate() const { return CurrentResetEndDate(); }
 
   const DailyFeatureData& FeatureData() const { return m_featureData; }
   /// The reset moment recorded at the last collection; year 1 while none is recorded.

@@ -89,9 +89,9 @@ YolkriseLiveEventRewards LiveEventConfigParser::ReadContent(std::string_view con
   return read;
 }
 
-std::vector<LiveEventMission> LiveEventConfigParser::LiveEventMissionsFromConfig(
+std::vector<EventMission> LiveEventConfigParser::LiveEventMissionsFromConfig(
     const std::vector<LiveEventMissionConfig>& missions, std::vector<LiveEventMissionProgressData>& saved) {
-  std::vector<LiveEventMission> built;
+  std::vector<EventMission> built;
   built.reserve(missions.size());
   for (const LiveEventMissionConfig& mission : missions) {
     const std::string& id = mission.MissionDetailConfig.Identifier;

@@ -74,9 +74,9 @@ class LiveEventMissionSkinReward : public LiveEventMissionBaseReward {
 
 /// One mission of the running event. Its progress points into the event's saved entry (none
 /// when the save has no entry of that identifier), which the caller keeps in place.
-class LiveEventMission {
+class EventMission {
  public:
-  LiveEventMission(std::string identifier, LiveEventMissionProgressData* progress, std::int32_t missionType,
+  EventMission(std::string identifier, LiveEventMissionProgressData* progress, std::int32_t missionType,
                    std::shared_ptr<LiveEventMissionBaseReward> reward)
       : m_identifier(std::move(identifier)), m_progress(progress), m_missionType(missionType), m_reward(std::move(reward)) {}
 
@@ -102,7 +102,7 @@ class LiveEventConfigParser {
   /// whose identifier came before is left out (the first wins), with a log line.
   static YolkriseLiveEventRewards ReadContent(std::string_view content, std::int32_t eventId);
 
-  static std::vector<LiveEventMission> LiveEventMissionsFromConfig(const std::vector<LiveEventMissionConfig>& missions,
+  static std::vector<EventMission> LiveEventMissionsFromConfig(const std::vector<LiveEventMissionConfig>& missions,
                                                                    std::vector<LiveEventMissionProgressData>& saved);
   static std::vector<LiveEventMissionProgressData> LiveEventMissionProgressDataFromConfig(
       const std::vector<LiveEventMissionConfig>& missions);

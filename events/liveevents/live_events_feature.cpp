@@ -116,6 +116,14 @@ void LiveEventsFeature::EndEvent() {
   ended->End();
 }
 
+void LiveEventsFeature::EndExpiredEvent() {
+  if (!m_current || m_current->IsActive || m_current->IsLoading) return;
+  if (LiveEventClock::ServerNow() < m_current->EndDate) return;
+  const std::shared_ptr<LiveEvent> ended = std::move(m_current);
+  ended->SetAnnounceFilter(NeverAnnounce);
+  ended->End();
+}
+
 void LiveEventsFeature::HandleLoadFailed() {
   if (!m_current) return;
   if (_AutoRefreshOnLoadingFailed && m_loadingFailedRetries < _MaxLoadingRetryAttempts) {

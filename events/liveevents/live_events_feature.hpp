@@ -78,6 +78,9 @@ class LiveEventsFeature : public features::Feature, public features::IResumable 
   bool IsLiveEventOneWeekIn() const;
   void StartEvent();
   void EndEvent();
+  /// Ends a current event that passed its end without being started (it was ready, or never
+  /// got there): left current it would hold the slot for good, and no later event could run.
+  void EndExpiredEvent();
 
   template <class V>
   friend void Fields(V& v, LiveEventsFeature& f) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+
+#include "core/runtime/event.hpp"
 
 #include "engine/statics/static_slot.hpp"
 
@@ -23,6 +26,21 @@ class IDailyChallengeManager {
   virtual bool IsUnlockedAllSecretSkins() const { return false; }
   /// Starts the next day's challenge when its day has passed.
   virtual void AttemptToResetDailyChallenge() {}
+  /// The rule ID of the skin being played for; empty without one.
+  virtual std::string CurrentSkinRuleID() const { return {}; }
+  /// A skin is there to win and the challenge can start now (an advert is ready or none is
+  /// needed).
+  virtual bool IsEnabled() const { return false; }
+  /// The banner's progress: the challenge score, the score the skin needs, and the step of
+  /// the current threshold.
+  virtual std::int32_t CurrentProgress() const { return 0; }
+  virtual std::int32_t RequiredProgress() const { return 0; }
+  virtual std::int32_t RequiredProgressInThreshold() const { return 0; }
+  virtual bool DidDisplayDailyChallengePopup() const { return false; }
+  /// The time left before the day's reset as "hh:mm:ss"; empty without a reset.
+  virtual std::string TimeLeftBeforeResetInString() const { return {}; }
+  /// Raised once each time the day's reset passes; views refresh on it.
+  virtual vantrel::runtime::Event<>* TimerExpiredEvent() { return nullptr; }
 };
 
 /// The daily-challenge facade. While no manager is registered it answers none: no advert
@@ -48,6 +66,20 @@ class DailyChallengeUtility {
   static void AttemptToResetDailyChallenge() {
     if (s_manager) s_manager->AttemptToResetDailyChallenge();
   }
+  static std::string CurrentSkinRuleID() { return s_manager ? s_manager->CurrentSkinRuleID() : std::string(); }
+  static bool IsEnabled() { return s_manager != nullptr && s_manager->IsEnabled(); }
+  static std::int32_t CurrentProgress() { return s_manager ? s_manager->CurrentProgress() : 0; }
+  static std::int32_t RequiredProgress() { return s_manager ? s_manager->RequiredProgress() : 0; }
+  static std::int32_t RequiredProgressInThreshold() { return s_manager ? s_manager->RequiredProgressInThreshold() : 0; }
+  /// May be negative when the step is larger than the requirement.
+  static std::int32_t CurrentProgressMinInThreshold() { return RequiredProgress() - RequiredProgressInThreshold(); }
+  static bool DidDisplayDailyChallengePopup() { return s_manager != nullptr && s_manager->DidDisplayDailyChallengePopup(); }
+  static std::string TimeLeftBeforeResetInString() {
+    return s_manager ? s_manager->TimeLeftBeforeResetInString() : std::string();
+  }
+  /// Null without a manager.
+  static vantrel::runtime::Event<>* TimerExpiredEvent() { return s_manager ? s_manager->TimerExpiredEvent() : nullptr; }
+  static bool IsRegistered(const IDailyChallengeManager* manager) { return s_manager == manager; }
 
  private:
   static inline engine::StaticSlot<IDailyChallengeManager*> s_manager;

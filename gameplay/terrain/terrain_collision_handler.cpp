@@ -1,5 +1,6 @@
 #include "gameplay/terrain/terrain_collision_handler.hpp"
 
+#include "core/facades/live_event_mission_service.hpp"
 #include "core/facades/skin_unlock_progress_tracker.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/physics/collider2d.hpp"
@@ -42,6 +43,7 @@ void TerrainCollisionHandler::OnCollisionEnter2D(const engine::Collision2D& coll
 void TerrainCollisionHandler::ScoreAndDestroy() {
   RunReports::PlayerScored.Raise();
   if (CurrentGameType() != GameType::MiniGame) SkinUnlockProgressTracker::DestroyBlock();
+  if (CurrentGameType() == GameType::LiveEventChallenge) LiveEventMissionService::OnPlayerDestroyedBlock();
   if (auto* terrain = m_terrainController.Get()) terrain->HandleTerrainDestruction();
 }
 

@@ -133,7 +133,7 @@ TEST(LiveEventMissionsFromConfig, EachMissionFindsTheFirstSavedEntryOfExactlyIts
   EXPECT_EQ(fresh[3].sRequiredProgress, 900);
 
   std::vector<LiveEventMissionProgressData> saved{{"2", 7, 20}, {"1", 49, 50}, {"1", 3, 50}, {"3 ", 1, 3}, {"9", 4, 4}};
-  const std::vector<yolkrise::LiveEventMission> missions = LiveEventConfigParser::LiveEventMissionsFromConfig(read.Missions, saved);
+  const std::vector<yolkrise::EventMission> missions = LiveEventConfigParser::LiveEventMissionsFromConfig(read.Missions, saved);
   ASSERT_EQ(missions.size(), 4u);
   EXPECT_EQ(missions[0].ProgressObject(), &saved[1]);
   EXPECT_EQ(missions[1].ProgressObject(), &saved[0]);
