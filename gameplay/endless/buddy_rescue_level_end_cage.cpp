@@ -24,7 +24,8 @@ void BuddyRescueLevelEndCage::SetUpSkinDisplay(const std::string& skinKey) { Sta
 
 engine::Routine BuddyRescueLevelEndCage::LoadSkinDisplay(std::string skinKey) {
   vantrel::runtime::SkinnableDisplayComponent* preview = m_skinPreview.Get();
-  if (!preview) co_return;
+  // No key: no buddy is played for (none configured, or every one rescued).
+  if (!preview || skinKey.empty()) co_return;
   const std::shared_ptr<const YolkriseSkinnableObject> skin = PlayerSkinDatabaseService::Find(skinKey);
   if (!skin) {
     // The rules and their skins come with the configuration: a save may name one that is gone.

@@ -14,7 +14,11 @@
 
 namespace yolkrise {
 
-bool BuddyRescueKeyController::ShouldDisableKey() { return ShouldDisableKeyBasedOnRNG() || ShouldDisableKeyForGameType(); }
+bool BuddyRescueKeyController::ShouldDisableKey() {
+  // The game type first: games without keys then draw nothing, and their pieces play with
+  // the same random sequence as before keys were laid into them.
+  return ShouldDisableKeyForGameType() || ShouldDisableKeyBasedOnRNG();
+}
 
 bool BuddyRescueKeyController::ShouldDisableKeyBasedOnRNG() {
   const SharedAppConfig* config = SharedAppConfig::LocalConfig();
