@@ -119,8 +119,16 @@ void DailyChallengeBuddyRescueManagerComponent::HandleKeyCollected(const BuddyRe
   record->TotalKeysCollected = SaturatingAdd(record->TotalKeysCollected, 1);
   // Every key is marked for the next write, so that a game killed before its end keeps them.
   SaveFileAccessor::MarkPropertyChanged(kRecordKey);
+  m_unsavedKeys = true;
   if (record->TotalKeysCollected < record->CurrentKeyRequirement) return;
   CompleteCurrentRescue(*record);
+  SaveFileAccessor::SaveChanges();
+  m_unsavedKeys = false;
+}
+
+void DailyChallengeBuddyRescueManagerComponent::OnApplicationPause(bool paused) {
+  if (!paused || !m_unsavedKeys) return;
+  m_unsavedKeys = false;
   SaveFileAccessor::SaveChanges();
 }
 

@@ -48,12 +48,16 @@ class DailyChallengeBuddyRescueManagerComponent : public vantrel::runtime::Vantr
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  /// Keys not written yet are written as the game goes to the background, where it may be killed.
+  void OnApplicationPause(bool paused) override;
 
  private:
   using KeyCollected = vantrel::observing::Observer<BuddyRescueKeyCollectedMessage>;
   static BuddyRescueDailyChallengeProgressionData* Record();
   static SkinUnlockRuleList DailyChallengeRules();
   void CompleteCurrentRescue(BuddyRescueDailyChallengeProgressionData& record);
+
+  bool m_unsavedKeys = false;
 };
 
 }  // namespace yolkrise

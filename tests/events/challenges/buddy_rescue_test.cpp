@@ -26,6 +26,7 @@
 #include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/level_pieces/buddy_rescue_key_controller.hpp"
 #include "tests/support/game_session.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace {
 
@@ -181,6 +182,28 @@ TEST_F(BuddyRescue, UnusableKeySettingsAreReadAsTheDefaultsAndLogged) {
   EXPECT_EQ(Record().CurrentKeyRequirement, 2147483647);
   BuddyRescueKeyCollectedMessage::NotifyObservers(0.0f, 0.0f);
   EXPECT_EQ(Record().TotalKeysCollected, 2147483647);
+}
+
+}  // namespace
+
+namespace {
+
+// A challenge left after twelve keys (the game sent to the background, then killed): the next
+// start has them, so its game over shows "12/50".
+TEST(BuddyRescueOverRestarts, KeysCollectedBeforeTheGameIsKilledAreThereAtTheNextStart) {
+  yolkrise::testing::TempDir data;
+  {
+    yolkrise::testing::GameSession game({}, data.Path());
+    ASSERT_TRUE(game.StepUntilScene("GameScene", 10.0));
+    yolkrise::GameStateUtility::Type = GameType::DailyChallenge;
+    for (int key = 0; key < 12; ++key) BuddyRescueKeyCollectedMessage::NotifyObservers(0.0f, 0.0f);
+    game.World().SendApplicationPause(true);
+    game.Step();
+  }
+  yolkrise::testing::GameSession game({}, data.Path());
+  ASSERT_TRUE(game.StepUntilScene("GameScene", 10.0));
+  EXPECT_EQ(yolkrise::SaveFileAccessor::NumberOfKeysCollected(), 12);
+  EXPECT_EQ(yolkrise::SaveFileAccessor::NumberOfKeysRequired(), 50);
 }
 
 }  // namespace
