@@ -22,12 +22,15 @@
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/flow/i_game_scene.hpp"
 #include "gameplay/flow/i_game_ui.hpp"
+#include "gameplay/facades/mini_game_service.hpp"
 #include "gameplay/game_state/game_state_utility.hpp"
+#include "gameplay/levels/level_progression_service.hpp"
 #include "gameplay/level_pieces/level_end_trigger_controller.hpp"
 #include "tests/support/game_session.hpp"
 #include "tests/support/headless_game.hpp"
 #include "ui/localisation/localiser.hpp"
 #include "ui/screens/level_end/level_end_ui_controller.hpp"
+#include "ui/screens/level_end/level_end_ui_mini_game_controller.hpp"
 #include "ui/screens/main_control.hpp"
 #include "ui/screens/narrative/passive_narrative_ui_controller.hpp"
 
@@ -158,6 +161,27 @@ TEST_F(NarrativeScreen, ADialogueWithoutLinesEndsAtOnceAndOneWithOnlyTheNpcShows
   EXPECT_FALSE(PlayerUp(silent));
   EXPECT_FALSE(NpcUp(silent));
   EXPECT_TRUE(silent.IsDialogueEnded());
+}
+
+// The mini-game's scene has the screen too: it opens over the mini-game's level end and
+// continue goes back to that screen, whose control then takes the player on.
+TEST(NarrativeScreenInTheMiniGame, ContinueGoesBackToTheMiniGamesLevelEnd) {
+  yolkrise::testing::GameSession game([] { yolkrise::LevelProgressionService::SetCurrentClassicLevel(5); });
+  yolkrise::MiniGameService::SetIsMinigameInitialSceneOnNextLaunch(true);
+  ASSERT_TRUE(game.StepUntilScene("MiniGameScene", 10.0));
+  GameFlowManager::SetGameType(yolkrise::GameType::MiniGame);
+  GameFlowManager::GameUI()->SwapUI(UIType::Title, UIType::LevelEndMini);
+  GameFlowManager::GameUI()->SwapUI(UIType::Gameplay, UIType::PassiveNarrative);
+  auto* screen = game.World().FindObjectOfType<PassiveNarrativeUIController>();
+  ASSERT_NE(screen, nullptr) << "the shipped story of the starting skin opens the screen";
+  EXPECT_EQ(yolkrise::ShownMainControl(), NarrativeChild(*screen, "Skip"));
+  screen->OnSkipDialogueButtonPressed();
+  screen->OnContinueButtonPressed();
+  game.Step();
+  EXPECT_FALSE(screen->GetGameObject().ActiveInHierarchy());
+  const auto* levelEnd = game.World().FindObjectOfType<yolkrise::LevelEndUIMiniGameController>();
+  ASSERT_NE(levelEnd, nullptr);
+  EXPECT_TRUE(levelEnd->GetGameObject().ActiveInHierarchy());
 }
 
 // A won first level with the shipped story of the starting skin, 2.5 s into its dialogue:
