@@ -43,7 +43,12 @@ std::int32_t PassiveNarrativeProgress::LevelsFinishedForSkin(std::string_view sk
 }
 
 std::int32_t PassiveNarrativeProgress::PassiveNarrativeProgressTotalForSkinID(std::string_view skinId) {
-  return static_cast<std::int32_t>(ConfiguredDialogues(skinId).size());
+  // Counted as the narrative tells them: a dialogue configured twice once, one without an
+  // identity not at all, so that a story told to its end reads as complete.
+  std::set<std::string> dialogues;
+  for (const PassiveNarrativeConfig& dialogue : ConfiguredDialogues(skinId))
+    if (!dialogue.DialogueID.empty()) dialogues.insert(dialogue.DialogueID);
+  return static_cast<std::int32_t>(dialogues.size());
 }
 
 std::int32_t PassiveNarrativeProgress::PassiveNarrativeUnlockProgressForSkinID(std::string_view skinId) {

@@ -25,7 +25,7 @@ class PassiveNarrativeProgress {
 
   static PassiveNarrativeFinishedLevelsData* FinishedLevelsDataForSkinID(std::string_view skinId);
   static std::int32_t LevelsFinishedForSkin(std::string_view skinId);
-  /// The configured dialogues of the skin.
+  /// The skin's distinct configured dialogues.
   static std::int32_t PassiveNarrativeProgressTotalForSkinID(std::string_view skinId);
   /// The skin's configured dialogues that have been shown; a record of a dialogue that is no
   /// longer configured, or a second record of one, does not count.

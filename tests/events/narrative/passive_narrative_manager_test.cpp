@@ -130,13 +130,19 @@ TEST_F(NarrativeInTheGame, EveryQuestionAnswersFromTheCurrentDialogueAndNeutrall
   // The repeated identity is queued once, the entries without skin or identity not at all.
   ASSERT_EQ(Manager().SkinDialogues().size(), 1u);
   EXPECT_EQ(Manager().SkinDialogues()[0].Dialogues.size(), 2u);
-  EXPECT_EQ(PassiveNarrativeProgress::PassiveNarrativeProgressTotalForSkinID(kNarrativeSkin), 5 - 2);
+  EXPECT_EQ(PassiveNarrativeProgress::PassiveNarrativeProgressTotalForSkinID(kNarrativeSkin), 2);
   PassiveNarrativeService::SaveCurrentDialogueAsShown(kNarrativeSkin);
   EXPECT_TRUE(PassiveNarrativeService::ShouldShowDialogueForPlayerCharacterFirst(kNarrativeSkin) == false);
   EXPECT_EQ(PassiveNarrativeService::PlayerCharacterDialogue(kNarrativeSkin), std::nullopt);  // no key, no override
   PassiveNarrativeService::SaveCurrentDialogueAsShown(kNarrativeSkin);
   PassiveNarrativeService::SaveCurrentDialogueAsShown(kNarrativeSkin);  // nothing left: nothing recorded
   EXPECT_EQ(ShownIds(), (std::vector<std::string>{"story.a", "story.b"}));
+  // Records of dialogues no longer configured, and a second record of one, count for nothing.
+  PassiveNarrativeProgress::SharedInstance()->ShownDialogueDataList.push_back({"story.gone", kNarrativeSkin});
+  PassiveNarrativeProgress::SharedInstance()->ShownDialogueDataList.push_back({"story.a", kNarrativeSkin});
+  Manager().RebuildQueues();
+  EXPECT_EQ(PassiveNarrativeProgress::PassiveNarrativeUnlockProgressForSkinID(kNarrativeSkin), 2);
+  EXPECT_EQ(PassiveNarrativeProgress::NarrativeProgressStateForSkinID(kNarrativeSkin), NarrativeProgressState::Completed);
 
   // A skin without a story, and the facade without a manager, answer neutrally.
   for (const bool registered : {true, false}) {
