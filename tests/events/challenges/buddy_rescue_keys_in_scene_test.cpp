@@ -23,6 +23,7 @@
 #include "gameplay/endless/endless_scene_manager.hpp"
 #include "gameplay/facades/analytics_game_data_service.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/input/input_manager_component.hpp"
 #include "gameplay/input/input_utility.hpp"
 #include "gameplay/level_pieces/buddy_rescue_key_controller.hpp"
@@ -106,6 +107,13 @@ TEST(BuddyRescueKeysInScene, TouchedKeysCountFlyToTheIconAndTheRequirementTakesT
   ASSERT_NE(text, nullptr);
   // The count the run started with: one short of its requirement.
   EXPECT_EQ(text->GetGameObject().GetComponent<engine::TextRenderer>()->Text(), "49/50");
+  // The level end follows the last piece; crossing it wins, and the cage opens a second later.
+  const engine::Vec3 end = scene->LevelGenerator()->LevelEndPosition();
+  bird.ResetPlayerObject();
+  bird.Body.Get()->SetPosition({end.x, end.y});
+  ASSERT_TRUE(game.StepUntil([] { return yolkrise::GameStateUtility::IsInWinState(); }, 5.0));
+  EXPECT_FALSE(cage->DidStartAnimation());
+  EXPECT_TRUE(game.StepUntil([cage] { return cage->DidStartAnimation(); }, 1.5));
   yolkrise::SoundService::Register(nullptr);
 }
 
