@@ -13,6 +13,8 @@
 #include "economy/store/register_store_components.hpp"
 #include "engine/register_components.hpp"
 #include "engine/scene/component_registry.hpp"
+#include "events/challenges/register_buddy_rescue_components.hpp"
+#include "events/narrative/register_narrative_components.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/facades/mini_game_service.hpp"
 #include "gameplay/flow/post_game_chain_steps.hpp"
@@ -40,6 +42,8 @@ void RegisterGame(engine::ComponentRegistry& registry) {
   economy::RegisterSkinComponents(registry);
   economy::RegisterStoreComponents(registry);
   interior::RegisterInteriorComponents(registry);
+  narrative::RegisterNarrativeComponents(registry);
+  events::RegisterBuddyRescueComponents(registry);
   events::RegisterEventComponents(registry);
   economy::InstallSkinChainSteps();
   economy::InstallTimedChainSteps();

@@ -19,6 +19,7 @@ void RegisterLevelComponents(engine::ComponentRegistry& registry) {
   registry.Register<LevelProgressionManagerComponent>();
   registry.Register<CheckpointTrigger>();
   registry.Register<LevelPieceBaseScript>();
+  registry.Register<BuddyRescueKeyController>();
   registry.Register<LevelPieceUnloadTrigger>();
   registry.Register<LevelPieceEntryTrigger>();
   registry.Register<LevelPiecePool>();

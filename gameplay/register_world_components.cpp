@@ -34,6 +34,9 @@ void RegisterWorldComponents(engine::ComponentRegistry& registry) {
   registry.Register<MiniGameSceneManager>();
   registry.Register<EndlessLevelGenerator>();
   registry.Register<BuddyRescueLevelEndCage>();
+  registry.Register<BuddyRescueDestinationKeyController>().Method("AnimateKeyBounce", &BuddyRescueDestinationKeyController::AnimateKeyBounce);
+  registry.Register<AnimatedPoolableController>();
+  registry.Register<AnimatedBuddyRescueKeyManagerComponent>();
   registry.Register<EndlessSceneManager>();
 }
 

@@ -39,6 +39,7 @@
 #include "ui/screens/gameplay/confetti_manager.hpp"
 #include "ui/screens/level_end/level_end_ui_controller.hpp"
 #include "ui/screens/level_end/level_end_ui_mini_game_controller.hpp"
+#include "ui/screens/narrative/passive_narrative_ui_controller.hpp"
 #include "ui/screens/title/title_ui_controller.hpp"
 #include "ui/screens/user_coin_text_component.hpp"
 #include "ui/screens/gameplay/event_progress_update_handler.hpp"
@@ -105,6 +106,8 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<CagedLockedSkinItemController>();
   registry.Register<LevelEndUIController>();
   registry.Register<LevelEndUIMiniGameController>();
+  registry.Register<SpeechBubbleController>().Method("PlayExitTransition", &SpeechBubbleController::PlayExitTransition);
+  registry.Register<PassiveNarrativeUIController>();
   registry.Register<TitleUIController>();
   registry.Register<UserCoinTextComponent>();
   // The inline sprites of the game's texts ("<sprite=0>" the coin, 3 the timer) come with

@@ -1,17 +1,21 @@
 #include "economy/skins/skin_unlocking_manager_component.hpp"
 
+#include "core/facades/live_event_mission_service.hpp"
 #include "core/runtime/game_manager_facade.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
 #include "engine/scene/scene_manager.hpp"
 
 namespace yolkrise {
 
 namespace {
 using CompleteHandler = vantrel::runtime::GameManagerFacade::Handler;
+using KeyCollected = vantrel::observing::Observer<BuddyRescueKeyCollectedMessage>;
 }  // namespace
 
 void SkinUnlockingManagerComponent::Awake() { SkinUnlockProgressTracker::Register(&m_feeds); }
 
 void SkinUnlockingManagerComponent::OnEnable() {
+  BuddyRescueKeyCollectedMessage::AddObserver(KeyCollected::Bind<&SkinUnlockingManagerComponent::HandleKeyCollected>(this));
   vantrel::runtime::GameManagerFacade::InitialisationComplete::Add(
       CompleteHandler::Bind<&SkinUnlockingManagerComponent::HandleInitialisationComplete>(this));
   if (engine::SceneManager* scenes = engine::SceneManager::Find(); scenes && m_sceneLoadedSubscription == 0) {
@@ -24,6 +28,7 @@ void SkinUnlockingManagerComponent::OnEnable() {
 }
 
 void SkinUnlockingManagerComponent::OnDisable() {
+  BuddyRescueKeyCollectedMessage::RemoveObserver(KeyCollected::Bind<&SkinUnlockingManagerComponent::HandleKeyCollected>(this));
   vantrel::runtime::GameManagerFacade::InitialisationComplete::Remove(
       CompleteHandler::Bind<&SkinUnlockingManagerComponent::HandleInitialisationComplete>(this));
   if (m_sceneLoadedSubscription == 0) return;
@@ -34,6 +39,12 @@ void SkinUnlockingManagerComponent::OnDisable() {
 void SkinUnlockingManagerComponent::OnDestroy() {
   m_feeds.Deinit();
   SkinUnlockProgressTracker::Unregister(&m_feeds);
+}
+
+void SkinUnlockingManagerComponent::HandleKeyCollected(const BuddyRescueKeyCollectedMessage& /*message*/) {
+  if (GameStateUtility::Type != GameType::LiveEventChallenge) return;
+  SkinUnlockProgressTracker::PlayerCollectedLiveEventBuddyRescueKey();
+  LiveEventMissionService::OnPlayerCollectedLiveEventBuddyRescueKey();
 }
 
 void SkinUnlockingManagerComponent::HandleInitialisationComplete(vantrel::runtime::GameManagerComponent&) {

@@ -1,9 +1,11 @@
 #include "economy/store/player_skin_store_selected_item_ui_controller.hpp"
 
+#include <string>
 #include <utility>
 
 #include "core/facades/quality_service.hpp"
 #include "core/facades/skin_progression_service.hpp"
+#include "core/persistence/passive_narrative_progress.hpp"
 #include "core/skins/player_skin_database_service.hpp"
 #include "core/skins/yolkrise_skinnable_object.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -62,9 +64,19 @@ engine::Routine PlayerSkinStoreSelectedItemUIController::ShowSkin(std::string ke
 }
 
 void PlayerSkinStoreSelectedItemUIController::RefreshStoryProgress() {
-  // No skin carries a narrative yet, so there is never story progress to show.
-  if (engine::ui::Image* icon = m_storyProgressIcon.Get()) icon->GetGameObject().SetActive(false);
-  if (BaseTextComponent* text = m_storyProgressText.Get()) text->GetGameObject().SetActive(false);
+  // The icon and its "told/total" count stand only beside a skin that tells a story.
+  const std::string key = m_selectedItem ? m_selectedItem->PlayerSkinStoreItemKey() : std::string();
+  const bool hasStory = !key.empty() && PassiveNarrativeProgress::HasNarrativeForSkinID(key);
+  if (engine::ui::Image* icon = m_storyProgressIcon.Get()) {
+    icon->GetGameObject().SetActive(hasStory);
+    if (hasStory) icon->SetColor(StoryIconColors::StoryIconColorForState(PassiveNarrativeProgress::NarrativeProgressStateForSkinID(key)));
+  }
+  if (BaseTextComponent* text = m_storyProgressText.Get()) {
+    text->GetGameObject().SetActive(hasStory);
+    if (hasStory)
+      text->SetText(std::to_string(PassiveNarrativeProgress::PassiveNarrativeUnlockProgressForSkinID(key)) + "/" +
+                    std::to_string(PassiveNarrativeProgress::PassiveNarrativeProgressTotalForSkinID(key)));
+  }
 }
 
 void PlayerSkinStoreSelectedItemUIController::StartCountdown() {

@@ -92,7 +92,14 @@ void EndlessSceneManager::HandleKeyRequirementMet(const BuddyRescueKeyRequiremen
 void EndlessSceneManager::HandleEventSkinUnlocked(const EventSkinUnlockedEvent&) { HandleGoalReached(); }
 
 void EndlessSceneManager::HandleGoalReached() {
-  if (EndlessLevelGenerator* generator = m_levelGenerator.Get()) generator->StopPieceGeneration();
+  EndlessLevelGenerator* generator = m_levelGenerator.Get();
+  if (generator) generator->StopPieceGeneration();
+  // The cage stands beside the level end once there is one.
+  if (BuddyRescueLevelEndCage* cage = m_levelEndCage.Get(); cage && !m_goalReached) {
+    const engine::Vec3 end = generator ? generator->LevelEndPosition() : engine::Vec3{};
+    cage->GetTransform().SetPosition({end.x + kCageOffsetX, kCageHeight, 0.0f});
+    cage->GetGameObject().SetActive(true);
+  }
   m_goalReached = true;
 }
 

@@ -18,6 +18,9 @@ class EndlessSceneManager : public BaseSceneManager {
   static constexpr const char* kKeyRequirementMetLine = "-=-=-=-=-=-=->>>> KEY REQUIREMENT MET!";
   static constexpr double kCarryCoverSeconds = 0.3;
   static constexpr double kCageAnimationDelaySeconds = 1.0;
+  /// Where the rescue cage stands: this far beyond the level end, its foot at this height.
+  static constexpr float kCageOffsetX = 2.5f;
+  static constexpr float kCageHeight = 1.4f;
 
   bool IsGoalReached() const { return m_goalReached; }
   EndlessLevelGenerator* LevelGenerator() const { return m_levelGenerator.Get(); }

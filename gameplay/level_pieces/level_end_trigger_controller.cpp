@@ -10,6 +10,7 @@
 #include "engine/object/game_object.hpp"
 #include "engine/physics/collider2d.hpp"
 #include "gameplay/collision/tagged_object.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/game_state/run_reports.hpp"
 
 namespace yolkrise {
@@ -67,8 +68,11 @@ engine::Routine LevelEndTriggerController::SetupLevelEndCharacterRoutine() {
   engine::GameObject* kingSpiky = m_kingSpiky.Get();
   vantrel::runtime::SkinnableDisplayComponent* npc = m_npc.Get();
   if (!kingSpiky || !npc) co_return;
-  const std::string npcSkin =
-      PassiveNarrativeService::CanSetupNPCForLevel(skinKey) ? PassiveNarrativeService::NonPlayerSkinIDForPlayerSkin(skinKey) : std::string();
+  // The challenges tell no story: their level end has the rescue cage beside it instead.
+  const bool challenge = GameStateUtility::Type == GameType::DailyChallenge || GameStateUtility::Type == GameType::LiveEventChallenge;
+  const std::string npcSkin = !challenge && PassiveNarrativeService::CanSetupNPCForLevel(skinKey)
+                                  ? PassiveNarrativeService::NonPlayerSkinIDForPlayerSkin(skinKey)
+                                  : std::string();
   if (npcSkin.empty()) {
     npc->GetGameObject().SetActive(false);
     kingSpiky->SetActive(false);

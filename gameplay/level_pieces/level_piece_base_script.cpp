@@ -3,6 +3,7 @@
 #include "engine/loop/world.hpp"
 #include "engine/scene/resources.hpp"
 #include "gameplay/enemies/base_enemy_controller.hpp"
+#include "gameplay/level_pieces/buddy_rescue_key_controller.hpp"
 #include "gameplay/level_pieces/level_piece_pool_service.hpp"
 #include "gameplay/terrain/moving_terrain_controller.hpp"
 #include "gameplay/terrain/terrain_controller.hpp"
@@ -36,6 +37,8 @@ void LevelPieceBaseScript::ResetLevelPiece() {
   ResetEach(piece, m_foundEnemies, [](BaseEnemyController& enemy) { enemy.ResetEnemy(); });
   ResetEach(piece, m_foundMovers, [](MovingTerrainController& mover) { mover.ResetTerrain(); });
   if (CheckpointTrigger* checkpoint = m_checkpointTrigger.Get()) checkpoint->ResetCheckpoint();
+  // A reused piece draws its key anew; a draw that leaves it out keeps it as it is.
+  if (BuddyRescueKeyController* key = m_buddyRescueKey.Get(); key && !BuddyRescueKeyController::ShouldDisableKey()) key->ReactivateKey();
   IsUnloading = false;
   SetupComplete = true;
 }

@@ -15,6 +15,7 @@
 namespace yolkrise {
 
 class BaseEnemyController;
+class BuddyRescueKeyController;
 class LevelPieceBaseScript;
 class MovingTerrainController;
 class TerrainController;
@@ -51,7 +52,7 @@ class LevelPieceBaseScript : public vantrel::runtime::VantrelBehaviour {
   CheckpointTrigger* GetCheckpointTrigger() const { return m_checkpointTrigger.Get(); }
 
   /// Back to its state before the bird came: blocks, enemies, moving blocks and checkpoint
-  /// reset, set up, not unloading.
+  /// reset, its rescue key drawn again, set up, not unloading.
   void ResetLevelPiece();
   /// Starts the delayed unload once; nothing while the piece is not set up.
   void PromptUnload();
@@ -73,6 +74,7 @@ class LevelPieceBaseScript : public vantrel::runtime::VantrelBehaviour {
     v("_Checkpoint", c.m_checkpoint);
     v("PieceIndex", c.PieceIndex);
     v("PieceID", c.PieceID);
+    v("_BuddyRescueKey", c.m_buddyRescueKey);
   }
 
  protected:
@@ -85,6 +87,8 @@ class LevelPieceBaseScript : public vantrel::runtime::VantrelBehaviour {
   engine::Ref<CheckpointTrigger> m_checkpointTrigger;
   /// The revive point of the piece.
   engine::Ref<engine::GameObject> m_checkpoint;
+  /// The piece's rescue key, if it has one.
+  engine::Ref<BuddyRescueKeyController> m_buddyRescueKey;
   // Lists for a reset to gather into, sized when the piece is made; empty between resets.
   std::vector<TerrainController*> m_foundBlocks;
   std::vector<BaseEnemyController*> m_foundEnemies;

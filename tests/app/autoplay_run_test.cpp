@@ -30,7 +30,7 @@ AutoplayRun RunAutoplay(const fs::path& dir, const std::string& name, const std:
 // The play of the first three levels with this seed, the same in every build. A change that
 // alters gameplay changes it, and must change it here on purpose.
 constexpr const char* kGoldenSeed = "20261230";
-constexpr const char* kGoldenPlayHash = "ebbceadbc6804ee6";
+constexpr const char* kGoldenPlayHash = "26dc6e49d7e5f5f7";
 
 std::string SummaryOf(const std::string& output) {
   std::smatch match;

@@ -22,7 +22,7 @@
 
 namespace {
 
-int RunWith(std::vector<std::string> args) {
+int RunHeadlessStartWith(std::vector<std::string> args) {
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   return yolkrise::app::RunFromCommandLine(static_cast<int>(argv.size()), argv.data());
@@ -31,7 +31,7 @@ int RunWith(std::vector<std::string> args) {
 TEST(HeadlessStart, RunsTheStartSceneAndPrintsTheStartUpLogInEveryBuild) {
   engine::LogCapture capture;
   const yolkrise::testing::TempDir data;  // the run saves; keep it out of the user's folder
-  EXPECT_EQ(RunWith({"yolkrise", "--headless", "--frames", "10", "--data-dir", data.Path().string()}), 0);
+  EXPECT_EQ(RunHeadlessStartWith({"yolkrise", "--headless", "--frames", "10", "--data-dir", data.Path().string()}), 0);
   EXPECT_EQ(capture.Count("GameManager initialization complete."), 1);
   EXPECT_EQ(capture.CountAtLeast(engine::LogLevel::Warning), 0);  // the shipped data loads cleanly
   // Once start-up is over, the runtime logger follows the build's flag again.

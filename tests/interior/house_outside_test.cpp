@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/facades/passive_narrative_service.hpp"
 #include "core/facades/current_unlocked_skins_facade.hpp"
 #include "core/facades/house_progression_utility.hpp"
 #include "core/persistence/save_file_accessor.hpp"
@@ -157,6 +158,9 @@ TEST_P(HouseOutsidePicture, TheLevelEndAndTheReturningTitleShowTheHouseInBothLan
   // The first flight's hint has the title to itself.
   EXPECT_FALSE(HouseOutsideTitle(game.World())->GetGameObject().ActiveInHierarchy());
   for (int i = 0; i < 5; ++i) yolkrise::HouseProgressionUtility::AttemptTierUpgrade();
+  // The starting skin's shipped story, told, leaves the level's end to the house: untold,
+  // its character would stand in the house's place.
+  yolkrise::PassiveNarrativeService::SaveCurrentDialogueAsShown("player.chicken");
   yolkrise::GameFlowManager::HandleStartButtonPressed(true);
   game.StepSeconds(1.0);
   ASSERT_EQ(yolkrise::GameStateUtility::State, yolkrise::GameState::InGame);

@@ -1,22 +1,25 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace yolkrise {
 
-/// One dialogue of the passive narrative (list `PassiveNarrative`).
+/// One dialogue of the passive narrative (list `PassiveNarrative`). The two overrides are
+/// absent unless the entry names them: an override set to "" is a line of its own in English.
 struct PassiveNarrativeConfig {
   std::string SkinID;
   std::string DialogueID;
   std::string CharacterDialogueLocalizationKey;
-  std::string CharacterDialogueOverride;
+  std::optional<std::string> CharacterDialogueOverride;
   std::string NonPlayerDialogueLocalizationKey;
-  std::string NonPlayerDialogueOverride;
+  std::optional<std::string> NonPlayerDialogueOverride;
   bool ShouldShowPlayerDialogueFirst = false;
   std::int32_t LevelRequirement = 0;
   std::string NonPlayerSkinID;
   std::string PlayerHexColor;
+  std::string NonPlayerHexColor;
 };
 
 template <class V>
@@ -31,6 +34,7 @@ void Fields(V& v, PassiveNarrativeConfig& r) {
   v("LevelRequirement", r.LevelRequirement);
   v("NonPlayerSkinID", r.NonPlayerSkinID);
   v("PlayerHexColor", r.PlayerHexColor);
+  v("NonPlayerHexColor", r.NonPlayerHexColor);
 }
 
 }  // namespace yolkrise

@@ -85,6 +85,9 @@ TEST_F(SlotMachineInTheGame, WinADueLevelSpinUntilTheRollsRunOutCloseAndGoOnWith
   ASSERT_TRUE(game.StepUntil([] { return GameStateUtility::State == GameState::InGame; }, 3.0));
   LevelEndFlow::HandlePlayerCrossedLevelEnd();
   ASSERT_TRUE(game.StepUntil([] { return GameStateUtility::IsInWinState(); }, 3.0));
+  // The starting skin's shipped story is told after its first won level: skipped, then left.
+  ASSERT_TRUE(TapMainControl(10.0));  // the dialogue's skip
+  ASSERT_TRUE(TapMainControl(10.0));  // its continue, back to the level end
   ASSERT_TRUE(TapMainControl(10.0));  // the level end's next level
   ASSERT_TRUE(game.StepUntil([this] { return Machine() != nullptr; }, 3.0));
   game.StepSeconds(0.5);

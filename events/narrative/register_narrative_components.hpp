@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class ComponentRegistry;
+}
+
+namespace yolkrise::narrative {
+
+/// The passive narrative's scene components.
+void RegisterNarrativeComponents(engine::ComponentRegistry& registry);
+
+}  // namespace yolkrise::narrative
