@@ -254,6 +254,11 @@ DeviceProfile DeviceProfile::Parse(std::string_view text) {
   text_("Region", profile.region);
   text_("LocaleCountry", profile.localeCountry);
   integer("Dpi", profile.dpi);
+  if (root.contains("InstallReferrer")) {
+    std::string referrer;
+    text_("InstallReferrer", referrer);
+    if (root["InstallReferrer"].is_string()) profile.installReferrer = std::move(referrer);
+  }
   return profile;
 }
 

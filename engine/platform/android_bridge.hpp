@@ -108,6 +108,8 @@ struct DeviceProfile {
   std::string region = "US";
   std::string localeCountry = "US";
   int dpi = 160;
+  /// What the store answers the install-referrer query; none: the referrer is unavailable.
+  std::optional<std::string> installReferrer;
 
   static DeviceProfile Current();
   /// A profile text; fields it lacks or holds with the wrong type keep their defaults.
