@@ -24,7 +24,9 @@ engine::IAttributionSdk& TenjinAnalyticsNetwork::Sdk() {
   const std::string& key = AnalyticsKeys::Current().TenjinApiKey;
   if (!AnalyticsKeys::IsWellFormedTenjinKey(key) && !s_keyWarned) {
     s_keyWarned = true;
-    engine::Log::Warning("Tenjin: the TenjinApiKey setting is missing or not a key of 32 letters and digits 2 to 7");
+    // A build without the deployment's keys (the desktop, tests) is expected; a wrong key is not.
+    if (key.empty()) engine::Log::Info("Tenjin: no TenjinApiKey setting; the attribution SDK runs without a key");
+    else engine::Log::Warning("Tenjin: the TenjinApiKey setting is not a key of 32 letters and digits 2 to 7");
   }
   return engine::AttributionSdk::ForApiKey(key);
 }

@@ -1,6 +1,7 @@
 #include "services/online/logs/vantrel_analytics_network.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <ctime>
 #include <variant>
@@ -10,6 +11,7 @@
 #include "core/facades/device_info.hpp"
 #include "engine/analytics/analytics_event_recorder.hpp"
 #include "engine/log/log.hpp"
+#include "engine/time/wall_clock.hpp"
 #include "services/online/backend/service_log_upload.hpp"
 #include "services/online/flights/flights_client.hpp"
 
@@ -37,7 +39,7 @@ const std::string* TextValue(const engine::AnalyticsAttributes& data, std::strin
 }
 
 std::string UtcFormatted(const char* format) {
-  const std::time_t now = std::time(nullptr);
+  const std::time_t now = std::chrono::system_clock::to_time_t(engine::WallClock::Now());
   std::tm utc{};
   gmtime_r(&now, &utc);
   char text[32];
