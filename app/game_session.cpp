@@ -14,6 +14,7 @@
 #include "engine/log/log.hpp"
 #include "engine/loop/world.hpp"
 #include "engine/math/random.hpp"
+#include "engine/messaging/cloud_messaging_sdk.hpp"
 #include "engine/net/web_request_system.hpp"
 #include "engine/platform/android_bridge.hpp"
 #include "engine/platform/vibration.hpp"
@@ -53,6 +54,7 @@ GameSession::GameSession(const LaunchOptions& options, bool demoEggs) : m_storag
   auto& scenes = m_world->AddSystem<engine::SceneManager>(*m_world, m_registry);
   m_world->AddSystem<engine::WebRequestSystem>();  // downloads of remote assets and backend requests
   m_world->AddSystem<engine::AndroidBridgeSystem>();  // the platform plug-ins' callbacks
+  m_world->AddSystem<engine::messaging::CloudMessagingSystem>();  // push messages and the device token
   // The desktop plays an Android device: its system version is the device profile's level,
   // which advert inclusion and haptics read.
   if (engine::SystemVersion::Text().empty())

@@ -8,6 +8,7 @@
 #include "core/runtime/game_manager_facade.hpp"
 #include "engine/camera/follow_camera_system.hpp"
 #include "engine/math/random.hpp"
+#include "engine/messaging/cloud_messaging_sdk.hpp"
 #include "engine/net/web_request_system.hpp"
 #include "engine/physics/physics_system.hpp"
 #include "engine/tween/tween_system.hpp"
@@ -28,6 +29,7 @@ GameSession::GameSession(std::function<void()> atStartUp, std::filesystem::path 
   m_input = &m_world->AddSystem<engine::InputSystem>();
   m_world->AddSystem<engine::PhysicsSystem>();
   m_world->AddSystem<engine::WebRequestSystem>();  // as the game has it: backend requests
+  m_world->AddSystem<engine::messaging::CloudMessagingSystem>();  // push messages and the device token
   engine::TweenSystem::Install(*m_world);
   engine::FollowCameraSystem::Install(*m_world);
   scenes.SubscribeSceneLoaded([this](const engine::SceneInfo& scene, engine::LoadSceneMode) {
