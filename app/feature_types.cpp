@@ -11,6 +11,7 @@
 #include "engine/serialization/json_fields.hpp"
 #include "events/liveevents/live_events_feature.hpp"
 #include "services/monetisation/analytics/analytics_feature.hpp"
+#include "services/monetisation/analytics/firebase_analytics_network.hpp"
 #include "services/monetisation/analytics/recording_analytics_network.hpp"
 #include "services/monetisation/analytics/tenjin_analytics_network.hpp"
 #include "services/monetisation/ads/vantads_feature.hpp"
@@ -60,6 +61,8 @@ void AddAnalyticsNetworks(vantrel::analytics::AnalyticsFeature& feature) {
     if (network->type == AnalyticsNetworkType::VrSessionLog) network = MakeVantrelAnalyticsNetwork();
     else if (network->type == AnalyticsNetworkType::Tenjin)
       network = std::make_shared<vantrel::analytics::TenjinAnalyticsNetwork>();
+    else if (network->type == AnalyticsNetworkType::Firebase)
+      network = std::make_shared<vantrel::analytics::FirebaseAnalyticsNetwork>();
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/analytics/analytics_event_recorder.hpp"
 #include "engine/statics/static_slot.hpp"
+#include "engine/text/secret_tail.hpp"
 
 namespace engine {
 

@@ -38,9 +38,4 @@ class SdkCallRecord {
   std::vector<SdkCall> m_calls;
 };
 
-/// The last six characters of a token or receipt, the most of one a log line may show.
-inline std::string SecretTail(std::string_view secret) {
-  return std::string(secret.size() > 6 ? secret.substr(secret.size() - 6) : secret);
-}
-
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "core/logging/tag_log_utility.hpp"
 #include "engine/log/log.hpp"
 #include "engine/sdk/attribution_sdk.hpp"
+#include "engine/text/secret_tail.hpp"
 #include "services/monetisation/analytics/analytics_keys.hpp"
 #include "services/monetisation/purchases/purchase_attribution.hpp"
 
@@ -62,7 +63,7 @@ void TenjinAnalyticsNetwork::LogTransaction(const billing::SkuDetails& details, 
   purchase.signature = signature;
   Sdk().Transaction(purchase);
   // A receipt proves a purchase: the log shows only enough of it to tell two apart.
-  LogUtility::Verbose(kTag, "Transaction Logged: ..." + engine::SecretTail(receipt), "green");
+  LogUtility::Verbose(kTag, "Transaction Logged: " + engine::SecretTail(receipt), "green");
 }
 
 void TenjinAnalyticsNetwork::UpdateUserDidProvideConsent(bool consents) {

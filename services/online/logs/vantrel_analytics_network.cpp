@@ -25,14 +25,6 @@ std::string UpperFirst(std::string_view text) {
   return result;
 }
 
-// The value's text form, as the "subtype" join writes it.
-std::string TextOf(const engine::AnalyticsValue& value) {
-  engine::AnalyticsAttributes one;
-  one.Set("v", value);
-  const std::string text = ConvertEventDataToString(one);
-  return text.substr(std::string_view(";;;v=").size());
-}
-
 const std::string* TextValue(const engine::AnalyticsAttributes& data, std::string_view key) {
   const engine::AnalyticsValue* value = data.Find(key);
   return value ? std::get_if<std::string>(value) : nullptr;
@@ -89,7 +81,7 @@ void VantrelAnalyticsNetwork::ApplyReplacements(engine::AnalyticsAttributes& dat
     const engine::AnalyticsValue value = *found;
     const engine::AnalyticsValue* existing = data.Find(replacement.ReplacementKey);
     if (replacement.ReplacementKey == "subtype" && existing) {
-      data.Set("subtype", TextOf(*existing) + "[" + replacement.Key + "]" + TextOf(value));
+      data.Set("subtype", AnalyticsValueText(*existing) + "[" + replacement.Key + "]" + AnalyticsValueText(value));
     } else {
       data.Set(replacement.ReplacementKey, value);
     }

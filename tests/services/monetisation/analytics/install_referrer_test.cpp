@@ -51,7 +51,7 @@ struct ReferrerStoreGate {
 std::vector<std::string> CrossPromoDimensions() {
   std::vector<std::string> values;
   for (const auto& line : engine::AnalyticsEventRecorder::Shared().Lines())
-    if (line.value("dimension", -1) == 6 && line.value("network", "") == "Firebase") values.push_back(line["value"]);
+    if (line.value("dimension", -1) == 6 && line.value("network", "") == "Localytics") values.push_back(line["value"]);
   return values;
 }
 
