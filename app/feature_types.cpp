@@ -11,8 +11,9 @@
 #include "engine/serialization/json_fields.hpp"
 #include "events/liveevents/live_events_feature.hpp"
 #include "services/monetisation/analytics/analytics_feature.hpp"
+#include "services/monetisation/analytics/facebook_analytics_network.hpp"
 #include "services/monetisation/analytics/firebase_analytics_network.hpp"
-#include "services/monetisation/analytics/recording_analytics_network.hpp"
+#include "services/monetisation/analytics/localytics_analytics_network.hpp"
 #include "services/monetisation/analytics/tenjin_analytics_network.hpp"
 #include "services/monetisation/ads/vantads_feature.hpp"
 #include "services/monetisation/purchases/billing_feature.hpp"
@@ -53,17 +54,15 @@ std::shared_ptr<vantrel::analytics::VantrelAnalyticsNetwork> MakeVantrelAnalytic
   return network;
 }
 
-// The services whose SDKs the game drives; the others still record what they receive.
+// The five services, in the order each call reaches them.
 void AddAnalyticsNetworks(vantrel::analytics::AnalyticsFeature& feature) {
-  using vantrel::analytics::AnalyticsNetworkType;
-  feature.Networks = vantrel::analytics::RecordingAnalyticsNetwork::MakeAll();
-  for (auto& network : feature.Networks) {
-    if (network->type == AnalyticsNetworkType::VrSessionLog) network = MakeVantrelAnalyticsNetwork();
-    else if (network->type == AnalyticsNetworkType::Tenjin)
-      network = std::make_shared<vantrel::analytics::TenjinAnalyticsNetwork>();
-    else if (network->type == AnalyticsNetworkType::Firebase)
-      network = std::make_shared<vantrel::analytics::FirebaseAnalyticsNetwork>();
-  }
+  feature.Networks = {
+      MakeVantrelAnalyticsNetwork(),
+      std::make_shared<vantrel::analytics::LocalyticsAnalyticsNetwork>(),
+      std::make_shared<vantrel::analytics::TenjinAnalyticsNetwork>(),
+      std::make_shared<vantrel::analytics::FirebaseAnalyticsNetwork>(),
+      std::make_shared<vantrel::analytics::FacebookAnalyticsNetwork>(),
+  };
 }
 
 }  // namespace

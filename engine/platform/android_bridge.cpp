@@ -254,11 +254,14 @@ DeviceProfile DeviceProfile::Parse(std::string_view text) {
   text_("Region", profile.region);
   text_("LocaleCountry", profile.localeCountry);
   integer("Dpi", profile.dpi);
-  if (root.contains("InstallReferrer")) {
-    std::string referrer;
-    text_("InstallReferrer", referrer);
-    if (root["InstallReferrer"].is_string()) profile.installReferrer = std::move(referrer);
-  }
+  auto optionalText = [&](const char* name, std::optional<std::string>& into) {
+    if (!root.contains(name)) return;
+    std::string value;
+    text_(name, value);
+    if (root[name].is_string()) into = std::move(value);
+  };
+  optionalText("InstallReferrer", profile.installReferrer);
+  optionalText("DeferredAppLink", profile.deferredAppLink);
   return profile;
 }
 

@@ -110,6 +110,8 @@ struct DeviceProfile {
   int dpi = 160;
   /// What the store answers the install-referrer query; none: the referrer is unavailable.
   std::optional<std::string> installReferrer;
+  /// The social network's deferred app link of this install; none: the install has none.
+  std::optional<std::string> deferredAppLink;
 
   static DeviceProfile Current();
   /// A profile text; fields it lacks or holds with the wrong type keep their defaults.
