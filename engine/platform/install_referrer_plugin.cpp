@@ -1,5 +1,7 @@
 #include "engine/platform/install_referrer_plugin.hpp"
 
+#include <mutex>
+
 #include "engine/platform/android_bridge.hpp"
 #include "engine/statics/static_reset.hpp"
 
@@ -25,7 +27,7 @@ const StaticReset kReset{[] { InstallReferrerPlugin::Reset(); }};
 InstallReferrerPlugin::InstallReferrerPlugin(std::shared_ptr<IInstallReferrerCallback> callback)
     : m_callback(std::move(callback)) {}
 
-InstallReferrerPlugin::~InstallReferrerPlugin() { Join(); }
+InstallReferrerPlugin::~InstallReferrerPlugin() { m_threads.Join(); }
 
 void InstallReferrerPlugin::connect() {
   Script script;
@@ -34,8 +36,7 @@ void InstallReferrerPlugin::connect() {
     ++State().connects;
     script = State().script;
   }
-  std::lock_guard lock(m_mutex);
-  m_threads.emplace_back([callback = m_callback, script = std::move(script)] {
+  m_threads.Run([callback = m_callback, script = std::move(script)] {
     const Answer answer = script ? script() : DesktopAnswer();
     if (!callback) return;
     switch (answer.outcome) {
@@ -47,15 +48,7 @@ void InstallReferrerPlugin::connect() {
   });
 }
 
-void InstallReferrerPlugin::Join() {
-  std::vector<std::thread> threads;
-  {
-    std::lock_guard lock(m_mutex);
-    threads.swap(m_threads);
-  }
-  for (std::thread& thread : threads)
-    if (thread.joinable()) thread.join();
-}
+void InstallReferrerPlugin::Join() { m_threads.Join(); }
 
 InstallReferrerPlugin::Answer InstallReferrerPlugin::DesktopAnswer() {
   const DeviceProfile profile = DeviceProfile::Current();

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <atomic>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
-#include <vector>
+
+#include "engine/threading/answer_threads.hpp"
 
 namespace engine {
 
@@ -59,8 +57,7 @@ class InstallReferrerPlugin {
 
  private:
   std::shared_ptr<IInstallReferrerCallback> m_callback;
-  std::mutex m_mutex;
-  std::vector<std::thread> m_threads;
+  AnswerThreads m_threads;
 };
 
 }  // namespace engine

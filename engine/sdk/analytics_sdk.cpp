@@ -31,21 +31,6 @@ AnalyticsAttributes EventArgs(std::string_view name, const SdkParameters& parame
 
 }  // namespace
 
-void SdkAnswerThreads::Run(std::function<void()> work) {
-  std::lock_guard lock(m_mutex);
-  m_threads.emplace_back(std::move(work));
-}
-
-void SdkAnswerThreads::Join() {
-  std::vector<std::thread> threads;
-  {
-    std::lock_guard lock(m_mutex);
-    threads.swap(m_threads);
-  }
-  for (std::thread& thread : threads)
-    if (thread.joinable()) thread.join();
-}
-
 IAnalyticsSdk& AnalyticsSdk::Analytics() {
   static JsonLinesAnalyticsSdk desktop;
   if (const auto& installed = s_analytics.Get()) return *installed;

@@ -2,14 +2,13 @@
 
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "engine/sdk/sdk_call_record.hpp"
+#include "engine/threading/answer_threads.hpp"
 
 namespace engine {
 
@@ -40,18 +39,6 @@ class ICrashReportingSdk {
   virtual void SetCollectionEnabled(bool enabled) = 0;
 };
 
-/// The threads an SDK answers on; joined when it goes, so no answer outlives the SDK object.
-class SdkAnswerThreads {
- public:
-  ~SdkAnswerThreads() { Join(); }
-  void Run(std::function<void()> work);
-  void Join();
-
- private:
-  std::mutex m_mutex;
-  std::vector<std::thread> m_threads;
-};
-
 /// Where the game gets the two SDKs: a test's fakes when installed, else the desktop stand-ins
 /// that write every call as a line of the analytics events file (network "Firebase" and
 /// "Crashlytics"; events as event lines with their text parameters).
@@ -76,7 +63,7 @@ class JsonLinesAnalyticsSdk final : public IAnalyticsSdk {
   void SetUserProperty(std::string_view name, std::string_view value) override;
 
  private:
-  SdkAnswerThreads m_threads;
+  AnswerThreads m_threads;
 };
 
 class JsonLinesCrashReportingSdk final : public ICrashReportingSdk {
@@ -105,7 +92,7 @@ class RecordingAnalyticsSdk final : public IAnalyticsSdk, public SdkCallRecord {
 
  private:
   DependencyCheckDone m_pending;
-  SdkAnswerThreads m_threads;
+  AnswerThreads m_threads;
 };
 
 /// A fake crash reporter: "breadcrumb" (text), "key" (key, value), "user_id" (id), "collection".

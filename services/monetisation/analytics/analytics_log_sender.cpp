@@ -78,6 +78,8 @@ std::string AnalyticsLogText(const AnalyticsEvent& event) {
 
 AnalyticsLogSender::AnalyticsLogSender(std::unique_ptr<ILogUpload> upload, bool sendEnabled)
     : QueuedLogReporter(std::move(upload), sendEnabled, kName, kName) {
+  // The backend tells the games apart by the name, as for the error and crash reports.
+  Upload().SetQueryItem("appName", AppInfo::AppName());
   Upload().SetQueryItem("uid", AppInfo::Udid());
   Upload().SetQueryItem("version", AppInfo::Version());
   Start();

@@ -3,7 +3,6 @@
 #include "core/facades/error_logger.hpp"
 #include "core/logging/tag_log_utility.hpp"
 #include "engine/sdk/social_sdk.hpp"
-#include "services/monetisation/analytics/analytics_log_sender.hpp"
 #include "services/monetisation/analytics/analytics_manager.hpp"
 
 namespace vantrel::analytics {
@@ -64,31 +63,18 @@ void FacebookAnalyticsNetwork::UpdateUserDidProvideConsent(bool consents) {
   LogUtility::Verbose(kTag, "Opted Out");
   // Switching off the automatic events alone would leave the game's own flowing.
   s_refused = true;
-  m_cachedEvents.clear();
+  m_cachedEvents.Clear();
   if (m_internal) m_internal->OptOut();
 }
 
 void FacebookAnalyticsNetwork::LogEventToNetwork(AnalyticsEvent& event, double /*customerValue*/) {
   if (s_refused || !m_internal) return;
-  FacebookEventMap map{event.Name, {}};
-  for (const auto& [key, value] : event.EventData) {
-    if (key.empty()) {
-      if (!s_badParameterReported) {
-        s_badParameterReported = true;
-        ErrorLogger::LogErrorMessage("Failed log event.", "name=" + event.Name + "; category=" + event.Category);
-      }
-      continue;
-    }
-    map.Parameters.emplace_back(key, AnalyticsValueText(value));
-  }
-  if (!m_isInitialized) {
-    m_cachedEvents.push_back(std::move(map));
-    return;
-  }
-  m_internal->LogEvent(map);
-  const auto held = std::move(m_cachedEvents);
-  m_cachedEvents.clear();
-  for (const FacebookEventMap& entry : held) m_internal->LogEvent(entry);
+  FacebookEventMap map{event.Name, TextParameters(event, [&] {
+                         if (s_badParameterReported) return;
+                         s_badParameterReported = true;
+                         ErrorLogger::LogErrorMessage("Failed log event.", "name=" + event.Name + "; category=" + event.Category);
+                       })};
+  m_cachedEvents.Deliver(std::move(map), m_isInitialized, [this](const FacebookEventMap& entry) { m_internal->LogEvent(entry); });
 }
 
 }  // namespace vantrel::analytics

@@ -8,6 +8,7 @@
 #include "engine/sdk/analytics_sdk.hpp"
 #include "engine/statics/static_slot.hpp"
 #include "services/monetisation/analytics/analytics_network.hpp"
+#include "services/monetisation/analytics/held_events.hpp"
 #include "services/monetisation/analytics/user_consent_manager.hpp"
 
 namespace vantrel::analytics {
@@ -48,7 +49,7 @@ class FacebookAnalyticsNetwork final : public AnalyticsNetwork, public IConsentA
   void OnAnalyticsInitialized() { m_isInitialized = true; }
   void UpdateUserDidProvideConsent(bool consents) override;
   bool IsInitialized() const { return m_isInitialized; }
-  const std::vector<FacebookEventMap>& CachedEvents() const { return m_cachedEvents; }
+  const std::vector<FacebookEventMap>& CachedEvents() const { return m_cachedEvents.Held(); }
 
  protected:
   void LogEventToNetwork(AnalyticsEvent& event, double customerValue) override;
@@ -57,7 +58,7 @@ class FacebookAnalyticsNetwork final : public AnalyticsNetwork, public IConsentA
   std::unique_ptr<FacebookInternal> m_internal;
   bool m_isInitialized = false;
   bool m_consentRegistered = false;
-  std::vector<FacebookEventMap> m_cachedEvents;
+  HeldEvents<FacebookEventMap> m_cachedEvents;
   static inline engine::StaticSlot<bool> s_refused{false};
   static inline engine::StaticSlot<bool> s_badParameterReported{false};
 };

@@ -11,7 +11,7 @@
 #include "engine/log/log.hpp"
 #include "engine/messaging/cloud_messaging_sdk.hpp"
 #include "engine/platform/build_flags.hpp"
-#include "services/monetisation/analytics/analytics_log_sender.hpp"
+#include "services/monetisation/analytics/held_events.hpp"
 
 namespace vantrel::analytics {
 
@@ -170,7 +170,7 @@ void FirebaseAnalyticsNetwork::UpdateUserDidProvideConsent(bool consents) {
   if (consents) return;
   LogUtility::Verbose(kTag, "Opted Out");
   s_refused = true;
-  m_cachedEvents.clear();
+  m_cachedEvents.Clear();
   m_cachedDimensions.clear();
   if (m_internal) m_internal->OptOut();
   if (CrashlyticsLogger* crashlytics = Crashlytics()) crashlytics->OptOut();
@@ -182,22 +182,10 @@ void FirebaseAnalyticsNetwork::LogEvent(std::string_view text) {
 
 void FirebaseAnalyticsNetwork::LogEventToNetwork(AnalyticsEvent& event, double /*customerValue*/) {
   if (s_refused || !m_internal) return;
-  FirebaseEventMap map{event.Name, {}};
-  for (const auto& [key, value] : event.EventData) {
-    if (key.empty()) {
-      engine::Log::Info("Failed log event. name=" + event.Name + "; category=" + event.Category);
-      continue;
-    }
-    map.Attributes.emplace_back(key, AnalyticsValueText(value));
-  }
-  if (!s_isInitialized) {
-    m_cachedEvents.push_back(std::move(map));
-    return;
-  }
-  m_internal->LogEvent(map);
-  const auto held = std::move(m_cachedEvents);
-  m_cachedEvents.clear();
-  for (const FirebaseEventMap& entry : held) m_internal->LogEvent(entry);
+  FirebaseEventMap map{event.Name, TextParameters(event, [&] {
+                         engine::Log::Info("Failed log event. name=" + event.Name + "; category=" + event.Category);
+                       })};
+  m_cachedEvents.Deliver(std::move(map), s_isInitialized, [this](const FirebaseEventMap& entry) { m_internal->LogEvent(entry); });
 }
 
 }  // namespace vantrel::analytics

@@ -12,6 +12,7 @@
 #include "engine/sdk/analytics_sdk.hpp"
 #include "engine/statics/static_slot.hpp"
 #include "services/monetisation/analytics/analytics_network.hpp"
+#include "services/monetisation/analytics/held_events.hpp"
 #include "services/monetisation/analytics/user_consent_manager.hpp"
 
 namespace vantrel::analytics {
@@ -90,7 +91,7 @@ class FirebaseAnalyticsNetwork final : public AnalyticsNetwork, public IConsentA
 
   static bool IsInitialized() { return s_isInitialized; }
   static CrashlyticsLogger* Crashlytics() { return s_crashlytics.Get().get(); }
-  const std::vector<FirebaseEventMap>& CachedEvents() const { return m_cachedEvents; }
+  const std::vector<FirebaseEventMap>& CachedEvents() const { return m_cachedEvents.Held(); }
 
  protected:
   void LogEventToNetwork(AnalyticsEvent& event, double customerValue) override;
@@ -99,7 +100,7 @@ class FirebaseAnalyticsNetwork final : public AnalyticsNetwork, public IConsentA
   void SendDimension(const std::string& name, std::string_view value);
 
   std::shared_ptr<FirebaseInternal> m_internal;
-  std::vector<FirebaseEventMap> m_cachedEvents;
+  HeldEvents<FirebaseEventMap> m_cachedEvents;
   std::vector<std::pair<std::string, std::string>> m_cachedDimensions;
   bool m_consentRegistered = false;
 
