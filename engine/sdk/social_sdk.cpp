@@ -2,6 +2,7 @@
 
 #include "engine/analytics/analytics_event_recorder.hpp"
 #include "engine/platform/android_bridge.hpp"
+#include "engine/statics/static_reset.hpp"
 #include "engine/statics/static_slot.hpp"
 
 namespace engine {
@@ -17,12 +18,19 @@ AnalyticsAttributes ParameterArgs(std::string_view name, const SdkParameters& pa
   return args;
 }
 
+JsonLinesSocialSdk& Desktop() {
+  static JsonLinesSocialSdk desktop;
+  return desktop;
+}
+
+// The desktop SDK lives as long as the process; each test starts the game anew.
+const StaticReset kReset{[] { Desktop().Reset(); }};
+
 }  // namespace
 
 ISocialSdk& SocialSdk::Shared() {
-  static JsonLinesSocialSdk desktop;
   if (const auto& installed = s_installed.Get()) return *installed;
-  return desktop;
+  return Desktop();
 }
 
 void SocialSdk::Install(std::shared_ptr<ISocialSdk> sdk) { s_installed = std::move(sdk); }

@@ -46,6 +46,8 @@ class JsonLinesSocialSdk final : public ISocialSdk {
   void FetchDeferredAppLink(std::function<void(const std::string& url)> done) override;
   void LogAppEvent(std::string_view name, const SdkParameters& parameters) override;
   void SetAutoLogAppEventsEnabled(bool enabled) override;
+  /// Not started, as at the launch of the process.
+  void Reset() { m_initialized = false; }
 
  private:
   bool m_initialized = false;

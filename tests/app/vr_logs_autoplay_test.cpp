@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,8 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool MakerLogsAutoplay(const fs::path& folder) {
-  const std::string command = std::string("'") + YOLKRISE_EXECUTABLE + "' --headless --autoplay --levels 1 --data-dir '" +
+bool MakerLogsAutoplay(const fs::path& folder, int levels = 1) {
+  const std::string command = std::string("'") + YOLKRISE_EXECUTABLE + "' --headless --autoplay --levels " +
+                              std::to_string(levels) + " --data-dir '" +
                               (folder / "data").string() + "' >> '" + (folder / "run.log").string() + "' 2>&1";
   const int status = std::system(command.c_str());
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -82,6 +84,26 @@ TEST(AutoplayMakerLogs, EventsWaitAsFilesWithoutABackendAndTheNextRunUploadsEach
   // second run's own).
   for (const std::string& text : std::set<std::string>(expected.begin(), expected.end()))
     EXPECT_EQ(received.count(text), expected.count(text)) << text;
+}
+
+// A finished level is sent to the maker's backend, Localytics and Firebase (Localytics only
+// where its country switch allows): each network of the mask that takes it has one line of it
+// per finished game in the events file, and no other network has any.
+TEST(AutoplayMakerLogs, EveryNetworkOfTheLevelEndsMaskHasOneLineOfEachFinishedGame) {
+  const yolkrise::testing::TempDir dir;
+  ASSERT_TRUE(MakerLogsAutoplay(dir.Path(), 2));
+  std::map<std::string, int> lines;
+  std::ifstream in(dir.Path() / "data" / "analytics_events.jsonl");
+  for (std::string text; std::getline(in, text);) {
+    const auto line = nlohmann::json::parse(text);
+    if (line.value("name", "") == "Game_Complete") ++lines[line["network"].get<std::string>()];
+  }
+  ASSERT_TRUE(lines.count("VrSessionLog"));
+  for (const auto& [network, count] : lines) {
+    EXPECT_TRUE(network == "VrSessionLog" || network == "Localytics" || network == "Firebase") << network;
+    EXPECT_EQ(count, lines["VrSessionLog"]) << network;
+  }
+  EXPECT_EQ(lines["Firebase"], lines["VrSessionLog"]);
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include "services/monetisation/analytics/facebook_analytics_network.hpp"
 
+#include <exception>
+#include <utility>
+
 #include "core/facades/error_logger.hpp"
 #include "core/logging/tag_log_utility.hpp"
+#include "core/threading/global_dispatcher.hpp"
 #include "engine/sdk/social_sdk.hpp"
 #include "services/monetisation/analytics/analytics_manager.hpp"
 
@@ -10,6 +14,19 @@ namespace vantrel::analytics {
 namespace {
 
 constexpr std::string_view kTag = "Facebook";
+
+void PassDeferredLink(const std::string& url) {
+  if (url.empty()) return;
+  auto pass = [url] { AnalyticsManager::OnDeferredAppLinkFetched(url, AnalyticsNetworkType::Tenjin); };
+  // The analytics feature hands the manager its networks only once every network has started,
+  // so a link found while they start waits for the next frame. Without a running game (no
+  // global context) it is passed at once.
+  try {
+    threading::GlobalDispatcher::InvokeAfterNumberOfFrames(1, pass);
+  } catch (const std::exception&) {
+    pass();
+  }
+}
 
 }  // namespace
 
@@ -29,9 +46,7 @@ void FacebookInternal::OnSdkInitialized() {
   sdk.ActivateApp();
   // Until the SDK is up its events would be dropped: the network holds them till now.
   if (Initialized) Initialized();
-  sdk.FetchDeferredAppLink([](const std::string& url) {
-    if (!url.empty()) AnalyticsManager::OnDeferredAppLinkFetched(url, AnalyticsNetworkType::Tenjin);
-  });
+  sdk.FetchDeferredAppLink(&PassDeferredLink);
 }
 
 void FacebookInternal::LogEvent(const FacebookEventMap& event) {

@@ -11,6 +11,7 @@
 #include "core/features/app_config_updated_event.hpp"
 #include "core/observing/observer_hub.hpp"
 #include "core/startup/game_context.hpp"
+#include "engine/platform/android_bridge.hpp"
 #include "engine/sdk/attribution_sdk.hpp"
 #include "services/monetisation/analytics/analytics_feature.hpp"
 #include "services/monetisation/analytics/analytics_manager.hpp"
@@ -86,6 +87,17 @@ TEST_F(AttributionNetworkTest, ADeferredLinkConnectsASecondTimeWithTheLink) {
   EXPECT_EQ(sdk->CallsNamed("connect").size(), 2u) << "without automatic start nothing connects";
   manual.OnDeferredAppLinkFetched("yr://late");
   EXPECT_EQ(sdk->CallsNamed("connect").size(), 3u);
+}
+
+// The desktop's social SDK finds the device profile's deferred link while the networks start.
+TEST_F(AttributionNetworkTest, TheSocialNetworksDeferredLinkOfTheInstallConnectsASecondTime) {
+  engine::DeviceProfile profile;
+  profile.deferredAppLink = "yr://install-promo";
+  engine::DeviceProfile::SetOverride(profile);
+  StartGame();
+  const auto connects = sdk->CallsNamed("connect");
+  ASSERT_EQ(connects.size(), 2u);
+  EXPECT_EQ(std::get<std::string>(*connects[1].args.Find("deep_link")), "yr://install-promo");
 }
 
 TEST_F(AttributionNetworkTest, AVerifiedPurchaseIsRecordedAndItsReceiptIsLoggedOnlyByItsTail) {

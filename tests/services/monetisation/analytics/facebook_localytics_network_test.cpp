@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/facades/error_logger.hpp"
+#include "core/threading/global_dispatcher.hpp"
 #include "engine/log/log.hpp"
 #include "engine/platform/android_bridge.hpp"
 #include "engine/platform/vibration.hpp"
@@ -51,7 +52,10 @@ void SendTo(vantrel::analytics::AnalyticsNetwork& network, const char* name, eng
 
 class FacebookNetworkTest : public ::testing::Test {
  protected:
-  void SetUp() override { engine::SocialSdk::Install(sdk); }
+  void SetUp() override {
+    vantrel::threading::GlobalDispatcher::Init();
+    engine::SocialSdk::Install(sdk);
+  }
   Strings Events() const {
     Strings names;
     for (const auto& call : sdk->CallsNamed("event")) names.push_back(std::get<std::string>(*call.args.Find("name")));
