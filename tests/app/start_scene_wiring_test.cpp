@@ -100,7 +100,7 @@ TEST(StartSceneWiring, TheGameContextsFeaturesComeFromTheStartScenesData) {
   EXPECT_NE(dynamic_cast<const vantrel::location::LocationFeature*>(list->Features[6].get()), nullptr);
   const auto* analytics = dynamic_cast<const vantrel::analytics::AnalyticsFeature*>(list->Features[7].get());
   ASSERT_NE(analytics, nullptr);
-  EXPECT_EQ(analytics->ActiveNetworks().size(), 5u);  // the five services
+  EXPECT_EQ(analytics->ActiveNetworks().size(), 5u);  // the five recording networks
   EXPECT_NE(dynamic_cast<const vantrel::ads::VantadsFeature*>(list->Features[8].get()), nullptr);
   EXPECT_NE(dynamic_cast<const yolkrise::BillingFeature*>(list->Features[9].get()), nullptr);
   EXPECT_NE(dynamic_cast<const yolkrise::InstallReferrerFeature*>(list->Features[10].get()), nullptr);
