@@ -249,11 +249,6 @@ DeviceProfile DeviceProfile::Parse(std::string_view text) {
     else
       Log::Warning(std::string("Device profile: \"") + name + "\" is not a text; kept \"" + into + "\"");
   };
-  integer("SDK_INT", profile.sdkInt);
-  text_("Model", profile.model);
-  text_("Region", profile.region);
-  text_("LocaleCountry", profile.localeCountry);
-  integer("Dpi", profile.dpi);
   auto optionalText = [&](const char* name, std::optional<std::string>& into) {
     if (!root.contains(name)) return;
     std::string value;
@@ -262,6 +257,11 @@ DeviceProfile DeviceProfile::Parse(std::string_view text) {
   };
   optionalText("InstallReferrer", profile.installReferrer);
   optionalText("DeferredAppLink", profile.deferredAppLink);
+  integer("SDK_INT", profile.sdkInt);
+  text_("Model", profile.model);
+  text_("Region", profile.region);
+  text_("LocaleCountry", profile.localeCountry);
+  integer("Dpi", profile.dpi);
   return profile;
 }
 
