@@ -12,7 +12,10 @@
 #include "events/liveevents/live_events_feature.hpp"
 #include "events/liveevents/yolkrise_live_event.hpp"
 #include "services/monetisation/analytics/analytics_feature.hpp"
-#include "services/monetisation/analytics/recording_analytics_network.hpp"
+#include "services/monetisation/analytics/facebook_analytics_network.hpp"
+#include "services/monetisation/analytics/firebase_analytics_network.hpp"
+#include "services/monetisation/analytics/localytics_analytics_network.hpp"
+#include "services/monetisation/analytics/tenjin_analytics_network.hpp"
 #include "services/monetisation/ads/vantads_feature.hpp"
 #include "services/monetisation/purchases/billing_feature.hpp"
 #include "services/monetisation/purchases/install_referrer_feature.hpp"
@@ -20,6 +23,7 @@
 #include "services/online/flights/flights_feature.hpp"
 #include "services/online/location/location_feature.hpp"
 #include "services/online/logs/log_features.hpp"
+#include "services/online/logs/vantrel_analytics_network.hpp"
 #include "services/online/notifications/remote_notification_feature.hpp"
 
 namespace yolkrise::app {
@@ -39,6 +43,30 @@ void ReadDefaultConfiguration(vantrel::LocalConfigFeature& feature) {
   }
 }
 
+// The maker's network as "config/vantrel_analytics_network.json" sets it up; without the file
+// it keeps its class defaults (no category is sent) and says so.
+std::shared_ptr<vantrel::analytics::VantrelAnalyticsNetwork> MakeVantrelAnalyticsNetwork() {
+  auto network = std::make_shared<vantrel::analytics::VantrelAnalyticsNetwork>();
+  const auto file = engine::Paths::StreamingAssetsPath() / "config" / "vantrel_analytics_network.json";
+  try {
+    vantrel::runtime::JsonFileReader::DeserializeConfigAsset(file.string(), *network);
+  } catch (const vantrel::runtime::JsonReadError& e) {
+    engine::Log::Error(std::string("The maker's analytics network has no configuration: ") + e.what());
+  }
+  return network;
+}
+
+// The five services, in the order each call reaches them.
+void AddAnalyticsNetworks(vantrel::analytics::AnalyticsFeature& feature) {
+  feature.Networks = {
+      MakeVantrelAnalyticsNetwork(),
+      std::make_shared<vantrel::analytics::LocalyticsAnalyticsNetwork>(),
+      std::make_shared<vantrel::analytics::TenjinAnalyticsNetwork>(),
+      std::make_shared<vantrel::analytics::FirebaseAnalyticsNetwork>(),
+      std::make_shared<vantrel::analytics::FacebookAnalyticsNetwork>(),
+  };
+}
+
 }  // namespace
 
 const vantrel::features::FeatureTypes& GameFeatureTypes() {
@@ -48,12 +76,7 @@ const vantrel::features::FeatureTypes& GameFeatureTypes() {
       FeatureTypes::Of<vantrel::features::CrashLoggerFeature>("CrashLoggerFeature"),
       FeatureTypes::Of<vantrel::features::ErrorLogFeature>("ErrorLogFeature"),
       FeatureTypes::Of<vantrel::server_time::ServerTimeFeature>("ServerTimeFeature"),
-      // Until the services' SDKs are wired in, each network records what it receives.
-      FeatureTypes::Of<vantrel::analytics::AnalyticsFeature>(
-          "AnalyticsFeature",
-          [](vantrel::analytics::AnalyticsFeature& feature) {
-            feature.Networks = vantrel::analytics::RecordingAnalyticsNetwork::MakeAll();
-          }),
+      FeatureTypes::Of<vantrel::analytics::AnalyticsFeature>("AnalyticsFeature", AddAnalyticsNetworks),
       FeatureTypes::Of<vantrel::ads::VantadsFeature>("VantadsFeature"),
       FeatureTypes::Of<BillingFeature>("BillingFeature"),
       FeatureTypes::Of<InstallReferrerFeature>("InstallReferrerFeature"),

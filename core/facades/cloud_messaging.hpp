@@ -17,6 +17,10 @@ class CloudMessaging {
  public:
   /// The analytics layer registers its network; null unregisters it.
   static void Register(ICloudMessaging* network) { s_network = network; }
+  /// Unregisters the network when it is the registered one.
+  static void Unregister(ICloudMessaging* network) {
+    if (s_network.Get() == network) s_network = nullptr;
+  }
   static void InitializeCloudMessaging() {
     if (s_network) s_network->InitializeCloudMessaging();
   }

@@ -76,6 +76,13 @@ void AnalyticsEventRecorder::RecordSwitch(std::string_view network, std::string_
   Append({{"network", network}, {"switch", name}, {"value", value}});
 }
 
+void AnalyticsEventRecorder::RecordCall(std::string_view network, std::string_view call,
+                                        const AnalyticsAttributes& args) {
+  Json data = Json::object();
+  for (const auto& [key, value] : args) data[key] = ToJson(value);
+  Append({{"network", network}, {"call", call}, {"data", std::move(data)}});
+}
+
 void AnalyticsEventRecorder::Reset() {
   m_lines->clear();
   m_failureLogged = false;

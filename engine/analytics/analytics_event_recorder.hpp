@@ -38,6 +38,9 @@ class AnalyticsEventRecorder {
   void RecordDimension(std::string_view network, std::int32_t index, std::string_view value);
   /// A network's switch (logging, privacy opt-out, uploads paused) set to a value.
   void RecordSwitch(std::string_view network, std::string_view name, bool value);
+  /// Any other call a service's SDK received, with its arguments, for example
+  /// {"network":"Tenjin","call":"connect","data":{"deep_link":"yr://x"}}.
+  void RecordCall(std::string_view network, std::string_view call, const AnalyticsAttributes& args);
 
   /// The last lines written, oldest first (also those whose write to the file failed).
   const std::deque<Json>& Lines() const { return *m_lines; }

@@ -249,6 +249,14 @@ DeviceProfile DeviceProfile::Parse(std::string_view text) {
     else
       Log::Warning(std::string("Device profile: \"") + name + "\" is not a text; kept \"" + into + "\"");
   };
+  auto optionalText = [&](const char* name, std::optional<std::string>& into) {
+    if (!root.contains(name)) return;
+    std::string value;
+    text_(name, value);
+    if (root[name].is_string()) into = std::move(value);
+  };
+  optionalText("InstallReferrer", profile.installReferrer);
+  optionalText("DeferredAppLink", profile.deferredAppLink);
   integer("SDK_INT", profile.sdkInt);
   text_("Model", profile.model);
   text_("Region", profile.region);

@@ -103,6 +103,10 @@ std::string DesktopUniqueIdentifier();
 /// region, locale country and screen density. Read from "config/device_profile.json" under
 /// the streaming assets; tests put a profile of their own in place.
 struct DeviceProfile {
+  /// What the store answers the install-referrer query; none: the referrer is unavailable.
+  std::optional<std::string> installReferrer;
+  /// The social network's deferred app link of this install; none: the install has none.
+  std::optional<std::string> deferredAppLink;
   int sdkInt = 33;
   std::string model = "Yolkrise Desktop";
   std::string region = "US";

@@ -4,6 +4,7 @@
 #include "engine/scene/field_binder.hpp"
 #include "services/monetisation/analytics/analytics_manager_component.hpp"
 #include "services/monetisation/analytics/games_completed_milestone_logging_manager_component.hpp"
+#include "services/monetisation/analytics/install_referrer_tracker.hpp"
 #include "services/monetisation/analytics/live_event_analytics_manager_component.hpp"
 #include "services/monetisation/analytics/loading_timer_component.hpp"
 #include "services/monetisation/analytics/log_manager_component.hpp"
@@ -25,6 +26,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<UserConsentManagerComponent>();
   registry.Register<LiveEventAnalyticsManagerComponent>();
   registry.Register<YRTenjinEventHelper>();
+  registry.Register<vantrel::analytics::InstallReferrerTracker>();
   registry.Register<LoadingTimerComponent>();
   registry.Register<SessionManagerComponent>();
   registry.Register<GamesCompletedMilestoneLoggingManagerComponent>();

@@ -48,7 +48,8 @@ TEST(AutoplayAnalytics, AFinishedLevelIsReportedWithTheGameCompleteKeysAfterItsS
   bool started = false;
   int completes = 0;
   for (const Json& line : RecordedLines(data / "analytics_events.jsonl")) {
-    if (!line.contains("name") || line["network"] != "Firebase") continue;
+    // The maker's network's line shows the event as the game gave it; Firebase's SDK takes text.
+    if (!line.contains("name") || line["network"] != "VrSessionLog") continue;
     if (line["name"] == "Game_Start") started = true;
     if (line["name"] != "Game_Complete") continue;
     ++completes;
@@ -98,7 +99,8 @@ TEST(AutoplayAnalytics, FourteenLevelsSendTheWatchAndGamesMilestonesAndThePostGa
   for (const Json& line : RecordedLines(data / "analytics_events.jsonl")) {
     const std::string name = line.value("name", "");
     if (line.value("network", "") == "Tenjin") tenjin.insert(name);
-    if (name == "Game_Complete" && line["data"].value("level_id", 0) == 10) tenthReported = true;
+    if (name == "Game_Complete" && line["network"] == "VrSessionLog" && line["data"].value("level_id", 0) == 10)
+      tenthReported = true;
     if (tenthReported && (name == "Skin_Unlocked" || name == "UI_Popup")) ++popupsAfterTheTenth;
   }
   EXPECT_TRUE(tenjin.count("RV 1 Complete"));

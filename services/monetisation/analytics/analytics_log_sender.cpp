@@ -22,7 +22,9 @@ Json ValueJson(const engine::AnalyticsValue& value) {
   return std::visit([](const auto& v) -> Json { return v; }, value);
 }
 
-std::string ValueText(const engine::AnalyticsValue& value) {
+}  // namespace
+
+std::string AnalyticsValueText(const engine::AnalyticsValue& value) {
   return std::visit(
       [](const auto& v) -> std::string {
         using T = std::decay_t<decltype(v)>;
@@ -40,8 +42,6 @@ std::string ValueText(const engine::AnalyticsValue& value) {
       },
       value);
 }
-
-}  // namespace
 
 VantrelAnalyticsEventInfo VantrelAnalyticsEventInfo::Of(const AnalyticsEvent& event, std::int64_t key) {
   Json data = Json::object();
@@ -68,7 +68,7 @@ AnalyticsEvent VantrelAnalyticsEventInfo::Event() const {
 
 std::string ConvertEventDataToString(const engine::AnalyticsAttributes& parameters) {
   std::string text;
-  for (const auto& [key, value] : parameters) text += ";;;" + key + "=" + ValueText(value);
+  for (const auto& [key, value] : parameters) text += ";;;" + key + "=" + AnalyticsValueText(value);
   return text;
 }
 
@@ -78,6 +78,8 @@ std::string AnalyticsLogText(const AnalyticsEvent& event) {
 
 AnalyticsLogSender::AnalyticsLogSender(std::unique_ptr<ILogUpload> upload, bool sendEnabled)
     : QueuedLogReporter(std::move(upload), sendEnabled, kName, kName) {
+  // The backend tells the games apart by the name, as for the error and crash reports.
+  Upload().SetQueryItem("appName", AppInfo::AppName());
   Upload().SetQueryItem("uid", AppInfo::Udid());
   Upload().SetQueryItem("version", AppInfo::Version());
   Start();

@@ -33,6 +33,9 @@ struct VantrelAnalyticsEventInfo {
   }
 };
 
+/// A value's text form: text as it is, whole numbers in decimal, "True"/"False", other
+/// numbers in their shortest general form.
+std::string AnalyticsValueText(const engine::AnalyticsValue& value);
 /// ";;;key=value" for each parameter in order, values in their text form.
 std::string ConvertEventDataToString(const engine::AnalyticsAttributes& parameters);
 /// "event_category=<category>;;;event_name=<name>" and the parameters.

@@ -207,8 +207,8 @@ void LogManagerComponent::HandleCustomDimensionForInstallReferrer() { SetInstall
 
 void LogManagerComponent::SetInstallReferrerDimension() const {
   using vantrel::analytics::InstallReferrerTracker;
-  const std::string& source = InstallReferrerTracker::InstallReferrerSource;
-  const std::string& medium = InstallReferrerTracker::InstallReferrerMedium;
+  const std::string source = InstallReferrerTracker::InstallReferrerSource();
+  const std::string medium = InstallReferrerTracker::InstallReferrerMedium();
   if (source.empty()) {
     SetDimension(kCrossPromoInstall, "unknown");
     return;

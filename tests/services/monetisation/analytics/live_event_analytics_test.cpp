@@ -28,7 +28,8 @@ struct LiveEvent : yolkrise::ILiveEventManager {
   std::optional<std::string> CurrentEventLoggingID() const override { return "E"; }
 };
 
-// The "Live_Ops_Step" events Firebase received, as (step, details, total games).
+// The "Live_Ops_Step" events Firebase received, as (step, details, total games); its SDK takes
+// every parameter as text.
 struct Step {
   std::string step, details;
   int games;
@@ -39,7 +40,7 @@ std::vector<Step> Steps() {
   for (const auto& line : engine::AnalyticsEventRecorder::Shared().Lines())
     if (line.value("name", "") == "Live_Ops_Step" && line.value("network", "") == "Firebase") {
       const auto& data = line["data"];
-      steps.push_back({data.value("current_step", ""), data.value("details", ""), data.value("total_event_games", -1)});
+      steps.push_back({data.value("current_step", ""), data.value("details", ""), std::stoi(data.value("total_event_games", "-1"))});
     }
   return steps;
 }

@@ -331,8 +331,8 @@ TEST_F(LoggerHandlersTest, TheCrossPromotionInstallDimensionNamesOnlyACrossPromo
   };
   for (const Case c : {Case{"", "cross_promo", "unknown"}, Case{"ChickRun", "organic", "unknown"},
                        Case{"ChickRun", "Cross_Promo", "unknown"}, Case{"ChickRun", "cross_promo", "ChickRun"}}) {
-    InstallReferrerTracker::InstallReferrerSource = c.source;
-    InstallReferrerTracker::InstallReferrerMedium = c.medium;
+    InstallReferrerTracker::SetInstallReferrerSource(c.source);
+    InstallReferrerTracker::SetInstallReferrerMedium(c.medium);
     const RecordedAnalytics mark;
     logger->HandleCustomDimensionForInstallReferrer();
     Strings values;
