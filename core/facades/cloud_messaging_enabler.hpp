@@ -17,6 +17,7 @@ class CloudMessagingEnabler {
  public:
   /// Null unregisters.
   static void Register(const ICloudMessagingEnabler* enabler) { s_enabler = enabler; }
+  static bool IsRegistered() { return s_enabler.Get() != nullptr; }
   static bool CanInitializeCloudMessaging() { return !s_enabler.Get() || s_enabler->CanInitializeCloudMessaging(); }
 
  private:

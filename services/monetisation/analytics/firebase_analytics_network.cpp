@@ -5,6 +5,7 @@
 
 #include "core/config/shared_app_config.hpp"
 #include "core/facades/app_info.hpp"
+#include "core/facades/cloud_messaging_enabler.hpp"
 #include "core/facades/device_info.hpp"
 #include "core/logging/tag_log_utility.hpp"
 #include "core/threading/global_dispatcher.hpp"
@@ -102,6 +103,9 @@ void FirebaseAnalyticsNetwork::Init() {
   s_crashlytics = std::make_shared<CrashlyticsLogger>();
   s_isInitialized = false;
   CloudMessaging::Register(this);
+  // A returning player's messaging starts with analytics; a new one's waits for the flow.
+  if (CloudMessagingEnabler::IsRegistered())
+    s_shouldInitializeFCMAfterAnalytics = CloudMessagingEnabler::CanInitializeCloudMessaging();
   m_internal->Initialized = [this] { OnAnalyticsInitialized(); };
   m_internal->Init();
   if (!m_consentRegistered) {

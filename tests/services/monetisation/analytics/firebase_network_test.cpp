@@ -9,6 +9,7 @@
 
 #include "core/facades/app_info.hpp"
 #include "core/facades/cloud_messaging.hpp"
+#include "core/facades/cloud_messaging_enabler.hpp"
 #include "core/threading/global_dispatcher.hpp"
 #include "engine/log/log.hpp"
 #include "engine/messaging/cloud_messaging_sdk.hpp"
@@ -94,6 +95,41 @@ TEST_F(FirebaseNetworkTest, WhatCameBeforeTheSdkWasReadyFollowsTheFirstEventAfte
   EXPECT_EQ(crumbs, (Strings{"crumb after", "crumb before"}));
   vantrel::analytics::CloudMessaging::InitializeCloudMessaging();
   EXPECT_EQ(messaging->StartCalls(), 2) << "after readiness it starts at once";
+}
+
+struct FirebaseNetworkTestGate final : vantrel::analytics::ICloudMessagingEnabler {
+  bool allows = false;
+  bool CanInitializeCloudMessaging() const override { return allows; }
+};
+
+// The game's gate, read when the network starts, decides whether messaging starts with
+// analytics; without a gate it waits to be asked.
+TEST(FirebaseNetworkGateTest, TheGateReadAtTheStartDecidesWhetherMessagingStartsAtReadiness) {
+  struct Case {
+    bool gateSet;
+    bool allows;
+    int starts;
+  };
+  for (const Case c : {Case{false, false, 0}, Case{true, false, 0}, Case{true, true, 1}}) {
+    SCOPED_TRACE(::testing::Message() << "gate " << c.gateSet << ", allows " << c.allows);
+    GlobalDispatcher::Init();
+    auto analytics = std::make_shared<engine::RecordingAnalyticsSdk>();
+    auto messaging = std::make_shared<engine::messaging::RecordingCloudMessaging>();
+    engine::AnalyticsSdk::Install(analytics);
+    engine::AnalyticsSdk::Install(std::make_shared<engine::RecordingCrashReportingSdk>());
+    engine::messaging::CloudMessagingSdk::Install(messaging);
+    FirebaseNetworkTestGate gate;
+    gate.allows = c.allows;
+    vantrel::analytics::CloudMessagingEnabler::Register(c.gateSet ? &gate : nullptr);
+    {
+      FirebaseAnalyticsNetwork network;
+      network.Init();
+      analytics->AnswerDependencyCheck(true, "Available");
+      GlobalDispatcher::RunQueue();
+      EXPECT_EQ(messaging->StartCalls(), c.starts);
+    }
+    vantrel::analytics::CloudMessagingEnabler::Register(nullptr);
+  }
 }
 
 TEST_F(FirebaseNetworkTest, ParametersGoAsTextAndOneWithoutANameIsLeftOutWithALine) {
