@@ -78,7 +78,12 @@ TEST(ChallengeScene, PlaysOnUntilTheGoalThenADeathCarriesTheBirdToTheLevelEnd) {
   const engine::Vec3 bird = GameFlowManager::Player()->GetTransform().Position();
   EXPECT_NEAR(bird.x, end, 0.5f);
   EXPECT_NEAR(bird.y, 4.0f, 0.5f);
-  EXPECT_EQ(game.log.CountAtLeast(engine::LogLevel::Warning), 0);
+  // The daily challenge here plays for no buddy, which the game over's cage reports in a
+  // development build; nothing else may warn.
+  int warnings = 0;
+  for (const auto& line : game.log.Lines())
+    if (line.level >= engine::LogLevel::Warning && line.text != "SKIN NOT FOUND!") ++warnings;
+  EXPECT_EQ(warnings, 0);
 }
 
 // A challenge whose goal was announced ends at its level end, whether the bird flies in or

@@ -13,6 +13,7 @@
 #include "core/threading/global_dispatcher.hpp"
 #include "engine/log/log.hpp"
 #include "engine/messaging/cloud_messaging_sdk.hpp"
+#include "engine/platform/build_flags.hpp"
 #include "engine/sdk/analytics_sdk.hpp"
 #include "services/monetisation/analytics/firebase_analytics_network.hpp"
 #include "services/monetisation/analytics/user_consent_manager.hpp"
@@ -85,7 +86,7 @@ TEST_F(FirebaseNetworkTest, WhatCameBeforeTheSdkWasReadyFollowsTheFirstEventAfte
   for (const auto& call : crashes->CallsNamed("key")) keys.push_back(Arg(call, "key") + "=" + Arg(call, "value"));
   ASSERT_EQ(keys.size(), 3u);
   EXPECT_EQ(keys[0].rfind("UDID=", 0), 0u);
-  EXPECT_EQ(keys[2], "Debug=NO");
+  EXPECT_EQ(keys[2], engine::kIsDebugBuild ? "Debug=YES" : "Debug=NO");
 
   Log("third");
   EXPECT_EQ(EventNames(), (Strings{"third", "first", "second"}));
