@@ -5,6 +5,7 @@
 #include "events/challenges/daily_challenge_manager_component.hpp"
 #include "events/liveevents/live_event_manager_component.hpp"
 #include "events/liveevents/live_event_mission_manager_component.hpp"
+#include "events/popups/live_event_popup.hpp"
 
 namespace yolkrise::events {
 
@@ -12,6 +13,9 @@ void RegisterEventComponents(engine::ComponentRegistry& registry) {
   registry.Register<DailyChallengeManagerComponent>();
   registry.Register<LiveEventManagerComponent>();
   registry.Register<LiveEventMissionManagerComponent>();
+  registry.Register<LiveEventRewardRowItemController>();
+  registry.Register<LiveEventSkinPreviewItemController>();
+  registry.Register<LiveEventPopupNewController>();
 }
 
 }  // namespace yolkrise::events
