@@ -63,6 +63,10 @@ void LiveEventManagerComponent::OnDestroy() {
   if (LiveEventService::Manager() == &m_service) LiveEventService::Register(nullptr);
 }
 
+void LiveEventManagerComponent::Update() {
+  if (m_initialised && m_feature && m_feature->HasEventToEnd()) m_service.HandleEventState();
+}
+
 void LiveEventManagerComponent::HandleAppConfigUpdated(const vantrel::features::AppConfigUpdatedEvent&) {
   // Before start-up the initialise routine reads the configuration itself.
   if (m_initialised) MergeConfiguration();

@@ -44,6 +44,8 @@ class LiveEventManagerComponent : public vantrel::runtime::VantrelBehaviour,
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+  /// An event whose time is over ends by itself, whichever screen is up.
+  void Update() override;
 
  private:
   void MergeConfiguration();

@@ -109,19 +109,26 @@ void LiveEventsFeature::StartEvent() {
   m_current->OnEventStarted();
 }
 
-void LiveEventsFeature::EndEvent() {
-  if (!m_current || !m_current->IsActive) return;
+bool LiveEventsFeature::EndEvent() {
+  if (!m_current || !m_current->IsActive) return false;
   const std::shared_ptr<LiveEvent> ended = std::move(m_current);
   ended->SetAnnounceFilter(NeverAnnounce);
   ended->End();
+  return true;
 }
 
-void LiveEventsFeature::EndExpiredEvent() {
-  if (!m_current || m_current->IsActive || m_current->IsLoading) return;
-  if (LiveEventClock::ServerNow() < m_current->EndDate) return;
+bool LiveEventsFeature::HasEventToEnd() const {
+  if (State() != LiveEventState::ShouldEnd) return false;
+  return m_current->IsActive || (!m_current->IsLoading && LiveEventClock::ServerNow() >= m_current->EndDate);
+}
+
+bool LiveEventsFeature::EndExpiredEvent() {
+  if (!m_current || m_current->IsActive || m_current->IsLoading) return false;
+  if (LiveEventClock::ServerNow() < m_current->EndDate) return false;
   const std::shared_ptr<LiveEvent> ended = std::move(m_current);
   ended->SetAnnounceFilter(NeverAnnounce);
   ended->End();
+  return true;
 }
 
 void LiveEventsFeature::HandleLoadFailed() {

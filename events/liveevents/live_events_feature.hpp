@@ -77,10 +77,13 @@ class LiveEventsFeature : public features::Feature, public features::IResumable 
   std::vector<std::shared_ptr<LiveEvent>> GetOldLiveEvents() const;
   bool IsLiveEventOneWeekIn() const;
   void StartEvent();
-  void EndEvent();
+  /// Whether an event was ended.
+  bool EndEvent();
   /// Ends a current event that passed its end without being started (it was ready, or never
   /// got there): left current it would hold the slot for good, and no later event could run.
-  void EndExpiredEvent();
+  bool EndExpiredEvent();
+  /// The current event is due to be ended now: it ran, or its period is over.
+  bool HasEventToEnd() const;
 
   template <class V>
   friend void Fields(V& v, LiveEventsFeature& f) {

@@ -73,8 +73,9 @@ bool YolkriseLiveEventService::GetsFreeLiveEventGame() const {
 
 bool YolkriseLiveEventService::NeedsAdsForChallenge() const {
   if (SaveFileAccessor::DidPurchaseRemoveAds() || GetsFreeLiveEventGame()) return false;
-  // The live-event popup keeps its forced play in the settings store.
-  return !vantrel::SettingsStoreUtility::GetBool(LiveEventService::kForcePlayEventKey, false);
+  // Not the stored "isEventForcePlay" itself: nothing would clear it without the popup, and
+  // every later game would be free.
+  return !m_forcePlay;
 }
 
 bool YolkriseLiveEventService::IsAccessible() const {
@@ -123,11 +124,12 @@ void YolkriseLiveEventService::HandleEventState() {
   if (!m_feature) return;
   switch (m_feature->State()) {
     case LiveEventState::ShouldEnd:
-      m_feature->EndEvent();
-      m_feature->EndExpiredEvent();
-      SetDidDisplayEventChallengePopup(false);
-      // The slot is free again: an event that is ongoing now may take it at once.
-      m_feature->Refresh();
+      // An event left current without ever starting is ended too once its period is over.
+      if (m_feature->EndEvent() || m_feature->EndExpiredEvent()) {
+        SetDidDisplayEventChallengePopup(false);
+        // The slot is free again: an event that is ongoing now may take it at once.
+        m_feature->Refresh();
+      }
       break;
     case LiveEventState::Ready:
       m_feature->StartEvent();

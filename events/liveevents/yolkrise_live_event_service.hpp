@@ -26,6 +26,9 @@ class YolkriseLiveEventService : public ILiveEventManager {
   static constexpr const char* kDidDisplayEventChallengeKey = "DidDisplayEventChallenge";
 
   void Init(vantrel::live_events::LiveEventsFeature* feature) { m_feature = feature; }
+  /// The live-event popup forces the event to be played (a push message asked for it): no
+  /// advert then, until the popup lets go.
+  void SetForcePlayEvent(bool forced) { m_forcePlay = forced; }
   vantrel::live_events::LiveEventsFeature* Feature() const { return m_feature; }
 
   /// The feature's current event when it is the game's kind; none otherwise.
@@ -77,6 +80,7 @@ class YolkriseLiveEventService : public ILiveEventManager {
 
  private:
   vantrel::live_events::LiveEventsFeature* m_feature = nullptr;
+  bool m_forcePlay = false;
 };
 
 }  // namespace yolkrise

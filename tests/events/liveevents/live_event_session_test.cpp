@@ -17,6 +17,11 @@
 #include "core/skins/skin_unlock_rule.hpp"
 #include "core/skins/skin_unlock_rule_service.hpp"
 #include "engine/net/web_request_system.hpp"
+#include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/game_mode_launcher.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
+#include "gameplay/input/input_manager_component.hpp"
+#include "gameplay/input/input_utility.hpp"
 #include "gameplay/facades/challenge_goal_messages.hpp"
 #include "gameplay/facades/live_event_service.hpp"
 #include "tests/support/game_session.hpp"
@@ -213,6 +218,60 @@ TEST_F(LiveEventSession, ASkinMissionWithoutItsRuleStaysInactiveAndANewMissionGe
   EXPECT_EQ(SessionEntry().MissionProgressData[1].sIdentifier, "2");
   EXPECT_EQ(SessionEntry().MissionProgressData[1].sRequiredProgress, 20);
   EXPECT_EQ(LiveEventMissionService::GetAllMissions().size(), 2u);
+}
+
+TEST_F(LiveEventSession, ACoinMissionWaitsOutARevivedGameAndTheEventEndsByItselfAtItsEnd) {
+  GameSession game([] {
+    SessionConfigureHarvestMissions(SessionMission("1", 1, 2, 1, "30") + "," + SessionMission("2", 7, 3, 2, "player.robot"));
+    yolkrise::SharedAppConfig::LocalConfig()->LiveEvents.front().EndDate = kSessionServerNow + 20;
+    vantrel::features::AppConfigUpdatedEvent::NotifyObservers();
+  }, m_data.Path());
+  StartUntilEventRuns(game);
+  EXPECT_TRUE(LiveEventService::NeedsAdsForChallenge());
+  yolkrise::PersistenceService::GetCurrentSaveFile()->BoughtIAP.Products.push_back({"remove_ads", true});
+  EXPECT_FALSE(LiveEventService::NeedsAdsForChallenge()) << "adverts removed";
+
+  // A revived game reports no finished game: the reward waits for the next one.
+  const std::int32_t coins = yolkrise::CoinUtility::CurrentCoinCount();
+  LiveEventMissionService::OnLiveEventGameStarted();
+  LiveEventMissionService::OnPlayerLayEgg();
+  LiveEventMissionService::OnPlayerLayEgg();
+  EXPECT_EQ(yolkrise::CoinUtility::CurrentCoinCount(), coins);
+  LiveEventMissionService::OnLiveEventGameStarted();
+  LiveEventMissionService::OnPlayerFinishedEventGame();
+  EXPECT_EQ(yolkrise::CoinUtility::CurrentCoinCount(), coins + 30);
+
+  LiveEventService::SetDidDisplayEventChallengePopup(true);
+  game.StepSeconds(25.0);
+  EXPECT_EQ(LiveEventService::CurrentEventID(), std::nullopt) << "ended at its end";
+  EXPECT_FALSE(LiveEventService::IsActive());
+  EXPECT_FALSE(LiveEventService::DidDisplayEventChallengePopup()) << "cleared as the event ended";
+}
+
+TEST_F(LiveEventSession, EggsLaidInAnEventGameStartedFromTheTitleCompleteTheMissionAtTheGameOver) {
+  GameSession game([] { SessionConfigureHarvestMissions(SessionMission("1", 1, 3, 1, "100")); }, m_data.Path());
+  StartUntilEventRuns(game);
+  const std::int32_t coins = yolkrise::CoinUtility::CurrentCoinCount();
+  yolkrise::GameModeLauncher::HandleEventChallengeStart(true);
+  ASSERT_TRUE(game.StepUntilScene("EndlessScene", 10.0));
+  ASSERT_TRUE(game.StepUntil([] { return yolkrise::InputUtility::IsInputEnabled(); }, 2.0));
+  EXPECT_EQ(yolkrise::CurrentGameType(), yolkrise::GameType::LiveEventChallenge);
+  yolkrise::GameFlowManager::HandleStartButtonPressed(false);
+  game.Step(10);
+  // Held down, the control lays an egg at each interval.
+  game.Input().BeginTouch(0, {640.0f, 360.0f});
+  game.StepSeconds(1.5);
+  game.Input().EndTouch(0);
+  game.Step(2);
+  const auto mission = LiveEventMissionService::CurrentActiveMission();
+  ASSERT_TRUE(mission);
+  EXPECT_GE(mission->CurrentProgress, 3) << "eggs laid in the event game count";
+  EXPECT_EQ(yolkrise::CoinUtility::CurrentCoinCount(), coins) << "paid at the end of the game";
+  // The bird dies without a revive: the game is over.
+  yolkrise::GameFlowManager::HandlePlayerDeath();
+  game.StepSeconds(2.0);
+  EXPECT_EQ(yolkrise::CoinUtility::CurrentCoinCount(), coins + 100);
+  EXPECT_EQ(SessionEntry().FinishedMissionIdentifiers, (std::vector<std::string>{"1"}));
 }
 
 }  // namespace

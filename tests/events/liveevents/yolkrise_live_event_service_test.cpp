@@ -240,9 +240,14 @@ TEST_F(YolkriseLiveEventServiceTest, AForcedPlayNeedsNoAdvertAndTheDisplayedFlag
   Configure({ServiceConfig(4, kServiceServerNow - 60, kServiceServerNow + kServiceDay)});
   EXPECT_TRUE(m_service.NeedsAdsForChallenge());
   EXPECT_FALSE(m_service.IsAccessible()) << "no advert is loaded";
+  // A stored forced play alone frees nothing: only the popup that reads it does.
   vantrel::SettingsStoreUtility::SetBool(yolkrise::LiveEventService::kForcePlayEventKey, true);
+  EXPECT_TRUE(m_service.NeedsAdsForChallenge());
+  m_service.SetForcePlayEvent(true);
   EXPECT_FALSE(m_service.NeedsAdsForChallenge());
   EXPECT_TRUE(m_service.IsAccessible());
+  m_service.SetForcePlayEvent(false);
+  EXPECT_TRUE(m_service.NeedsAdsForChallenge());
   m_service.SetDidDisplayEventChallengePopup(true);
   EXPECT_TRUE(vantrel::SettingsStoreUtility::GetBool("DidDisplayEventChallenge", false));
 }
