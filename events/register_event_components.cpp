@@ -15,7 +15,9 @@ void RegisterEventComponents(engine::ComponentRegistry& registry) {
   registry.Register<LiveEventMissionManagerComponent>();
   registry.Register<LiveEventRewardRowItemController>();
   registry.Register<LiveEventSkinPreviewItemController>();
-  registry.Register<LiveEventPopupNewController>();
+  registry.Register<LiveEventPopupNewController>()
+      .Method("OnPlayButtonTapped", &LiveEventPopupNewController::OnPlayButtonTapped)
+      .Method("OnCloseButtonTapped", &LiveEventPopupNewController::OnCloseButtonTapped);
 }
 
 }  // namespace yolkrise::events

@@ -169,6 +169,12 @@ void LiveEventSkinPreviewItemController::SetSkinPreviewByMission(const LiveEvent
 
 // --- the popup -------------------------------------------------------------------------------
 
+void LiveEventPopupNewController::Awake() {
+  BasePopupController::Awake();
+  if (engine::ui::Button* play = m_playButton.Get()) play->OnClick().AddListener([this] { OnPlayButtonTapped(); });
+  if (engine::ui::Button* close = m_closeButton.Get()) close->OnClick().AddListener([this] { OnCloseButtonTapped(); });
+}
+
 void LiveEventPopupNewController::OnEnable() {
   RefreshPlayButton();
   vantrel::ads::RewardedAdLoadedMessage::AddObserver(AdLoadedObserver::Bind<&LiveEventPopupNewController::HandleRewardedAdLoaded>(this));
@@ -253,8 +259,10 @@ engine::Routine LiveEventPopupNewController::Fill() {
 }
 
 void LiveEventPopupNewController::OnPlayButtonTapped() {
-  if (!LiveEventService::IsActive() || !LiveEventService::IsAccessible()) return;
+  // A forced game needs no advert, so it plays when no video is there to make the event
+  // accessible: its button is offered for exactly that.
   const bool forced = LiveEventPopupTexts::ForcePlayEvent();
+  if (!LiveEventService::IsActive() || (!LiveEventService::IsAccessible() && !forced)) return;
   GameFlowManager::HandleEventChallengeStart(forced);
   if (forced) LiveEventPopupTexts::SetForcePlayEvent(false);
   HidePopup();

@@ -156,9 +156,11 @@ class LiveEventPopupNewController final : public BasePopupController {
     v("RewardsCanvasGroup", c.m_listGroup);
     v("LoadingSpinner", c.m_spinner);
     v("PlayButton", c.m_playButton);
+    v("CloseButton", c.m_closeButton);
   }
 
  protected:
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void Start() override;
@@ -179,6 +181,7 @@ class LiveEventPopupNewController final : public BasePopupController {
   engine::Ref<engine::ui::CanvasGroup> m_listGroup;
   engine::Ref<engine::GameObject> m_spinner;
   engine::Ref<engine::ui::Button> m_playButton;
+  engine::Ref<engine::ui::Button> m_closeButton;
 
   std::vector<LiveEventRewardRowItemController*> m_rows;
   std::vector<LiveEventSkinPreviewItemController*> m_previews;
