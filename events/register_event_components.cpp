@@ -5,6 +5,7 @@
 #include "events/challenges/daily_challenge_manager_component.hpp"
 #include "events/liveevents/live_event_manager_component.hpp"
 #include "events/liveevents/live_event_mission_manager_component.hpp"
+#include "events/popups/live_event_free_game.hpp"
 #include "events/popups/live_event_popup.hpp"
 
 namespace yolkrise::events {
@@ -18,6 +19,9 @@ void RegisterEventComponents(engine::ComponentRegistry& registry) {
   registry.Register<LiveEventPopupNewController>()
       .Method("OnPlayButtonTapped", &LiveEventPopupNewController::OnPlayButtonTapped)
       .Method("OnCloseButtonTapped", &LiveEventPopupNewController::OnCloseButtonTapped);
+  registry.Register<LiveEventFreeGamePopupController>()
+      .Method("OnPlayButtonPressed", &LiveEventFreeGamePopupController::OnPlayButtonPressed)
+      .Method("OnCloseButtonPressed", &LiveEventFreeGamePopupController::OnCloseButtonPressed);
 }
 
 }  // namespace yolkrise::events

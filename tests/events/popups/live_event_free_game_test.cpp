@@ -1,0 +1,153 @@
+// The live event's free game in the whole game: the start scene and a running event on the
+// stand-in backend's time. The offer after a normal game, by how far the event is in, what
+// the player has played and finished; the dialogue it shows; and its play, which starts the
+// event game at once without an advert.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/config/shared_app_config.hpp"
+#include "core/facades/popup_service.hpp"
+#include "core/features/app_config_updated_event.hpp"
+#include "core/persistence/save_file_accessor.hpp"
+#include "core/startup/game_context.hpp"
+#include "engine/net/web_request_system.hpp"
+#include "engine/ui/text.hpp"
+#include "events/popups/live_event_free_game.hpp"
+#include "gameplay/facades/live_event_service.hpp"
+#include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/post_game_chain_steps.hpp"
+#include "gameplay/game_state/game_type.hpp"
+#include "gameplay/levels/level_progression_service.hpp"
+#include "tests/support/game_session.hpp"
+#include "tests/support/scripted_ads.hpp"
+#include "tests/support/stand_in_backend.hpp"
+#include "tests/support/temp_dir.hpp"
+
+namespace {
+
+using yolkrise::LiveEventFreeGameOfferUtility;
+using yolkrise::LiveEventService;
+using yolkrise::SaveFileAccessor;
+using yolkrise::testing::GameSession;
+
+constexpr std::int64_t kFreeGameServerNow = 1798761600;  // 2027-01-01 00:00 UTC
+constexpr std::int64_t kFreeGameDay = 86400;
+
+// A running event of one coin mission and one skin, started `daysIn` days ago.
+std::function<void()> FreeGameEventStartedDaysAgo(std::int64_t daysIn) {
+  return [daysIn] {
+    yolkrise::LiveEventConfig config;
+    config.ID = 9;
+    config.LoggingID = "spring";
+    config.Name = "liveevent.spring.name";
+    config.Enabled = true;
+    config.StartDate = kFreeGameServerNow - daysIn * kFreeGameDay;
+    config.EndDate = kFreeGameServerNow + 5 * kFreeGameDay;
+    config.AssetBundleType = 2;
+    config.AssetBundle = "liveevent_harvest";
+    config.Content = R"({"ThemeID": "LiveEventHarvest", "Missions": [
+      {"MissionDetailConfig": {"Identifier": "1", "MissionType": 1, "MissionRequirement": 5},
+       "RewardDetailConfig": {"RewardType": 1, "RewardValue": "250"}},
+      {"MissionDetailConfig": {"Identifier": "2", "MissionType": 1, "MissionRequirement": 5},
+       "RewardDetailConfig": {"RewardType": 2, "RewardValue": "player.robot"}}]})";
+    yolkrise::SharedAppConfig::LocalConfig()->LiveEvents = {config};
+    vantrel::features::AppConfigUpdatedEvent::NotifyObservers();
+  };
+}
+
+class LiveEventFreeGameInGame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_backend.SetTime(kFreeGameServerNow);
+    m_backend.Start();
+    m_backend.WriteSettings(m_data.Path());
+  }
+  void TearDown() override { m_backend.Release(); }
+  void StartUntilEventRuns(GameSession& game) {
+    ASSERT_TRUE(game.StepUntilScene("GameScene", 10.0));
+    ASSERT_TRUE(game.StepUntilTransfersAnswer([] { return LiveEventService::IsActive(); }, 600)) << "the event never became ready";
+    game.World().GetSystem<engine::WebRequestSystem>()->WaitForTransfers();
+    vantrel::ads::AdsManager::RegisterOffers(&m_ads);
+    vantrel::ads::AdsManager::Register(&m_ads);
+  }
+  // The chain's free-game step, as installed, run to its end.
+  static bool RunFreeGameStep(GameSession& game) {
+    auto steps = yolkrise::PostGameChainSteps::Create(false);
+    auto step = std::dynamic_pointer_cast<yolkrise::LiveEventFreeGameOfferHandler>(
+        steps[static_cast<std::size_t>(yolkrise::PostGameStep::LiveEventFreeGameOfferHandler)]);
+    EXPECT_NE(step, nullptr) << "installed";
+    if (!step) return false;
+    bool finished = false;
+    step->SetOnFinish([&](vantrel::runtime::IChainHandler&) { finished = true; });
+    yolkrise::GameContext::StaticStartRoutine(vantrel::runtime::HandleChainStep(step));
+    return game.StepUntil([&] { return finished; }, 1.0);
+  }
+
+  yolkrise::testing::TempDir m_data;
+  yolkrise::testing::StandInBackend m_backend;
+  yolkrise::testing::ScriptedAds m_ads;
+};
+
+TEST_F(LiveEventFreeGameInGame, TheOfferFollowsTheWeekThePlayedEventAndTheFinishedLevels) {
+  struct Case {
+    const char* what;
+    std::int64_t daysIn;
+    std::int32_t levelsFinished;
+    const char* lastPlayed;
+    bool offered;
+  };
+  const Case cases[] = {
+      {"a player back on day 8 after a normal level", 8, 3, "", true},
+      {"the event only three days in", 3, 3, "", false},
+      {"the event game played on day 2", 8, 3, "9", false},
+      {"another event played before", 8, 3, "4", true},
+      {"no level finished yet", 8, 0, "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LiveEventFreeGameOfferUtility::Reset();  // each case is a new run of the app
+    const yolkrise::testing::TempDir data;
+    m_backend.WriteSettings(data.Path());
+    GameSession game(FreeGameEventStartedDaysAgo(c.daysIn), data.Path());
+    StartUntilEventRuns(game);
+    yolkrise::LevelProgressionService::SetTotalLevelsFinished(c.levelsFinished);
+    SaveFileAccessor::SetLastEventPlayedID(c.lastPlayed);
+    EXPECT_TRUE(RunFreeGameStep(game)) << "the step hands on";
+    EXPECT_EQ(LiveEventFreeGameOfferUtility::Offered(), c.offered);
+    EXPECT_EQ(SaveFileAccessor::LastEventFreeGameTriggerID() == "9", c.offered);
+    game.StepSeconds(1.0);
+    EXPECT_EQ(game.World().FindObjectOfType<yolkrise::LiveEventFreeGamePopupController>() != nullptr, c.offered);
+    if (!c.offered) continue;
+    // Once per event: the next normal game offers nothing.
+    yolkrise::PopupService::HidePopupWithName(LiveEventFreeGameOfferUtility::kPopupName, true);
+    game.StepSeconds(1.0);
+    EXPECT_FALSE(LiveEventFreeGameOfferUtility::CheckPromptForFreeGameOffer());
+  }
+}
+
+TEST_F(LiveEventFreeGameInGame, TheDialogueSpeaksAsTheOfferAndItsPlayStartsTheEventGameWithoutAnAdvert) {
+  GameSession game(FreeGameEventStartedDaysAgo(8), m_data.Path());
+  StartUntilEventRuns(game);
+  yolkrise::LevelProgressionService::SetTotalLevelsFinished(2);
+  m_ads.rvAvailable = false;
+  ASSERT_TRUE(LiveEventFreeGameOfferUtility::CheckPromptForFreeGameOffer());
+  game.StepSeconds(1.0);
+  auto* popup = game.World().FindObjectOfType<yolkrise::LiveEventFreeGamePopupController>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(LiveEventFreeGameOfferUtility::PopupOpen());
+  std::vector<std::string> shown;
+  for (auto* text : popup->GetGameObject().GetComponentsInChildren<engine::ui::Text>()) shown.push_back(text->GetText());
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "You haven't tried the event yet. Have a game on me!"), shown.end());
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "Chicken"), shown.end());
+
+  popup->OnPlayButtonPressed();
+  EXPECT_TRUE(game.StepUntilScene("EndlessScene", 10.0));
+  EXPECT_EQ(yolkrise::GameFlowManager::CurrentGameType(), yolkrise::GameType::LiveEventChallenge);
+  EXPECT_TRUE(m_ads.shown.empty()) << "the free game needs no advert";
+  EXPECT_EQ(SaveFileAccessor::LastEventPlayedID(), "9");
+  EXPECT_FALSE(LiveEventFreeGameOfferUtility::PopupOpen()) << "the dialogue went";
+}
+
+}  // namespace
