@@ -8,6 +8,7 @@
 #include "engine/routine/routine.hpp"
 #include "events/liveevents/live_event.hpp"
 #include "events/popups/live_event_popup.hpp"
+#include "events/popups/post_game_challenge_popup_handler.hpp"
 #include "events/liveevents/yolkrise_live_event.hpp"
 #include "gameplay/facades/live_event_service.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
@@ -71,6 +72,10 @@ void LiveEventFreeGamePopupController::OnCloseButtonPressed() { PopupService::Hi
 void InstallLiveEventPopupSteps() {
   PostGameChainSteps::Install(PostGameStep::LiveEventFreeGameOfferHandler,
                               [](bool) { return std::make_shared<LiveEventFreeGameOfferHandler>(); });
+  // Coins of a reward still to fly on the title hold the invitation back.
+  PostGameChainSteps::Install(PostGameStep::PostGameChallengePopupHandler, [](bool pendingCoinRewardAnimation) {
+    return std::make_shared<PostGameChallengePopupHandler>(pendingCoinRewardAnimation);
+  });
 }
 
 }  // namespace yolkrise

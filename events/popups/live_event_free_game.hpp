@@ -86,7 +86,8 @@ class LiveEventFreeGamePopupController final : public BasePopupController {
   engine::Ref<engine::ui::Button> m_close;
 };
 
-/// Puts the live events' steps in their places of the post-game chain.
+/// Puts the live events' steps in their places of the post-game chain: the free-game offer
+/// and the challenge invitation.
 void InstallLiveEventPopupSteps();
 
 }  // namespace yolkrise

@@ -14,7 +14,12 @@
 #include "core/startup/game_context.hpp"
 #include "engine/net/web_request_system.hpp"
 #include "engine/ui/text.hpp"
+#include "core/facades/current_unlocked_skins_facade.hpp"
+#include "core/skins/skin_unlock_rule.hpp"
+#include "core/skins/skin_unlock_rule_service.hpp"
 #include "events/popups/live_event_free_game.hpp"
+#include "events/popups/post_game_challenge_popup_handler.hpp"
+#include "gameplay/facades/daily_challenge_utility.hpp"
 #include "gameplay/facades/live_event_service.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/flow/post_game_chain_steps.hpp"
@@ -57,6 +62,20 @@ std::function<void()> FreeGameEventStartedDaysAgo(std::int64_t daysIn) {
   };
 }
 
+// A daily challenge in a given state.
+struct FreeGameDailyState final : yolkrise::IDailyChallengeManager {
+  bool enabled = false, allSecret = false;
+  std::int32_t progress = 0, required = 0;
+  bool NeedsAdsForChallenge() const override { return false; }
+  void StartDailyChallenge() override {}
+  void HandleDailyChallengePopupDidDisplay(bool) override {}
+  std::string GetCurrentSkinKey() const override { return "player.robin"; }
+  bool IsUnlockedAllSecretSkins() const override { return allSecret; }
+  bool IsEnabled() const override { return enabled; }
+  std::int32_t CurrentProgress() const override { return progress; }
+  std::int32_t RequiredProgress() const override { return required; }
+};
+
 class LiveEventFreeGameInGame : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -72,11 +91,11 @@ class LiveEventFreeGameInGame : public ::testing::Test {
     vantrel::ads::AdsManager::RegisterOffers(&m_ads);
     vantrel::ads::AdsManager::Register(&m_ads);
   }
-  // The chain's free-game step, as installed, run to its end.
-  static bool RunFreeGameStep(GameSession& game) {
+  // One of the chain's steps, as installed, run to its end.
+  template <class Step>
+  static bool RunStep(GameSession& game, yolkrise::PostGameStep slot) {
     auto steps = yolkrise::PostGameChainSteps::Create(false);
-    auto step = std::dynamic_pointer_cast<yolkrise::LiveEventFreeGameOfferHandler>(
-        steps[static_cast<std::size_t>(yolkrise::PostGameStep::LiveEventFreeGameOfferHandler)]);
+    auto step = std::dynamic_pointer_cast<Step>(steps[static_cast<std::size_t>(slot)]);
     EXPECT_NE(step, nullptr) << "installed";
     if (!step) return false;
     bool finished = false;
@@ -114,7 +133,8 @@ TEST_F(LiveEventFreeGameInGame, TheOfferFollowsTheWeekThePlayedEventAndTheFinish
     StartUntilEventRuns(game);
     yolkrise::LevelProgressionService::SetTotalLevelsFinished(c.levelsFinished);
     SaveFileAccessor::SetLastEventPlayedID(c.lastPlayed);
-    EXPECT_TRUE(RunFreeGameStep(game)) << "the step hands on";
+    EXPECT_TRUE(RunStep<yolkrise::LiveEventFreeGameOfferHandler>(game, yolkrise::PostGameStep::LiveEventFreeGameOfferHandler))
+        << "the step hands on";
     EXPECT_EQ(LiveEventFreeGameOfferUtility::Offered(), c.offered);
     EXPECT_EQ(SaveFileAccessor::LastEventFreeGameTriggerID() == "9", c.offered);
     game.StepSeconds(1.0);
@@ -148,6 +168,74 @@ TEST_F(LiveEventFreeGameInGame, TheDialogueSpeaksAsTheOfferAndItsPlayStartsTheEv
   EXPECT_TRUE(m_ads.shown.empty()) << "the free game needs no advert";
   EXPECT_EQ(SaveFileAccessor::LastEventPlayedID(), "9");
   EXPECT_FALSE(LiveEventFreeGameOfferUtility::PopupOpen()) << "the dialogue went";
+}
+
+TEST_F(LiveEventFreeGameInGame, AfterAChallengeGameTheLastStepInvitesBackUnlessCoinsFlyOrASkinWasJustWorn) {
+  GameSession game(FreeGameEventStartedDaysAgo(3), m_data.Path());
+  StartUntilEventRuns(game);
+  using yolkrise::GameType;
+  using yolkrise::PostGameChallengePopupHandler;
+  struct Case {
+    const char* what;
+    GameType previous;
+    bool skip, equippedFromPopup;
+    const char* popup;  // none: nothing
+  };
+  const Case cases[] = {
+      {"a normal game", GameType::Normal, false, false, nullptr},
+      {"an event game while coins fly", GameType::LiveEventChallenge, true, false, nullptr},
+      {"an event game", GameType::LiveEventChallenge, false, false, "LiveEventBuddyRescue"},
+      {"a daily challenge, which the shipped settings switch off", GameType::DailyChallenge, false, false, nullptr},
+      {"a mini-game", GameType::MiniGame, false, false, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    yolkrise::CurrentUnlockedSkinsFacade::SetDidEquipSkinFromPopup(c.equippedFromPopup);
+    const auto popup = PostGameChallengePopupHandler::PopupAfter(c.previous, c.skip);
+    EXPECT_EQ(popup.value_or("none"), c.popup ? c.popup : "none")
+        << yolkrise::DailyChallengeUtility::IsEnabled();
+  }
+  yolkrise::CurrentUnlockedSkinsFacade::SetDidEquipSkinFromPopup(false);
+
+  // The daily challenge's states, in place of the session's challenge for the while.
+  struct DailyCase {
+    const char* what;
+    bool enabled;
+    std::int32_t progress, required;
+    bool allSecret, equippedFromPopup, invited;
+  };
+  const DailyCase daily[] = {
+      {"keys still to collect", true, 75, 110, false, false, true},
+      {"the buddy freed", true, 110, 110, false, false, false},
+      {"a skin worn from the unlock popup", true, 75, 110, false, true, false},
+      {"every secret skin unlocked", true, 75, 110, true, false, false},
+      {"the challenge off", false, 75, 110, false, false, false},
+  };
+  for (const DailyCase& c : daily) {
+    SCOPED_TRACE(c.what);
+    FreeGameDailyState state;
+    state.enabled = c.enabled;
+    state.progress = c.progress;
+    state.required = c.required;
+    state.allSecret = c.allSecret;
+    yolkrise::DailyChallengeUtility::Register(&state);
+    yolkrise::CurrentUnlockedSkinsFacade::SetDidEquipSkinFromPopup(c.equippedFromPopup);
+    EXPECT_EQ(PostGameChallengePopupHandler::PopupAfter(GameType::DailyChallenge, false).value_or("none"),
+              c.invited ? "DailyChallenge" : "none");
+    EXPECT_FALSE(PostGameChallengePopupHandler::PopupAfter(GameType::DailyChallenge, true)) << "coins flying";
+    yolkrise::DailyChallengeUtility::Register(nullptr);
+  }
+  yolkrise::CurrentUnlockedSkinsFacade::SetDidEquipSkinFromPopup(false);
+
+  // The installed step asks for the buddy-rescue popup by its name after an event game.
+  yolkrise::GameFlowManager::SetPreviousGameType(GameType::LiveEventChallenge);
+  EXPECT_TRUE(RunStep<PostGameChallengePopupHandler>(game, yolkrise::PostGameStep::PostGameChallengePopupHandler));
+  EXPECT_TRUE(game.log.Contains("LiveEventBuddyRescue")) << "asked for by name";
+
+  // Every buddy freed: the event has nothing left to invite to.
+  if (auto robot = yolkrise::SkinUnlockRuleService::FindRuleWithID("player.robot")) robot->UnlockPlayerSkin(false, false, true);
+  ASSERT_TRUE(LiveEventService::UnlockedAllRewards());
+  EXPECT_FALSE(PostGameChallengePopupHandler::PopupAfter(GameType::LiveEventChallenge, false));
 }
 
 }  // namespace
