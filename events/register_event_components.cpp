@@ -7,6 +7,7 @@
 #include "events/liveevents/live_event_mission_manager_component.hpp"
 #include "events/popups/live_event_free_game.hpp"
 #include "events/popups/live_event_popup.hpp"
+#include "events/popups/load_in_popup.hpp"
 
 namespace yolkrise::events {
 
@@ -22,6 +23,10 @@ void RegisterEventComponents(engine::ComponentRegistry& registry) {
   registry.Register<LiveEventFreeGamePopupController>()
       .Method("OnPlayButtonPressed", &LiveEventFreeGamePopupController::OnPlayButtonPressed)
       .Method("OnCloseButtonPressed", &LiveEventFreeGamePopupController::OnCloseButtonPressed);
+  registry.Register<LoadInPopupManagerComponent>();
+  registry.Register<LoadInPopupController>()
+      .Method("OnPlayButtonPressed", &LoadInPopupController::OnPlayButtonPressed)
+      .Method("OnCloseButtonPressed", &LoadInPopupController::OnCloseButtonPressed);
 }
 
 }  // namespace yolkrise::events
