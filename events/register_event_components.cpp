@@ -5,6 +5,7 @@
 #include "events/challenges/daily_challenge_manager_component.hpp"
 #include "events/liveevents/live_event_manager_component.hpp"
 #include "events/liveevents/live_event_mission_manager_component.hpp"
+#include "events/popups/buddy_rescue_popup.hpp"
 #include "events/popups/live_event_free_game.hpp"
 #include "events/popups/live_event_popup.hpp"
 #include "events/popups/load_in_popup.hpp"
@@ -23,6 +24,10 @@ void RegisterEventComponents(engine::ComponentRegistry& registry) {
   registry.Register<LiveEventFreeGamePopupController>()
       .Method("OnPlayButtonPressed", &LiveEventFreeGamePopupController::OnPlayButtonPressed)
       .Method("OnCloseButtonPressed", &LiveEventFreeGamePopupController::OnCloseButtonPressed);
+  registry.Register<LiveEventBuddyRescuePopupItem>();
+  registry.Register<LiveEventBuddyRescuePopupController>()
+      .Method("OnPlayButtonTapped", &LiveEventBuddyRescuePopupController::OnPlayButtonTapped)
+      .Method("OnCloseButtonTapped", &LiveEventBuddyRescuePopupController::OnCloseButtonTapped);
   registry.Register<LoadInPopupManagerComponent>();
   registry.Register<LoadInPopupController>()
       .Method("OnPlayButtonPressed", &LoadInPopupController::OnPlayButtonPressed)

@@ -17,6 +17,7 @@
 #include "core/facades/current_unlocked_skins_facade.hpp"
 #include "core/skins/skin_unlock_rule.hpp"
 #include "core/skins/skin_unlock_rule_service.hpp"
+#include "events/popups/buddy_rescue_popup.hpp"
 #include "events/popups/live_event_free_game.hpp"
 #include "events/popups/post_game_challenge_popup_handler.hpp"
 #include "gameplay/facades/daily_challenge_utility.hpp"
@@ -230,7 +231,8 @@ TEST_F(LiveEventFreeGameInGame, AfterAChallengeGameTheLastStepInvitesBackUnlessC
   // The installed step asks for the buddy-rescue popup by its name after an event game.
   yolkrise::GameFlowManager::SetPreviousGameType(GameType::LiveEventChallenge);
   EXPECT_TRUE(RunStep<PostGameChallengePopupHandler>(game, yolkrise::PostGameStep::PostGameChallengePopupHandler));
-  EXPECT_TRUE(game.log.Contains("LiveEventBuddyRescue")) << "asked for by name";
+  game.StepSeconds(0.5);
+  EXPECT_NE(game.World().FindObjectOfType<yolkrise::LiveEventBuddyRescuePopupController>(), nullptr) << "asked for by name";
 
   // Every buddy freed: the event has nothing left to invite to.
   if (auto robot = yolkrise::SkinUnlockRuleService::FindRuleWithID("player.robot")) robot->UnlockPlayerSkin(false, false, true);

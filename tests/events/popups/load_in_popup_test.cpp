@@ -19,6 +19,7 @@
 #include "engine/render/headless_backend.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/ui/text.hpp"
+#include "events/popups/buddy_rescue_popup.hpp"
 #include "events/popups/live_event_free_game.hpp"
 #include "events/popups/load_in_popup.hpp"
 #include "gameplay/facades/live_event_service.hpp"
@@ -120,7 +121,7 @@ TEST_F(LoadInPopupInGame, ShownOncePerEventAfterAFinishedLevelAndGreetedAgainAft
     popup->OnPlayButtonPressed();
     game.StepSeconds(1.0);
     EXPECT_TRUE(LiveEventService::DidDisplayEventChallengePopup());
-    EXPECT_TRUE(game.log.Contains("LiveEventBuddyRescue"));
+    EXPECT_NE(game.World().FindObjectOfType<yolkrise::LiveEventBuddyRescuePopupController>(), nullptr);
     EXPECT_EQ(game.World().FindObjectOfType<LoadInPopupController>(), nullptr);
     EXPECT_FALSE(yolkrise::LiveEventFreeGameOfferUtility::LoadInPopupOnScreen());
     EXPECT_EQ(RunLoadInStep(game), nullptr) << "once per event";
