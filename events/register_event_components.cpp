@@ -6,6 +6,7 @@
 #include "events/liveevents/live_event_manager_component.hpp"
 #include "events/liveevents/live_event_mission_manager_component.hpp"
 #include "events/popups/buddy_rescue_popup.hpp"
+#include "events/popups/daily_challenge_popups.hpp"
 #include "events/popups/live_event_free_game.hpp"
 #include "events/popups/live_event_popup.hpp"
 #include "events/popups/load_in_popup.hpp"
@@ -28,6 +29,12 @@ void RegisterEventComponents(engine::ComponentRegistry& registry) {
   registry.Register<LiveEventBuddyRescuePopupController>()
       .Method("OnPlayButtonTapped", &LiveEventBuddyRescuePopupController::OnPlayButtonTapped)
       .Method("OnCloseButtonTapped", &LiveEventBuddyRescuePopupController::OnCloseButtonTapped);
+  registry.Register<DailyChallengePopupController>()
+      .Method("OnPlayButtonPressed", &DailyChallengePopupController::OnPlayButtonPressed)
+      .Method("OnCloseButtonPressed", &DailyChallengePopupController::OnCloseButtonPressed);
+  registry.Register<DailyChallengeTimeOutPopupController>()
+      .Method("OnUnlockButtonPressed", &DailyChallengeTimeOutPopupController::OnUnlockButtonPressed)
+      .Method("OnCloseButtonPressed", &DailyChallengeTimeOutPopupController::OnCloseButtonPressed);
   registry.Register<LoadInPopupManagerComponent>();
   registry.Register<LoadInPopupController>()
       .Method("OnPlayButtonPressed", &LoadInPopupController::OnPlayButtonPressed)
