@@ -4,25 +4,17 @@
 // indexes outside the list, and pictures in both languages at two window sizes.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
-#include "core/config/shared_app_config.hpp"
 #include "core/facades/current_unlocked_skins_facade.hpp"
 #include "core/facades/live_event_mission_service.hpp"
 #include "core/facades/popup_service.hpp"
-#include "core/features/app_config_updated_event.hpp"
 #include "core/skins/skin_unlock_rule.hpp"
 #include "core/skins/skin_unlock_rule_service.hpp"
-#include "engine/net/web_request_system.hpp"
-#include "engine/render/headless_backend.hpp"
-#include "engine/render/render_system.hpp"
 #include "events/popups/buddy_rescue_popup.hpp"
 #include "gameplay/facades/live_event_service.hpp"
+#include "tests/events/popups/popup_session.hpp"
 #include "tests/support/game_session.hpp"
-#include "tests/support/stand_in_backend.hpp"
-#include "tests/support/temp_dir.hpp"
-#include "ui/localisation/localiser.hpp"
 
 namespace {
 
@@ -31,44 +23,18 @@ using yolkrise::LiveEventMissionService;
 using yolkrise::LiveEventService;
 using yolkrise::testing::GameSession;
 
-constexpr std::int64_t kRescueServerNow = 1798761600;  // 2027-01-01 00:00 UTC
-constexpr std::int64_t kRescueDay = 86400;
+using yolkrise::testing::popups::Mission;
 
-void RescueConfigureEvent() {
-  yolkrise::LiveEventConfig config;
-  config.ID = 13;
-  config.LoggingID = "spring";
-  config.Name = "liveevent.spring.name";
-  config.Enabled = true;
-  config.StartDate = kRescueServerNow - 2 * kRescueDay;
-  config.EndDate = kRescueServerNow + 12 * kRescueDay;
-  config.AssetBundleType = 2;
-  config.AssetBundle = "liveevent_harvest";
-  config.Content = R"({"ThemeID": "LiveEventHarvest", "Missions": [
-    {"MissionDetailConfig": {"Identifier": "1", "MissionType": 1, "MissionRequirement": 5},
-     "RewardDetailConfig": {"RewardType": 1, "RewardValue": "250"}},
-    {"MissionDetailConfig": {"Identifier": "2", "MissionType": 1, "MissionRequirement": 5},
-     "RewardDetailConfig": {"RewardType": 2, "RewardValue": "player.robot"}},
-    {"MissionDetailConfig": {"Identifier": "3", "MissionType": 7, "MissionRequirement": 10},
-     "RewardDetailConfig": {"RewardType": 2, "RewardValue": "player.penguin"}},
-    {"MissionDetailConfig": {"Identifier": "4", "MissionType": 1, "MissionRequirement": 10},
-     "RewardDetailConfig": {"RewardType": 2, "RewardValue": "player.duck"}}]})";
-  yolkrise::SharedAppConfig::LocalConfig()->LiveEvents = {config};
-  vantrel::features::AppConfigUpdatedEvent::NotifyObservers();
-}
+// Spring: 5 eggs for 250 coins, then three buddies, the second freed by ten keys.
+const std::function<void()> kRescueSpring = yolkrise::testing::popups::SpringEvent(
+    13, 2, 24 * 12,
+    Mission("1", 1, 5, 1, "250") + "," + Mission("2", 1, 5, 2, "player.robot") + "," + Mission("3", 7, 10, 2, "player.penguin") +
+        "," + Mission("4", 1, 10, 2, "player.duck"));
 
-class BuddyRescuePopupInGame : public ::testing::Test {
+class BuddyRescuePopupInGame : public yolkrise::testing::popups::PopupSessionTest {
  protected:
-  void SetUp() override {
-    m_backend.SetTime(kRescueServerNow);
-    m_backend.Start();
-    m_backend.WriteSettings(m_data.Path());
-  }
-  void TearDown() override { m_backend.Release(); }
-  static void StartPlayedPartWay(GameSession& game) {
-    ASSERT_TRUE(game.StepUntilScene("GameScene", 10.0));
-    ASSERT_TRUE(game.StepUntilTransfersAnswer([] { return LiveEventService::IsActive() && LiveEventService::AssetsReady(); }, 600));
-    game.World().GetSystem<engine::WebRequestSystem>()->WaitForTransfers();
+  void StartPlayedPartWay(GameSession& game) {
+    StartUntilEventRuns(game);
     for (int game_ = 0; game_ < 2; ++game_) {
       LiveEventMissionService::OnLiveEventGameStarted();
       for (int egg = 0; egg < 5; ++egg) LiveEventMissionService::OnPlayerLayEgg();
@@ -90,13 +56,10 @@ class BuddyRescuePopupInGame : public ::testing::Test {
     game.StepSeconds(0.6);
     return popup;
   }
-
-  yolkrise::testing::TempDir m_data;
-  yolkrise::testing::StandInBackend m_backend;
 };
 
 TEST_F(BuddyRescuePopupInGame, EachBuddyShowsItsCageStatusAndProgressAndAFreedOneCanBeWorn) {
-  GameSession game(RescueConfigureEvent, m_data.Path());
+  GameSession game(kRescueSpring, m_data.Path());
   StartPlayedPartWay(game);
   LiveEventBuddyRescuePopupController* popup = Open(game);
   ASSERT_NE(popup, nullptr);
@@ -135,26 +98,14 @@ TEST_F(BuddyRescuePopupInGame, EachBuddyShowsItsCageStatusAndProgressAndAFreedOn
 }
 
 TEST_F(BuddyRescuePopupInGame, PicturesInBothLanguagesAtTwoSizes) {
-  GameSession game(RescueConfigureEvent, m_data.Path());
+  GameSession game(kRescueSpring, m_data.Path());
   StartPlayedPartWay(game);
-  const std::filesystem::path folder = std::filesystem::current_path() / "screens";
-  std::filesystem::create_directories(folder);
-  auto backend = engine::HeadlessBackend::Create(1280, 720);
-  engine::HeadlessBackend* headless = backend.get();
-  auto& render = game.World().AddSystem<engine::RenderSystem>(std::move(backend));
-  for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{800, 600}}) {
-    ASSERT_TRUE(headless->Resize(w, h));
-    for (const char* language : {"en", "pt-br"}) {
-      yolkrise::Localiser::AddCurrentlyAvailableLanguages();
-      yolkrise::Localiser::SetCurrentLanguage(language);
-      LiveEventBuddyRescuePopupController* popup = Open(game);
-      ASSERT_NE(popup, nullptr);
-      const std::string file = std::string("popup_LiveEventBuddyRescue_") + language + "_" + std::to_string(w) + "x" + std::to_string(h) + ".png";
-      EXPECT_TRUE(render.SaveScreenshot(folder / file));
-      popup->OnCloseButtonTapped();
-      game.StepSeconds(1.0);
-    }
-  }
+  LiveEventBuddyRescuePopupController* popup = nullptr;
+  yolkrise::testing::popups::TakePictures(game, {{"popup_LiveEventBuddyRescue", [&] { popup = Open(game); }, [&] {
+                                                    ASSERT_NE(popup, nullptr);
+                                                    popup->OnCloseButtonTapped();
+                                                    game.StepSeconds(1.0);
+                                                  }}});
 }
 
 }  // namespace

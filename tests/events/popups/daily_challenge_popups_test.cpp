@@ -3,21 +3,18 @@
 // by purchase, and pictures of both in both languages at two window sizes.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/facades/popup_service.hpp"
 #include "core/persistence/save_file_accessor.hpp"
 #include "core/save/skin_progression_data.hpp"
-#include "engine/render/headless_backend.hpp"
-#include "engine/render/render_system.hpp"
 #include "engine/ui/popup.hpp"
 #include "engine/ui/text.hpp"
 #include "events/popups/daily_challenge_popups.hpp"
 #include "gameplay/facades/daily_challenge_utility.hpp"
+#include "tests/events/popups/popup_session.hpp"
 #include "tests/support/game_session.hpp"
-#include "ui/localisation/localiser.hpp"
 
 namespace {
 
@@ -91,33 +88,30 @@ TEST(DailyChallengePopupsInGame, ThePlayButtonReadsByPurchaseAndIsPlayableWhileT
 TEST(DailyChallengePopupsInGame, PicturesInBothLanguagesAtTwoSizes) {
   GameSession game;
   ASSERT_TRUE(game.StepUntilScene("GameScene", 10.0));
-  const std::filesystem::path folder = std::filesystem::current_path() / "screens";
-  std::filesystem::create_directories(folder);
-  auto backend = engine::HeadlessBackend::Create(1280, 720);
-  engine::HeadlessBackend* headless = backend.get();
-  auto& render = game.World().AddSystem<engine::RenderSystem>(std::move(backend));
-  for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{800, 600}}) {
-    ASSERT_TRUE(headless->Resize(w, h));
-    for (const char* language : {"en", "pt-br"}) {
-      yolkrise::Localiser::AddCurrentlyAvailableLanguages();
-      yolkrise::Localiser::SetCurrentLanguage(language);
-      const std::string size = std::string(language) + "_" + std::to_string(w) + "x" + std::to_string(h) + ".png";
-      ASSERT_TRUE(yolkrise::PopupService::ShowPopupWithName(DailyChallengePopupController::kPopupName));
-      game.StepSeconds(0.8);
-      EXPECT_TRUE(render.SaveScreenshot(folder / ("popup_DailyChallenge_" + size)));
-      yolkrise::PopupService::HidePopupWithName(DailyChallengePopupController::kPopupName, true);
-      game.StepSeconds(0.5);
-      for (std::size_t count : {1u, 3u}) {
-        const std::vector<std::string> all{"player.robin", "player.penguin", "player.duck"};
-        DailyChallengeTimeOutPopupController* view = DailyPopupsTimeOut({all.begin(), all.begin() + static_cast<long>(count)});
-        ASSERT_NE(view, nullptr);
-        game.StepSeconds(0.8);
-        EXPECT_TRUE(render.SaveScreenshot(folder / ("popup_DailyChallengeTimeOut_" + std::to_string(count) + "_" + size)));
-        view->OnCloseButtonPressed();
-        game.StepSeconds(1.0);
-      }
-    }
-  }
+  using yolkrise::testing::popups::Shot;
+  std::vector<Shot> shots{{"popup_DailyChallenge",
+                           [&] {
+                             ASSERT_TRUE(yolkrise::PopupService::ShowPopupWithName(DailyChallengePopupController::kPopupName));
+                             game.StepSeconds(0.8);
+                           },
+                           [&] {
+                             yolkrise::PopupService::HidePopupWithName(DailyChallengePopupController::kPopupName, true);
+                             game.StepSeconds(0.5);
+                           }}};
+  DailyChallengeTimeOutPopupController* view = nullptr;
+  for (long count : {1L, 3L})
+    shots.push_back({"popup_DailyChallengeTimeOut_" + std::to_string(count),
+                     [&game, &view, count] {
+                       const std::vector<std::string> all{"player.robin", "player.penguin", "player.duck"};
+                       view = DailyPopupsTimeOut({all.begin(), all.begin() + count});
+                       game.StepSeconds(0.8);
+                     },
+                     [&game, &view] {
+                       ASSERT_NE(view, nullptr);
+                       view->OnCloseButtonPressed();
+                       game.StepSeconds(1.0);
+                     }});
+  yolkrise::testing::popups::TakePictures(game, shots);
 }
 
 }  // namespace

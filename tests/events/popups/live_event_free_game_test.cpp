@@ -7,12 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "core/config/shared_app_config.hpp"
 #include "core/facades/popup_service.hpp"
-#include "core/features/app_config_updated_event.hpp"
 #include "core/persistence/save_file_accessor.hpp"
 #include "core/startup/game_context.hpp"
-#include "engine/net/web_request_system.hpp"
 #include "engine/ui/text.hpp"
 #include "core/facades/current_unlocked_skins_facade.hpp"
 #include "core/skins/skin_unlock_rule.hpp"
@@ -26,10 +23,8 @@
 #include "gameplay/flow/post_game_chain_steps.hpp"
 #include "gameplay/game_state/game_type.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
+#include "tests/events/popups/popup_session.hpp"
 #include "tests/support/game_session.hpp"
-#include "tests/support/scripted_ads.hpp"
-#include "tests/support/stand_in_backend.hpp"
-#include "tests/support/temp_dir.hpp"
 
 namespace {
 
@@ -38,29 +33,10 @@ using yolkrise::LiveEventService;
 using yolkrise::SaveFileAccessor;
 using yolkrise::testing::GameSession;
 
-constexpr std::int64_t kFreeGameServerNow = 1798761600;  // 2027-01-01 00:00 UTC
-constexpr std::int64_t kFreeGameDay = 86400;
-
-// A running event of one coin mission and one skin, started `daysIn` days ago.
+// A running event of one coin mission and one buddy, started `daysIn` days ago.
 std::function<void()> FreeGameEventStartedDaysAgo(std::int64_t daysIn) {
-  return [daysIn] {
-    yolkrise::LiveEventConfig config;
-    config.ID = 9;
-    config.LoggingID = "spring";
-    config.Name = "liveevent.spring.name";
-    config.Enabled = true;
-    config.StartDate = kFreeGameServerNow - daysIn * kFreeGameDay;
-    config.EndDate = kFreeGameServerNow + 5 * kFreeGameDay;
-    config.AssetBundleType = 2;
-    config.AssetBundle = "liveevent_harvest";
-    config.Content = R"({"ThemeID": "LiveEventHarvest", "Missions": [
-      {"MissionDetailConfig": {"Identifier": "1", "MissionType": 1, "MissionRequirement": 5},
-       "RewardDetailConfig": {"RewardType": 1, "RewardValue": "250"}},
-      {"MissionDetailConfig": {"Identifier": "2", "MissionType": 1, "MissionRequirement": 5},
-       "RewardDetailConfig": {"RewardType": 2, "RewardValue": "player.robot"}}]})";
-    yolkrise::SharedAppConfig::LocalConfig()->LiveEvents = {config};
-    vantrel::features::AppConfigUpdatedEvent::NotifyObservers();
-  };
+  using yolkrise::testing::popups::Mission;
+  return yolkrise::testing::popups::SpringEvent(9, daysIn, 24 * 5, Mission("1", 1, 5, 1, "250") + "," + Mission("2", 1, 5, 2, "player.robot"));
 }
 
 // A daily challenge in a given state.
@@ -77,21 +53,8 @@ struct FreeGameDailyState final : yolkrise::IDailyChallengeManager {
   std::int32_t RequiredProgress() const override { return required; }
 };
 
-class LiveEventFreeGameInGame : public ::testing::Test {
+class LiveEventFreeGameInGame : public yolkrise::testing::popups::PopupSessionTest {
  protected:
-  void SetUp() override {
-    m_backend.SetTime(kFreeGameServerNow);
-    m_backend.Start();
-    m_backend.WriteSettings(m_data.Path());
-  }
-  void TearDown() override { m_backend.Release(); }
-  void StartUntilEventRuns(GameSession& game) {
-    ASSERT_TRUE(game.StepUntilScene("GameScene", 10.0));
-    ASSERT_TRUE(game.StepUntilTransfersAnswer([] { return LiveEventService::IsActive(); }, 600)) << "the event never became ready";
-    game.World().GetSystem<engine::WebRequestSystem>()->WaitForTransfers();
-    vantrel::ads::AdsManager::RegisterOffers(&m_ads);
-    vantrel::ads::AdsManager::Register(&m_ads);
-  }
   // One of the chain's steps, as installed, run to its end.
   template <class Step>
   static bool RunStep(GameSession& game, yolkrise::PostGameStep slot) {
@@ -104,10 +67,6 @@ class LiveEventFreeGameInGame : public ::testing::Test {
     yolkrise::GameContext::StaticStartRoutine(vantrel::runtime::HandleChainStep(step));
     return game.StepUntil([&] { return finished; }, 1.0);
   }
-
-  yolkrise::testing::TempDir m_data;
-  yolkrise::testing::StandInBackend m_backend;
-  yolkrise::testing::ScriptedAds m_ads;
 };
 
 TEST_F(LiveEventFreeGameInGame, TheOfferFollowsTheWeekThePlayedEventAndTheFinishedLevels) {

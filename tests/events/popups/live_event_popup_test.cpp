@@ -5,31 +5,22 @@
 // it in both languages at two window sizes.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "core/config/shared_app_config.hpp"
 #include "core/facades/live_event_mission_service.hpp"
 #include "core/facades/popup_service.hpp"
 #include "core/facades/rewarded_ad_loaded_message.hpp"
-#include "core/features/app_config_updated_event.hpp"
 #include "core/persistence/save_file_accessor.hpp"
 #include "core/skins/skin_unlock_rule.hpp"
 #include "core/skins/skin_unlock_rule_service.hpp"
-#include "engine/net/web_request_system.hpp"
-#include "engine/render/headless_backend.hpp"
-#include "engine/render/render_system.hpp"
 #include "engine/ui/text.hpp"
 #include "events/popups/live_event_popup.hpp"
 #include "gameplay/facades/live_event_service.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/game_state/game_type.hpp"
+#include "tests/events/popups/popup_session.hpp"
 #include "tests/support/game_session.hpp"
-#include "tests/support/scripted_ads.hpp"
-#include "tests/support/stand_in_backend.hpp"
-#include "tests/support/temp_dir.hpp"
-#include "ui/localisation/localiser.hpp"
 
 namespace {
 
@@ -39,49 +30,16 @@ using yolkrise::LiveEventPopupTexts;
 using yolkrise::LiveEventService;
 using yolkrise::testing::GameSession;
 
-constexpr std::int64_t kPopupServerNow = 1798761600;  // 2027-01-01 00:00 UTC
-constexpr std::int64_t kPopupDay = 86400;
+using yolkrise::testing::popups::Mission;
 
-std::string PopupMission(const std::string& id, int type, int requirement, int rewardType, const std::string& reward) {
-  return R"({"MissionDetailConfig": {"Identifier": ")" + id + R"(", "MissionType": )" + std::to_string(type) +
-         R"(, "MissionRequirement": )" + std::to_string(requirement) + R"(}, "RewardDetailConfig": {"RewardType": )" +
-         std::to_string(rewardType) + R"(, "RewardValue": ")" + reward + R"("}})";
-}
+// Spring, two days in: 5 eggs for 250 coins, then three buddies.
+const std::function<void()> kPopupSpring = yolkrise::testing::popups::SpringEvent(
+    8, 2, 24 * 12,
+    Mission("1", 1, 5, 1, "250") + "," + Mission("2", 1, 5, 2, "player.robot") + "," + Mission("3", 1, 10, 2, "player.penguin") +
+        "," + Mission("4", 1, 10, 2, "player.duck"));
 
-// The spring event, in the harvest event's artwork: 5 eggs for 250 coins, then three buddies.
-void PopupConfigureSpring() {
-  yolkrise::LiveEventConfig config;
-  config.ID = 8;
-  config.LoggingID = "spring";
-  config.Name = "liveevent.spring.name";
-  config.Enabled = true;
-  config.StartDate = kPopupServerNow - 2 * kPopupDay;
-  config.EndDate = kPopupServerNow + 12 * kPopupDay;
-  config.AssetBundleType = 2;
-  config.AssetBundle = "liveevent_harvest";
-  config.Content = R"({"ThemeID": "LiveEventHarvest", "Missions": [)" + PopupMission("1", 1, 5, 1, "250") + "," +
-                   PopupMission("2", 1, 5, 2, "player.robot") + "," + PopupMission("3", 1, 10, 2, "player.penguin") + "," +
-                   PopupMission("4", 1, 10, 2, "player.duck") + "]}";
-  yolkrise::SharedAppConfig::LocalConfig()->LiveEvents = {config};
-  vantrel::features::AppConfigUpdatedEvent::NotifyObservers();
-}
-
-class LiveEventPopupInGame : public ::testing::Test {
+class LiveEventPopupInGame : public yolkrise::testing::popups::PopupSessionTest {
  protected:
-  void SetUp() override {
-    m_backend.SetTime(kPopupServerNow);
-    m_backend.Start();
-    m_backend.WriteSettings(m_data.Path());
-  }
-  void TearDown() override { m_backend.Release(); }
-
-  void StartUntilEventRuns(GameSession& game) {
-    ASSERT_TRUE(game.StepUntilScene("GameScene", 10.0));
-    ASSERT_TRUE(game.StepUntilTransfersAnswer([] { return LiveEventService::IsActive(); }, 600)) << "the event never became ready";
-    game.World().GetSystem<engine::WebRequestSystem>()->WaitForTransfers();
-    vantrel::ads::AdsManager::RegisterOffers(&m_ads);
-    vantrel::ads::AdsManager::Register(&m_ads);
-  }
   // One event game of eggs, ended.
   static void PlayEventGame(int eggs) {
     LiveEventMissionService::OnLiveEventGameStarted();
@@ -108,15 +66,10 @@ class LiveEventPopupInGame : public ::testing::Test {
     game.StepSeconds(0.6);  // its opening animation
     return popup;
   }
-  static std::string TextOf(const yolkrise::BaseTextComponent* text) { return text ? text->Text() : std::string("<none>"); }
-
-  yolkrise::testing::TempDir m_data;
-  yolkrise::testing::StandInBackend m_backend;
-  yolkrise::testing::ScriptedAds m_ads;
 };
 
 TEST_F(LiveEventPopupInGame, RowsShowEachMissionTheListScrollsToTheCurrentOneAndTheStripHasTheSkins) {
-  GameSession game(PopupConfigureSpring, m_data.Path());
+  GameSession game(kPopupSpring, m_data.Path());
   StartUntilEventRuns(game);
   PlayPartWay();
   const std::vector<yolkrise::LiveEventMission> missions = LiveEventMissionService::GetAllMissions();
@@ -161,7 +114,7 @@ TEST_F(LiveEventPopupInGame, RowsShowEachMissionTheListScrollsToTheCurrentOneAnd
 }
 
 TEST_F(LiveEventPopupInGame, ThePlayButtonsTextAndStateFollowThePurchaseTheForcedFlagAndTheAdverts) {
-  GameSession game(PopupConfigureSpring, m_data.Path());
+  GameSession game(kPopupSpring, m_data.Path());
   StartUntilEventRuns(game);
   struct Case {
     bool removeAds, forced;
@@ -191,28 +144,15 @@ TEST_F(LiveEventPopupInGame, ThePlayButtonsTextAndStateFollowThePurchaseTheForce
 }
 
 TEST_F(LiveEventPopupInGame, PicturesInBothLanguagesAtTwoSizes) {
-  GameSession game(PopupConfigureSpring, m_data.Path());
+  GameSession game(kPopupSpring, m_data.Path());
   StartUntilEventRuns(game);
   PlayPartWay();
-  const std::filesystem::path folder = std::filesystem::current_path() / "screens";
-  std::filesystem::create_directories(folder);
-  auto backend = engine::HeadlessBackend::Create(1280, 720);
-  engine::HeadlessBackend* headless = backend.get();
-  auto& render = game.World().AddSystem<engine::RenderSystem>(std::move(backend));
-  for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{800, 600}}) {
-    ASSERT_TRUE(headless->Resize(w, h));
-    for (const char* language : {"en", "pt-br"}) {
-      yolkrise::Localiser::AddCurrentlyAvailableLanguages();
-      yolkrise::Localiser::SetCurrentLanguage(language);
-      ASSERT_EQ(yolkrise::Localiser::CurrentLanguage(), language);
-      LiveEventPopupNewController* popup = OpenPopup(game);
-      ASSERT_NE(popup, nullptr);
-      const std::string name = std::string("live_event_popup_") + language + "_" + std::to_string(w) + "x" + std::to_string(h) + ".png";
-      EXPECT_TRUE(render.SaveScreenshot(folder / name));
-      popup->OnCloseButtonTapped();
-      game.StepSeconds(1.0);
-    }
-  }
+  LiveEventPopupNewController* popup = nullptr;
+  yolkrise::testing::popups::TakePictures(game, {{"live_event_popup", [&] { popup = OpenPopup(game); }, [&] {
+                                                    ASSERT_NE(popup, nullptr);
+                                                    popup->OnCloseButtonTapped();
+                                                    game.StepSeconds(1.0);
+                                                  }}});
 }
 
 }  // namespace

@@ -5,19 +5,13 @@
 // in both languages at two window sizes.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "core/config/shared_app_config.hpp"
 #include "core/facades/load_in_popup_utility.hpp"
 #include "core/facades/popup_service.hpp"
-#include "core/features/app_config_updated_event.hpp"
 #include "core/startup/game_context.hpp"
-#include "engine/net/web_request_system.hpp"
-#include "engine/render/headless_backend.hpp"
-#include "engine/render/render_system.hpp"
 #include "engine/ui/text.hpp"
 #include "events/popups/buddy_rescue_popup.hpp"
 #include "events/popups/live_event_free_game.hpp"
@@ -25,11 +19,9 @@
 #include "gameplay/facades/live_event_service.hpp"
 #include "gameplay/flow/post_game_chain_steps.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
+#include "tests/events/popups/popup_session.hpp"
 #include "tests/support/game_session.hpp"
-#include "tests/support/stand_in_backend.hpp"
-#include "tests/support/temp_dir.hpp"
 #include "ui/chains/title_popup_steps.hpp"
-#include "ui/localisation/localiser.hpp"
 
 namespace {
 
@@ -38,49 +30,18 @@ using yolkrise::LoadInPopupController;
 using yolkrise::LoadInPopupUtility;
 using yolkrise::testing::GameSession;
 
-constexpr std::int64_t kLoadInServerNow = 1798761600;  // 2027-01-01 00:00 UTC
-constexpr std::int64_t kLoadInDay = 86400;
-
 // A running event with the first `skins` of three buddies, started two days ago and ending
 // `hoursLeft` hours from now.
 std::function<void()> LoadInEvent(int skins, std::int64_t hoursLeft = 24 * 10, std::int32_t id = 11) {
-  return [skins, hoursLeft, id] {
-    yolkrise::LiveEventConfig config;
-    config.ID = id;
-    config.LoggingID = "spring";
-    config.Name = "liveevent.spring.name";
-    config.Enabled = true;
-    config.StartDate = kLoadInServerNow - 2 * kLoadInDay;
-    config.EndDate = kLoadInServerNow + hoursLeft * 3600;
-    config.AssetBundleType = 2;
-    config.AssetBundle = "liveevent_harvest";
-    const char* rules[] = {"player.robot", "player.penguin", "player.duck"};
-    std::string missions = R"({"MissionDetailConfig": {"Identifier": "1", "MissionType": 1, "MissionRequirement": 5},
-                               "RewardDetailConfig": {"RewardType": 1, "RewardValue": "250"}})";
-    for (int i = 0; i < skins; ++i)
-      missions += R"(, {"MissionDetailConfig": {"Identifier": ")" + std::to_string(i + 2) +
-                  R"(", "MissionType": 1, "MissionRequirement": 10}, "RewardDetailConfig": {"RewardType": 2, "RewardValue": ")" +
-                  rules[i] + R"("}})";
-    config.Content = R"({"ThemeID": "LiveEventHarvest", "Missions": [)" + missions + "]}";
-    yolkrise::SharedAppConfig::LocalConfig()->LiveEvents = {config};
-    vantrel::features::AppConfigUpdatedEvent::NotifyObservers();
-  };
+  using yolkrise::testing::popups::Mission;
+  const char* rules[] = {"player.robot", "player.penguin", "player.duck"};
+  std::string missions = Mission("1", 1, 5, 1, "250");
+  for (int i = 0; i < skins; ++i) missions += "," + Mission(std::to_string(i + 2), 1, 10, 2, rules[i]);
+  return yolkrise::testing::popups::SpringEvent(id, 2, hoursLeft, missions);
 }
 
-class LoadInPopupInGame : public ::testing::Test {
+class LoadInPopupInGame : public yolkrise::testing::popups::PopupSessionTest {
  protected:
-  void SetUp() override {
-    m_backend.SetTime(kLoadInServerNow);
-    m_backend.Start();
-    m_backend.WriteSettings(m_data.Path());
-  }
-  void TearDown() override { m_backend.Release(); }
-  static void StartUntilEventRuns(GameSession& game) {
-    ASSERT_TRUE(game.StepUntilScene("GameScene", 10.0));
-    ASSERT_TRUE(game.StepUntilTransfersAnswer([] { return LiveEventService::IsActive() && LiveEventService::AssetsReady(); }, 600))
-        << "the event never became ready";
-    game.World().GetSystem<engine::WebRequestSystem>()->WaitForTransfers();
-  }
   // The chain's load-in step, as installed, run to its end; the popup it showed, if any.
   static LoadInPopupController* RunLoadInStep(GameSession& game) {
     auto steps = yolkrise::PostGameChainSteps::Create(false);
@@ -94,9 +55,6 @@ class LoadInPopupInGame : public ::testing::Test {
     game.StepSeconds(0.8);
     return game.World().FindObjectOfType<LoadInPopupController>();
   }
-
-  yolkrise::testing::TempDir m_data;
-  yolkrise::testing::StandInBackend m_backend;
 };
 
 TEST_F(LoadInPopupInGame, ShownOncePerEventAfterAFinishedLevelAndGreetedAgainAfterAStartInTheLastDay) {
@@ -184,26 +142,18 @@ TEST_F(LoadInPopupInGame, AnEventWithFewerBuddiesShowsOnlyThoseAndALastDayStartF
 TEST_F(LoadInPopupInGame, PicturesOfTheGreetingAndTheFreeGameDialogue) {
   GameSession game(LoadInEvent(3), m_data.Path());
   StartUntilEventRuns(game);
-  const std::filesystem::path folder = std::filesystem::current_path() / "screens";
-  std::filesystem::create_directories(folder);
-  auto backend = engine::HeadlessBackend::Create(1280, 720);
-  engine::HeadlessBackend* headless = backend.get();
-  auto& render = game.World().AddSystem<engine::RenderSystem>(std::move(backend));
-  for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{800, 600}}) {
-    ASSERT_TRUE(headless->Resize(w, h));
-    for (const char* language : {"en", "pt-br"}) {
-      yolkrise::Localiser::AddCurrentlyAvailableLanguages();
-      yolkrise::Localiser::SetCurrentLanguage(language);
-      for (const char* name : {LoadInPopupController::kPopupName, yolkrise::LiveEventFreeGameOfferUtility::kPopupName}) {
-        ASSERT_TRUE(yolkrise::PopupService::ShowPopupWithName(name));
-        game.StepSeconds(0.8);
-        const std::string file = std::string("popup_") + name + "_" + language + "_" + std::to_string(w) + "x" + std::to_string(h) + ".png";
-        EXPECT_TRUE(render.SaveScreenshot(folder / file));
-        yolkrise::PopupService::HidePopupWithName(name, true);
-        game.StepSeconds(0.5);
-      }
-    }
-  }
+  std::vector<yolkrise::testing::popups::Shot> shots;
+  for (const char* name : {LoadInPopupController::kPopupName, yolkrise::LiveEventFreeGameOfferUtility::kPopupName})
+    shots.push_back({std::string("popup_") + name,
+                     [&game, name] {
+                       ASSERT_TRUE(yolkrise::PopupService::ShowPopupWithName(name));
+                       game.StepSeconds(0.8);
+                     },
+                     [&game, name] {
+                       yolkrise::PopupService::HidePopupWithName(name, true);
+                       game.StepSeconds(0.5);
+                     }});
+  yolkrise::testing::popups::TakePictures(game, shots);
 }
 
 }  // namespace
