@@ -18,6 +18,8 @@
 #include "events/popups/live_event_popup.hpp"
 #include "gameplay/facades/live_event_service.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/facades/remote_notification_payload.hpp"
+#include "gameplay/flow/notification_rewards.hpp"
 #include "gameplay/game_state/game_type.hpp"
 #include "tests/events/popups/popup_session.hpp"
 #include "tests/support/game_session.hpp"
@@ -141,6 +143,26 @@ TEST_F(LiveEventPopupInGame, ThePlayButtonsTextAndStateFollowThePurchaseTheForce
   EXPECT_TRUE(m_ads.shown.empty()) << "no advert for a forced game";
   EXPECT_TRUE(game.StepUntilScene("EndlessScene", 10.0));
   EXPECT_EQ(yolkrise::GameFlowManager::CurrentGameType(), yolkrise::GameType::LiveEventChallenge);
+}
+
+TEST_F(LiveEventPopupInGame, ANotificationThatForcesTheEventOpensThePopupAsAFreeGameThatPlaysWithoutAVideo) {
+  GameSession game(kPopupSpring, m_data.Path());
+  StartUntilEventRuns(game);
+  m_ads.rvAvailable = false;
+  vantrel::ads::RewardedAdLoadedMessage::NotifyObservers(false);
+  // The push payload as the notification stand-in hands it over.
+  yolkrise::NotificationRewards::HandleNotificationData(yolkrise::RemoteNotificationPayload::FromData({{"DidForcePlayLiveEvent", "1"}}));
+  LiveEventPopupNewController* popup = nullptr;
+  game.StepUntil([&] { return (popup = game.World().FindObjectOfType<LiveEventPopupNewController>()) && popup->IsFilled(); }, 5.0);
+  ASSERT_NE(popup, nullptr) << "the notification shows the popup";
+  EXPECT_TRUE(LiveEventPopupTexts::ForcePlayEvent());
+  std::vector<std::string> shown;
+  for (auto* text : popup->GetGameObject().GetComponentsInChildren<engine::ui::Text>()) shown.push_back(text->GetText());
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "Free game!"), shown.end()) << "the flag set before it showed";
+  popup->OnPlayButtonTapped();
+  EXPECT_FALSE(LiveEventPopupTexts::ForcePlayEvent());
+  EXPECT_TRUE(m_ads.shown.empty());
+  EXPECT_TRUE(game.StepUntilScene("EndlessScene", 10.0));
 }
 
 TEST_F(LiveEventPopupInGame, PicturesInBothLanguagesAtTwoSizes) {
