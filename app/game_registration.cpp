@@ -19,6 +19,7 @@
 #include "gameplay/facades/mini_game_service.hpp"
 #include "gameplay/flow/post_game_chain_steps.hpp"
 #include "gameplay/register_components.hpp"
+#include "events/popups/live_event_free_game.hpp"
 #include "events/register_event_components.hpp"
 #include "interior/register_interior_components.hpp"
 #include "services/monetisation/register_components.hpp"
@@ -47,6 +48,7 @@ void RegisterGame(engine::ComponentRegistry& registry) {
   events::RegisterEventComponents(registry);
   economy::InstallSkinChainSteps();
   economy::InstallTimedChainSteps();
+  InstallLiveEventPopupSteps();
   vantrel::models::RegisterModelTypes();
   vantrel::features::FeatureTypes::Install(&GameFeatureTypes());
   GameFlowRegistration::Install([](YolkriseGameManagerComponent& manager) { GameFlowManager::Register(manager); });

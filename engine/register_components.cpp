@@ -24,6 +24,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/object_image.hpp"
 #include "engine/ui/input_field.hpp"
+#include "engine/ui/layout_group.hpp"
 #include "engine/ui/popup.hpp"
 #include "engine/ui/rect_mask.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -66,6 +67,7 @@ void RegisterComponents(ComponentRegistry& registry) {
   registry.Register<ui::Slider>();
   registry.Register<ui::InputField>();
   registry.Register<ui::ScrollRect>();
+  registry.Register<ui::LayoutGroup>();
 }
 
 }  // namespace engine

@@ -5,6 +5,11 @@
 #include "events/challenges/daily_challenge_manager_component.hpp"
 #include "events/liveevents/live_event_manager_component.hpp"
 #include "events/liveevents/live_event_mission_manager_component.hpp"
+#include "events/popups/buddy_rescue_popup.hpp"
+#include "events/popups/daily_challenge_popups.hpp"
+#include "events/popups/live_event_free_game.hpp"
+#include "events/popups/live_event_popup.hpp"
+#include "events/popups/load_in_popup.hpp"
 
 namespace yolkrise::events {
 
@@ -12,6 +17,28 @@ void RegisterEventComponents(engine::ComponentRegistry& registry) {
   registry.Register<DailyChallengeManagerComponent>();
   registry.Register<LiveEventManagerComponent>();
   registry.Register<LiveEventMissionManagerComponent>();
+  registry.Register<LiveEventRewardRowItemController>();
+  registry.Register<LiveEventSkinPreviewItemController>();
+  registry.Register<LiveEventPopupNewController>()
+      .Method("OnPlayButtonTapped", &LiveEventPopupNewController::OnPlayButtonTapped)
+      .Method("OnCloseButtonTapped", &LiveEventPopupNewController::OnCloseButtonTapped);
+  registry.Register<LiveEventFreeGamePopupController>()
+      .Method("OnPlayButtonPressed", &LiveEventFreeGamePopupController::OnPlayButtonPressed)
+      .Method("OnCloseButtonPressed", &LiveEventFreeGamePopupController::OnCloseButtonPressed);
+  registry.Register<LiveEventBuddyRescuePopupItem>();
+  registry.Register<LiveEventBuddyRescuePopupController>()
+      .Method("OnPlayButtonTapped", &LiveEventBuddyRescuePopupController::OnPlayButtonTapped)
+      .Method("OnCloseButtonTapped", &LiveEventBuddyRescuePopupController::OnCloseButtonTapped);
+  registry.Register<DailyChallengePopupController>()
+      .Method("OnPlayButtonPressed", &DailyChallengePopupController::OnPlayButtonPressed)
+      .Method("OnCloseButtonPressed", &DailyChallengePopupController::OnCloseButtonPressed);
+  registry.Register<DailyChallengeTimeOutPopupController>()
+      .Method("OnUnlockButtonPressed", &DailyChallengeTimeOutPopupController::OnUnlockButtonPressed)
+      .Method("OnCloseButtonPressed", &DailyChallengeTimeOutPopupController::OnCloseButtonPressed);
+  registry.Register<LoadInPopupManagerComponent>();
+  registry.Register<LoadInPopupController>()
+      .Method("OnPlayButtonPressed", &LoadInPopupController::OnPlayButtonPressed)
+      .Method("OnCloseButtonPressed", &LoadInPopupController::OnCloseButtonPressed);
 }
 
 }  // namespace yolkrise::events

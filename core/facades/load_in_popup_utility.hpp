@@ -21,6 +21,10 @@ class LoadInPopupUtility {
  public:
   /// The load-in popup manager registers itself when it initialises; null unregisters it.
   static void Register(ILoadInPopupManager* manager) { s_manager = manager; }
+  /// Forgets the manager only when it is the one registered.
+  static void Unregister(const ILoadInPopupManager* manager) {
+    if (s_manager == manager) s_manager = nullptr;
+  }
 
   static bool DidShowLoadInPopup() { return !s_manager || s_manager->DidShowLoadInPopup(); }
   static void SetDidShowLoadInPopup(bool shown) {

@@ -17,6 +17,8 @@ class Screen {
 
   static int Width() { return s_width; }
   static int Height() { return s_height; }
+  /// Width over height: below 1 on a phone held upright.
+  static float AspectRatio() { return static_cast<float>(s_width) / static_cast<float>(s_height); }
   /// Sizes below one pixel are raised to one, so that aspect ratios stay finite.
   static void SetSize(int width, int height);
   /// Whether the device screen is kept from dimming and sleeping (the platform applies it).

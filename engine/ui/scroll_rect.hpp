@@ -25,6 +25,14 @@ class ScrollRect final : public Component, public IDragHandler {
   /// Moves the content by a screen-pixel distance, then keeps it in bounds.
   void ScrollBy(Vec2 pixels);
   void OnDrag(const PointerEventData& data) override { ScrollBy(data.delta); }
+  /// The content's anchored position, in its parent's local units.
+  Vec2 ContentPosition() const;
+  /// Puts the content at an anchored position, then keeps it in bounds as a drag would.
+  void SetContentPosition(Vec2 position);
+  /// Scrolls along the vertical axis so that the top of `child` (any element inside the
+  /// content) meets the top of the viewport, as far as the bounds allow; the horizontal
+  /// position stays. Lay the content out first: positions are read as they are now.
+  void ScrollToTopOf(const RectTransform& child);
 
   template <class V>
   friend void Fields(V& v, ScrollRect& s) {
@@ -35,6 +43,9 @@ class ScrollRect final : public Component, public IDragHandler {
   }
 
  private:
+  // Moves the content the least that puts it back in bounds along the allowed axes.
+  void KeepInBounds(RectTransform& content, const RectTransform& viewport, bool horizontal, bool vertical);
+
   Ref<RectTransform> m_content;
   Ref<RectTransform> m_viewport;
   bool m_horizontal = false;
