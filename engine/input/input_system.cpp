@@ -35,6 +35,11 @@ bool KeyOf(SDL_Keycode code, KeyCode& key) {
     case SDLK_AC_BACK: key = KeyCode::Escape; return true;
     case SDLK_RETURN: key = KeyCode::Return; return true;
     case SDLK_BACKSPACE: key = KeyCode::Backspace; return true;
+    case SDLK_F1: key = KeyCode::F1; return true;
+    case SDLK_F2: key = KeyCode::F2; return true;
+    case SDLK_LEFT: key = KeyCode::Left; return true;
+    case SDLK_RIGHT: key = KeyCode::Right; return true;
+    case SDLK_DELETE: key = KeyCode::Delete; return true;
     default: return false;
   }
 }
@@ -72,6 +77,8 @@ void InputSystem::BeginFrame() {
   }
   for (Button& b : m_keys) b.down = b.up = false;
   for (Button& b : m_mouse) b.down = b.up = false;
+  m_scroll = 0.0f;
+  m_typed.clear();
 }
 
 void InputSystem::Translate(const SDL_Event& event) {
@@ -114,6 +121,14 @@ void InputSystem::Translate(const SDL_Event& event) {
       Apply({event.type == SDL_KEYDOWN ? RawInput::Kind::KeyDown : RawInput::Kind::KeyUp, 0, {}, key, 0});
       return;
     }
+    case SDL_MOUSEWHEEL: {
+      const float steps = static_cast<float>(event.wheel.y);
+      Apply({RawInput::Kind::Scroll, 0, {0.0f, event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -steps : steps}, {}, 0});
+      return;
+    }
+    case SDL_TEXTINPUT:
+      Apply({RawInput::Kind::Text, 0, {}, {}, 0, event.text.text});
+      return;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Apply({RawInput::Kind::FocusLost, 0, {}, {}, 0});
       return;
@@ -148,6 +163,8 @@ void InputSystem::Apply(const RawInput& input) {
       m_mousePosition = input.position;
       if (m_mouse[0].held) FingerMove(kMouseFinger, input.position);
       break;
+    case RawInput::Kind::Scroll: m_scroll += input.position.y; break;
+    case RawInput::Kind::Text: m_typed += input.text; break;
     case RawInput::Kind::FocusLost:
       for (Finger& f : m_fingers) FingerEnd(f.source, TouchPhase::Canceled);
       for (Button& b : m_keys) Press(b, false);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/input/key_code.hpp"
@@ -37,6 +38,10 @@ class InputSystem final : public System {
   bool GetMouseButtonUp(int button) const { return ValidButton(button) && m_mouse[button].up; }
   /// Screen pixels from the bottom-left corner.
   Vec2 MousePosition() const { return m_mousePosition; }
+  /// Steps the mouse wheel turned this frame (positive away from the user).
+  float ScrollDelta() const { return m_scroll; }
+  /// The text typed this frame (UTF-8).
+  const std::string& TypedText() const { return m_typed; }
 
   ScriptedInput& Script() { return m_script; }
 
@@ -71,6 +76,8 @@ class InputSystem final : public System {
   std::array<Button, static_cast<std::size_t>(KeyCode::Count)> m_keys{};
   std::array<Button, kMouseButtons> m_mouse{};
   Vec2 m_mousePosition{};
+  float m_scroll = 0.0f;
+  std::string m_typed;
   ScriptedInput m_script;
   std::vector<RawInput> m_frameInput;
 };
