@@ -1,5 +1,6 @@
 #include "app/game_registration.hpp"
 
+#include "app/dev_tools/dev_tools.hpp"
 #include "app/feature_types.hpp"
 #include "core/facades/game_flow_registration.hpp"
 #include "core/facades/mini_game_launch.hpp"
@@ -39,6 +40,7 @@ void RegisterGame(engine::ComponentRegistry& registry) {
   economy::RegisterSkinComponents(registry);
   economy::RegisterStoreComponents(registry);
   interior::RegisterInteriorComponents(registry);
+  RegisterDevTools(registry);
   economy::InstallSkinChainSteps();
   economy::InstallTimedChainSteps();
   vantrel::models::RegisterModelTypes();

@@ -1,6 +1,7 @@
 #include "app/game_session.hpp"
 
 #include "app/demo_start.hpp"
+#include "app/dev_tools/dev_tools.hpp"
 #include "app/game_registration.hpp"
 #include "app/local_configuration.hpp"
 #include "core/logging/build_info.hpp"
@@ -72,6 +73,8 @@ GameSession::GameSession(const LaunchOptions& options, bool demoEggs) : m_storag
     if (auto backend = engine::HeadlessBackend::Create(kScreenWidth, kScreenHeight))
       m_render = &m_world->AddSystem<engine::RenderSystem>(std::move(backend));
   m_world->AddSystem<engine::InputSystem>();
+  // A desktop window has the tools hidden behind F1 and F2; a headless run only when asked.
+  if (options.devTools || m_events) InstallDevTools(*m_world, scenes, options.devTools);
   m_world->AddSystem<engine::PhysicsSystem>();
   engine::TweenSystem::Install(*m_world);
   engine::FollowCameraSystem::Install(*m_world);

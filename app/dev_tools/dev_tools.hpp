@@ -14,7 +14,9 @@ namespace yolkrise::app {
 bool HasDevTools();
 /// Registers the tools' component types.
 void RegisterDevTools(engine::ComponentRegistry& registry);
-/// Draws the tools' interface in the world.
-void InstallDevTools(engine::World& world, engine::SceneManager& scenes);
+/// Draws the tools' interface in the world and puts the game's tools (hidden: F1 and F2 show
+/// them) beside the game context once the start scene has loaded; `open` shows the cheat
+/// panel, the advert overlay and the debug information at once (`--dev-tools`).
+void InstallDevTools(engine::World& world, engine::SceneManager& scenes, bool open);
 
 }  // namespace yolkrise::app

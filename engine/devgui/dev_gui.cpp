@@ -3,6 +3,8 @@
 #include <imgui.h>
 #include <imgui_stdlib.h>
 
+#include "engine/devgui/dev_gui_system.hpp"
+
 namespace engine::devgui {
 
 namespace {
@@ -24,7 +26,11 @@ bool BeginWindow(const std::string& title, ScreenRect rect, WindowStyle style) {
   return ImGui::Begin(title.c_str(), nullptr, flags);
 }
 
-void EndWindow() { ImGui::End(); }
+void EndWindow() {
+  const ImVec2 at = ImGui::GetWindowPos(), size = ImGui::GetWindowSize();
+  DevGuiSystem::NoteWindow(at.x, at.y, size.x, size.y);
+  ImGui::End();
+}
 
 bool Button(const std::string& label) { return ImGui::Button(label.c_str()); }
 
@@ -34,8 +40,11 @@ bool ButtonAt(const std::string& label, ScreenRect rect) {
 }
 
 void LabelAt(const std::string& text, ScreenRect rect) {
-  ImGui::SetCursorScreenPos(ImVec2(rect.x, rect.y));
-  ImGui::PushTextWrapPos(rect.x + rect.width - ImGui::GetWindowPos().x);
+  // A label stands on the game's picture: a dark box keeps its text readable on any of it.
+  ImGui::GetWindowDrawList()->AddRectFilled(ImVec2(rect.x, rect.y), ImVec2(rect.x + rect.width, rect.y + rect.height),
+                                            ImGui::GetColorU32(ImGuiCol_WindowBg));
+  ImGui::SetCursorScreenPos(ImVec2(rect.x + 4.0f, rect.y + 4.0f));
+  ImGui::PushTextWrapPos(rect.x + rect.width - 4.0f - ImGui::GetWindowPos().x);
   ImGui::TextUnformatted(text.c_str());
   ImGui::PopTextWrapPos();
 }

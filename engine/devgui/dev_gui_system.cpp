@@ -38,6 +38,9 @@ int ImGuiKeyOf(KeyCode key) {
   }
 }
 
+// The system whose frame is being built, for the windows to report their places to.
+DevGuiSystem* s_building = nullptr;
+
 bool IsOver(TouchPhase phase) { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 
 // Every call into ImGui works on the current context; each system keeps its own, so that
@@ -62,7 +65,14 @@ DevGuiSystem::DevGuiSystem() : m_context(ImGui::CreateContext()) {
   io.LogFilename = nullptr;
   for (KeyCode key : kEditingKeys) io.KeyMap[ImGuiKeyOf(key)] = static_cast<int>(key);
   ImGui::StyleColorsDark();
-  ImGui::GetStyle().FrameRounding = 3.0f;
+  ImGuiStyle& style = ImGui::GetStyle();
+  style.FrameRounding = 3.0f;
+  // Drawn over the game's own pictures and text, the tools stay readable only when nothing
+  // shows through them.
+  for (ImGuiCol colour : {ImGuiCol_WindowBg, ImGuiCol_PopupBg, ImGuiCol_Button, ImGuiCol_ButtonHovered,
+                          ImGuiCol_ButtonActive, ImGuiCol_FrameBg, ImGuiCol_FrameBgHovered, ImGuiCol_FrameBgActive,
+                          ImGuiCol_Header, ImGuiCol_HeaderHovered, ImGuiCol_HeaderActive})
+    style.Colors[colour].w = 1.0f;
   MakeFontTexture();
 }
 
@@ -72,7 +82,21 @@ DevGuiSystem& DevGuiSystem::Install(World& world) {
   DevGuiSystem& system = world.AddSystem<DevGuiSystem>();
   if (RenderSystem* render = world.GetSystem<RenderSystem>())
     render->SetOverlay([&system](RenderBackend& backend) { system.Draw(backend); });
+  if (InputSystem* input = world.GetSystem<InputSystem>())
+    input->SetPointerClaim([&system](Vec2 screen) { return system.IsOverWindow(screen); });
   return system;
+}
+
+bool DevGuiSystem::IsOverWindow(Vec2 screen) const {
+  if (m_popupOpen) return true;  // an open drop-down list takes every touch until it closes
+  const float x = screen.x, y = static_cast<float>(Screen::Height()) - screen.y;
+  return std::any_of(m_windows.begin(), m_windows.end(), [x, y](const Area& a) {
+    return x >= a.x && x < a.x + a.width && y >= a.y && y < a.y + a.height;
+  });
+}
+
+void DevGuiSystem::NoteWindow(float x, float y, float width, float height) {
+  if (s_building) s_building->m_building.push_back({x, y, width, height});
 }
 
 DevGuiSystem* DevGuiSystem::Current() {
@@ -135,8 +159,8 @@ void DevGuiSystem::FeedInput() {
   // The first finger is the pointer (a click is a finger too); without one, the mouse.
   Vec2 pointer = input->MousePosition();
   bool pressed = input->GetMouseButton(0);
-  if (!input->Touches().empty()) {
-    const Touch& touch = input->Touches().front();
+  if (!input->AllTouches().empty()) {
+    const Touch& touch = input->AllTouches().front();
     pointer = touch.position;
     pressed = !IsOver(touch.phase);
   }
@@ -158,6 +182,8 @@ void DevGuiSystem::OnPostLateUpdate() {
   // A panel's button may hide its own tool or another, or show one: each draws with a copy
   // of its function, and only while it is still added.
   m_drawing.clear();
+  m_building.clear();
+  s_building = this;
   for (const Panel& panel : m_panels) m_drawing.push_back(panel.owner);
   for (const void* owner : m_drawing) {
     auto it = std::find_if(m_panels.begin(), m_panels.end(), [owner](const Panel& panel) { return panel.owner == owner; });
@@ -165,6 +191,9 @@ void DevGuiSystem::OnPostLateUpdate() {
     const std::function<void()> draw = it->draw;
     draw();
   }
+  s_building = nullptr;
+  m_windows.swap(m_building);
+  m_popupOpen = ImGui::IsPopupOpen(nullptr, ImGuiPopupFlags_AnyPopupId);
   m_wantsPointer = ImGui::GetIO().WantCaptureMouse;
   ImGui::Render();
   ++m_framesBuilt;

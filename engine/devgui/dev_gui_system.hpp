@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/loop/system.hpp"
+#include "engine/math/vec.hpp"
 
 struct ImGuiContext;
 
@@ -49,6 +50,11 @@ class DevGuiSystem final : public System {
 
   /// Whether the pointer is over a panel, or a panel holds it, this frame.
   bool WantsPointer() const { return m_wantsPointer; }
+  /// Whether a screen point (pixels from the bottom-left, as touches come) is on a window
+  /// drawn in the last frame: a touch beginning there is the tools', not the game's.
+  bool IsOverWindow(Vec2 screen) const;
+  /// The windows' calls report each window's place here while a frame is built.
+  static void NoteWindow(float x, float y, float width, float height);
   /// How many frames have been built (a test steps until a panel has been laid out).
   std::uint64_t FramesBuilt() const { return m_framesBuilt; }
 
@@ -57,6 +63,9 @@ class DevGuiSystem final : public System {
   void Draw(RenderBackend& backend) const;
 
  private:
+  struct Area {
+    float x, y, width, height;  // from the top-left
+  };
   struct Panel {
     const void* owner;
     std::function<void()> draw;
@@ -68,7 +77,10 @@ class DevGuiSystem final : public System {
   std::shared_ptr<const Texture> m_fontTexture;
   std::vector<Panel> m_panels;
   std::vector<const void*> m_drawing;  // the owners of the panels of the frame being built
+  std::vector<Area> m_windows;  // of the last built frame
+  std::vector<Area> m_building;  // of the frame being built
   bool m_wantsPointer = false;
+  bool m_popupOpen = false;
   std::uint64_t m_framesBuilt = 0;
 };
 

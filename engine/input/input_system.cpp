@@ -54,6 +54,7 @@ Vec2 FromWindow(int x, int y) {
 InputSystem::InputSystem() {
   m_fingers.reserve(kReservedFingers);
   m_touches.reserve(kReservedFingers);
+  m_allTouches.reserve(kReservedFingers);
 }
 
 void InputSystem::OnInput() {
@@ -64,7 +65,11 @@ void InputSystem::OnInput() {
   m_script.TakeInto(m_frameInput);
   for (const RawInput& input : m_frameInput) Apply(input);
   m_touches.clear();
-  for (const Finger& f : m_fingers) m_touches.push_back(f.touch);
+  m_allTouches.clear();
+  for (const Finger& f : m_fingers) {
+    m_allTouches.push_back(f.touch);
+    if (!f.claimed) m_touches.push_back(f.touch);
+  }
 }
 
 void InputSystem::BeginFrame() {
@@ -150,7 +155,9 @@ void InputSystem::Apply(const RawInput& input) {
     case RawInput::Kind::MouseUp: {
       if (!ValidButton(input.button)) break;
       const bool down = input.kind == RawInput::Kind::MouseDown;
-      Press(m_mouse[input.button], down);
+      if (input.button == 0 && down && m_claims && m_claims(input.position)) m_clickClaimed = true;
+      if (input.button != 0 || !m_clickClaimed) Press(m_mouse[input.button], down);
+      if (input.button == 0 && !down) m_clickClaimed = false;
       m_mousePosition = input.position;
       if (input.button != 0) break;
       if (down)
@@ -166,6 +173,7 @@ void InputSystem::Apply(const RawInput& input) {
     case RawInput::Kind::Scroll: m_scroll += input.position.y; break;
     case RawInput::Kind::Text: m_typed += input.text; break;
     case RawInput::Kind::FocusLost:
+      m_clickClaimed = false;
       for (Finger& f : m_fingers) FingerEnd(f.source, TouchPhase::Canceled);
       for (Button& b : m_keys) Press(b, false);
       for (Button& b : m_mouse) Press(b, false);
@@ -193,7 +201,8 @@ int InputSystem::FreeFingerId() const {
 
 void InputSystem::FingerDown(std::int64_t source, Vec2 position) {
   if (Find(source)) return;  // already down
-  m_fingers.push_back({source, Touch{FreeFingerId(), position, TouchPhase::Began}, false, TouchPhase::Ended});
+  const bool claimed = m_claims && m_claims(position);
+  m_fingers.push_back({source, Touch{FreeFingerId(), position, TouchPhase::Began}, false, TouchPhase::Ended, claimed});
 }
 
 void InputSystem::FingerMove(std::int64_t source, Vec2 position) {

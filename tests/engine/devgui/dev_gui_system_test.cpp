@@ -86,6 +86,27 @@ TEST_F(DevGuiSystemTest, ATapPressesAButtonOnceAndAPanelTakenAwayTakesNone) {
   EXPECT_EQ(PaintedIn(Drawn(), button), 0) << "nothing is drawn without a panel";
 }
 
+TEST_F(DevGuiSystemTest, TouchesOnAPanelAreTheToolsAndTheGameSeesOnlyTheOthers) {
+  gui->AddPanel(this, [&] {
+    engine::devgui::BeginWindow("##claims", {0, 0, 320, 100}, engine::devgui::WindowStyle::Bare);
+    engine::devgui::ButtonAt("MINE", {10, 10, 300, 80});
+    engine::devgui::EndWindow();
+  });
+  Frames(2);
+  input->Script().BeginTouch(1, {100, static_cast<float>(kDevGuiHeight) - 50});
+  input->Script().BeginTouch(2, {500, 100});
+  input->Script().PressMouse(0, {100, static_cast<float>(kDevGuiHeight) - 50});
+  Frames(1);
+  ASSERT_EQ(input->Touches().size(), 1u) << "the touch on the panel is the tools'";
+  EXPECT_EQ(input->Touches()[0].position, (engine::Vec2{500, 100}));
+  EXPECT_EQ(input->AllTouches().size(), 3u);
+  EXPECT_FALSE(input->GetMouseButtonDown(0)) << "nor does the game see the click";
+  input->Script().ReleaseMouse(0, {100, static_cast<float>(kDevGuiHeight) - 50});
+  input->Script().PressMouse(0, {500, 100});
+  Frames(1);
+  EXPECT_TRUE(input->GetMouseButtonDown(0)) << "a click beside the panel is the game's";
+}
+
 TEST_F(DevGuiSystemTest, TypedTextFillsAFocusedFieldAndTheEditingKeysWork) {
   std::string text;
   bool ticked = false;
