@@ -74,7 +74,8 @@ GameSession::GameSession(const LaunchOptions& options, bool demoEggs) : m_storag
       m_render = &m_world->AddSystem<engine::RenderSystem>(std::move(backend));
   m_world->AddSystem<engine::InputSystem>();
   // A desktop window has the tools hidden behind F1 and F2; a headless run only when asked.
-  if (options.devTools || m_events) InstallDevTools(*m_world, scenes, options.devTools);
+  if (options.devTools || options.levelVisualizer || m_events)
+    InstallDevTools(*m_world, scenes, options.devTools, options.levelVisualizer);
   m_world->AddSystem<engine::PhysicsSystem>();
   engine::TweenSystem::Install(*m_world);
   engine::FollowCameraSystem::Install(*m_world);

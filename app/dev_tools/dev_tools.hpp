@@ -17,6 +17,8 @@ void RegisterDevTools(engine::ComponentRegistry& registry);
 /// Draws the tools' interface in the world and puts the game's tools (hidden: F1 and F2 show
 /// them) beside the game context once the start scene has loaded; `open` shows the cheat
 /// panel, the advert overlay and the debug information at once (`--dev-tools`).
-void InstallDevTools(engine::World& world, engine::SceneManager& scenes, bool open);
+/// `levelVisualizer` opens "LevelVisualizerScene" in place of the game scene when start-up
+/// loads it (`--level-visualizer`).
+void InstallDevTools(engine::World& world, engine::SceneManager& scenes, bool open, bool levelVisualizer);
 
 }  // namespace yolkrise::app

@@ -15,14 +15,23 @@ namespace yolkrise::app {
 
 namespace {
 constexpr const char* kToolsStartScene = "StartScene";
+constexpr const char* kToolsGameScene = "GameScene";
+constexpr const char* kLevelVisualizerScene = "LevelVisualizerScene";
 }  // namespace
 
 bool HasDevTools() { return true; }
 
 void RegisterDevTools(engine::ComponentRegistry& registry) { devtools::RegisterDevToolComponents(registry); }
 
-void InstallDevTools(engine::World& world, engine::SceneManager& scenes, bool open) {
+void InstallDevTools(engine::World& world, engine::SceneManager& scenes, bool open, bool levelVisualizer) {
   engine::DevGuiSystem::Install(world);
+  if (levelVisualizer)
+    scenes.SubscribeSceneLoaded([&world, &scenes, shown = false](const engine::SceneInfo& scene, engine::LoadSceneMode) mutable {
+      if (shown || scene.name != kToolsGameScene) return;
+      shown = true;
+      // Not from inside the load that is being announced.
+      world.PostEndOfFrame([&scenes] { scenes.LoadScene(kLevelVisualizerScene); });
+    });
   // The tools live beside the game context, kept across scene changes, from the start
   // scene on: every screen of the game can be cheated on.
   scenes.SubscribeSceneLoaded([&world, open](const engine::SceneInfo& scene, engine::LoadSceneMode) {

@@ -8,8 +8,9 @@ bool HasDevTools() { return false; }
 
 void RegisterDevTools(engine::ComponentRegistry&) {}
 
-void InstallDevTools(engine::World&, engine::SceneManager&, bool open) {
-  if (open) engine::Log::Info("This build has no developer tools; --dev-tools is ignored");
+void InstallDevTools(engine::World&, engine::SceneManager&, bool open, bool levelVisualizer) {
+  if (open || levelVisualizer)
+    engine::Log::Info("This build has no developer tools; --dev-tools and --level-visualizer are ignored");
 }
 
 }  // namespace yolkrise::app

@@ -4,6 +4,7 @@
 #include "debug/tools/ads/debug_info.hpp"
 #include "debug/tools/cheats/game_cheat_component.hpp"
 #include "debug/tools/settings/developer_settings_controllers.hpp"
+#include "debug/tools/visualizer/level_visualizer.hpp"
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/field_binder.hpp"
 
@@ -42,6 +43,11 @@ void RegisterDevToolComponents(engine::ComponentRegistry& registry) {
   registry.Register<LocalNotificationCheatController>()
       .Method("OnSetLocalNotificationPushed", &LocalNotificationCheatController::OnSetLocalNotificationPushed)
       .Method("OnCancelLocalNotificationPushed", &LocalNotificationCheatController::OnCancelLocalNotificationPushed);
+  registry.Register<LevelVisualizerManager>()
+      .Method("OnGenerateLevelButtonTapped", &LevelVisualizerManager::OnGenerateLevelButtonTapped)
+      .Method("OnClearLevelButtonTapped", &LevelVisualizerManager::OnClearLevelButtonTapped);
+  registry.Register<CameraMouseController>().Method("OnResetCameraButtonTapped",
+                                                    &CameraMouseController::OnResetCameraButtonTapped);
   registry.Register<ExperitmentalCheatController>().Method("OnResetIAPButtonPressed",
                                                            &ExperitmentalCheatController::OnResetIAPButtonPressed);
 }
