@@ -3,7 +3,6 @@
 #include "core/logging/log_utility.hpp"
 #include "core/startup/game_context.hpp"
 #include "engine/devgui/dev_gui.hpp"
-#include "engine/devgui/dev_gui_system.hpp"
 #include "engine/input/input.hpp"
 #include "engine/object/ref.hpp"
 #include "services/monetisation/ads/ad_provider.hpp"
@@ -56,44 +55,29 @@ vantrel::ads::VantadsFeature* AdDebug::Feature() const {
   return GameContext::FindFeature<vantrel::ads::VantadsFeature>().get();
 }
 
-void AdDebug::OnEnable() {
-  if (engine::DevGuiSystem* gui = engine::DevGuiSystem::Current()) gui->AddPanel(this, [this] { DrawOverlay(); });
-}
-
-void AdDebug::OnDisable() {
-  if (engine::DevGuiSystem* gui = engine::DevGuiSystem::Current()) gui->RemovePanel(this);
-}
-
 void AdDebug::Update() {
   if (engine::Input::GetKeyDown(engine::KeyCode::F2)) ToggleDebug();
 }
 
-void AdDebug::OnRewardedVideoButton() {
+void AdDebug::ShowAdvert(ShowCall show, const std::string& kind, void (AdDebug::*setLabel)(std::string)) {
   vantrel::ads::VantadsFeature* feature = Feature();
   if (!feature) {
-    SetRewardedVideoLabel("RV Fail: none");
+    (this->*setLabel)(kind + " Fail: none");
     return;
   }
-  const auto set = &AdDebug::SetRewardedVideoLabel;
-  feature->ShowRewardedVideoAd(
-      ForOverlay(*this, [set](AdDebug& d, const AdResult& r) { Report(d, set, "RV Attempt", r, false); }),
-      ForOverlay(*this, [set](AdDebug& d, const AdResult& r) { Report(d, set, "RV Success", r, false); }),
-      ForOverlay(*this, [set](AdDebug& d, const AdResult& r) { Report(d, set, "RV Fail", r, true); }),
+  (feature->*show)(
+      ForOverlay(*this, [=](AdDebug& d, const AdResult& r) { Report(d, setLabel, kind + " Attempt", r, false); }),
+      ForOverlay(*this, [=](AdDebug& d, const AdResult& r) { Report(d, setLabel, kind + " Success", r, false); }),
+      ForOverlay(*this, [=](AdDebug& d, const AdResult& r) { Report(d, setLabel, kind + " Fail", r, true); }),
       [](const std::string&, double, vantrel::ads::AdProvider*) {});
 }
 
+void AdDebug::OnRewardedVideoButton() {
+  ShowAdvert(&vantrel::ads::VantadsFeature::ShowRewardedVideoAd, "RV", &AdDebug::SetRewardedVideoLabel);
+}
+
 void AdDebug::OnInterstitialButton() {
-  vantrel::ads::VantadsFeature* feature = Feature();
-  if (!feature) {
-    SetInterstitialLabel("Interstitial Fail: none");
-    return;
-  }
-  const auto set = &AdDebug::SetInterstitialLabel;
-  feature->ShowInterstitialAd(
-      ForOverlay(*this, [set](AdDebug& d, const AdResult& r) { Report(d, set, "Interstitial Attempt", r, false); }),
-      ForOverlay(*this, [set](AdDebug& d, const AdResult& r) { Report(d, set, "Interstitial Success", r, false); }),
-      ForOverlay(*this, [set](AdDebug& d, const AdResult& r) { Report(d, set, "Interstitial Fail", r, true); }),
-      [](const std::string&, double, vantrel::ads::AdProvider*) {});
+  ShowAdvert(&vantrel::ads::VantadsFeature::ShowInterstitialAd, "Interstitial", &AdDebug::SetInterstitialLabel);
 }
 
 void AdDebug::OnBannerButton() {
@@ -101,7 +85,7 @@ void AdDebug::OnBannerButton() {
   SetBannerLabel("Starting Banner Ads");
 }
 
-void AdDebug::DrawOverlay() {
+void AdDebug::DrawPanel() {
   if (!m_shown) return;
   namespace gui = engine::devgui;
   if (gui::BeginWindow("##AdDebug", kOverlayWindow, gui::WindowStyle::Bare)) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
-#include "core/runtime/vantrel_behaviour.hpp"
+#include "debug/tools/dev_tool_panel.hpp"
 
 namespace vantrel::ads {
+class AdProvider;
 class VantadsFeature;
 struct AdResult;
 }  // namespace vantrel::ads
@@ -15,7 +17,7 @@ namespace yolkrise::devtools {
 /// an interstitial and start the banners through the advert feature, each with a label of
 /// its last outcome. Hidden at creation; F2 on the desktop toggles it. While hidden it draws
 /// nothing and takes no clicks.
-class AdDebug final : public vantrel::runtime::VantrelBehaviour {
+class AdDebug final : public DevToolPanel {
   ENGINE_COMPONENT("AdDebug")
  public:
   /// The advert feature the buttons use; without one set, the game context's.
@@ -39,13 +41,17 @@ class AdDebug final : public vantrel::runtime::VantrelBehaviour {
   static std::string ProviderName(const vantrel::ads::AdResult& result);
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
   void Update() override;
+  void DrawPanel() override;
 
  private:
+  using ShowCall = void (vantrel::ads::VantadsFeature::*)(std::function<void(const vantrel::ads::AdResult&)>,
+                                                          std::function<void(const vantrel::ads::AdResult&)>,
+                                                          std::function<void(const vantrel::ads::AdResult&)>,
+                                                          std::function<void(const std::string&, double, vantrel::ads::AdProvider*)>);
   vantrel::ads::VantadsFeature* Feature() const;
-  void DrawOverlay();
+  /// Shows an advert of one kind ("RV", "Interstitial") with the outcome on its label.
+  void ShowAdvert(ShowCall show, const std::string& kind, void (AdDebug::*setLabel)(std::string));
 
   vantrel::ads::VantadsFeature* m_feature = nullptr;
   bool m_shown = false;

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/devgui/dev_gui.hpp"
-#include "engine/devgui/dev_gui_system.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/screen.hpp"
 #include "gameplay/bullets/bullet_pool_utility.hpp"
@@ -25,14 +24,6 @@ void Show(const engine::Ref<BaseTextComponent>& field, const std::string& text) 
 
 }  // namespace
 
-void DebugInfo::OnEnable() {
-  if (engine::DevGuiSystem* gui = engine::DevGuiSystem::Current()) gui->AddPanel(this, [this] { DrawWindow(); });
-}
-
-void DebugInfo::OnDisable() {
-  if (engine::DevGuiSystem* gui = engine::DevGuiSystem::Current()) gui->RemovePanel(this);
-}
-
 void DebugInfo::Update() {
   if (engine::Input::GetKeyDown(engine::KeyCode::F2)) m_shown = !m_shown;
   m_currentPiece = "Current Piece: " + std::to_string(AnalyticsGameDataService::AnalyticsGameData().CurrentLevelPieceIndex);
@@ -43,7 +34,7 @@ void DebugInfo::Update() {
   Show(m_bulletPoolCountField, m_bulletPoolCount);
 }
 
-void DebugInfo::DrawWindow() {
+void DebugInfo::DrawPanel() {
   if (!m_shown) return;
   namespace gui = engine::devgui;
   const float height = 100.0f;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/runtime/vantrel_behaviour.hpp"
+#include "debug/tools/dev_tool_panel.hpp"
 #include "engine/object/ref.hpp"
 #include "ui/components/base_text_component.hpp"
 
@@ -11,7 +11,7 @@ namespace yolkrise::devtools {
 /// On-screen debug information: every frame, the level piece being played and the fill of
 /// the egg and bullet pools, into its text components when the scene gives them and into a
 /// small window at the bottom-left (shown and hidden with the advert overlay's F2).
-class DebugInfo final : public vantrel::runtime::VantrelBehaviour {
+class DebugInfo final : public DevToolPanel {
   ENGINE_COMPONENT("DebugInfo")
  public:
   const std::string& CurrentPieceText() const { return m_currentPiece; }
@@ -28,12 +28,10 @@ class DebugInfo final : public vantrel::runtime::VantrelBehaviour {
   }
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
   void Update() override;
+  void DrawPanel() override;
 
  private:
-  void DrawWindow();
 
   engine::Ref<BaseTextComponent> m_currentPieceField;
   engine::Ref<BaseTextComponent> m_eggPoolCountField;

@@ -7,7 +7,6 @@
 #include "debug/tools/field_parsing.hpp"
 #include "debug/tools/settings/developer_settings_controllers.hpp"
 #include "engine/devgui/dev_gui.hpp"
-#include "engine/devgui/dev_gui_system.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/screen.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
@@ -58,14 +57,6 @@ bool FieldWithButton(const char* field, std::string& text, const char* button) {
 }  // namespace
 
 void GameCheatComponent::Awake() { m_canvasShown = false; }
-
-void GameCheatComponent::OnEnable() {
-  if (engine::DevGuiSystem* gui = engine::DevGuiSystem::Current()) gui->AddPanel(this, [this] { DrawPanel(); });
-}
-
-void GameCheatComponent::OnDisable() {
-  if (engine::DevGuiSystem* gui = engine::DevGuiSystem::Current()) gui->RemovePanel(this);
-}
 
 void GameCheatComponent::Update() {
   if (engine::Input::GetKeyDown(engine::KeyCode::F1)) m_canvasShown = !m_canvasShown;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/runtime/vantrel_behaviour.hpp"
+#include "debug/tools/dev_tool_panel.hpp"
 
 namespace yolkrise::devtools {
 
@@ -10,7 +10,7 @@ namespace yolkrise::devtools {
 /// weights tuned live and levels jumped. Its handlers are the panel's buttons; its fields
 /// hold the typed amounts. The panel's canvas starts hidden: F1 on the desktop shows and hides
 /// it (`--dev-tools` opens it at start), and its DEBUG button folds the list of cheats.
-class GameCheatComponent final : public vantrel::runtime::VantrelBehaviour {
+class GameCheatComponent final : public DevToolPanel {
   ENGINE_COMPONENT("GameCheatComponent")
  public:
   // The panel's text fields.
@@ -46,12 +46,10 @@ class GameCheatComponent final : public vantrel::runtime::VantrelBehaviour {
 
  protected:
   void Awake() override;
-  void OnEnable() override;
-  void OnDisable() override;
   void Update() override;
+  void DrawPanel() override;
 
  private:
-  void DrawPanel();
   void DrawCheatList();
 
   bool m_canvasShown = false;

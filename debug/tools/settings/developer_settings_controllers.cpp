@@ -16,7 +16,6 @@
 #include "debug/tools/field_parsing.hpp"
 #include "economy/timed/local_notification_service.hpp"
 #include "engine/devgui/dev_gui.hpp"
-#include "engine/devgui/dev_gui_system.hpp"
 #include "engine/loop/world.hpp"
 #include "engine/platform/application_quit.hpp"
 #include "engine/platform/screen.hpp"
@@ -60,14 +59,6 @@ bool DeveloperSettingsWindow::BeginSection(const std::string& title) {
 
 void DeveloperSettingsWindow::EndSection() {
   if (IsOpen()) gui::EndWindow();
-}
-
-void DeveloperSettingsController::OnEnable() {
-  if (engine::DevGuiSystem* system = engine::DevGuiSystem::Current()) system->AddPanel(this, [this] { DrawSection(); });
-}
-
-void DeveloperSettingsController::OnDisable() {
-  if (engine::DevGuiSystem* system = engine::DevGuiSystem::Current()) system->RemovePanel(this);
 }
 
 // ---- flights
@@ -129,7 +120,7 @@ void FlightCheatController::Toast(std::string text) {
   m_lastToast = std::move(text);
 }
 
-void FlightCheatController::DrawSection() {
+void FlightCheatController::DrawPanel() {
   if (DeveloperSettingsWindow::BeginSection("Flights")) {
     gui::InputText("##flight", FlightNumberInputField, kSettingsFieldWidth);
     gui::SameLine();
@@ -174,7 +165,7 @@ void LocalizationCheatController::HandleApplyButton() {
   engine::ApplicationQuit::Request();
 }
 
-void LocalizationCheatController::DrawSection() {
+void LocalizationCheatController::DrawPanel() {
   if (DeveloperSettingsWindow::BeginSection("Language")) {
     gui::Combo("##language", SelectedLanguage, m_entries);
     if (gui::Checkbox("Detect the device's language", AutoDetectToggle)) OnAutoDetectToggleChanged();
@@ -192,7 +183,7 @@ void CheatChangeTheme::ChangeTheme() {
   engine::Resources::UnloadUnusedAssets();
 }
 
-void CheatChangeTheme::DrawSection() {
+void CheatChangeTheme::DrawPanel() {
   if (DeveloperSettingsWindow::BeginSection("Level theme")) {
     gui::InputText("##theme", ThemeKey, kSettingsFieldWidth);
     gui::SameLine();
@@ -231,7 +222,7 @@ void SkinUnlockingCheatController::OnUnlockSkinsAllTapped() {
   for (const SkinUnlockRuleHandle& rule : all) UnlockWhenIncomplete(rule);
 }
 
-void SkinUnlockingCheatController::DrawSection() {
+void SkinUnlockingCheatController::DrawPanel() {
   if (DeveloperSettingsWindow::BeginSection("Skins")) {
     gui::Combo("##skin", SelectedSkin, m_ruleIds);
     if (gui::Button("UNLOCK SKIN")) OnUnlockSkinButtonTapped();
@@ -264,7 +255,7 @@ void LocalNotificationCheatController::OnCancelLocalNotificationPushed() {
   if (const auto id = ParseWholeNumber(CancelIdInputField)) LocalNotificationService::CancelNotification(*id);
 }
 
-void LocalNotificationCheatController::DrawSection() {
+void LocalNotificationCheatController::DrawPanel() {
   if (DeveloperSettingsWindow::BeginSection("Local notifications")) {
     gui::InputText("Title", TitleInputField, kSettingsFieldWidth);
     gui::InputText("Message", MessageInputField, kSettingsFieldWidth);
@@ -294,7 +285,7 @@ void ExperitmentalCheatController::OnResetIAPButtonPressed() {
   if (billing && billing->Manager()) billing->Manager()->vrIAPPlugin().Store().ResetPurchases();
 }
 
-void ExperitmentalCheatController::DrawSection() {
+void ExperitmentalCheatController::DrawPanel() {
   if (DeveloperSettingsWindow::BeginSection("Device")) {
     gui::Text(m_yearClass);
     gui::Text(m_ram);

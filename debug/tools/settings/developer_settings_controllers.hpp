@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/runtime/vantrel_behaviour.hpp"
+#include "debug/tools/dev_tool_panel.hpp"
 #include "engine/serialization/json_fwd.hpp"
 
 namespace yolkrise {
@@ -27,13 +27,8 @@ class DeveloperSettingsWindow {
   static void EndSection();
 };
 
-/// Base of the controllers: a panel added while enabled.
-class DeveloperSettingsController : public vantrel::runtime::VantrelBehaviour {
- protected:
-  void OnEnable() override;
-  void OnDisable() override;
-  virtual void DrawSection() = 0;
-};
+/// Base of the controllers: each draws its section as its panel.
+using DeveloperSettingsController = DevToolPanel;
 
 /// Fetches a flight (remote experiment) now and, with the toggle on, keeps it for the
 /// starts to come ("OverrideFutureFlightsKey", "OverrideFutureFlightsBool").
@@ -59,7 +54,7 @@ class FlightCheatController final : public DeveloperSettingsController {
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
-  void DrawSection() override;
+  void DrawPanel() override;
 
  private:
   void Toast(std::string text);
@@ -80,7 +75,7 @@ class LocalizationCheatController final : public DeveloperSettingsController {
 
  protected:
   void Start() override;
-  void DrawSection() override;
+  void DrawPanel() override;
 
  private:
   LocalisationManagerComponent* Manager();
@@ -97,7 +92,7 @@ class CheatChangeTheme final : public DeveloperSettingsController {
   void ChangeTheme();
 
  protected:
-  void DrawSection() override;
+  void DrawPanel() override;
 };
 
 /// Unlocks one skin rule or all of them; a rule already complete is left as it is.
@@ -111,7 +106,7 @@ class SkinUnlockingCheatController final : public DeveloperSettingsController {
 
  protected:
   void Start() override;
-  void DrawSection() override;
+  void DrawPanel() override;
 
  private:
   std::vector<std::string> m_ruleIds;
@@ -133,7 +128,7 @@ class LocalNotificationCheatController final : public DeveloperSettingsControlle
   void OnCancelLocalNotificationPushed();
 
  protected:
-  void DrawSection() override;
+  void DrawPanel() override;
 };
 
 /// The device's hardware facts, and the purchases' reset.
@@ -147,7 +142,7 @@ class ExperitmentalCheatController final : public DeveloperSettingsController {
 
  protected:
   void Start() override;
-  void DrawSection() override;
+  void DrawPanel() override;
 
  private:
   std::string m_yearClass;

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "engine/devgui/dev_gui.hpp"
-#include "engine/devgui/dev_gui_system.hpp"
 #include "engine/input/input.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/render/camera.hpp"
@@ -25,14 +24,6 @@ constexpr int kRightButton = 1;
 bool IsKnownPiece(const std::string& name) { return LevelPieceResourceObject::Load(name) != nullptr; }
 
 }  // namespace
-
-void LevelVisualizerManager::OnEnable() {
-  if (engine::DevGuiSystem* gui = engine::DevGuiSystem::Current()) gui->AddPanel(this, [this] { DrawWindow(); });
-}
-
-void LevelVisualizerManager::OnDisable() {
-  if (engine::DevGuiSystem* gui = engine::DevGuiSystem::Current()) gui->RemovePanel(this);
-}
 
 void LevelVisualizerManager::ShowMessage(std::string text, engine::Color color) {
   m_infoMessage = std::move(text);
@@ -67,7 +58,7 @@ void LevelVisualizerManager::OnClearLevelButtonTapped() {
   m_busy = false;
 }
 
-void LevelVisualizerManager::DrawWindow() {
+void LevelVisualizerManager::DrawPanel() {
   namespace gui = engine::devgui;
   if (gui::BeginWindow("Level visualiser", {10.0f, 10.0f, 560.0f, 0.0f}, gui::WindowStyle::Panel)) {
     gui::Text("Level pieces, separated by ':' (for example CP1:PC3)");
@@ -88,15 +79,7 @@ engine::Camera* CameraMouseController::TargetCamera() const {
   return engine::Camera::Main();
 }
 
-void CameraMouseController::OnEnable() {
-  if (engine::DevGuiSystem* gui = engine::DevGuiSystem::Current()) gui->AddPanel(this, [this] { DrawWindow(); });
-}
-
-void CameraMouseController::OnDisable() {
-  if (engine::DevGuiSystem* gui = engine::DevGuiSystem::Current()) gui->RemovePanel(this);
-}
-
-void CameraMouseController::DrawWindow() {
+void CameraMouseController::DrawPanel() {
   namespace gui = engine::devgui;
   const engine::Camera* camera = TargetCamera();
   if (gui::BeginWindow("Camera", {10.0f, 200.0f, 240.0f, 0.0f}, gui::WindowStyle::Panel)) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/runtime/vantrel_behaviour.hpp"
+#include "debug/tools/dev_tool_panel.hpp"
 #include "engine/math/vec.hpp"
 #include "engine/object/ref.hpp"
 #include "engine/render/camera.hpp"
@@ -14,7 +14,7 @@ namespace yolkrise::devtools {
 /// development build): the developer types level-piece names separated by ":", the game's
 /// own generator builds that level, and the camera pans with the right mouse button and
 /// zooms with the wheel.
-class LevelVisualizerManager final : public vantrel::runtime::VantrelBehaviour {
+class LevelVisualizerManager final : public DevToolPanel {
   ENGINE_COMPONENT("LevelVisualizerManager")
  public:
   static constexpr const char* kNoDelimiterMessage =
@@ -37,12 +37,10 @@ class LevelVisualizerManager final : public vantrel::runtime::VantrelBehaviour {
   }
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void DrawPanel() override;
 
  private:
   void ShowMessage(std::string text, engine::Color color);
-  void DrawWindow();
 
   engine::Ref<LevelPieceSeriesGenerator> m_generator;
   std::string m_infoMessage;
@@ -53,7 +51,7 @@ class LevelVisualizerManager final : public vantrel::runtime::VantrelBehaviour {
 /// Moves the visualiser's orthographic camera: while the right button is held the camera
 /// moves by the pointer's offset from where the button went down (the origin is not moved,
 /// so it keeps going while the pointer is away from it), and the wheel zooms within limits.
-class CameraMouseController final : public vantrel::runtime::VantrelBehaviour {
+class CameraMouseController final : public DevToolPanel {
   ENGINE_COMPONENT("CameraMouseController")
  public:
   static constexpr float kResetSize = 30.0f;
@@ -78,12 +76,10 @@ class CameraMouseController final : public vantrel::runtime::VantrelBehaviour {
   }
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
   void Update() override;
+  void DrawPanel() override;
 
  private:
-  void DrawWindow();
   void Pan(engine::Camera& camera);
   void Zoom(engine::Camera& camera) const;
 
