@@ -1,5 +1,6 @@
 #include "debug/tools/cheats/game_cheat_component.hpp"
 
+#include <algorithm>
 #include <optional>
 
 #include "core/config/shared_app_config.hpp"
@@ -19,7 +20,9 @@ namespace yolkrise::devtools {
 
 namespace {
 
-constexpr float kCheatPanelWidth = 380.0f;
+constexpr float kCheatPanelWidth = 350.0f;
+// Right of the advert overlay's columns (which end at 410 pixels), however narrow the screen.
+constexpr float kCheatPanelLeftmost = 440.0f;
 constexpr float kFieldWidth = 150.0f;
 
 // The weights of the mode being played: the mini-game's own, else the bird's.
@@ -119,7 +122,7 @@ void GameCheatComponent::OnJumptToLevelByIDPressed() {
 void GameCheatComponent::DrawPanel() {
   if (!m_canvasShown) return;
   namespace gui = engine::devgui;
-  const float x = static_cast<float>(engine::Screen::Width()) - kCheatPanelWidth - 10.0f;
+  const float x = std::max(kCheatPanelLeftmost, static_cast<float>(engine::Screen::Width()) - kCheatPanelWidth - 10.0f);
   if (gui::BeginWindow("Cheats", {x, 10.0f, kCheatPanelWidth, 0.0f}, gui::WindowStyle::Panel)) {
     if (gui::Button("DEBUG")) OnDebugButtonPress();
     gui::SameLine();
