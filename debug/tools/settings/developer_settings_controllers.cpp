@@ -53,7 +53,8 @@ bool DeveloperSettingsWindow::BeginSection(const std::string& title) {
   if (!IsOpen()) return false;
   // Every controller adds to the one window: ImGui joins the calls of one title.
   const float x = static_cast<float>(engine::Screen::Width()) * 0.5f - kSettingsWidth * 0.5f;
-  return gui::BeginWindow("Developer settings", {x, 40.0f, kSettingsWidth, 0.0f}, gui::WindowStyle::Panel) &&
+  const float height = static_cast<float>(engine::Screen::Height()) - 60.0f;  // scrolls beyond the screen
+  return gui::BeginWindow("Developer settings", {x, 40.0f, kSettingsWidth, height}, gui::WindowStyle::Panel) &&
          gui::Section(title);
 }
 
@@ -194,11 +195,12 @@ void CheatChangeTheme::DrawPanel() {
 
 // ---- skins
 
-void SkinUnlockingCheatController::Start() {
+void SkinUnlockingCheatController::Start() { ListRules(); }
+
+void SkinUnlockingCheatController::ListRules() {
   m_ruleIds.clear();
   if (const SkinUnlockRuleList* rules = SkinUnlockRuleService::Rules())
-    for (const SkinUnlockRuleHandle& rule : *rules)
-      if (rule) m_ruleIds.push_back(rule->RuleID());
+    for (const SkinUnlockRuleHandle& rule : *rules) m_ruleIds.push_back(rule ? rule->RuleID() : std::string());
   SelectedSkin = m_ruleIds.empty() ? -1 : 0;
 }
 
@@ -223,6 +225,9 @@ void SkinUnlockingCheatController::OnUnlockSkinsAllTapped() {
 }
 
 void SkinUnlockingCheatController::DrawPanel() {
+  // Tools made before the skin database loaded (or before remote rules joined it) list again.
+  const SkinUnlockRuleList* rules = SkinUnlockRuleService::Rules();
+  if (rules && rules->size() != m_ruleIds.size()) ListRules();
   if (DeveloperSettingsWindow::BeginSection("Skins")) {
     gui::Combo("##skin", SelectedSkin, m_ruleIds);
     if (gui::Button("UNLOCK SKIN")) OnUnlockSkinButtonTapped();

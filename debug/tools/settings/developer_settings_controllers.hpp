@@ -109,6 +109,7 @@ class SkinUnlockingCheatController final : public DeveloperSettingsController {
   void DrawPanel() override;
 
  private:
+  void ListRules();
   std::vector<std::string> m_ruleIds;
 };
 

@@ -7,6 +7,8 @@
 #include "core/facades/coin_utility.hpp"
 #include "debug/tools/ads/ad_debug.hpp"
 #include "debug/tools/cheats/game_cheat_component.hpp"
+#include "debug/tools/settings/developer_settings_controllers.hpp"
+#include "engine/render/render_system.hpp"
 #include "engine/devgui/dev_gui_system.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/platform/screen.hpp"
@@ -22,6 +24,7 @@ TEST(DevToolsLaunch, TheToolsOpenOverTheTitleAndTheCoinButtonPaysWithoutStarting
   options.devTools = true;
   options.dataDir = data.Path();
   options.seed = 1;
+  options.screenshot = data.Path() / "dev.png";  // draws the frames, as the command line's does
   yolkrise::app::GameSession session(options, false);
   engine::World& world = session.World();
   const auto step = [&](int frames) {
@@ -47,6 +50,15 @@ TEST(DevToolsLaunch, TheToolsOpenOverTheTitleAndTheCoinButtonPaysWithoutStarting
   step(30);
   EXPECT_EQ(yolkrise::CoinUtility::CurrentCoinCount(), coins + 500);
   EXPECT_EQ(yolkrise::GameStateUtility::State, yolkrise::GameState::Idle) << "the tap was the panel's, not the title's";
+
+  // "SETTINGS", beside DEBUG and HIDE on the panel's first row, opens the developer settings.
+  script.BeginTouch(2, {1095.0f, static_cast<float>(engine::Screen::Height()) - 54.0f});
+  step(1);
+  script.EndTouch(2);
+  step(3);
+  EXPECT_TRUE(yolkrise::devtools::DeveloperSettingsWindow::IsOpen());
+  ASSERT_NE(session.Render(), nullptr);
+  EXPECT_TRUE(session.Render()->SaveScreenshot(data.Path() / "settings.png"));
 
   script.PressKey(engine::KeyCode::F1);
   script.PressKey(engine::KeyCode::F2);
