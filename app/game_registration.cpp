@@ -1,5 +1,6 @@
 #include "app/game_registration.hpp"
 
+#include "app/dev_tools/dev_tools.hpp"
 #include "app/feature_types.hpp"
 #include "core/facades/game_flow_registration.hpp"
 #include "core/facades/mini_game_launch.hpp"
@@ -46,6 +47,7 @@ void RegisterGame(engine::ComponentRegistry& registry) {
   narrative::RegisterNarrativeComponents(registry);
   events::RegisterBuddyRescueComponents(registry);
   events::RegisterEventComponents(registry);
+  RegisterDevTools(registry);
   economy::InstallSkinChainSteps();
   economy::InstallTimedChainSteps();
   InstallLiveEventPopupSteps();

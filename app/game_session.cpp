@@ -1,6 +1,7 @@
 #include "app/game_session.hpp"
 
 #include "app/demo_start.hpp"
+#include "app/dev_tools/dev_tools.hpp"
 #include "app/game_registration.hpp"
 #include "app/local_configuration.hpp"
 #include "core/logging/build_info.hpp"
@@ -74,6 +75,9 @@ GameSession::GameSession(const LaunchOptions& options, bool demoEggs) : m_storag
     if (auto backend = engine::HeadlessBackend::Create(kScreenWidth, kScreenHeight))
       m_render = &m_world->AddSystem<engine::RenderSystem>(std::move(backend));
   m_world->AddSystem<engine::InputSystem>();
+  // A desktop window has the tools hidden behind F1 and F2; a headless run only when asked.
+  if (options.devTools || options.levelVisualizer || m_events)
+    InstallDevTools(*m_world, scenes, options.devTools, options.levelVisualizer);
   m_world->AddSystem<engine::PhysicsSystem>();
   engine::TweenSystem::Install(*m_world);
   engine::FollowCameraSystem::Install(*m_world);

@@ -24,6 +24,8 @@ constexpr OptionHelp kOptions[] = {
     {"--autoplay", "", "a simple bot plays: it lays eggs when a wall or a gap is ahead"},
     {"--levels", "N", "with --autoplay: play N levels from the start (1 to 100000, default 1)"},
     {"--seed", "S", "fix the random sequence (0 to 4294967295), so that two runs play alike"},
+    {"--dev-tools", "", "development builds: the cheat panel and the advert overlay open (F1, F2 toggle them)"},
+    {"--level-visualizer", "", "development builds: the level visualiser's scene instead of the game"},
     {"--help, -h", "", "print these options and stop"},
 };
 
@@ -71,6 +73,10 @@ LaunchOptions ParseLaunchOptions(int argc, char** argv) {
       options.autoplay = true;
     } else if (arg == "--levels") {
       options.levels = static_cast<int>(ReadNumber<long>(arg, value(), 1, kMostLevels));
+    } else if (arg == "--dev-tools") {
+      options.devTools = true;
+    } else if (arg == "--level-visualizer") {
+      options.levelVisualizer = true;
     } else if (arg == "--seed") {
       options.seed = ReadNumber<std::uint32_t>(arg, value(), 0, UINT32_MAX);
     } else {

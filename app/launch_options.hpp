@@ -29,6 +29,12 @@ struct LaunchOptions {
   /// The seed of the run's shared random source, for repeatable runs; the operating
   /// system's otherwise.
   std::optional<std::uint32_t> seed;
+  /// A development build opens its cheat panel and advert overlay at start; a release build,
+  /// which has no developer tools, ignores it.
+  bool devTools = false;
+  /// A development build shows the level visualiser's scene once start-up is done, instead
+  /// of the game; a release build ignores it.
+  bool levelVisualizer = false;
 };
 
 /// A command line the game cannot run with; the text says what is wrong with it.

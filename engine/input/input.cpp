@@ -30,4 +30,14 @@ bool Input::GetMouseButton(int button) { return Ask(&InputSystem::GetMouseButton
 bool Input::GetMouseButtonDown(int button) { return Ask(&InputSystem::GetMouseButtonDown, button); }
 bool Input::GetMouseButtonUp(int button) { return Ask(&InputSystem::GetMouseButtonUp, button); }
 
+Vec2 Input::MousePosition() {
+  InputSystem* input = Current();
+  return input ? input->MousePosition() : Vec2{};
+}
+
+float Input::MouseScrollDelta() {
+  InputSystem* input = Current();
+  return input ? input->ScrollDelta() : 0.0f;
+}
+
 }  // namespace engine

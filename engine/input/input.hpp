@@ -4,6 +4,7 @@
 
 #include "engine/input/key_code.hpp"
 #include "engine/input/touch.hpp"
+#include "engine/math/vec.hpp"
 
 namespace engine {
 
@@ -23,6 +24,10 @@ class Input {
   static bool GetMouseButton(int button);
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButtonUp(int button);
+  /// Screen pixels from the bottom-left corner; the origin without an input system.
+  static Vec2 MousePosition();
+  /// Steps the mouse wheel turned this frame (positive away from the user).
+  static float MouseScrollDelta();
 };
 
 }  // namespace engine

@@ -35,6 +35,11 @@ bool KeyOf(SDL_Keycode code, KeyCode& key) {
     case SDLK_AC_BACK: key = KeyCode::Escape; return true;
     case SDLK_RETURN: key = KeyCode::Return; return true;
     case SDLK_BACKSPACE: key = KeyCode::Backspace; return true;
+    case SDLK_F1: key = KeyCode::F1; return true;
+    case SDLK_F2: key = KeyCode::F2; return true;
+    case SDLK_LEFT: key = KeyCode::Left; return true;
+    case SDLK_RIGHT: key = KeyCode::Right; return true;
+    case SDLK_DELETE: key = KeyCode::Delete; return true;
     default: return false;
   }
 }
@@ -49,6 +54,7 @@ Vec2 FromWindow(int x, int y) {
 InputSystem::InputSystem() {
   m_fingers.reserve(kReservedFingers);
   m_touches.reserve(kReservedFingers);
+  m_allTouches.reserve(kReservedFingers);
 }
 
 void InputSystem::OnInput() {
@@ -59,7 +65,11 @@ void InputSystem::OnInput() {
   m_script.TakeInto(m_frameInput);
   for (const RawInput& input : m_frameInput) Apply(input);
   m_touches.clear();
-  for (const Finger& f : m_fingers) m_touches.push_back(f.touch);
+  m_allTouches.clear();
+  for (const Finger& f : m_fingers) {
+    m_allTouches.push_back(f.touch);
+    if (!f.claimed) m_touches.push_back(f.touch);
+  }
 }
 
 void InputSystem::BeginFrame() {
@@ -72,6 +82,8 @@ void InputSystem::BeginFrame() {
   }
   for (Button& b : m_keys) b.down = b.up = false;
   for (Button& b : m_mouse) b.down = b.up = false;
+  m_scroll = 0.0f;
+  m_typed.clear();
 }
 
 void InputSystem::Translate(const SDL_Event& event) {
@@ -114,6 +126,14 @@ void InputSystem::Translate(const SDL_Event& event) {
       Apply({event.type == SDL_KEYDOWN ? RawInput::Kind::KeyDown : RawInput::Kind::KeyUp, 0, {}, key, 0});
       return;
     }
+    case SDL_MOUSEWHEEL: {
+      const float steps = static_cast<float>(event.wheel.y);
+      Apply({RawInput::Kind::Scroll, 0, {0.0f, event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -steps : steps}, {}, 0});
+      return;
+    }
+    case SDL_TEXTINPUT:
+      Apply({RawInput::Kind::Text, 0, {}, {}, 0, event.text.text});
+      return;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Apply({RawInput::Kind::FocusLost, 0, {}, {}, 0});
       return;
@@ -135,7 +155,9 @@ void InputSystem::Apply(const RawInput& input) {
     case RawInput::Kind::MouseUp: {
       if (!ValidButton(input.button)) break;
       const bool down = input.kind == RawInput::Kind::MouseDown;
-      Press(m_mouse[input.button], down);
+      if (input.button == 0 && down && m_claims && m_claims(input.position)) m_clickClaimed = true;
+      if (input.button != 0 || !m_clickClaimed) Press(m_mouse[input.button], down);
+      if (input.button == 0 && !down) m_clickClaimed = false;
       m_mousePosition = input.position;
       if (input.button != 0) break;
       if (down)
@@ -148,7 +170,10 @@ void InputSystem::Apply(const RawInput& input) {
       m_mousePosition = input.position;
       if (m_mouse[0].held) FingerMove(kMouseFinger, input.position);
       break;
+    case RawInput::Kind::Scroll: m_scroll += input.position.y; break;
+    case RawInput::Kind::Text: m_typed += input.text; break;
     case RawInput::Kind::FocusLost:
+      m_clickClaimed = false;
       for (Finger& f : m_fingers) FingerEnd(f.source, TouchPhase::Canceled);
       for (Button& b : m_keys) Press(b, false);
       for (Button& b : m_mouse) Press(b, false);
@@ -176,7 +201,8 @@ int InputSystem::FreeFingerId() const {
 
 void InputSystem::FingerDown(std::int64_t source, Vec2 position) {
   if (Find(source)) return;  // already down
-  m_fingers.push_back({source, Touch{FreeFingerId(), position, TouchPhase::Began}, false, TouchPhase::Ended});
+  const bool claimed = m_claims && m_claims(position);
+  m_fingers.push_back({source, Touch{FreeFingerId(), position, TouchPhase::Began}, false, TouchPhase::Ended, claimed});
 }
 
 void InputSystem::FingerMove(std::int64_t source, Vec2 position) {

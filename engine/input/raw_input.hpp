@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/input/key_code.hpp"
 #include "engine/math/vec.hpp"
@@ -23,6 +24,10 @@ struct RawInput {
     MouseMove,
     /// The window lost focus: every touch is cancelled, every key and button released.
     FocusLost,
+    /// The mouse wheel turned: `position` holds the steps (y up, away from the user).
+    Scroll,
+    /// Typed text (UTF-8, in `text`), as the platform composes it from the keys.
+    Text,
   };
   Kind kind = Kind::FingerDown;
   /// Which finger (fingers of different sources never share a value).
@@ -30,6 +35,7 @@ struct RawInput {
   Vec2 position{};
   KeyCode key = KeyCode::Space;
   int button = 0;
+  std::string text{};
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/input/raw_input.hpp"
@@ -23,6 +25,11 @@ class ScriptedInput {
   void PressMouse(int button, Vec2 position) { m_queue.push_back({RawInput::Kind::MouseDown, 0, position, {}, button}); }
   void ReleaseMouse(int button, Vec2 position) { m_queue.push_back({RawInput::Kind::MouseUp, 0, position, {}, button}); }
   void LoseFocus() { m_queue.push_back({RawInput::Kind::FocusLost, 0, {}, {}, 0}); }
+  /// The mouse wheel turns by `steps` (positive away from the user).
+  void Scroll(float steps) { m_queue.push_back({RawInput::Kind::Scroll, 0, {0.0f, steps}, {}, 0}); }
+  /// The mouse moves without a button change (a right-button drag, a hover).
+  void MoveMouse(Vec2 position) { m_queue.push_back({RawInput::Kind::MouseMove, 0, position, {}, 0}); }
+  void TypeText(std::string text) { m_queue.push_back({RawInput::Kind::Text, 0, {}, {}, 0, std::move(text)}); }
 
   /// Hands the queued events over, oldest first, and empties the queue.
   void TakeInto(std::vector<RawInput>& out) {

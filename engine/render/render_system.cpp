@@ -86,6 +86,7 @@ void RenderSystem::DrawFrame() {
   const DrawContext screen(sdl, m_backend->Uploads(), m_fonts, nullptr, width, height);
   for (const Renderer* r : renderers)
     if (r->InScreenSpace()) r->Draw(screen);
+  if (m_overlay) m_overlay(*m_backend);
 
   m_backend->Uploads().Prune();
   ++m_framesDrawn;

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "engine/loop/system.hpp"
 #include "engine/math/vec.hpp"
@@ -29,6 +31,9 @@ class RenderSystem final : public System {
   FontCache& Fonts() { return m_fonts; }
   /// What shows where no camera draws.
   void SetClearColor(Color color) { m_clearColor = color; }
+  /// Drawn over everything, screenshots included, after the screen-space renderers (the
+  /// developer tools' panels); empty for none.
+  void SetOverlay(std::function<void(RenderBackend&)> overlay) { m_overlay = std::move(overlay); }
 
   /// Draws the current state of the world into the backend without presenting it.
   void DrawFrame();
@@ -52,6 +57,7 @@ class RenderSystem final : public System {
   FontCache m_fonts;
   SortingLayers m_layers;
   Color m_clearColor = Color::Black();
+  std::function<void(RenderBackend&)> m_overlay;
   std::uint64_t m_framesDrawn = 0;
   bool m_drawsEachFrame = true;
 };

@@ -40,6 +40,8 @@ class Store {
   /// Answers purchases at once with this instead of asking.
   void SetScriptedAnswer(std::optional<Answer> answer) { m_scripted = answer; }
   std::vector<std::string> OwnedProducts() const;
+  /// Forgets every owned product, as a store account's purchase reset does (developer tools).
+  void ResetPurchases() { SaveOwned({}); }
 
  private:
   void Settle(const std::string& sku, Answer answer);

@@ -49,6 +49,11 @@ TEST(LaunchOptions, GoodValuesAreReadAsGiven) {
   EXPECT_FALSE(Parse({"--headless"}).screenshot);
   EXPECT_TRUE(Parse({"--help"}).help);
   EXPECT_TRUE(Parse({"--frames", "5", "-h"}).help);
+  const LaunchOptions tools = Parse({"--dev-tools", "--level-visualizer"});
+  EXPECT_TRUE(tools.devTools);
+  EXPECT_TRUE(tools.levelVisualizer);
+  EXPECT_FALSE(Parse({"--headless"}).devTools);
+  EXPECT_FALSE(Parse({"--headless"}).levelVisualizer);
 }
 
 TEST(LaunchOptions, BadValuesAreRefusedWithWhatIsWrong) {

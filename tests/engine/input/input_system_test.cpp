@@ -199,3 +199,43 @@ TEST_F(SdlInputTest, ClickThatSdlMadeFromATouchIsNotASecondTouch) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SdlInputTest, WheelTextAndFunctionKeysFromSdl) {
+  ASSERT_TRUE(video.Started());
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.y = 2;
+  Push(wheel);
+  SDL_Event flipped = wheel;
+  flipped.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+  flipped.wheel.y = 1;
+  Push(flipped);
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  SDL_strlcpy(text.text.text, "7\xc3\xa9", sizeof(text.text.text));
+  Push(text);
+  Push(Key(SDL_KEYDOWN, SDLK_F1));
+  world.Step(1.0 / 60.0);
+  EXPECT_FLOAT_EQ(Input::MouseScrollDelta(), 1.0f) << "a flipped wheel turns the other way";
+  EXPECT_EQ(input.TypedText(), "7\xc3\xa9");
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::F1));
+  world.Step(1.0 / 60.0);
+  EXPECT_FLOAT_EQ(Input::MouseScrollDelta(), 0.0f) << "the wheel is this frame's";
+  EXPECT_TRUE(input.TypedText().empty());
+}
+
+TEST_F(ScriptedInputTest, ScriptedWheelTextAndMouseMoves) {
+  script.Scroll(-1.5f);
+  script.TypeText("ab");
+  script.TypeText("c");
+  script.MoveMouse({30, 40});
+  Frame();
+  EXPECT_FLOAT_EQ(Input::MouseScrollDelta(), -1.5f);
+  EXPECT_EQ(input.TypedText(), "abc");
+  EXPECT_EQ(Input::MousePosition(), (Vec2{30, 40}));
+  EXPECT_TRUE(Input::Touches().empty()) << "a move without the button is no touch";
+}
+
+}  // namespace
