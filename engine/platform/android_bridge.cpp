@@ -254,6 +254,7 @@ DeviceProfile DeviceProfile::Parse(std::string_view text) {
   text_("Region", profile.region);
   text_("LocaleCountry", profile.localeCountry);
   integer("Dpi", profile.dpi);
+  text_("OperatingSystem", profile.operatingSystem);
   return profile;
 }
 

@@ -96,4 +96,9 @@ bool RenderSystem::SaveScreenshot(const std::filesystem::path& path) {
   return m_backend->SavePng(path);
 }
 
+std::optional<std::string> RenderSystem::CapturePng() {
+  DrawFrame();
+  return m_backend->EncodeRgbPng();
+}
+
 }  // namespace engine

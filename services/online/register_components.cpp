@@ -8,6 +8,16 @@
 #include "services/online/credits/redeem_reward_manager.hpp"
 #include "services/online/leaderboard/forbidden_words_manager_component.hpp"
 #include "services/online/leaderboard/leaderboard_manager_component.hpp"
+#include "services/online/preregistration/app_download_banner.hpp"
+#include "services/online/preregistration/pre_registration_reward_popup_controller.hpp"
+#include "services/online/preregistration/preregistration_manager_component.hpp"
+#include "services/online/share/screenshot_file_manager.hpp"
+#include "services/online/share/screenshot_manager.hpp"
+#include "services/online/share/share_ui_controller.hpp"
+#include "services/online/share/social_share_manager.hpp"
+#include "services/online/share/social_share_reward_handler.hpp"
+#include "services/online/support/querymate_manager_component.hpp"
+#include "services/online/support/querymate_receiver.hpp"
 
 namespace yolkrise::online {
 
@@ -18,6 +28,16 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<vantrel::server_availability::ServerAvailabilityManager>();
   registry.Register<yolkrise::ForbiddenWordsManagerComponent>();
   registry.Register<yolkrise::LeaderboardManagerComponent>();
+  registry.Register<yolkrise::share::ScreenshotFileManager>();
+  registry.Register<yolkrise::share::ScreenshotManager>();
+  registry.Register<yolkrise::share::ShareUIController>();
+  registry.Register<yolkrise::share::SocialShareManager>();
+  registry.Register<yolkrise::share::SocialShareRewardHandler>();
+  registry.Register<vantrel::querymate::QuerymateManagerComponent>();
+  registry.Register<vantrel::querymate::QuerymateReceiver>();
+  registry.Register<yolkrise::PreregistrationManagerComponent>();
+  registry.Register<yolkrise::PreRegistrationRewardPopupController>();
+  registry.Register<yolkrise::AppDownloadBanner>();
 }
 
 }  // namespace yolkrise::online
