@@ -49,4 +49,12 @@ void ShareFlow::HandleShareBestScoreClosing() {
   if (IGameUI* ui = GameFlowManager::GameUI()) ui->HideUI(UIType::Share);
 }
 
+void ShareFlow::HandleShareCancelled() {
+  ShareManager::HandleShareUIClosing();
+  vantrel::ads::AdsManager::ToggleBannerAdsVisibility(true);
+  IGameUI* ui = GameFlowManager::GameUI();
+  if (ui && GameStateUtility::IsInDeathState() && ui->SwapUI(UIType::Share, UIType::GameOver)) return;
+  HandleShareBestScoreClosing();
+}
+
 }  // namespace yolkrise

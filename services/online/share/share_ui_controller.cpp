@@ -10,6 +10,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "gameplay/camera/render_camera_component.hpp"
+#include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/themes/level_theme_service.hpp"
 #include "services/online/share/social_share_manager.hpp"
 #include "ui/components/base_text_component.hpp"
@@ -22,8 +23,10 @@ void ShareUIController::SetLabelled(const engine::Ref<BaseTextComponent>& text, 
                                     std::string_view value) {
   BaseTextComponent* component = text.Get();
   if (!component) return;
-  if (!label) label = Localiser::Localise(component->Text());
-  component->SetText(fmt::format("{}: {}", *label, value));
+  // The template's text is the label's key; it is kept, and localised at each use, so a
+  // language chosen since is followed.
+  if (!label) label = component->Text();
+  component->SetText(fmt::format("{}: {}", Localiser::Localise(*label), value));
 }
 
 void ShareUIController::SetTextShown(const engine::Ref<BaseTextComponent>& text, bool shown) {
@@ -132,18 +135,14 @@ engine::Routine ShareUIController::SetupUI() {
   }
   if (BaseTextComponent* name = m_playerNameText.Get()) name->SetText(NameChangePopupUtility::GetPlayerName().value_or(""));
   SetCamerasEnabled(false);
-  if (engine::ui::Canvas* canvas = m_canvas.Get()) {
-    if (engine::Camera* parallax = RenderCameraComponent::ParallaxCamera()) {
-      canvas->SetRenderMode(engine::ui::CanvasRenderMode::ScreenSpaceCamera);
-      canvas->SetWorldCamera(parallax);
-    }
-    canvas->GetGameObject().SetActive(true);
-  }
+  // The card's canvas stays an overlay above everything: drawn in the background camera's
+  // pass it would be sorted among the background's own sprites, which can cover it.
+  if (engine::ui::Canvas* canvas = m_canvas.Get()) canvas->GetGameObject().SetActive(true);
   if (SocialShareManager* manager = SocialShareManager::Instance()) {
     manager->ShareCurrentView(1.0);
   } else {
     engine::Log::Error("Share card: there is no share manager in this scene; the card closes");
-    HandleShareUIClosing();
+    GameFlowManager::HandleShareCancelled();
   }
 }
 

@@ -26,7 +26,7 @@ namespace share {
 /// configures it, `SetupUI` dresses it over a few frames and starts the share, and
 /// `HandleShareUIClosing` puts the cameras back. While it is up the level's cameras are off,
 /// so only the card is seen and captured. The three score labels are localisation keys in
-/// the template, localised once on first use.
+/// the template, taken on first use and localised at each use.
 class ShareUIController : public BaseUIController {
   ENGINE_COMPONENT("ShareUIController")
  public:
@@ -63,7 +63,7 @@ class ShareUIController : public BaseUIController {
   }
 
  private:
-  /// Writes label + ": " + value, the label localised from the text's template key once.
+  /// Writes label + ": " + value, the label localised from the text's template key.
   static void SetLabelled(const engine::Ref<BaseTextComponent>& text, std::optional<std::string>& label,
                           std::string_view value);
   static void SetTextShown(const engine::Ref<BaseTextComponent>& text, bool shown);

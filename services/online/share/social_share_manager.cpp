@@ -73,7 +73,7 @@ engine::Routine SocialShareManager::SetupUI() {
   ShareUIController* card = m_card.Get();
   if (!card) {
     engine::Log::Error("SocialShareManager : there is no share card to show; the share closes");
-    GameFlowManager::HandleShareBestScoreClosing();
+    GameFlowManager::HandleShareCancelled();
     co_return;
   }
   co_await card->SetupUI();
@@ -151,7 +151,7 @@ void SocialShareManager::EndShare(std::string_view why) {
   engine::Log::Warning(fmt::format("SocialShareManager : the share ends unshared: {}", why));
   m_state = State::Idle;
   vantrel::device::BackButtonHandlers::Remove(this);
-  GameFlowManager::HandleShareBestScoreClosing();
+  GameFlowManager::HandleShareCancelled();
 }
 
 }  // namespace yolkrise::share

@@ -25,9 +25,9 @@ std::string_view ShareTypeName(ShareType type);
 /// "SocialShareManager") rewards the share for the skin rules, is logged, and closes the share
 /// screen. One share waits for one answer: a share the sheet reports as not completed (or
 /// with an answer that is no JSON object) earns nothing, and answers after the first are
-/// dropped. While a share runs the device back button ends it, unrewarded, so a sheet that
-/// never answers cannot leave the card up with the cameras off; a capture or a write that
-/// fails ends it at once, logged. It is the game's sharing behind `ShareManager`, with its
+/// dropped. While a share runs the device back button ends it, unrewarded, back on the game
+/// over, so a sheet that never answers cannot leave the card up with the cameras off; a
+/// capture or a write that fails ends it so at once, logged. It is the game's sharing behind `ShareManager`, with its
 /// share card (`_ShareUIController`, configured while still hidden).
 class SocialShareManager : public vantrel::runtime::VantrelBehaviour, public IShareManager {
   ENGINE_COMPONENT("SocialShareManager")
