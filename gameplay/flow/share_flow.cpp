@@ -50,11 +50,14 @@ void ShareFlow::HandleShareBestScoreClosing() {
 }
 
 void ShareFlow::HandleShareCancelled() {
+  IGameUI* ui = GameFlowManager::GameUI();
+  if (!ui || !GameStateUtility::IsInDeathState()) {
+    HandleShareBestScoreClosing();
+    return;
+  }
   ShareManager::HandleShareUIClosing();
   vantrel::ads::AdsManager::ToggleBannerAdsVisibility(true);
-  IGameUI* ui = GameFlowManager::GameUI();
-  if (ui && GameStateUtility::IsInDeathState() && ui->SwapUI(UIType::Share, UIType::GameOver)) return;
-  HandleShareBestScoreClosing();
+  if (!ui->SwapUI(UIType::Share, UIType::GameOver)) ui->HideUI(UIType::Share);
 }
 
 }  // namespace yolkrise

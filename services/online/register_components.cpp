@@ -3,6 +3,7 @@
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/field_binder.hpp"
 #include "services/online/backend/server_availability_manager.hpp"
+#include "services/online/community/community_popup_controller.hpp"
 #include "services/online/credits/redeem_credits_manager.hpp"
 #include "services/online/credits/redeem_credits_popup_manager.hpp"
 #include "services/online/credits/redeem_reward_manager.hpp"
@@ -28,6 +29,9 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<vantrel::server_availability::ServerAvailabilityManager>();
   registry.Register<yolkrise::ForbiddenWordsManagerComponent>();
   registry.Register<yolkrise::LeaderboardManagerComponent>();
+  registry.Register<yolkrise::CommunityPopupController>()
+      .Method("OnBackButtonPressed", &yolkrise::CommunityPopupController::OnBackButtonPressed)
+      .Method("OnCloseButtonPressed", &yolkrise::CommunityPopupController::OnCloseButtonPressed);
   registry.Register<yolkrise::share::ScreenshotFileManager>();
   registry.Register<yolkrise::share::ScreenshotManager>();
   registry.Register<yolkrise::share::ShareUIController>();
@@ -36,7 +40,8 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<vantrel::querymate::QuerymateManagerComponent>();
   registry.Register<vantrel::querymate::QuerymateReceiver>();
   registry.Register<yolkrise::PreregistrationManagerComponent>();
-  registry.Register<yolkrise::PreRegistrationRewardPopupController>();
+  registry.Register<yolkrise::PreRegistrationRewardPopupController>().Method(
+      "OnOkButtonPressed", &yolkrise::PreRegistrationRewardPopupController::OnOkButtonPressed);
   registry.Register<yolkrise::AppDownloadBanner>();
 }
 
