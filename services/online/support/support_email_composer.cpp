@@ -33,7 +33,7 @@ std::string SupportEmailComposer::OperatingSystemText(std::string_view descripti
   return std::string(cut == std::string_view::npos ? description : description.substr(0, cut));
 }
 
-std::string SupportEmailComposer::Subject() { return AppInfo::AppName() + std::string(kSubjectSuffix); }
+std::string SupportEmailComposer::Subject() { return std::string(kProductName) + std::string(kSubjectSuffix); }
 
 std::string SupportEmailComposer::Body() {
   std::string location = online::LocationFeature::CurrentLocation();

@@ -18,6 +18,8 @@ class MailPlugin {
 class SupportEmailComposer {
  public:
   static constexpr std::string_view kSupportAddress = "support@vantrel.com";
+  /// The game's name as players know it (`AppInfo::AppName` is the store identifier).
+  static constexpr std::string_view kProductName = "Yolkrise";
   static constexpr std::string_view kSubjectSuffix = " Android Support";
 
   static void ShowEmail();

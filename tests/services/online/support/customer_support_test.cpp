@@ -27,7 +27,6 @@ using vantrel::querymate::QuerymatePlugin;
 class CustomerSupportTest : public ::testing::Test {
  protected:
   CustomerSupportTest() {
-    vantrel::AppInfo::SetAppName("Yolkrise");
     vantrel::AppInfo::SetUdid("udid-42");
     engine::DeviceProfile profile;
     profile.operatingSystem = "Android OS 11 / API-30 (RP1A.200720.012)";
