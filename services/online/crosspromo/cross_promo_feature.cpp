@@ -120,10 +120,10 @@ const std::vector<std::shared_ptr<CrossPromoItem>>* CrossPromoFeature::GetAvaila
   return it == m_perType.end() ? nullptr : &it->second;
 }
 
-CrossPromoItem* CrossPromoFeature::GetPromo(CrossPromoType type) {
+std::shared_ptr<CrossPromoItem> CrossPromoFeature::GetPromo(CrossPromoType type) {
   if (!IsTypeEnabled(type)) return nullptr;
   std::shared_ptr<CrossPromoItem>& current = m_current[type];
-  if (current && !current->FilledImpressions()) return current.get();
+  if (current && !current->FilledImpressions()) return current;
   const auto* list = GetAvailablePromos(type);
   if (!list || list->empty()) {
     current = nullptr;
@@ -140,7 +140,7 @@ CrossPromoItem* CrossPromoFeature::GetPromo(CrossPromoType type) {
   }
   current = next;
   if (current) current->ClearOccurences();
-  return current.get();
+  return current;
 }
 
 void CrossPromoFeature::Download(CrossPromoType type) {

@@ -55,7 +55,7 @@ class CrossPromoFeature final : public features::Feature, public features::IResu
   /// Fetches the assets of every promotion of the placement.
   void Download(CrossPromoType type);
   /// The promotion to show in the placement now; null for none.
-  CrossPromoItem* GetPromo(CrossPromoType type);
+  std::shared_ptr<CrossPromoItem> GetPromo(CrossPromoType type);
   const std::vector<std::shared_ptr<CrossPromoItem>>* GetAvailablePromos(CrossPromoType type) const;
   bool IsTypeEnabled(CrossPromoType type) const;
 

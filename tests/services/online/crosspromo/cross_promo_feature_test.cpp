@@ -57,7 +57,7 @@ class CrossPromoFeatureTest : public ::testing::Test {
     }
   }
   std::string Show(CrossPromoType type) {
-    auto* promo = feature.GetPromo(type);
+    auto promo = feature.GetPromo(type);
     if (!promo) return "none";
     promo->AddOccurence();
     return promo->AppName;
