@@ -13,11 +13,12 @@ namespace yolkrise {
 engine::Routine CrossPromoManagerComponent::InitialiseComponent() {
   engine::GameObject& holder = GetGameObject().GetWorld().CreateGameObject("CrossPromoVideoPlayer", &GetGameObject().GetTransform());
   engine::VideoPlayer& video = holder.AddComponent<engine::VideoPlayer>();
-  co_await engine::NextFrame();
+  // Set up within the one step: start-up runs its components one after another, and frames
+  // spent here would only hold the title back.
   auto feature = GameContext::FindFeature<vantrel::crosspromo::CrossPromoFeature>();
   if (!feature) engine::Log::Warning("CrossPromo: the feature list holds no cross-promotion; nothing is promoted");
   CrossPromoService::Init(feature ? &*feature : nullptr, &video);
-  co_await engine::NextFrame();
+  co_return;
 }
 
 }  // namespace yolkrise

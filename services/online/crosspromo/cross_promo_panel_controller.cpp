@@ -21,12 +21,14 @@ using DownloadedObserver = vantrel::observing::Observer<CrossPromoAssetDownloade
 void CrossPromoPanelController::OnEnable() {
   vantrel::observing::ObserverHub::AddObserver(ReadyObserver::Bind<&CrossPromoPanelController::HandleReady>(this));
   vantrel::observing::ObserverHub::AddObserver(DownloadedObserver::Bind<&CrossPromoPanelController::HandleDownloaded>(this));
+  if (engine::ui::Button* button = m_button.Get()) m_clickListener = button->OnClick().AddListener([this] { OnPlayButtonClicked(); });
   Refresh();
 }
 
 void CrossPromoPanelController::OnDisable() {
   vantrel::observing::ObserverHub::RemoveObserver(ReadyObserver::Bind<&CrossPromoPanelController::HandleReady>(this));
   vantrel::observing::ObserverHub::RemoveObserver(DownloadedObserver::Bind<&CrossPromoPanelController::HandleDownloaded>(this));
+  if (engine::ui::Button* button = m_button.Get()) button->OnClick().RemoveListener(m_clickListener);
   CrossPromoService::StopVideo();
   m_displayed = nullptr;
   if (engine::GameObject* content = m_contentPanel.Get()) content->SetActive(false);

@@ -6,6 +6,7 @@
 #include "core/runtime/vantrel_behaviour.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/object/ref.hpp"
+#include "engine/ui/button.hpp"
 #include "services/online/crosspromo/cross_promo_config.hpp"
 #include "ui/components/base_text_component.hpp"
 
@@ -36,6 +37,7 @@ class CrossPromoPanelController : public vantrel::runtime::VantrelBehaviour {
     v("_ContentPanel", c.m_contentPanel);
     v("_TitleText", c.m_titleText);
     v("_TaglineText", c.m_taglineText);
+    v("_Button", c.m_button);
   }
 
  protected:
@@ -51,6 +53,8 @@ class CrossPromoPanelController : public vantrel::runtime::VantrelBehaviour {
   engine::Ref<engine::GameObject> m_contentPanel;
   engine::Ref<BaseTextComponent> m_titleText;
   engine::Ref<BaseTextComponent> m_taglineText;
+  engine::Ref<engine::ui::Button> m_button;
+  int m_clickListener = 0;
   // Shared with the feature's lists, so a rebuild meanwhile leaves it whole.
   std::shared_ptr<vantrel::crosspromo::CrossPromoItem> m_displayed;
 };

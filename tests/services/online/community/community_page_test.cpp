@@ -3,6 +3,7 @@
 // both languages at two window sizes (kept in the temporary folder to be looked at).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "engine/platform/paths.hpp"
 #include "engine/ui/web_view.hpp"
 #include "services/online/community/community_popup_controller.hpp"
+#include "tests/support/drawn_texts.hpp"
 #include "tests/support/headless_game.hpp"
 #include "tests/support/local_http_server.hpp"
 #include "tests/support/set_field.hpp"
@@ -111,6 +113,9 @@ TEST_P(CommunityPageGame, VideosAreTimedOnTheGameClockAndTheBackButtonClosesItOn
     const std::string name = std::string("yolkrise_community_page_") + language + "_" + std::to_string(width) + "x" +
                              std::to_string(height) + ".png";
     ASSERT_TRUE(game.Screenshot(std::filesystem::temp_directory_path() / name));
+    const yolkrise::testing::DrawnTexts texts = yolkrise::testing::DrawnTexts::Collect();
+    EXPECT_TRUE(texts.spilling.empty()) << texts.spilling.front();
+    EXPECT_NE(std::find(texts.shown.begin(), texts.shown.end(), "https://yolkrise.example/community"), texts.shown.end());
 
     const int before = log.Count("Community page: closed after");
     engine::ui::WebView::PostMessage("ua=Mozilla/5.0 (desktop)");

@@ -13,8 +13,6 @@
 #include "engine/io/file_io.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/platform/desktop_social_plugins.hpp"
-#include "engine/render/font_cache.hpp"
-#include "engine/ui/canvas.hpp"
 #include "engine/ui/text.hpp"
 #include "gameplay/camera/render_camera_component.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
@@ -23,6 +21,7 @@
 #include "gameplay/score/score_utility.hpp"
 #include "services/online/share/screenshot_file_manager.hpp"
 #include "services/online/share/social_share_manager.hpp"
+#include "tests/support/drawn_texts.hpp"
 #include "tests/support/headless_game.hpp"
 #include "tests/support/ui_tree.hpp"
 #include "ui/localisation/localiser.hpp"
@@ -31,11 +30,6 @@ namespace {
 
 using yolkrise::GameState;
 using yolkrise::GameStateUtility;
-
-bool ShareCardInside(const engine::Rect& inner, const engine::Rect& outer, float slack) {
-  return inner.x >= outer.x - slack && inner.y >= outer.y - slack && inner.x + inner.width <= outer.x + outer.width + slack &&
-         inner.y + inner.height <= outer.y + outer.height + slack;
-}
 
 class ShareCardGame : public ::testing::TestWithParam<std::pair<int, int>> {
  protected:
@@ -112,22 +106,9 @@ TEST_P(ShareCardGame, TheCardShowsAloneAndIsSharedWithItsCaptionAndTheBackButton
     const std::string name = std::string("yolkrise_share_card_") + language + "_" + std::to_string(width) + "x" +
                              std::to_string(height) + ".png";
     ASSERT_TRUE(game.Screenshot(std::filesystem::temp_directory_path() / name));
-    engine::FontCache fonts;
-    int texts = 0;
-    for (const engine::ui::Canvas* canvas : engine::ui::Canvas::RootCanvasesInDrawingOrder()) {
-      std::vector<engine::ui::UiElement> elements;
-      canvas->CollectElements(elements);
-      for (const engine::ui::UiElement& e : elements) {
-        const auto* text = dynamic_cast<const engine::ui::Text*>(e.graphic);
-        if (!text || text->GetText().empty() || e.alpha <= 0.01f) continue;
-        const auto* rect = text->GetRectTransform();
-        if (!rect) continue;
-        ++texts;
-        EXPECT_TRUE(ShareCardInside(text->DrawnRect(fonts), rect->ScreenRect(), 2.0f))
-            << text->GetGameObject().Name() << " \"" << text->GetText() << "\" spills out of its box";
-      }
-    }
-    EXPECT_GE(texts, 3);
+    const yolkrise::testing::DrawnTexts texts = yolkrise::testing::DrawnTexts::Collect();
+    EXPECT_TRUE(texts.spilling.empty()) << texts.spilling.front();
+    EXPECT_GE(texts.shown.size(), 3u);
 
     // The sheet opens with the picture and the caption, and never answers.
     game.StepSeconds(1.5);
