@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "core/facades/preregistration_manager.hpp"
@@ -11,7 +12,10 @@
 #include "gameplay/tutorial/basics_tutorial_manager.hpp"
 #include "services/online/preregistration/app_download_banner.hpp"
 #include "services/online/preregistration/preregistration_manager_component.hpp"
+#include "core/facades/skin_progression_service.hpp"
+#include "tests/support/game_session.hpp"
 #include "tests/support/persistent_sandbox.hpp"
+#include "tests/support/temp_dir.hpp"
 #include "tests/support/screen_world.hpp"
 
 namespace {
@@ -82,6 +86,36 @@ TEST_F(PreregistrationRewardTest, WithoutAManagerOrATutorialThereIsNoReward) {
   screens.Step();
   EXPECT_FALSE(PreregistrationManager::TryShowingPreRegistrationRewardPopup());
   EXPECT_FALSE(Given());
+}
+
+}  // namespace
+
+namespace {
+
+// The running game: the store visit after the tutorial gives the pre-register skin, and a game
+// killed right after still has it on the next start, and gives it no second time.
+TEST(PreregistrationRewardGame, TheSkinIsOwnedOnceAfterTheTutorialAndSurvivesAKill) {
+  yolkrise::testing::TempDir data;
+  {
+    yolkrise::testing::GameSession game({}, data.Path());
+    ASSERT_TRUE(game.StepUntilScene("GameScene", 30.0));
+    ASSERT_NE(yolkrise::BasicsTutorialManager::Manager(), nullptr);
+    if (yolkrise::BasicsTutorialManager::Manager()->ShouldShowTutorial()) {
+      EXPECT_FALSE(PreregistrationManager::TryShowingPreRegistrationRewardPopup()) << "not while the tutorial is due";
+      yolkrise::BasicsTutorialManager::Manager()->CompleteTutorial();
+    }
+    const auto owned = yolkrise::SkinProgressionService::GetUnlockedPlayerSkins().value_or(std::vector<std::string>{});
+    ASSERT_EQ(std::count(owned.begin(), owned.end(), "player.parrot"), 0);
+    EXPECT_TRUE(PreregistrationManager::TryShowingPreRegistrationRewardPopup());
+    const auto after = yolkrise::SkinProgressionService::GetUnlockedPlayerSkins().value_or(std::vector<std::string>{});
+    EXPECT_EQ(std::count(after.begin(), after.end(), "player.parrot"), 1);
+    // Gone here without a word: no pause, no quit, no save of its own.
+  }
+  yolkrise::testing::GameSession next({}, data.Path());
+  ASSERT_TRUE(next.StepUntilScene("GameScene", 30.0));
+  const auto owned = yolkrise::SkinProgressionService::GetUnlockedPlayerSkins().value_or(std::vector<std::string>{});
+  EXPECT_EQ(std::count(owned.begin(), owned.end(), "player.parrot"), 1);
+  EXPECT_FALSE(PreregistrationManager::TryShowingPreRegistrationRewardPopup());
 }
 
 }  // namespace
