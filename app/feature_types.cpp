@@ -20,6 +20,7 @@
 #include "services/monetisation/purchases/billing_feature.hpp"
 #include "services/monetisation/purchases/install_referrer_feature.hpp"
 #include "services/online/backend/server_time_feature.hpp"
+#include "services/online/crosspromo/cross_promo_feature.hpp"
 #include "services/online/flights/flights_feature.hpp"
 #include "services/online/location/location_feature.hpp"
 #include "services/online/logs/log_features.hpp"
@@ -83,6 +84,7 @@ const vantrel::features::FeatureTypes& GameFeatureTypes() {
       FeatureTypes::Of<vantrel::flights::FlightsFeature>("FlightsFeature"),
       FeatureTypes::Of<vantrel::flights::VRAppUpdateFlightsFeature>("VRAppUpdateFlightsFeature"),
       FeatureTypes::Of<vantrel::location::LocationFeature>("LocationFeature"),
+      FeatureTypes::Of<vantrel::crosspromo::CrossPromoFeature>("CrossPromoFeature"),
       FeatureTypes::Of<vantrel::RemoteNotificationFeature>("RemoteNotificationFeature"),
       // The game runs its own kind of event.
       FeatureTypes::Of<vantrel::live_events::LiveEventsFeature>(

@@ -33,6 +33,7 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/toggle.hpp"
 #include "engine/ui/toggle_group.hpp"
+#include "engine/ui/web_view.hpp"
 
 namespace engine {
 
@@ -56,6 +57,7 @@ void RegisterComponents(ComponentRegistry& registry) {
   registry.Register<ui::RectTransform>();
   registry.Register<ui::Canvas>();
   registry.Register<ui::CanvasGroup>();
+  registry.Register<ui::WebView>();
   registry.Register<ui::Popup>();
   registry.Register<ui::RectMask>();
   registry.Register<ui::Image>();

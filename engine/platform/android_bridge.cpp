@@ -269,6 +269,7 @@ DeviceProfile DeviceProfile::Parse(std::string_view text) {
       Log::Warning("Device profile: \"NotificationsEnabled\" is not true or false; kept " +
                    std::string(profile.notificationsEnabled ? "true" : "false"));
   }
+  text_("OperatingSystem", profile.operatingSystem);
   return profile;
 }
 

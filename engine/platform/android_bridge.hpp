@@ -100,7 +100,7 @@ class AndroidBridgeSystem final : public System {
 std::string DesktopUniqueIdentifier();
 
 /// What the desktop says it is when it plays the phone: the Android API level, the model,
-/// region, locale country and screen density. Read from "config/device_profile.json" under
+/// region, locale country, screen density and the system's description. Read from "config/device_profile.json" under
 /// the streaming assets; tests put a profile of their own in place.
 struct DeviceProfile {
   /// What the store answers the install-referrer query; none: the referrer is unavailable.
@@ -114,6 +114,8 @@ struct DeviceProfile {
   int dpi = 160;
   /// Whether the system lets the game post notifications.
   bool notificationsEnabled = true;
+  /// The system's own description, as the phone words it ("Android OS 13 / API-33 (…)").
+  std::string operatingSystem = "Android OS 13 / API-33 (desktop)";
 
   static DeviceProfile Current();
   /// A profile text; fields it lacks or holds with the wrong type keep their defaults.

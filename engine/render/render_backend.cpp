@@ -98,4 +98,24 @@ bool RenderBackend::SavePng(const std::filesystem::path& path) const {
   return true;
 }
 
+std::optional<std::string> RenderBackend::EncodeRgbPng() const {
+  auto surface = ReadPixels();
+  if (!surface) {
+    Log::Error("Capturing the frame failed: the frame could not be read");
+    return std::nullopt;
+  }
+  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> rgb(
+      SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0), SDL_FreeSurface);
+  if (!rgb) {
+    Log::Error(fmt::format("Capturing the frame failed: {}", SDL_GetError()));
+    return std::nullopt;
+  }
+  std::string png;
+  if (IMG_SavePNG_RW(rgb.get(), AppendingRWops(png), 1) != 0 || png.empty()) {
+    Log::Error(fmt::format("Capturing the frame failed: {}", IMG_GetError()));
+    return std::nullopt;
+  }
+  return png;
+}
+
 }  // namespace engine

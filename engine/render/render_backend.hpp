@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/render/texture_uploads.hpp"
 
@@ -34,6 +36,9 @@ class RenderBackend {
   /// Writes the pixels drawn so far as a PNG. Written beside the target and renamed over it,
   /// so a failed write leaves an older file whole. False (logged) on failure.
   bool SavePng(const std::filesystem::path& path) const;
+  /// The pixels drawn so far as PNG bytes, 8-bit red, green and blue without alpha (what a
+  /// shared picture holds); nothing (logged) when the frame cannot be read or encoded.
+  std::optional<std::string> EncodeRgbPng() const;
 
  protected:
   RenderBackend() = default;

@@ -97,4 +97,9 @@ bool RenderSystem::SaveScreenshot(const std::filesystem::path& path) {
   return m_backend->SavePng(path);
 }
 
+std::optional<std::string> RenderSystem::CapturePng() {
+  DrawFrame();
+  return m_backend->EncodeRgbPng();
+}
+
 }  // namespace engine

@@ -39,6 +39,9 @@ class RenderSystem final : public System {
   void DrawFrame();
   /// Draws the current state of the world and writes it as a PNG; the same in both backends.
   bool SaveScreenshot(const std::filesystem::path& path);
+  /// Draws the current state of the world and gives it as RGB PNG bytes (the share picture);
+  /// nothing when it cannot be read.
+  std::optional<std::string> CapturePng();
   std::uint64_t FramesDrawn() const { return m_framesDrawn; }
   /// Whether the loop draws and presents each frame (the default). A headless run that wants
   /// only its last picture switches it off: `SaveScreenshot` still draws that one.

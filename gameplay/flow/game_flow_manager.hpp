@@ -262,6 +262,7 @@ class GameFlowManager {
   static void HandleShareRoomComplete() { ShareFlow::HandleShareRoomComplete(); }
   /// Sharing ended: a game over restarts, the interior rooms come back.
   static void HandleShareBestScoreClosing() { ShareFlow::HandleShareBestScoreClosing(); }
+  static void HandleShareCancelled() { ShareFlow::HandleShareCancelled(); }
   static void HandleLeaderboardButtonTapped() { GameModeLauncher::HandleLeaderboardButtonTapped(); }
   static void HandlerLeaderboardBackButtonTapped() { GameModeLauncher::HandlerLeaderboardBackButtonTapped(); }
   static void HandleSkinButtonPressed() { GameModeLauncher::HandleSkinButtonPressed(); }

@@ -49,4 +49,15 @@ void ShareFlow::HandleShareBestScoreClosing() {
   if (IGameUI* ui = GameFlowManager::GameUI()) ui->HideUI(UIType::Share);
 }
 
+void ShareFlow::HandleShareCancelled() {
+  IGameUI* ui = GameFlowManager::GameUI();
+  if (!ui || !GameStateUtility::IsInDeathState()) {
+    HandleShareBestScoreClosing();
+    return;
+  }
+  ShareManager::HandleShareUIClosing();
+  vantrel::ads::AdsManager::ToggleBannerAdsVisibility(true);
+  if (!ui->SwapUI(UIType::Share, UIType::GameOver)) ui->HideUI(UIType::Share);
+}
+
 }  // namespace yolkrise

@@ -17,6 +17,9 @@ class ShareFlow final {
   static void HandleShareLeaderboardScore(std::string_view rank, std::string_view score);
   static void HandleShareRoomComplete();
   static void HandleShareBestScoreClosing();
+  /// A share that ended unshared (the player went back, or the picture could not be made):
+  /// the card closes and the player is back where the share started, on the game over.
+  static void HandleShareCancelled();
 
  private:
   static engine::Routine DisplayShareUI(ShareType type);

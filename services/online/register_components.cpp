@@ -3,7 +3,10 @@
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/field_binder.hpp"
 #include "services/online/backend/server_availability_manager.hpp"
+#include "services/online/community/community_popup_controller.hpp"
 #include "services/online/credits/redeem_credits_manager.hpp"
+#include "services/online/crosspromo/cross_promo_manager_component.hpp"
+#include "services/online/crosspromo/cross_promo_panel_controller.hpp"
 #include "services/online/credits/redeem_credits_popup_manager.hpp"
 #include "services/online/credits/redeem_reward_manager.hpp"
 #include "services/online/leaderboard/forbidden_words_manager_component.hpp"
@@ -14,6 +17,16 @@
 #include "services/online/leaderboard/leaderboard_screen_controller.hpp"
 #include "services/online/notifications/cloud_messaging_handler_component.hpp"
 #include "services/online/notifications/notification_manager_component.hpp"
+#include "services/online/preregistration/app_download_banner.hpp"
+#include "services/online/preregistration/pre_registration_reward_popup_controller.hpp"
+#include "services/online/preregistration/preregistration_manager_component.hpp"
+#include "services/online/share/screenshot_file_manager.hpp"
+#include "services/online/share/screenshot_manager.hpp"
+#include "services/online/share/share_ui_controller.hpp"
+#include "services/online/share/social_share_manager.hpp"
+#include "services/online/share/social_share_reward_handler.hpp"
+#include "services/online/support/querymate_manager_component.hpp"
+#include "services/online/support/querymate_receiver.hpp"
 
 namespace yolkrise::online {
 
@@ -37,6 +50,23 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<yolkrise::LeaderboardScreenController>()
       .Method("OnBackButtonTap", &yolkrise::LeaderboardScreenController::OnBackButtonTap)
       .Method("OnRetryFetchButtonTap", &yolkrise::LeaderboardScreenController::OnRetryFetchButtonTap);
+  registry.Register<yolkrise::CommunityPopupController>()
+      .Method("OnBackButtonPressed", &yolkrise::CommunityPopupController::OnBackButtonPressed)
+      .Method("OnCloseButtonPressed", &yolkrise::CommunityPopupController::OnCloseButtonPressed);
+  registry.Register<yolkrise::CrossPromoManagerComponent>();
+  registry.Register<yolkrise::CrossPromoPanelController>().Method(
+      "OnPlayButtonClicked", &yolkrise::CrossPromoPanelController::OnPlayButtonClicked);
+  registry.Register<yolkrise::share::ScreenshotFileManager>();
+  registry.Register<yolkrise::share::ScreenshotManager>();
+  registry.Register<yolkrise::share::ShareUIController>();
+  registry.Register<yolkrise::share::SocialShareManager>();
+  registry.Register<yolkrise::share::SocialShareRewardHandler>();
+  registry.Register<vantrel::querymate::QuerymateManagerComponent>();
+  registry.Register<vantrel::querymate::QuerymateReceiver>();
+  registry.Register<yolkrise::PreregistrationManagerComponent>();
+  registry.Register<yolkrise::PreRegistrationRewardPopupController>().Method(
+      "OnOkButtonPressed", &yolkrise::PreRegistrationRewardPopupController::OnOkButtonPressed);
+  registry.Register<yolkrise::AppDownloadBanner>();
 }
 
 }  // namespace yolkrise::online

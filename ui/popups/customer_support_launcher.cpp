@@ -2,6 +2,7 @@
 
 #include "core/config/shared_app_config.hpp"
 #include "core/facades/querymate_plugin.hpp"
+#include "core/facades/support_mail.hpp"
 #include "engine/log/log.hpp"
 
 namespace yolkrise {
@@ -16,6 +17,7 @@ void CustomerSupportLauncher::ShowEmail() {
   }
   s_opened.push_back(SupportChannel::Email);
   engine::Log::Info("Customer support: the support e-mail composer opens");
+  SupportMail::ShowEmail();
 }
 
 }  // namespace yolkrise

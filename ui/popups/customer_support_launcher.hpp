@@ -10,8 +10,8 @@ namespace yolkrise {
 enum class SupportChannel { Chat, Email };
 
 /// Opens customer support: the support chat when its feature switch is on, else the support
-/// e-mail composer. The desktop has no e-mail composer; each opening is recorded instead, so
-/// tests and headless runs can see where help was sent.
+/// e-mail composer (`SupportMail`, whose desktop mail lands in the data folder's "Outbox/").
+/// Each opening is recorded too, so tests and headless runs can see where help was sent.
 class CustomerSupportLauncher {
  public:
   static void ShowEmail();

@@ -353,9 +353,11 @@ TEST_F(LevelContentTest, EveryReferencedPrefabLoadsAndBuildsCleanly) {
     EXPECT_EQ(paths.count(kind), 1u) << kind << " is used nowhere";
   for (const std::string& path : paths) {
     // The screens are the interface's, the store the economy's, the rooms the interior's and
-    // the leaderboard the online services', above the gameplay's components (tested with them).
+    // the leaderboard and the share card the online services', above the gameplay's components
+    // (tested with them).
     if (path.rfind("Prefabs/Screens/", 0) == 0 || path.rfind("Prefabs/Store/", 0) == 0 ||
-        path.rfind("Prefabs/Interior/", 0) == 0 || path.rfind("Prefabs/Leaderboard/", 0) == 0)
+        path.rfind("Prefabs/Interior/", 0) == 0 || path.rfind("Prefabs/Leaderboard/", 0) == 0 ||
+        path.rfind("Prefabs/Share/", 0) == 0)
       continue;
     t.log.Clear();
     const auto prefab = engine::Resources::Load<engine::Prefab>(path);

@@ -274,7 +274,9 @@ TEST_F(TitleInTheGame, RanksOpensTheLeaderboardAndItsBackButtonLeavesTheTitleUpA
   EXPECT_EQ(GameStateUtility::State, GameState::InGame) << "the title still plays";
 }
 
-TEST_F(TitleAfterARevive, ShareOnTheGameOverWithoutAShareScreenLeavesTheGameOverUp) {
+// Nothing draws in this session, so the share card cannot be photographed: the share ends at
+// once and the player is back on the game over with its controls.
+TEST_F(TitleAfterARevive, ShareOnTheGameOverWithNothingToPhotographReturnsToTheGameOver) {
   yolkrise::ScoreUtility::SetHighScore(0);
   Tap(Element("Main/PlayLevel"));
   ASSERT_EQ(GameStateUtility::State, GameState::InGame);
@@ -286,9 +288,14 @@ TEST_F(TitleAfterARevive, ShareOnTheGameOverWithoutAShareScreenLeavesTheGameOver
   const engine::Transform* share = gameOver->GetTransform().Find("Panel/Share");
   ASSERT_TRUE(share && share->GetGameObject().ActiveInHierarchy()) << "a new best score offers the share";
   Tap(share->GetGameObject());
-  game.StepSeconds(1.0);
-  EXPECT_EQ(game.log.Count("There is no Share screen in this scene; the screen shown stays"), 1);
+  game.Step();
+  EXPECT_FALSE(gameOver->ActiveInHierarchy()) << "the share card takes the screen";
+  game.StepSeconds(2.0);
+  EXPECT_EQ(game.log.Count("the share ends unshared: the screen could not be captured"), 1);
   EXPECT_TRUE(gameOver->ActiveInHierarchy());
+  EXPECT_TRUE(share->GetGameObject().ActiveInHierarchy());
+  ASSERT_NE(yolkrise::RenderCameraComponent::MainCamera(), nullptr);
+  EXPECT_TRUE(yolkrise::RenderCameraComponent::MainCamera()->IsActiveAndEnabled()) << "the level is in view again";
   EXPECT_EQ(GameStateUtility::State, GameState::Death);
 }
 
