@@ -45,7 +45,7 @@ std::weak_ptr<IapPluginStandIn>& InstalledStandIn() {
 }  // namespace
 
 IapPluginStandIn::IapPluginStandIn(std::filesystem::path ownedFile, std::string receiverObject, std::string privateKeyPem)
-    : m_store(ownedFile,
+    : m_store(std::move(ownedFile),
               {[this](const std::string& sku, const std::string& receipt) {
                  if (IsConsumable(sku)) m_awaitingConsumption.emplace(sku, receipt);
                  Answer("VerifyTransaction", sku, receipt, {}, false);
@@ -55,7 +55,6 @@ IapPluginStandIn::IapPluginStandIn(std::filesystem::path ownedFile, std::string 
                [this](const std::string& sku, const std::string& receipt) {
                  Answer("OnTransactionRestored", sku, receipt, {}, true);
                }}),
-      m_ownedFile(std::move(ownedFile)),
       m_receiverObject(std::move(receiverObject)),
       m_privateKeyPem(std::move(privateKeyPem)) {}
 
@@ -121,8 +120,7 @@ AndroidValue IapPluginStandIn::CallStatic(std::string_view method, const std::ve
     return {};
   }
   if (method == "resetPurchases") {
-    std::error_code ignored;
-    std::filesystem::remove(m_ownedFile, ignored);
+    m_store.ResetPurchases();
     m_awaitingConsumption.clear();
     return {};
   }

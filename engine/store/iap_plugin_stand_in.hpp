@@ -54,7 +54,6 @@ class IapPluginStandIn final : public AndroidPlugin {
   bool IsConsumable(const std::string& sku) const;
 
   Store m_store;
-  std::filesystem::path m_ownedFile;
   std::string m_receiverObject;
   std::string m_privateKeyPem;
   std::string m_publicKey;

@@ -23,8 +23,7 @@
 #include "engine/statics/static_slot.hpp"
 #include "gameplay/themes/level_theme_service.hpp"
 #include "gameplay/themes/level_themes_database_utility.hpp"
-#include "services/monetisation/purchases/billing_feature.hpp"
-#include "services/monetisation/purchases/billing_manager.hpp"
+#include "services/monetisation/purchases/iap_plugin.hpp"
 #include "services/online/flights/flights_client.hpp"
 #include "ui/localisation/localisation_manager_component.hpp"
 
@@ -286,8 +285,7 @@ void ExperitmentalCheatController::Start() {
 }
 
 void ExperitmentalCheatController::OnResetIAPButtonPressed() {
-  BillingFeature* billing = BillingFeature::OfApplication();
-  if (billing && billing->Manager()) billing->Manager()->vrIAPPlugin().Store().ResetPurchases();
+  vantrel::billing::IAPPlugin::ResetPurchases();
 }
 
 void ExperitmentalCheatController::DrawPanel() {

@@ -14,9 +14,8 @@
 #include "economy/timed/local_notification_service.hpp"
 #include "engine/net/web_request_system.hpp"
 #include "engine/platform/application_quit.hpp"
+#include "engine/store/iap_plugin_stand_in.hpp"
 #include "engine/threading/thread_pool.hpp"
-#include "services/monetisation/purchases/billing_feature.hpp"
-#include "services/monetisation/purchases/billing_manager.hpp"
 #include "services/online/flights/flights_feature.hpp"
 #include "tests/support/game_session.hpp"
 #include "tests/support/persistent_sandbox.hpp"
@@ -198,9 +197,9 @@ TEST_F(DeveloperSettingsInTheGame, HardwareFactsShowAndTheResetReachesTheStore) 
   EXPECT_EQ(device.CpuText().rfind("CPU: ", 0), 0u);
   EXPECT_EQ(device.DeviceYearClassText().rfind("Device Year Class: ", 0), 0u);
 
-  yolkrise::BillingFeature* billing = yolkrise::BillingFeature::OfApplication();
-  ASSERT_TRUE(billing && billing->Manager());
-  engine::store::Store& store = billing->Manager()->vrIAPPlugin().Store();
+  const auto plugin = engine::store::IapPluginStandIn::Installed();
+  ASSERT_NE(plugin, nullptr);
+  engine::store::Store& store = plugin->GetStore();
   store.SetScriptedAnswer(engine::store::Store::Answer::Buy);
   store.Buy("com.vantrel.yolkriseandroid.noads.p3");  // the shipped configuration's remove-adverts product
   session.Step(10);
