@@ -16,6 +16,7 @@
 #include "services/monetisation/purchases/billing_feature.hpp"
 #include "services/monetisation/purchases/install_referrer_feature.hpp"
 #include "services/online/backend/server_time_feature.hpp"
+#include "services/online/crosspromo/cross_promo_feature.hpp"
 #include "services/online/flights/flights_feature.hpp"
 #include "services/online/location/location_feature.hpp"
 #include "services/online/logs/log_features.hpp"
@@ -58,6 +59,7 @@ const vantrel::features::FeatureTypes& GameFeatureTypes() {
       FeatureTypes::Of<vantrel::flights::FlightsFeature>("FlightsFeature"),
       FeatureTypes::Of<vantrel::flights::VRAppUpdateFlightsFeature>("VRAppUpdateFlightsFeature"),
       FeatureTypes::Of<vantrel::location::LocationFeature>("LocationFeature"),
+      FeatureTypes::Of<vantrel::cross_promo::CrossPromoFeature>("CrossPromoFeature"),
       FeatureTypes::Of<vantrel::live_events::LiveEventsFeature>("LiveEventsFeature"),
   });
   return types;

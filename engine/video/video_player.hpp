@@ -19,6 +19,16 @@ class VideoPlayer final : public Component {
   const VideoClip& Clip() const { return m_clip; }
   void SetClip(VideoClip clip) { m_clip = std::move(clip); }
 
+  /// A file to stream instead of the clip (a downloaded preview).
+  const std::string& Url() const { return m_url; }
+  void SetUrl(std::string url) { m_url = std::move(url); }
+  bool IsLooping() const { return m_looping; }
+  void SetLooping(bool looping) { m_looping = looping; }
+  /// Playing shows no frames here; the state is kept for whoever asks.
+  void Play() { m_playing = true; }
+  void Stop() { m_playing = false; }
+  bool IsPlaying() const { return m_playing; }
+
   template <class V>
   friend void Fields(V& v, VideoPlayer& p) {
     v("Clip", p.m_clip.File);
@@ -26,6 +36,9 @@ class VideoPlayer final : public Component {
 
  private:
   VideoClip m_clip;
+  std::string m_url;
+  bool m_looping = false;
+  bool m_playing = false;
 };
 
 }  // namespace engine

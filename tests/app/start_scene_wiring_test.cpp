@@ -18,6 +18,7 @@
 #include "services/monetisation/ads/vantads_feature.hpp"
 #include "services/monetisation/purchases/billing_feature.hpp"
 #include "services/online/backend/server_time_feature.hpp"
+#include "services/online/crosspromo/cross_promo_feature.hpp"
 #include "services/online/flights/flights_feature.hpp"
 #include "services/online/location/location_feature.hpp"
 #include "services/online/logs/log_features.hpp"
@@ -86,8 +87,9 @@ TEST(StartSceneWiring, TheGameContextsFeaturesComeFromTheStartScenesData) {
   EXPECT_TRUE(list->Awoke());
   // The local configuration first, then the crash and error reports (so that they hear the
   // rest start), the server time, the game's and the app update's flights, the location, the
-  // analytics, the advert layer, the purchases, the install referrer and last the live events.
-  ASSERT_EQ(list->Features.size(), 12u);
+  // analytics, the advert layer, the purchases, the install referrer, the cross-promotion and
+  // last the live events.
+  ASSERT_EQ(list->Features.size(), 13u);
   const auto* crashes = dynamic_cast<const vantrel::features::CrashLoggerFeature*>(list->Features[1].get());
   ASSERT_NE(crashes, nullptr);
   EXPECT_TRUE(crashes->IsEnabled());
@@ -104,7 +106,10 @@ TEST(StartSceneWiring, TheGameContextsFeaturesComeFromTheStartScenesData) {
   EXPECT_NE(dynamic_cast<const vantrel::ads::VantadsFeature*>(list->Features[8].get()), nullptr);
   EXPECT_NE(dynamic_cast<const yolkrise::BillingFeature*>(list->Features[9].get()), nullptr);
   EXPECT_NE(dynamic_cast<const yolkrise::InstallReferrerFeature*>(list->Features[10].get()), nullptr);
-  const auto* liveEvents = dynamic_cast<const vantrel::live_events::LiveEventsFeature*>(list->Features[11].get());
+  const auto* crossPromo = dynamic_cast<const vantrel::cross_promo::CrossPromoFeature*>(list->Features[11].get());
+  ASSERT_NE(crossPromo, nullptr);
+  EXPECT_EQ(crossPromo->GetVRDeals.Config.ServicePath, "vantrelCrossPromo/getData.php");
+  const auto* liveEvents = dynamic_cast<const vantrel::live_events::LiveEventsFeature*>(list->Features[12].get());
   ASSERT_NE(liveEvents, nullptr);
   EXPECT_TRUE(liveEvents->IsEnabled());
   EXPECT_TRUE(liveEvents->_AutoRefreshOnLoadingFailed);
