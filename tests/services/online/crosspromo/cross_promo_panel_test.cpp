@@ -1,0 +1,164 @@
+// The title screen's promotion panel over the real feature and service, fed by the stand-in
+// backend: hidden until a promotion is ready, filled when its download finishes, opening the
+// store page with the referrer through the URL opener only; drawn in both languages at the
+// phone's and a small window's sizes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/facades/app_info.hpp"
+#include "core/features/global_context.hpp"
+#include "core/threading/global_dispatcher.hpp"
+#include "engine/net/web_request_system.hpp"
+#include "engine/object/game_object.hpp"
+#include "engine/platform/url_opener.hpp"
+#include "engine/threading/thread_pool.hpp"
+#include "gameplay/flow/game_flow_manager.hpp"
+#include "services/online/crosspromo/cross_promo_download_manager.hpp"
+#include "services/online/crosspromo/cross_promo_feature.hpp"
+#include "services/online/crosspromo/cross_promo_service.hpp"
+#include "tests/support/persistent_sandbox.hpp"
+#include "tests/support/png_image.hpp"
+#include "tests/support/routine_host.hpp"
+#include "tests/support/screen_world.hpp"
+#include "tests/support/stand_in_backend.hpp"
+#include "tests/support/test_wallet.hpp"
+#include "ui/crosspromo/cross_promo_panel_controller.hpp"
+
+namespace {
+
+using vantrel::cross_promo::CrossPromoDownloadManager;
+using vantrel::cross_promo::CrossPromoFeature;
+using vantrel::cross_promo::CrossPromoPanelController;
+using vantrel::threading::GlobalDispatcher;
+using yolkrise::testing::ScreenWorld;
+using yolkrise::testing::StandInBackend;
+
+// The title screen with a promotion manager and the promotions' feature on the stand-in.
+struct CrossPromoTitle {
+  CrossPromoTitle(int width, int height, bool portuguese, const std::string& clickUrl)
+      : screens(width, height, portuguese) {
+    yolkrise::GameFlowManager::SetGameType(yolkrise::GameType::Normal);
+    wallet.coins = 250;
+    backend.SetAsset("flappy.mp4", 200, "video bytes");
+    backend.SetAsset("flappy.jpg", 200, "picture bytes");
+    backend.Start();
+    const auto encode = [](std::string text) {
+      std::string out;
+      for (const char c : text) out += (c == ':' || c == '/' || c == '?' || c == '=' || c == '&') ? "%" + Hex(c) : std::string(1, c);
+      return out;
+    };
+    backend.SetCrossPromoReply(
+        "dataType=games;;;dataValue=appName=com.other.flappy;title=Flappy Feathers;priority=1;frequency=2;type=0;"
+        "device=googleplay;tagline=crosspromo.tagline.flappy_feathers;videoUrl=" +
+            encode(backend.AssetUrl("flappy.mp4")) + ";imageUrl=" + encode(backend.AssetUrl("flappy.jpg")) +
+            ";clickUrl=" + encode(clickUrl) + ";verifySchema=com.other.flappy;;;end\n"
+            "dataType=globalconfig;;;dataValue=enableTitleScreen=true;;;end\n",
+        "h1");
+    vantrel::AppInfo::SetUdid("device-1");
+    vantrel::AppInfo::SetAppName("com.vantrel.yolkrise");
+    screens.config->EnableFeatures.CrossPromoTitleScreen = true;
+    web = &screens.world.AddSystem<engine::WebRequestSystem>();
+    host = &screens.world.CreateGameObject("Context").AddComponent<yolkrise::testing::RoutineHost>();
+    vantrel::features::GlobalContext::Set(host);
+    GlobalDispatcher::Init();
+    feature = std::make_shared<CrossPromoFeature>();
+    feature->GetVRDeals.Config = {backend.Host(), StandInBackend::kCrossPromoPath, "http"};
+    feature->GetVRDeals.HashKey = "udid";
+    auto& manager = screens.world.CreateGameObject("CrossPromoManager").AddComponent<vantrel::cross_promo::CrossPromoManagerComponent>();
+    manager._Feature = feature;
+    manager.StartRoutine(manager.InitialiseComponent());
+    screens.Step(2);
+    root = &screens.Load("Prefabs/Screens/Title");
+    screens.Step(2);
+  }
+  ~CrossPromoTitle() {
+    vantrel::features::GlobalContext::Set(nullptr);
+    GlobalDispatcher::Reset();
+  }
+  static std::string Hex(char c) {
+    static const char* digits = "0123456789ABCDEF";
+    return {digits[(static_cast<unsigned char>(c) >> 4) & 15], digits[static_cast<unsigned char>(c) & 15]};
+  }
+  void Settle() {
+    for (int frame = 0; frame < 40; ++frame) {
+      web->WaitForTransfers();
+      screens.Step(1);
+      engine::ThreadPool::Shared().WaitIdle();
+      GlobalDispatcher::RunQueue();
+      if (web->PendingCount() == 0 && !CrossPromoDownloadManager::IsBusy() && CrossPromoDownloadManager::QueuedCount() == 0 &&
+          frame > 2)
+        return;
+    }
+  }
+  bool Shown() const { return ScreenWorld::Shown(*root, "Main/CrossPromo/Content"); }
+  CrossPromoPanelController& Panel() const {
+    return *ScreenWorld::Find(*root, "Main/CrossPromo")->GetComponent<CrossPromoPanelController>();
+  }
+
+  yolkrise::testing::PersistentSandbox sandbox;
+  ScreenWorld screens;
+  yolkrise::testing::TestWallet wallet;
+  StandInBackend backend;
+  engine::WebRequestSystem* web = nullptr;
+  yolkrise::testing::RoutineHost* host = nullptr;
+  std::shared_ptr<CrossPromoFeature> feature;
+  engine::GameObject* root = nullptr;
+};
+
+TEST(CrossPromoPanel, HiddenUntilReadyThenFilledAndOpeningTheStorePageInEveryLanguageAndSize) {
+  struct PanelCase {
+    int width, height;
+    bool portuguese;
+    const char* tagline;
+  };
+  const std::vector<PanelCase> cases = {{1280, 720, false, "Flap, dodge and fly!"},
+                                        {800, 600, false, "Flap, dodge and fly!"},
+                                        {1280, 720, true, "Bata as asas, desvie e voe!"},
+                                        {800, 600, true, "Bata as asas, desvie e voe!"}};
+  for (const auto& c : cases) {
+    const std::string name = std::string(c.portuguese ? "pt" : "en") + "_" + std::to_string(c.width) + "x" + std::to_string(c.height);
+    SCOPED_TRACE(name);
+    engine::UrlOpener::Reset();
+    CrossPromoTitle title(c.width, c.height, c.portuguese, "market://details?id=com.other.flappy");
+    EXPECT_FALSE(title.Shown()) << "enabled before any promotion is ready";
+    title.feature->Init(*title.host);
+    title.Settle();
+    ASSERT_TRUE(title.Shown()) << "filled once the download finished";
+    EXPECT_EQ(ScreenWorld::TextOf(*title.root, "Main/CrossPromo/Content/Title"), "Flappy Feathers");
+    EXPECT_EQ(ScreenWorld::TextOf(*title.root, "Main/CrossPromo/Content/Tagline"), c.tagline);
+    EXPECT_EQ(title.feature->AvailablePromos[0]->ShownCount(), 1);
+    ASSERT_TRUE(title.feature->VideoPlayer() && title.feature->VideoPlayer()->Player());
+    EXPECT_TRUE(title.feature->VideoPlayer()->Player()->IsPlaying()) << "the preview loops while the panel shows";
+
+    const auto file = std::filesystem::temp_directory_path() / ("yolkrise_crosspromo_" + name + ".png");
+    ASSERT_TRUE(title.screens.SaveScreenshot(file));
+    ASSERT_TRUE(yolkrise::testing::PngImage::Load(file));
+
+    title.screens.Tap(*ScreenWorld::Find(*title.root, "Main/CrossPromo/Content"));
+    ASSERT_EQ(engine::UrlOpener::Opened().size(), 1u);
+    EXPECT_EQ(engine::UrlOpener::Opened()[0],
+              engine::UrlOpener::DesktopForm("market://details?id=com.other.flappy&referrer=utm_source%3Dcom.vantrel.yolkrise"
+                                             "%26utm_medium%3Dcross_promo"));
+    ScreenWorld::Find(*title.root, "Main/CrossPromo")->SetActive(false);
+    EXPECT_FALSE(title.Shown());
+    EXPECT_FALSE(title.feature->VideoPlayer()->Player()->IsPlaying());
+    EXPECT_FALSE(title.Panel().Displayed());
+  }
+}
+
+TEST(CrossPromoPanel, AStoreLinkThatIsNotOneThatOpensIsRefusedAndLogged) {
+  engine::UrlOpener::Reset();
+  CrossPromoTitle title(1280, 720, false, "javascript:alert(1)");
+  title.feature->Init(*title.host);
+  title.Settle();
+  ASSERT_TRUE(title.Shown());
+  title.Panel().OnPlayButtonClicked();
+  EXPECT_TRUE(engine::UrlOpener::Opened().empty());
+  EXPECT_EQ(title.screens.log.Count("is not one that opens; refused"), 1);
+}
+
+}  // namespace

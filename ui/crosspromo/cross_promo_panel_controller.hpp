@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+
+#include "core/runtime/vantrel_behaviour.hpp"
+#include "engine/object/game_object.hpp"
+#include "engine/object/ref.hpp"
+#include "engine/ui/button.hpp"
+#include "ui/components/rich_text_component.hpp"
+#include "ui/crosspromo/cross_promo_source.hpp"
+
+namespace vantrel::cross_promo {
+
+/// A panel that shows one promoted game of its placement (title as it is, tagline localised,
+/// the looping preview) while it is enabled, and opens the game's store page when pressed.
+/// Enabled before anything is ready it stays hidden and fills itself on the next rebuild of
+/// the lists or finished download. It does not rotate while it stays enabled; the next
+/// enabling asks again. The store page opens only through the platform's URL opener, which
+/// takes https and the store's own form alone.
+class CrossPromoPanelController : public runtime::VantrelBehaviour {
+  ENGINE_COMPONENT("CrossPromoPanelController")
+ public:
+  static constexpr int kMinimumAndroidApiLevel = 21;
+
+  void OnPlayButtonClicked();
+  const std::optional<CrossPromoShown>& Displayed() const { return m_displayed; }
+  CrossPromoType Type() const { return static_cast<CrossPromoType>(m_type); }
+
+  template <class V>
+  friend void Fields(V& v, CrossPromoPanelController& c) {
+    v("_Type", c.m_type);
+    v("_ContentPanel", c.m_contentPanel);
+    v("_TitleText", c.m_titleText);
+    v("_TaglineText", c.m_taglineText);
+    v("_PlayButton", c.m_playButton);
+  }
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void Refresh();
+  void HandleReady(const CrossPromosReadyMessage&);
+  void HandleDownloaded(const CrossPromoAssetDownloadedMessage&);
+  void SetContentShown(bool shown);
+
+  int m_type = 0;
+  engine::Ref<engine::GameObject> m_contentPanel;
+  engine::Ref<yolkrise::RichTextComponent> m_titleText;
+  engine::Ref<yolkrise::RichTextComponent> m_taglineText;
+  engine::Ref<engine::ui::Button> m_playButton;
+  std::optional<CrossPromoShown> m_displayed;
+  bool m_subscribed = false;
+};
+
+}  // namespace vantrel::cross_promo
