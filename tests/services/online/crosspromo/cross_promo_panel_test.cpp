@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -159,6 +161,47 @@ TEST(CrossPromoPanel, AStoreLinkThatIsNotOneThatOpensIsRefusedAndLogged) {
   title.Panel().OnPlayButtonClicked();
   EXPECT_TRUE(engine::UrlOpener::Opened().empty());
   EXPECT_EQ(title.screens.log.Count("is not one that opens; refused"), 1);
+}
+
+// Hands every call on to the real service and keeps what the panel asked to log.
+struct CrossPromoLogProbe final : vantrel::cross_promo::ICrossPromoSource {
+  explicit CrossPromoLogProbe(ICrossPromoSource& real) : real(real) {}
+  std::optional<vantrel::cross_promo::CrossPromoShown> TryShowPromo(vantrel::cross_promo::CrossPromoType type) override {
+    return real.TryShowPromo(type);
+  }
+  bool CountShownAndAskToLog() override { return real.CountShownAndAskToLog(); }
+  void StopVideo() override { real.StopVideo(); }
+  void LogPromo(vantrel::cross_promo::CrossPromoType type, std::string_view state,
+                const vantrel::cross_promo::CrossPromoShown& promo, bool toVrLogs) override {
+    logs.push_back(std::string(vantrel::cross_promo::CrossPromoTypeName(type)) + " " + std::string(state) + " " +
+                   promo.AppName + " " + promo.AdSource + (toVrLogs ? " +" : " -"));
+    real.LogPromo(type, state, promo, toVrLogs);
+  }
+  ICrossPromoSource& real;
+  std::vector<std::string> logs;
+};
+
+TEST(CrossPromoPanel, EveryThirdDisplayTellsTheMakersLogAndAPressIsLoggedBeforeTheStoreOpens) {
+  CrossPromoTitle title(1280, 720, false, "market://details?id=com.other.flappy");
+  title.screens.config->GameConfig.CrossPromoLoggingInterval = 3;
+  CrossPromoLogProbe probe(vantrel::cross_promo::CrossPromoService::Instance());
+  vantrel::cross_promo::CrossPromoSource::Register(&probe);
+  engine::GameObject& panel = *ScreenWorld::Find(*title.root, "Main/CrossPromo");
+  title.Panel().OnPlayButtonClicked();
+  EXPECT_TRUE(engine::UrlOpener::Opened().empty()) << "nothing on display: a press does nothing";
+  title.feature->Init(*title.host);
+  title.Settle();
+  for (int i = 0; i < 5; ++i) {
+    panel.SetActive(false);
+    panel.SetActive(true);
+  }
+  title.Panel().OnPlayButtonClicked();
+  const std::string source = " " + title.backend.AssetUrl("flappy.mp4");
+  const std::string shown = "TitleScreen show com.other.flappy" + source;
+  EXPECT_EQ(probe.logs, (std::vector<std::string>{shown + " -", shown + " -", shown + " +", shown + " -", shown + " -",
+                                                  shown + " +", "TitleScreen clicked com.other.flappy" + source + " +"}));
+  EXPECT_EQ(engine::UrlOpener::Opened().size(), 1u);
+  vantrel::cross_promo::CrossPromoSource::Unregister(&probe);
 }
 
 }  // namespace
