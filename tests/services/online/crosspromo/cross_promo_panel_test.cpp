@@ -16,6 +16,7 @@
 #include "core/threading/global_dispatcher.hpp"
 #include "engine/net/web_request_system.hpp"
 #include "engine/object/game_object.hpp"
+#include "engine/platform/android_bridge.hpp"
 #include "engine/platform/url_opener.hpp"
 #include "engine/threading/thread_pool.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
@@ -167,7 +168,9 @@ TEST(CrossPromoPanel, AStoreLinkThatIsNotOneThatOpensIsRefusedAndLogged) {
 struct CrossPromoLogProbe final : vantrel::cross_promo::ICrossPromoSource {
   explicit CrossPromoLogProbe(ICrossPromoSource& real) : real(real) {}
   std::optional<vantrel::cross_promo::CrossPromoShown> TryShowPromo(vantrel::cross_promo::CrossPromoType type) override {
-    return real.TryShowPromo(type);
+    auto promo = real.TryShowPromo(type);
+    if (promo) ++promotionsGiven;
+    return promo;
   }
   bool CountShownAndAskToLog() override { return real.CountShownAndAskToLog(); }
   void StopVideo() override { real.StopVideo(); }
@@ -179,6 +182,7 @@ struct CrossPromoLogProbe final : vantrel::cross_promo::ICrossPromoSource {
   }
   ICrossPromoSource& real;
   std::vector<std::string> logs;
+  int promotionsGiven = 0;
 };
 
 TEST(CrossPromoPanel, EveryThirdDisplayTellsTheMakersLogAndAPressIsLoggedBeforeTheStoreOpens) {
@@ -202,6 +206,28 @@ TEST(CrossPromoPanel, EveryThirdDisplayTellsTheMakersLogAndAPressIsLoggedBeforeT
                                                   shown + " +", "TitleScreen clicked com.other.flappy" + source + " +"}));
   EXPECT_EQ(engine::UrlOpener::Opened().size(), 1u);
   vantrel::cross_promo::CrossPromoSource::Unregister(&probe);
+}
+
+TEST(CrossPromoPanel, AnAndroidTooOldForThePreviewNeverShowsItYetEachRefreshCountsAsShown) {
+  engine::DeviceProfile old;
+  old.sdkInt = CrossPromoPanelController::kMinimumAndroidApiLevel - 1;
+  engine::DeviceProfile::SetOverride(old);
+  CrossPromoTitle title(1280, 720, false, "market://details?id=com.other.flappy");
+  CrossPromoLogProbe probe(vantrel::cross_promo::CrossPromoService::Instance());
+  vantrel::cross_promo::CrossPromoSource::Register(&probe);
+  title.feature->Init(*title.host);
+  title.Settle();
+  EXPECT_FALSE(title.Shown());
+  const int afterDownloads = probe.promotionsGiven;
+  EXPECT_GE(afterDownloads, 1) << "a refresh on a finished download took one";
+  engine::GameObject& panel = *ScreenWorld::Find(*title.root, "Main/CrossPromo");
+  panel.SetActive(false);
+  panel.SetActive(true);
+  EXPECT_FALSE(title.Shown());
+  EXPECT_EQ(probe.promotionsGiven, afterDownloads + 1) << "the enabling took one more, shown or not";
+  EXPECT_TRUE(probe.logs.empty()) << "nothing displayed, nothing logged";
+  vantrel::cross_promo::CrossPromoSource::Unregister(&probe);
+  engine::DeviceProfile::SetOverride(std::nullopt);
 }
 
 }  // namespace
