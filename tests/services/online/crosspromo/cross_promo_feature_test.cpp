@@ -285,21 +285,26 @@ TEST_F(CrossPromoBackend, DownloadsRunOneAfterAnotherAndAFailureDoesNotStopTheQu
   const std::filesystem::path folder = m_sandbox.DataPath() / "Cache";
   std::vector<std::pair<int, bool>> heard;
   std::vector<std::size_t> thirdAskedWhenSecondHeard;
-  const char* names[] = {"ok.jpg", "gone.jpg", "ok2.jpg"};
-  for (int i = 0; i < 3; ++i)
-    CrossPromoDownloadManager::Download({m_backend.AssetUrl(names[i]), (folder / names[i]).string(), [&, i](bool ok) {
+  const char* names[] = {"ok.jpg", "gone.jpg", "ok2.jpg", "plain.jpg", "local.jpg"};
+  // Only https leaves this machine: plain http elsewhere and other schemes are refused.
+  const std::string urls[] = {m_backend.AssetUrl(names[0]), m_backend.AssetUrl(names[1]), m_backend.AssetUrl(names[2]),
+                              "http://promo.example/plain.jpg", "file:///etc/hostname"};
+  for (int i = 0; i < 5; ++i)
+    CrossPromoDownloadManager::Download({urls[i], (folder / names[i]).string(), [&, i](bool ok) {
                                            heard.emplace_back(i, ok);
                                            if (i == 1) thirdAskedWhenSecondHeard.push_back(m_backend.AssetRequestCount("ok2.jpg"));
                                          }});
   CrossPromoDownloadManager::Download({"", (folder / "x").string(), [&](bool) { heard.emplace_back(9, false); }});
   CrossPromoDownloadManager::Download({"https://127.0.0.1/never", "", [&](bool) { heard.emplace_back(9, false); }});
-  EXPECT_EQ(CrossPromoDownloadManager::QueuedCount(), 2u) << "one is under way, the two without a URL or a file are ignored";
-  for (int frame = 0; frame < 40 && heard.size() < 3; ++frame) {
+  EXPECT_EQ(CrossPromoDownloadManager::QueuedCount(), 4u) << "one is under way, the two without a URL or a file are ignored";
+  for (int frame = 0; frame < 60 && heard.size() < 5; ++frame) {
     m_web->WaitForTransfers();
     EXPECT_LE(m_web->PendingCount(), 1u) << "never two at once";
     m_world.Step(1.0 / 60);
   }
-  EXPECT_EQ(heard, (std::vector<std::pair<int, bool>>{{0, true}, {1, false}, {2, true}}));
+  EXPECT_EQ(heard, (std::vector<std::pair<int, bool>>{{0, true}, {1, false}, {2, true}, {3, false}, {4, false}}));
+  EXPECT_FALSE(std::filesystem::exists(folder / "plain.jpg"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "local.jpg"));
   EXPECT_EQ(thirdAskedWhenSecondHeard, std::vector<std::size_t>{0u});
   EXPECT_TRUE(std::filesystem::exists(folder / "ok2.jpg"));
   EXPECT_FALSE(std::filesystem::exists(folder / "gone.jpg"));
