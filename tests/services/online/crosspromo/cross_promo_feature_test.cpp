@@ -346,4 +346,35 @@ TEST_F(CrossPromoBackend, TheServiceFetchesTheSwitchedOnPlacementsAndCountsDispl
   EXPECT_EQ(toLog, (std::vector<bool>{false, false, true, false, false, true, false}));
 }
 
+TEST(CrossPromoItemReading, LinksAreDecodedABrokenEscapeStaysTextAndTheSourceFallsBack) {
+  struct ItemCase {
+    std::optional<std::string> video, image;
+    std::string click;
+    std::string expectedClick, expectedSource;
+    bool hasVideoFile, hasImageFile;
+  };
+  const std::string referrer = "&referrer=utm_source%3Dcom.vantrel.yolkrise%26utm_medium%3Dcross_promo";
+  const std::vector<ItemCase> cases = {
+      {"https%3A%2F%2Fcdn.example%2Fa.mp4", "https%3A%2F%2Fcdn.example%2Fa.jpg", "market%3A%2F%2Fdetails%3Fid%3Dcom.a",
+       "market://details?id=com.a" + referrer, "https://cdn.example/a.mp4", true, true},
+      {"--", "https%3A%2F%2Fcdn.example%2Fb.jpg", "market%3A%2F%2Fdetails%3Fid%3Dcom.b%ZZ",
+       "market://details?id=com.b%ZZ" + referrer, "https://cdn.example/b.jpg", false, true},
+      {std::nullopt, "", "x%4", "x%4" + referrer, "No ad source", false, false},
+  };
+  for (const auto& c : cases) {
+    vantrel::cross_promo::CrossPromoGamesConfig game;
+    game.appName = "com.other";
+    game.frequency = 1;
+    game.videoUrl = c.video;
+    game.imageUrl = c.image;
+    game.clickUrl = c.click;
+    const vantrel::cross_promo::CrossPromoItem item(game, kCrossPromoOwnApp, "/cache");
+    EXPECT_EQ(item.ClickURL, c.expectedClick) << c.click;
+    EXPECT_EQ(item.AdSource(), c.expectedSource) << c.click;
+    EXPECT_EQ(item.VideoPlayerURL.has_value(), c.hasVideoFile) << c.click;
+    EXPECT_EQ(item.CachedImageURL.has_value(), c.hasImageFile) << c.click;
+    EXPECT_FALSE(item.IsReady()) << "nothing on disk yet";
+  }
+}
+
 }  // namespace
