@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 #include <fstream>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -89,6 +90,21 @@ void StandInBackend::SetAsset(const std::string& name, int status, std::string b
 }
 
 std::string StandInBackend::AssetUrl(const std::string& name) const { return m_server.Url("/promo/" + name); }
+
+std::string StandInBackend::EncodeForRecord(const std::string& text) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string encoded;
+  for (const char c : text) {
+    if (std::string_view(":/?=&;%").find(c) == std::string_view::npos) {
+      encoded += c;
+      continue;
+    }
+    encoded += '%';
+    encoded += kDigits[(static_cast<unsigned char>(c) >> 4) & 15];
+    encoded += kDigits[static_cast<unsigned char>(c) & 15];
+  }
+  return encoded;
+}
 
 std::size_t StandInBackend::AssetRequestCount(const std::string& name) const {
   std::lock_guard lock(m_mutex);

@@ -85,6 +85,9 @@ class StandInBackend {
   // A file served by GET at "/promo/<name>" with that status (promotion videos and pictures).
   void SetAsset(const std::string& name, int status, std::string body);
   std::string AssetUrl(const std::string& name) const;  // "http://127.0.0.1:<port>/promo/<name>"
+  // Percent-encodes what a flights field cannot carry (":", "/", "?", "=", "&", ";", "%"), as
+  // the backend writes links into its records.
+  static std::string EncodeForRecord(const std::string& text);
   std::size_t AssetRequestCount(const std::string& name) const;
   // The location endpoint's JSON reply.
   void SetLocationReply(std::string reply);

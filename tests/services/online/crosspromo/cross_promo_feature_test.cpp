@@ -42,22 +42,6 @@ using vantrel::threading::GlobalDispatcher;
 
 constexpr const char* kCrossPromoOwnApp = "com.vantrel.yolkrise";
 
-// Percent-encodes what the flights' line format cannot carry (":", "/", "?", "=", "&", "%").
-std::string CrossPromoEncode(const std::string& text) {
-  std::string encoded;
-  for (const char c : text) {
-    if (c == ':' || c == '/' || c == '?' || c == '=' || c == '&' || c == '%' || c == ';') {
-      static const char* digits = "0123456789ABCDEF";
-      encoded += '%';
-      encoded += digits[(static_cast<unsigned char>(c) >> 4) & 15];
-      encoded += digits[static_cast<unsigned char>(c) & 15];
-    } else {
-      encoded += c;
-    }
-  }
-  return encoded;
-}
-
 struct CrossPromoGameLine {
   std::string appName;
   int priority = 1;
@@ -104,9 +88,9 @@ class CrossPromoBackend : public ::testing::Test {
       lines += "dataType=games;;;dataValue=appName=" + g.appName + ";title=" + g.appName + " Title;priority=" +
                std::to_string(g.priority) + ";frequency=" + std::to_string(g.frequency) +
                ";type=" + std::to_string(g.type) + ";device=" + g.device + ";tagline=TAG_" + g.appName +
-               ";videoUrl=" + (g.video.empty() ? "--" : CrossPromoEncode(m_backend.AssetUrl(g.video))) +
-               ";imageUrl=" + (g.image.empty() ? "--" : CrossPromoEncode(m_backend.AssetUrl(g.image))) +
-               ";clickUrl=" + CrossPromoEncode("market://details?id=" + g.appName) +
+               ";videoUrl=" + (g.video.empty() ? "--" : StandIn::EncodeForRecord(m_backend.AssetUrl(g.video))) +
+               ";imageUrl=" + (g.image.empty() ? "--" : StandIn::EncodeForRecord(m_backend.AssetUrl(g.image))) +
+               ";clickUrl=" + StandIn::EncodeForRecord("market://details?id=" + g.appName) +
                ";verifySchema=" + g.appName + ";;;end\n";
     }
     return lines + "dataType=globalconfig;;;dataValue=" + global + ";;;end\n";

@@ -49,11 +49,7 @@ struct CrossPromoTitle {
     backend.SetAsset("flappy.mp4", 200, "video bytes");
     backend.SetAsset("flappy.jpg", 200, "picture bytes");
     backend.Start();
-    const auto encode = [](std::string text) {
-      std::string out;
-      for (const char c : text) out += (c == ':' || c == '/' || c == '?' || c == '=' || c == '&') ? "%" + Hex(c) : std::string(1, c);
-      return out;
-    };
+    const auto encode = &StandInBackend::EncodeForRecord;
     backend.SetCrossPromoReply(
         "dataType=games;;;dataValue=appName=com.other.flappy;title=Flappy Feathers;priority=1;frequency=2;type=0;"
         "device=googleplay;tagline=crosspromo.tagline.flappy_feathers;videoUrl=" +
@@ -81,10 +77,6 @@ struct CrossPromoTitle {
   ~CrossPromoTitle() {
     vantrel::features::GlobalContext::Set(nullptr);
     GlobalDispatcher::Reset();
-  }
-  static std::string Hex(char c) {
-    static const char* digits = "0123456789ABCDEF";
-    return {digits[(static_cast<unsigned char>(c) >> 4) & 15], digits[static_cast<unsigned char>(c) & 15]};
   }
   void Settle() {
     for (int frame = 0; frame < 40; ++frame) {
