@@ -1,5 +1,7 @@
 #include "ui/crosspromo/cross_promo_panel_controller.hpp"
 
+#include <filesystem>
+
 #include "core/facades/device_info.hpp"
 #include "engine/log/log.hpp"
 #include "engine/platform/url_opener.hpp"
@@ -44,6 +46,7 @@ void CrossPromoPanelController::OnDisable() {
   if (auto* source = CrossPromoSource::Get()) source->StopVideo();
   m_displayed.reset();
   SetContentShown(false);
+  ShowPicture({});
 }
 
 void CrossPromoPanelController::HandleReady(const CrossPromosReadyMessage&) {
@@ -68,9 +71,25 @@ void CrossPromoPanelController::Refresh() {
   SetContentShown(true);
   if (auto* title = m_titleText.Get()) title->SetText(promo->Title);
   if (auto* tagline = m_taglineText.Get()) tagline->SetLocalisedTextFormat(promo->Tagline, {});
+  ShowPicture(promo->ImagePath);
   m_displayed = std::move(promo);
   const bool toVrLogs = source->CountShownAndAskToLog();
   source->LogPromo(Type(), "show", *m_displayed, toVrLogs);
+}
+
+void CrossPromoPanelController::ShowPicture(const std::string& path) {
+  engine::ui::Image* picture = m_previewPicture.Get();
+  if (!picture) return;
+  engine::Sprite sprite;
+  if (!path.empty()) {
+    const std::filesystem::path file(path);
+    if (!m_pictures || m_pictures->Root() != file.parent_path())
+      m_pictures = std::make_unique<engine::SpriteCache>(file.parent_path());
+    // A picture that does not read leaves the preview's box, logged once by the cache.
+    sprite = m_pictures->Load(file.filename().string());
+  }
+  if (sprite) picture->SetSprite(sprite);
+  picture->GetGameObject().SetActive(static_cast<bool>(sprite));
 }
 
 void CrossPromoPanelController::OnPlayButtonClicked() {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "core/runtime/vantrel_behaviour.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/object/ref.hpp"
+#include "engine/render/sprite_cache.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
 #include "ui/components/rich_text_component.hpp"
 #include "ui/crosspromo/cross_promo_source.hpp"
 
@@ -14,7 +17,8 @@ namespace vantrel::cross_promo {
 /// A panel that shows one promoted game of its placement (title as it is, tagline localised,
 /// the looping preview) while it is enabled, and opens the game's store page when pressed.
 /// Enabled before anything is ready it stays hidden and fills itself on the next rebuild of
-/// the lists or finished download. It does not rotate while it stays enabled; the next
+/// the lists or finished download. The preview shows the promotion's downloaded picture under
+/// the looping video (the desktop's player draws nothing). It does not rotate while it stays enabled; the next
 /// enabling asks again. The store page opens only through the platform's URL opener, which
 /// takes https and the store's own form alone.
 class CrossPromoPanelController : public runtime::VantrelBehaviour {
@@ -33,6 +37,7 @@ class CrossPromoPanelController : public runtime::VantrelBehaviour {
     v("_TitleText", c.m_titleText);
     v("_TaglineText", c.m_taglineText);
     v("_PlayButton", c.m_playButton);
+    v("_PreviewPicture", c.m_previewPicture);
   }
 
  protected:
@@ -45,12 +50,16 @@ class CrossPromoPanelController : public runtime::VantrelBehaviour {
   void HandleReady(const CrossPromosReadyMessage&);
   void HandleDownloaded(const CrossPromoAssetDownloadedMessage&);
   void SetContentShown(bool shown);
+  // The downloaded picture in the preview, when it reads as one; else the preview's own box.
+  void ShowPicture(const std::string& path);
 
   int m_type = 0;
   engine::Ref<engine::GameObject> m_contentPanel;
   engine::Ref<yolkrise::RichTextComponent> m_titleText;
   engine::Ref<yolkrise::RichTextComponent> m_taglineText;
   engine::Ref<engine::ui::Button> m_playButton;
+  engine::Ref<engine::ui::Image> m_previewPicture;
+  std::unique_ptr<engine::SpriteCache> m_pictures;  // the promotion's folder, its textures kept
   std::optional<CrossPromoShown> m_displayed;
   bool m_subscribed = false;
 };

@@ -47,7 +47,7 @@ struct CrossPromoTitle {
     yolkrise::GameFlowManager::SetGameType(yolkrise::GameType::Normal);
     wallet.coins = 250;
     backend.SetAsset("flappy.mp4", 200, "video bytes");
-    backend.SetAsset("flappy.jpg", 200, "picture bytes");
+    backend.SetAsset("flappy.jpg", 200, yolkrise::testing::SolidPngBytes(64, 32, {40, 200, 120, 255}));
     backend.Start();
     const auto encode = &StandInBackend::EncodeForRecord;
     backend.SetCrossPromoReply(
@@ -128,6 +128,7 @@ TEST(CrossPromoPanel, HiddenUntilReadyThenFilledAndOpeningTheStorePageInEveryLan
     EXPECT_EQ(title.feature->AvailablePromos[0]->ShownCount(), 1);
     ASSERT_TRUE(title.feature->VideoPlayer() && title.feature->VideoPlayer()->Player());
     EXPECT_TRUE(title.feature->VideoPlayer()->Player()->IsPlaying()) << "the preview loops while the panel shows";
+    EXPECT_TRUE(ScreenWorld::Shown(*title.root, "Main/CrossPromo/Content/Preview/Picture")) << "the downloaded picture";
 
     const auto file = std::filesystem::temp_directory_path() / ("yolkrise_crosspromo_" + name + ".png");
     ASSERT_TRUE(title.screens.SaveScreenshot(file));
