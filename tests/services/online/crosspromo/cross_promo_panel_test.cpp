@@ -146,12 +146,15 @@ TEST(CrossPromoPanel, HiddenUntilReadyThenFilledAndOpeningTheStorePageInEveryLan
   }
 }
 
-TEST(CrossPromoPanel, AStoreLinkThatIsNotOneThatOpensIsRefusedAndLogged) {
+TEST(CrossPromoPanel, AStoreLinkThatIsNotOneThatOpensIsRefusedAndABrokenPictureLeavesThePreviewBox) {
   engine::UrlOpener::Reset();
   CrossPromoTitle title(1280, 720, false, "javascript:alert(1)");
+  title.backend.SetAsset("flappy.jpg", 200, "not a picture at all");
   title.feature->Init(*title.host);
   title.Settle();
   ASSERT_TRUE(title.Shown());
+  EXPECT_FALSE(ScreenWorld::Shown(*title.root, "Main/CrossPromo/Content/Preview/Picture"))
+      << "a picture that does not read leaves the preview's own box";
   title.Panel().OnPlayButtonClicked();
   EXPECT_TRUE(engine::UrlOpener::Opened().empty());
   EXPECT_EQ(title.screens.log.Count("is not one that opens; refused"), 1);
