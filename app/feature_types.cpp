@@ -84,8 +84,8 @@ const vantrel::features::FeatureTypes& GameFeatureTypes() {
       FeatureTypes::Of<vantrel::flights::FlightsFeature>("FlightsFeature"),
       FeatureTypes::Of<vantrel::flights::VRAppUpdateFlightsFeature>("VRAppUpdateFlightsFeature"),
       FeatureTypes::Of<vantrel::location::LocationFeature>("LocationFeature"),
-      FeatureTypes::Of<vantrel::crosspromo::CrossPromoFeature>("CrossPromoFeature"),
       FeatureTypes::Of<vantrel::RemoteNotificationFeature>("RemoteNotificationFeature"),
+      FeatureTypes::Of<vantrel::cross_promo::CrossPromoFeature>("CrossPromoFeature"),
       // The game runs its own kind of event.
       FeatureTypes::Of<vantrel::live_events::LiveEventsFeature>(
           "LiveEventsFeature",

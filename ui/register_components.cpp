@@ -15,6 +15,7 @@
 #include "ui/components/rich_text_component.hpp"
 #include "ui/components/rich_text_component_3d.hpp"
 #include "ui/components/toggle_component.hpp"
+#include "ui/crosspromo/cross_promo_panel_controller.hpp"
 #include "ui/feedback/fps_counter_component.hpp"
 #include "ui/feedback/in_game_fps_tracker_component.hpp"
 #include "ui/feedback/rotate_indefinitely_component.hpp"
@@ -67,6 +68,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<RichTextComponent3D>();
   registry.Register<ButtonComponent>();
   registry.Register<ToggleComponent>();
+  registry.Register<vantrel::cross_promo::CrossPromoPanelController>();
   registry.Register<ImageComponent>();
   registry.Register<ProgressSlider>();
   registry.Register<PopupManagerComponent>();

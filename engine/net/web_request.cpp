@@ -3,6 +3,8 @@
 #include <curl/curl.h>
 
 #include <cctype>
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 
@@ -19,6 +21,36 @@ std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* bo
   static_cast<std::string*>(body)->append(data, size * count);
   return size * count;
 }
+
+std::size_t AppendFile(char* data, std::size_t size, std::size_t count, void* file) {
+  return std::fwrite(data, 1, size * count, static_cast<std::FILE*>(file));
+}
+
+// The partial file of a download; it takes the destination's name only after a 2xx.
+struct PartFile {
+  std::filesystem::path part;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> handle{nullptr, &std::fclose};
+
+  bool Open(const std::string& destination) {
+    part = std::filesystem::path(destination + ".part");
+    std::error_code error;
+    if (part.has_parent_path()) std::filesystem::create_directories(part.parent_path(), error);
+    handle.reset(std::fopen(part.string().c_str(), "wb"));
+    return handle != nullptr;
+  }
+  // Closes the file and gives it its name when it was a success; else deletes it.
+  std::string Finish(bool keep, const std::string& destination) {
+    const bool flushed = handle && std::fflush(handle.get()) == 0;
+    handle.reset();
+    std::error_code error;
+    if (keep && flushed) {
+      std::filesystem::rename(part, destination, error);
+      if (!error) return {};
+    }
+    std::filesystem::remove(part, error);
+    return keep ? "could not write the downloaded file " + destination : std::string();
+  }
+};
 
 std::string EncodeForm(CURL* curl, const WebRequest::Fields& fields) {
   std::string encoded;
@@ -89,8 +121,18 @@ WebResponse PerformWebRequest(const WebRequest& request) {
   curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);  // worker threads: no SIGALRM for timeouts
   curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, timeoutMs);
   curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
-  curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &AppendBody);
-  curl_easy_setopt(handle, CURLOPT_WRITEDATA, &response.body);
+  PartFile file;
+  if (!request.destinationFile.empty()) {
+    if (!file.Open(request.destinationFile)) {
+      response.error = "could not open the download file " + file.part.string();
+      return response;
+    }
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &AppendFile);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, file.handle.get());
+  } else {
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &AppendBody);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &response.body);
+  }
   if (request.method == WebRequest::Method::Head) curl_easy_setopt(handle, CURLOPT_NOBODY, 1L);
   if (request.method == WebRequest::Method::Post && request.contentType.empty())
     curl_easy_setopt(handle, CURLOPT_COPYPOSTFIELDS, EncodeForm(handle, request.form).c_str());
@@ -107,9 +149,14 @@ WebResponse PerformWebRequest(const WebRequest& request) {
     response.error = errorText[0] ? std::string(errorText) : std::string(curl_easy_strerror(result));
     response.timedOut = result == CURLE_OPERATION_TIMEDOUT;
     response.body.clear();
+    if (!request.destinationFile.empty()) file.Finish(false, request.destinationFile);
     return response;
   }
   curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &response.statusCode);
+  if (!request.destinationFile.empty()) {
+    const std::string failure = file.Finish(response.IsSuccess(), request.destinationFile);
+    if (!failure.empty()) response.error = failure;
+  }
   return response;
 }
 

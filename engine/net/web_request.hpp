@@ -22,6 +22,10 @@ struct WebRequest {
   Fields headers;  // extra request headers
   /// Limit of the whole transfer, connection included.
   double timeoutSeconds = 30.0;
+  /// When set, the body is streamed into "<file>.part" instead of `WebResponse::body`, and
+  /// that file takes this name only after a 2xx status: an error page or a broken transfer
+  /// never stands in for the file, and the partial file is deleted.
+  std::string destinationFile;
 
   static WebRequest Get(std::string url, double timeoutSeconds = 30.0) {
     return {Method::Get, std::move(url), {}, {}, {}, {}, timeoutSeconds};
@@ -35,6 +39,9 @@ struct WebRequest {
   static WebRequest PostBody(std::string url, std::string body, std::string contentType,
                              double timeoutSeconds = 30.0) {
     return {Method::Post, std::move(url), {}, std::move(body), std::move(contentType), {}, timeoutSeconds};
+  }
+  static WebRequest Download(std::string url, std::string destinationFile, double timeoutSeconds = 120.0) {
+    return {Method::Get, std::move(url), {}, {}, {}, {}, timeoutSeconds, std::move(destinationFile)};
   }
 };
 

@@ -26,6 +26,16 @@ class VideoPlayer final : public Component {
   void Stop() { m_playing = false; }
   bool IsPlaying() const { return m_playing; }
 
+  /// A file to stream instead of the clip (a downloaded preview).
+  const std::string& Url() const { return m_url; }
+  void SetUrl(std::string url) { m_url = std::move(url); }
+  bool IsLooping() const { return m_looping; }
+  void SetLooping(bool looping) { m_looping = looping; }
+  /// Playing shows no frames here; the state is kept for whoever asks.
+  void Play() { m_playing = true; }
+  void Stop() { m_playing = false; }
+  bool IsPlaying() const { return m_playing; }
+
   template <class V>
   friend void Fields(V& v, VideoPlayer& p) {
     v("Clip", p.m_clip.File);

@@ -5,8 +5,7 @@
 #include "services/online/backend/server_availability_manager.hpp"
 #include "services/online/community/community_popup_controller.hpp"
 #include "services/online/credits/redeem_credits_manager.hpp"
-#include "services/online/crosspromo/cross_promo_manager_component.hpp"
-#include "services/online/crosspromo/cross_promo_panel_controller.hpp"
+#include "services/online/crosspromo/cross_promo_service.hpp"
 #include "services/online/credits/redeem_credits_popup_manager.hpp"
 #include "services/online/credits/redeem_reward_manager.hpp"
 #include "services/online/leaderboard/forbidden_words_manager_component.hpp"
@@ -34,6 +33,8 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<vantrel::redeem_credits::RedeemCreditsManager>();
   registry.Register<vantrel::redeem_credits::RedeemCreditsPopupManager>();
   registry.Register<vantrel::redeem_credits::RedeemRewardManager>();
+  registry.Register<vantrel::cross_promo::CrossPromoManagerComponent>();
+  registry.Register<vantrel::cross_promo::CrossPromoVideoPlayer>();
   registry.Register<vantrel::server_availability::ServerAvailabilityManager>();
   registry.Register<yolkrise::ForbiddenWordsManagerComponent>();
   registry.Register<yolkrise::LeaderboardManagerComponent>();
@@ -53,9 +54,6 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<yolkrise::CommunityPopupController>()
       .Method("OnBackButtonPressed", &yolkrise::CommunityPopupController::OnBackButtonPressed)
       .Method("OnCloseButtonPressed", &yolkrise::CommunityPopupController::OnCloseButtonPressed);
-  registry.Register<yolkrise::CrossPromoManagerComponent>();
-  registry.Register<yolkrise::CrossPromoPanelController>().Method(
-      "OnPlayButtonClicked", &yolkrise::CrossPromoPanelController::OnPlayButtonClicked);
   registry.Register<yolkrise::share::ScreenshotFileManager>();
   registry.Register<yolkrise::share::ScreenshotManager>();
   registry.Register<yolkrise::share::ShareUIController>();

@@ -88,8 +88,8 @@ TEST(StartSceneWiring, TheGameContextsFeaturesComeFromTheStartScenesData) {
   EXPECT_TRUE(list->Awoke());
   // The local configuration first, then the crash and error reports (so that they hear the
   // rest start), the server time, the game's and the app update's flights, the location, the
-  // remote notifications, the cross-promotion, the analytics, the advert layer, the purchases,
-  // the install referrer and last the live events.
+  // remote notifications, the analytics, the advert layer, the purchases, the install referrer,
+  // the cross-promotion and last the live events.
   ASSERT_EQ(list->Features.size(), 14u);
   const auto* crashes = dynamic_cast<const vantrel::features::CrashLoggerFeature*>(list->Features[1].get());
   ASSERT_NE(crashes, nullptr);
@@ -102,13 +102,15 @@ TEST(StartSceneWiring, TheGameContextsFeaturesComeFromTheStartScenesData) {
   EXPECT_NE(dynamic_cast<const vantrel::flights::VRAppUpdateFlightsFeature*>(list->Features[5].get()), nullptr);
   EXPECT_NE(dynamic_cast<const vantrel::location::LocationFeature*>(list->Features[6].get()), nullptr);
   EXPECT_NE(dynamic_cast<const vantrel::RemoteNotificationFeature*>(list->Features[7].get()), nullptr);
-  EXPECT_NE(dynamic_cast<const vantrel::crosspromo::CrossPromoFeature*>(list->Features[8].get()), nullptr);
-  const auto* analytics = dynamic_cast<const vantrel::analytics::AnalyticsFeature*>(list->Features[9].get());
+  const auto* analytics = dynamic_cast<const vantrel::analytics::AnalyticsFeature*>(list->Features[8].get());
   ASSERT_NE(analytics, nullptr);
   EXPECT_EQ(analytics->ActiveNetworks().size(), 5u);  // the five recording networks
-  EXPECT_NE(dynamic_cast<const vantrel::ads::VantadsFeature*>(list->Features[10].get()), nullptr);
-  EXPECT_NE(dynamic_cast<const yolkrise::BillingFeature*>(list->Features[11].get()), nullptr);
-  EXPECT_NE(dynamic_cast<const yolkrise::InstallReferrerFeature*>(list->Features[12].get()), nullptr);
+  EXPECT_NE(dynamic_cast<const vantrel::ads::VantadsFeature*>(list->Features[9].get()), nullptr);
+  EXPECT_NE(dynamic_cast<const yolkrise::BillingFeature*>(list->Features[10].get()), nullptr);
+  EXPECT_NE(dynamic_cast<const yolkrise::InstallReferrerFeature*>(list->Features[11].get()), nullptr);
+  const auto* crossPromo = dynamic_cast<const vantrel::cross_promo::CrossPromoFeature*>(list->Features[12].get());
+  ASSERT_NE(crossPromo, nullptr);
+  EXPECT_EQ(crossPromo->GetVRDeals.Config.ServicePath, "vantrelCrossPromo/getData.php");
   const auto* liveEvents = dynamic_cast<const vantrel::live_events::LiveEventsFeature*>(list->Features[13].get());
   ASSERT_NE(liveEvents, nullptr);
   EXPECT_TRUE(liveEvents->IsEnabled());

@@ -22,7 +22,10 @@
 
 namespace yolkrise::testing {
 
-ScreenWorld::ScreenWorld() : m_root(std::filesystem::path(YOLKRISE_SOURCE_DIR) / "assets"), config(ShippedConfiguration()) {
+ScreenWorld::ScreenWorld() : ScreenWorld(1280, 720, false) {}
+
+ScreenWorld::ScreenWorld(int width, int height, bool portuguese)
+    : m_root(std::filesystem::path(YOLKRISE_SOURCE_DIR) / "assets"), config(ShippedConfiguration()) {
   vantrel::AppConfigHolder::SetConfig(config);
   engine::RegisterComponents(m_registry);
   core::RegisterComponents(m_registry);
@@ -32,11 +35,12 @@ ScreenWorld::ScreenWorld() : m_root(std::filesystem::path(YOLKRISE_SOURCE_DIR) /
   // title the purchase layer's remove-ads button.
   economy::RegisterTimedComponents(m_registry);
   monetisation::RegisterComponents(m_registry);
-  engine::Screen::SetSize(1280, 720);
-  render = &world.AddSystem<engine::RenderSystem>(engine::HeadlessBackend::Create(1280, 720));
-  const LanguageEntry english{"English", "Localisation/en.json", "en", ""};
+  engine::Screen::SetSize(width, height);
+  render = &world.AddSystem<engine::RenderSystem>(engine::HeadlessBackend::Create(width, height));
+  const LanguageEntry language = portuguese ? LanguageEntry{"Português", "Localisation/pt-br.json", "pt-br", ""}
+                                            : LanguageEntry{"English", "Localisation/en.json", "en", ""};
   Localiser::Reset();
-  Localiser::Init(english, {english});
+  Localiser::Init(language, {language});
 }
 
 ScreenWorld::~ScreenWorld() {

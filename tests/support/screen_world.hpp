@@ -28,6 +28,8 @@ namespace yolkrise::testing {
 class ScreenWorld {
  public:
   ScreenWorld();
+  /// Another screen size, and the Portuguese texts when asked.
+  ScreenWorld(int width, int height, bool portuguese);
   ~ScreenWorld();
   ScreenWorld(const ScreenWorld&) = delete;
   ScreenWorld& operator=(const ScreenWorld&) = delete;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 #include <fstream>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -28,15 +29,19 @@ StandInBackend::StandInBackend() {
                          std::lock_guard lock(m_mutex);
                          return m_creditsReply;
                        }});
-  const auto flights = [this](const Form& form) {
-    std::lock_guard lock(m_mutex);
-    const auto sent = std::find_if(form.begin(), form.end(), [](const auto& item) { return item.first == "lastUpdateHash"; });
-    const std::string hashLine = "lastUpdateHash=" + m_flightsHash + ";;;\n";
-    if (sent != form.end() && !m_flightsHash.empty() && sent->second == m_flightsHash) return hashLine;
-    return hashLine + m_flightsLines;
+  const auto flightsOf = [this](const std::string* lines, const std::string* hash) {
+    return [this, lines, hash](const Form& form) {
+      std::lock_guard lock(m_mutex);
+      const auto sent = std::find_if(form.begin(), form.end(), [](const auto& item) { return item.first == "lastUpdateHash"; });
+      const std::string hashLine = "lastUpdateHash=" + *hash + ";;;\n";
+      if (sent != form.end() && !hash->empty() && sent->second == *hash) return hashLine;
+      return hashLine + *lines;
+    };
   };
+  const auto flights = flightsOf(&m_flightsLines, &m_flightsHash);
   Route(kFlightsPath, {Signing::Either, "udid", flights});
   Route(kAppUpdateFlightsPath, {Signing::Either, "udid", flights});
+  Route(kCrossPromoPath, {Signing::Either, "udid", flightsOf(&m_crossPromoLines, &m_crossPromoHash)});
   Route(kLocationPath, {Signing::Either, "appName", [this](const Form&) {
                           std::lock_guard lock(m_mutex);
                           return m_locationReply;
@@ -67,7 +72,54 @@ void StandInBackend::Start() {
     const std::string at = path;
     m_server.Routes().Post("/" + at, [this, at](const httplib::Request& req, httplib::Response& res) { Serve(at, req, res); });
   }
+  m_server.Routes().Get(R"(/promo/(.+))", [this](const httplib::Request& request, httplib::Response& response) {
+    std::lock_guard lock(m_mutex);
+    const std::string name = request.matches[1];
+    ++m_assetRequests[name];
+    const auto asset = m_assets.find(name);
+    if (asset == m_assets.end()) {
+      response.status = 404;
+      response.set_content("<html>no such promotion file</html>", "text/html");
+      return;
+    }
+    response.status = asset->second.first;
+    response.set_content(asset->second.second, "application/octet-stream");
+  });
   m_server.Start();
+}
+
+void StandInBackend::SetCrossPromoReply(std::string lines, std::string hash) {
+  std::lock_guard lock(m_mutex);
+  m_crossPromoLines = std::move(lines);
+  m_crossPromoHash = std::move(hash);
+}
+
+void StandInBackend::SetAsset(const std::string& name, int status, std::string body) {
+  std::lock_guard lock(m_mutex);
+  m_assets[name] = {status, std::move(body)};
+}
+
+std::string StandInBackend::AssetUrl(const std::string& name) const { return m_server.Url("/promo/" + name); }
+
+std::string StandInBackend::EncodeForRecord(const std::string& text) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string encoded;
+  for (const char c : text) {
+    if (std::string_view(":/?=&;%").find(c) == std::string_view::npos) {
+      encoded += c;
+      continue;
+    }
+    encoded += '%';
+    encoded += kDigits[(static_cast<unsigned char>(c) >> 4) & 15];
+    encoded += kDigits[static_cast<unsigned char>(c) & 15];
+  }
+  return encoded;
+}
+
+std::size_t StandInBackend::AssetRequestCount(const std::string& name) const {
+  std::lock_guard lock(m_mutex);
+  const auto it = m_assetRequests.find(name);
+  return it == m_assetRequests.end() ? 0 : it->second;
 }
 
 void StandInBackend::SetKeys(std::string publicKey, std::string privateKey) {
@@ -251,6 +303,7 @@ void StandInBackend::WriteSettings(const std::filesystem::path& dataFolder) cons
         {"Credits", {{"ServicePath", kCreditsPath}, {"HashKey", "uid"}}},
         {"Flights", {{"ServicePath", kFlightsPath}, {"HashKey", "udid"}}},
         {"AppUpdateFlights", {{"ServicePath", kAppUpdateFlightsPath}, {"HashKey", "udid"}}},
+        {"CrossPromo", {{"ServicePath", kCrossPromoPath}, {"HashKey", "udid"}}},
         {"Location", {{"ServicePath", kLocationPath}, {"HashKey", "appName"}}},
         {"ErrorLog", {{"ServicePath", kErrorLogPath}, {"HashKey", "appName"}}},
         {"CrashLog", {{"ServicePath", kCrashLogPath}, {"HashKey", "appName"}}},

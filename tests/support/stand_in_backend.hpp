@@ -34,6 +34,8 @@ class StandInBackend {
   static constexpr const char* kFlightsPath = "vantrelFlights/getData.php";
   static constexpr const char* kAppUpdateFlightsPath = "vantrelFlights/getAppUpdateData.php";
   static constexpr const char* kLocationPath = "vantrelLocation/getLocation.php";
+  // The promotions' flights, answered like the flights with lines and a hash of their own.
+  static constexpr const char* kCrossPromoPath = "vantrelCrossPromo/getData.php";
   // The queued log uploads: each answers "ok" and records the form.
   static constexpr const char* kErrorLogPath = "vantrelLogs/submitError.php";
   static constexpr const char* kCrashLogPath = "vantrelLogs/submitCrash.php";
@@ -85,6 +87,15 @@ class StandInBackend {
   // whose "lastUpdateHash" is the hash set here is answered with the hash line alone, as the
   // backend says "unchanged".
   void SetFlightsReply(std::string lines, std::string hash);
+  // The promotions' flights reply lines and hash, as `SetFlightsReply`.
+  void SetCrossPromoReply(std::string lines, std::string hash);
+  // A file served by GET at "/promo/<name>" with that status (promotion videos and pictures).
+  void SetAsset(const std::string& name, int status, std::string body);
+  std::string AssetUrl(const std::string& name) const;  // "http://127.0.0.1:<port>/promo/<name>"
+  // Percent-encodes what a flights field cannot carry (":", "/", "?", "=", "&", ";", "%"), as
+  // the backend writes links into its records.
+  static std::string EncodeForRecord(const std::string& text);
+  std::size_t AssetRequestCount(const std::string& name) const;
   // The location endpoint's JSON reply.
   void SetLocationReply(std::string reply);
   void Script(const std::string& path, Scripted reply);
@@ -97,8 +108,8 @@ class StandInBackend {
   int Port() const { return m_server.Port(); }
 
   // Writes "backend.json" into the data folder naming this server for the server-time,
-  // credits, flights, app-update flights, location, log-upload, device-token and leaderboard endpoints,
-  // with the keys set here.
+  // credits, flights, app-update flights, promotions, location, log-upload, device-token and
+  // leaderboard endpoints, with the keys set here.
   void WriteSettings(const std::filesystem::path& dataFolder) const;
 
   // The stand-in's own reading of the signing rules, independent of the game's.
@@ -121,6 +132,10 @@ class StandInBackend {
   std::string m_creditsReply = R"({"result":[]})";
   std::string m_flightsLines;
   std::string m_flightsHash;
+  std::string m_crossPromoLines;
+  std::string m_crossPromoHash;
+  std::map<std::string, std::pair<int, std::string>> m_assets;
+  std::map<std::string, std::size_t> m_assetRequests;
   std::string m_locationReply = R"({"status":"ok","result":{"countryCode":"US","refreshDate":"2026-01-01T00:00:00Z"}})";
   std::map<std::string, RouteRule> m_routes;
   std::map<std::string, std::deque<Scripted>> m_scripts;

@@ -1,26 +1,43 @@
 #pragma once
 
-#include <functional>
-#include <string_view>
+#include <memory>
+#include <string>
 
-#include "engine/statics/static_reset.hpp"
+namespace vantrel::cross_promo {
 
-namespace vantrel::crosspromo {
-
-/// Whether another application is installed, so promotions of games the player has can be
-/// left out. The desktop has no other applications: nothing is installed unless a test says
-/// otherwise.
-class AppInstallChecker {
+/// Tells whether another application is installed, so that promotions of installed games can
+/// be hidden.
+class AppInstallCheckerBase {
  public:
-  using Check = std::function<bool(std::string_view packageName)>;
-  static bool IsAppInstalled(std::string_view packageName) { return s_check && s_check(packageName); }
-  /// Answers in place of the platform (tests); empty restores "nothing installed".
-  static void SetCheck(Check check) { s_check = std::move(check); }
-  static void Reset() { s_check = nullptr; }
-
- private:
-  static inline Check s_check;
-  static inline engine::StaticReset s_reset{&Reset};
+  virtual ~AppInstallCheckerBase() = default;
+  virtual bool IsAppInstalled(const std::string& packageName) = 0;
 };
 
-}  // namespace vantrel::crosspromo
+/// The desktop build has no other applications: every package is not installed, without an
+/// error. A test installs a checker of its own.
+class DesktopAppInstallChecker final : public AppInstallCheckerBase {
+ public:
+  bool IsAppInstalled(const std::string&) override { return false; }
+};
+
+/// The one checker, made on first use.
+class AppInstallChecker {
+ public:
+  /// False when the checker fails (logged).
+  static bool IsAppInstalled(const std::string& packageName);
+  static void Install(std::unique_ptr<AppInstallCheckerBase> checker) { s_checker = std::move(checker); }
+  static void Reset() { s_checker.reset(); }
+
+ private:
+  static inline std::unique_ptr<AppInstallCheckerBase> s_checker;
+};
+
+/// Tests for and starts another installed application by its package name. Nothing in the
+/// game calls it. On the desktop no other application can be started: both answer false.
+class AppLauncher {
+ public:
+  static bool IsAppInstalled(const std::string& packageName);
+  static bool OpenApp(const std::string& packageName);
+};
+
+}  // namespace vantrel::cross_promo

@@ -1,51 +1,43 @@
 #pragma once
 
 #include <deque>
-#include <memory>
-#include <filesystem>
 #include <functional>
-#include <optional>
+#include <memory>
 #include <string>
 
-namespace engine {
-class WebRequestSystem;
-}
+#include "engine/routine/routine.hpp"
 
-namespace vantrel::crosspromo {
+namespace vantrel::cross_promo {
 
-/// One promotion asset to fetch into its cache file.
+/// One promotion asset to fetch: where from, where to, and who hears whether the file is there.
 struct CrossPromoDownloadRequest {
-  std::string url;
-  std::filesystem::path destination;
-  std::function<void(bool downloaded)> done;
+  std::string Url;
+  std::string Destination;
+  std::function<void(bool downloaded)> Completion;
 };
 
-/// Fetches promotion assets strictly one after another, in the order asked, each into its
-/// file only after a 2xx answer (an error page never becomes the asset). Only https is
-/// fetched (and plain http to this machine, for tests); anything else fails at once, logged.
-/// The next download starts a frame after the previous one's callback.
+/// Fetches promotion videos and images into files, strictly one after another, in the order
+/// asked. The body goes into "<destination>.part" and takes the destination's name only after
+/// a 2xx status, so an error page is never taken for the picture. Only https is fetched (and
+/// plain http to this machine, for local servers). A failed download is not retried here:
+/// the next preparation of the promotion asks again. Each finished download is followed by one
+/// more frame before the next starts. Runs on the global context's routines; main thread.
 class CrossPromoDownloadManager {
  public:
-  explicit CrossPromoDownloadManager(engine::WebRequestSystem* web) : m_web(web) {}
-  CrossPromoDownloadManager(const CrossPromoDownloadManager&) = delete;
-  CrossPromoDownloadManager& operator=(const CrossPromoDownloadManager&) = delete;
-  ~CrossPromoDownloadManager() { *m_alive = false; }
-
-  void Download(CrossPromoDownloadRequest request);
-  /// Called each frame: starts the next download once the previous one has finished.
-  void Update();
-  bool IsIdle() const { return !m_current && m_queue.empty(); }
-  std::size_t Queued() const { return m_queue.size(); }
+  /// A request without a URL or a destination is ignored.
+  static void Download(CrossPromoDownloadRequest request);
+  static bool IsBusy() { return s_current != nullptr; }
+  static std::size_t QueuedCount() { return s_queue.size(); }
+  /// Forgets the queue and the download under way (its answer goes to nobody; tests).
+  static void Reset();
 
  private:
-  void Finish(bool downloaded, const std::string& error);
+  static void StartNext();
+  static engine::Routine Run(std::shared_ptr<CrossPromoDownloadRequest> request, std::uint64_t generation);
 
-  engine::WebRequestSystem* m_web;
-  std::deque<CrossPromoDownloadRequest> m_queue;
-  std::optional<CrossPromoDownloadRequest> m_current;
-  bool m_waitingForFrame = false;
-  bool m_finished = false;
-  std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+  static inline std::deque<CrossPromoDownloadRequest> s_queue;
+  static inline std::shared_ptr<CrossPromoDownloadRequest> s_current;
+  static inline std::uint64_t s_generation = 0;
 };
 
-}  // namespace vantrel::crosspromo
+}  // namespace vantrel::cross_promo

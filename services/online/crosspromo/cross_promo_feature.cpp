@@ -1,165 +1,239 @@
 #include "services/online/crosspromo/cross_promo_feature.hpp"
 
-#include <fmt/format.h>
-
 #include <algorithm>
-#include <nlohmann/json.hpp>
-#include <system_error>
+#include <exception>
+#include <filesystem>
 
 #include "core/facades/app_info.hpp"
-#include "core/observing/observer_hub.hpp"
+#include "core/storage/json_file_reader.hpp"
 #include "core/storage/storage_paths.hpp"
-#include "engine/io/file_io.hpp"
+#include "core/threading/future.hpp"
 #include "engine/log/log.hpp"
 #include "engine/loop/world.hpp"
-#include "engine/net/web_request_system.hpp"
+#include "engine/object/game_object.hpp"
 #include "engine/platform/paths.hpp"
 #include "engine/serialization/json_fields.hpp"
+#include "engine/statics/static_reset.hpp"
+#include "engine/video/video_player.hpp"
+#include "services/online/backend/backend_settings.hpp"
 
-namespace vantrel::crosspromo {
+namespace vantrel::cross_promo {
 
 namespace {
 
-std::string CrossPromoCachePath() { return runtime::StoragePaths::CrossPromoConfigCachePath(); }
+using engine::serialization::Json;
+using DataHandler = runtime::Event<const Json&>::Handler;
+using FailureHandler = runtime::Event<const std::string&>::Handler;
+
+flights::FlightsChannel& Channel() {
+  static flights::FlightsChannel channel(CrossPromoFlights::kHashKey, &runtime::StoragePaths::CrossPromoConfigCachePath,
+                                         false);
+  return channel;
+}
+void ResetCrossPromoChannel() { Channel().Reset(); }
+// A test's request and handlers go with the test.
+const engine::StaticReset kCrossPromoFlightsReset{&ResetCrossPromoChannel};
+
+constexpr CrossPromoType kAllTypes[] = {CrossPromoType::TitleScreen, CrossPromoType::WinScreen, CrossPromoType::Other,
+                                        CrossPromoType::Interstitial, CrossPromoType::Banner};
+
+void DeleteBrokenCache(const std::string& path, const std::string& why) {
+  engine::Log::Error("CrossPromo: the cached configuration is unreadable (" + why + "); it is deleted");
+  std::error_code error;
+  std::filesystem::remove(path, error);
+}
 
 }  // namespace
 
-CrossPromoFeature::CrossPromoFeature() : m_channel(kHashKey, &CrossPromoCachePath, false) {
-  m_downloads = std::make_unique<CrossPromoDownloadManager>(nullptr);
+flights::FlightsChannel& CrossPromoFlights::Get() { return Channel(); }
+
+void CrossPromoFlights::Init(Service& service) { Channel().Init(service); }
+
+void CrossPromoFlights::RequestServerData(const std::string& udid) {
+  if (auto* request = Channel().Request()) request->RequestForData(udid);
 }
 
-CrossPromoFeature::~CrossPromoFeature() { *m_alive = false; }
+void CrossPromoVideoPlayer::Awake() { m_player = GetGameObject().GetComponent<engine::VideoPlayer>(); }
 
-std::filesystem::path CrossPromoFeature::CacheFolder() { return engine::Paths::PersistentDataPath() / kCacheFolderName; }
+engine::VideoPlayer* CrossPromoVideoPlayer::Player() const { return m_player.Get(); }
 
-void CrossPromoFeature::SetWebClient(engine::WebRequestSystem* web) {
-  m_downloads = std::make_unique<CrossPromoDownloadManager>(web);
+void CrossPromoVideoPlayer::PlayVideo(const std::string& url) {
+  engine::VideoPlayer* player = m_player.Get();
+  if (!player) return;
+  player->SetUrl(url);
+  player->SetLooping(true);
+  player->Play();
+}
+
+void CrossPromoVideoPlayer::StopVideo() {
+  if (engine::VideoPlayer* player = m_player.Get()) player->Stop();
+}
+
+CrossPromoFeature::~CrossPromoFeature() {
+  *m_self = nullptr;
+  if (!m_subscribed) return;
+  Channel().DataReceived().Remove(DataHandler::Bind<&CrossPromoFeature::HandleData>(this));
+  Channel().RequestFailed().Remove(FailureHandler::Bind<&CrossPromoFeature::HandleFailure>(this));
 }
 
 features::IFeature* CrossPromoFeature::Init(features::IContext&) {
-  if (engine::World* world = engine::World::TryCurrent()) SetWebClient(world->GetSystem<engine::WebRequestSystem>());
-  m_channel.Init(GetVRDeals);
-  std::weak_ptr<bool> alive = m_alive;
-  m_channel.DataReceived().Add([this, alive](const engine::serialization::Json& data) {
-    if (const auto live = alive.lock(); live && *live) ApplyConfiguration(data);
-  });
-  RequestConfiguration();
+  BackendSettings::Apply("CrossPromo", GetVRDeals);
+  // The promotions' request sends only the device and the hash itself: the game it asks for
+  // travels on the service, as on every other endpoint.
+  GetVRDeals.SetQueryItem("appName", AppInfo::AppName());
+  GetVRDeals.SetQueryItem("version", AppInfo::Version());
+  CrossPromoFlights::Init(GetVRDeals);
+  if (!m_subscribed) {
+    m_subscribed = true;
+    Channel().DataReceived().Add(DataHandler::Bind<&CrossPromoFeature::HandleData>(this));
+    Channel().RequestFailed().Add(FailureHandler::Bind<&CrossPromoFeature::HandleFailure>(this));
+  }
+  // The cache is read before asking: a broken one is deleted first, so that its hash is not
+  // sent and the backend answers with the data instead of "unchanged".
   LoadCache();
+  RequestConfig();
   return this;
 }
 
-void CrossPromoFeature::OnUpdate(float) {
-  if (m_downloads) m_downloads->Update();
-}
+void CrossPromoFeature::OnResume() { RequestConfig(); }
 
-void CrossPromoFeature::RequestConfiguration() {
-  if (flights::FlightDataRequest* request = m_channel.Request()) request->RequestForData(AppInfo::Udid());
+void CrossPromoFeature::RequestConfig() {
+  if (GetVRDeals.Config.RootUrl.empty()) {
+    if (!m_noHostLogged) engine::Log::Info("CrossPromo: no backend host is configured; nothing is asked");
+    m_noHostLogged = true;
+    return;
+  }
+  CrossPromoFlights::RequestServerData(AppInfo::Udid());
 }
 
 void CrossPromoFeature::LoadCache() {
-  const std::filesystem::path path = CrossPromoCachePath();
+  const std::string path = runtime::StoragePaths::CrossPromoConfigCachePath();
   std::error_code error;
   if (!std::filesystem::exists(path, error)) return;
-  const std::optional<std::string> text = engine::ReadWholeFile(path);
-  const engine::serialization::Json data =
-      text ? engine::serialization::Json::parse(*text, nullptr, false) : engine::serialization::Json();
-  if (!text || data.is_discarded()) {
-    engine::Log::Warning(fmt::format("CrossPromo: the cache file \"{}\" is not JSON; it is deleted", path.string()));
-    std::filesystem::remove(path, error);
+  std::string text;
+  try {
+    text = runtime::JsonFileReader::ReadFile(path);
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("CrossPromo: the cached configuration could not be read: ") + e.what());
     return;
   }
-  ApplyConfiguration(data);
+  try {
+    ApplyConfig(CrossPromoConfig::FromText(text));
+  } catch (const CrossPromoConfigError& e) {
+    DeleteBrokenCache(path, e.what());
+  }
 }
 
-bool CrossPromoFeature::ApplyConfiguration(const engine::serialization::Json& data) {
-  CrossPromoConfig fresh;
-  std::vector<std::string> errors;
-  if (!data.is_object()) errors.emplace_back("$: not a JSON object");
-  else errors = engine::serialization::OverwriteFromJson(data, fresh, "$");
-  if (!errors.empty()) {
-    engine::Log::Error(fmt::format("CrossPromo Flights error: {}; the promotions stay as they were", errors.front()));
-    return false;
-  }
-  m_config = std::move(fresh);
-  Rebuild();
-  return true;
+void CrossPromoFeature::HandleData(const Json& data) {
+  auto reading = threading::Future<CrossPromoConfig>::Create();
+  reading->OnSuccess([self = m_self](threading::IFuture<CrossPromoConfig>& done) {
+    if (CrossPromoFeature* feature = *self) feature->ApplyConfig(done.Value());
+  });
+  reading->OnError([](threading::IFuture<CrossPromoConfig>& failed) {
+    try {
+      std::rethrow_exception(failed.Error());
+    } catch (const std::exception& e) {
+      engine::Log::Error(std::string("CrossPromo Flights error: ") + e.what() + "; the configuration in use stays");
+    } catch (...) {
+      engine::Log::Error("CrossPromo Flights error: unknown; the configuration in use stays");
+    }
+  });
+  reading->Process([text = data.dump()] { return CrossPromoConfig::FromText(text); });
 }
 
-void CrossPromoFeature::Rebuild() {
-  m_current.clear();
-  m_perType.clear();
-  m_available.clear();
-  for (const CrossPromoGamesConfig& game : m_config.games) {
-    auto item = std::make_shared<CrossPromoItem>(game, CacheFolder());
-    if (item->IsValid(m_config.globalconfig.hideAlreadyInstalled)) m_available.push_back(std::move(item));
+void CrossPromoFeature::ApplyConfig(CrossPromoConfig config) {
+  Config = std::move(config);
+  RebuildLists();
+}
+
+std::string CrossPromoFeature::CacheFolder() { return (engine::Paths::PersistentDataPath() / "Cache").string(); }
+
+void CrossPromoFeature::RebuildLists() {
+  CurrentPromoPerType.clear();
+  AvailablePromosPerType.clear();
+  AvailablePromos.clear();
+  const std::string own = AppInfo::AppName();
+  const std::string folder = CacheFolder();
+  for (const auto& game : Config.games) {
+    auto item = std::make_shared<CrossPromoItem>(game, own, folder);
+    if (item->IsValid(Config.globalconfig.hideAlreadyInstalled)) AvailablePromos.push_back(std::move(item));
   }
-  // Equal priorities keep the backend's order, so every run shows the same rotation.
-  std::stable_sort(m_available.begin(), m_available.end(),
-                   [](const auto& a, const auto& b) { return a->Priority < b->Priority; });
-  for (const CrossPromoType type : kCrossPromoTypes) {
-    auto& list = m_perType[type];
-    for (const auto& item : m_available)
-      if (item->Type == type) list.push_back(item);
+  // Equal priorities keep the backend's order, so the rotation is the same on every device.
+  std::stable_sort(AvailablePromos.begin(), AvailablePromos.end(),
+                   [](const Item& a, const Item& b) { return a->Priority < b->Priority; });
+  for (const CrossPromoType type : kAllTypes) {
+    auto& list = AvailablePromosPerType[type];
+    for (const auto& item : AvailablePromos)
+      if (item->RawType == static_cast<int>(type)) list.push_back(item);
   }
-  observing::ObserverHub::NotifyObservers(CrossPromosReadyMessage{});
+  CrossPromosReadyMessage::NotifyObservers();
 }
 
 bool CrossPromoFeature::IsTypeEnabled(CrossPromoType type) const {
   switch (type) {
-    case CrossPromoType::TitleScreen: return m_config.globalconfig.enableTitleScreen;
-    case CrossPromoType::WinScreen: return m_config.globalconfig.enableWinScreen;
+    case CrossPromoType::TitleScreen: return Config.globalconfig.enableTitleScreen;
+    case CrossPromoType::WinScreen: return Config.globalconfig.enableWinScreen;
     case CrossPromoType::Other: return true;
-    case CrossPromoType::Interstitial: return m_config.globalconfig.enableInterstitial;
-    case CrossPromoType::Banner: break;
+    case CrossPromoType::Interstitial: return Config.globalconfig.enableInterstitial;
+    case CrossPromoType::Banner: return false;
   }
   return false;
 }
 
-const std::vector<std::shared_ptr<CrossPromoItem>>* CrossPromoFeature::GetAvailablePromos(CrossPromoType type) const {
-  const auto it = m_perType.find(type);
-  return it == m_perType.end() ? nullptr : &it->second;
-}
-
-std::shared_ptr<CrossPromoItem> CrossPromoFeature::GetPromo(CrossPromoType type) {
+CrossPromoFeature::Item CrossPromoFeature::GetPromo(CrossPromoType type) {
   if (!IsTypeEnabled(type)) return nullptr;
-  std::shared_ptr<CrossPromoItem>& current = m_current[type];
+  Item& current = CurrentPromoPerType[type];
   if (current && !current->FilledImpressions()) return current;
-  const auto* list = GetAvailablePromos(type);
-  if (!list || list->empty()) {
+  const auto list = AvailablePromosPerType.find(type);
+  if (list == AvailablePromosPerType.end() || list->second.empty()) {
     current = nullptr;
     return nullptr;
   }
+  const auto& games = list->second;
   std::size_t start = 0;
   if (current)
-    if (const auto at = std::find(list->begin(), list->end(), current); at != list->end())
-      start = static_cast<std::size_t>(at - list->begin()) + 1;
-  std::shared_ptr<CrossPromoItem> next;
-  for (std::size_t i = 0; i < list->size() && !next; ++i) {
-    const auto& candidate = (*list)[(start + i) % list->size()];
-    if (candidate->IsReady() && candidate->Type == type) next = candidate;
+    if (const auto at = std::find(games.begin(), games.end(), current); at != games.end())
+      start = static_cast<std::size_t>(at - games.begin()) + 1;
+  Item chosen;
+  for (std::size_t step = 0; step < games.size() && !chosen; ++step) {
+    const Item& candidate = games[(start + step) % games.size()];
+    if (candidate->IsReady() && candidate->Type == type) chosen = candidate;
   }
-  current = next;
-  if (current) current->ClearOccurences();
+  if (chosen) chosen->ClearOccurences();
+  current = chosen;
   return current;
 }
 
+const std::vector<CrossPromoFeature::Item>* CrossPromoFeature::GetAvailablePromos(CrossPromoType type) const {
+  const auto it = AvailablePromosPerType.find(type);
+  return it == AvailablePromosPerType.end() ? nullptr : &it->second;
+}
+
 void CrossPromoFeature::Download(CrossPromoType type) {
-  if (!IsTypeEnabled(type)) return;
-  for (const auto& item : m_available) {
+  if (!IsTypeEnabled(type) || AvailablePromos.empty()) return;
+  // A copy: a download that finishes at once may not change the list being walked.
+  const auto games = AvailablePromos;
+  for (const auto& item : games) {
     if (item->Type != type) continue;
-    Prepare(item, item->VideoUrl, item->VideoPlayerURL);
-    Prepare(item, item->ImageUrl, item->CachedImageURL);
+    item->PrepareVideo();
+    item->PrepareImage();
   }
 }
 
-void CrossPromoFeature::Prepare(const std::shared_ptr<CrossPromoItem>& item, const std::string& url,
-                                const std::optional<std::filesystem::path>& file) {
-  std::error_code error;
-  if (!file || !IsValidInterstitialLink(url) || std::filesystem::is_regular_file(*file, error)) return;
-  (void)item;
-  m_downloads->Download({url, *file, [](bool) {
-                           observing::ObserverHub::NotifyObservers(CrossPromoAssetDownloadedMessage{});
-                         }});
+void CrossPromoFeature::InitVideoPlayer(engine::GameObject& parent) {
+  engine::GameObject& holder = parent.GetWorld().CreateGameObject("CrossPromoVideoPlayer");
+  holder.GetTransform().SetParent(&parent.GetTransform(), false);
+  holder.AddComponent<engine::VideoPlayer>();
+  m_videoPlayer = holder.AddComponent<CrossPromoVideoPlayer>();
 }
 
-}  // namespace vantrel::crosspromo
+void CrossPromoFeature::StartPlayingPromoVideo(const CrossPromoItem& item) {
+  if (CrossPromoVideoPlayer* player = m_videoPlayer.Get(); player && item.VideoPlayerURL)
+    player->PlayVideo(*item.VideoPlayerURL);
+}
+
+void CrossPromoFeature::StopPlayingCurrentPromoVideo() {
+  if (CrossPromoVideoPlayer* player = m_videoPlayer.Get()) player->StopVideo();
+}
+
+}  // namespace vantrel::cross_promo

@@ -1,69 +1,91 @@
 #pragma once
 
-#include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/features/feature.hpp"
-#include "core/observing/observer_message.hpp"
+#include "core/runtime/vantrel_behaviour.hpp"
+#include "engine/object/ref.hpp"
 #include "engine/serialization/json_fwd.hpp"
 #include "services/online/backend/service.hpp"
 #include "services/online/crosspromo/cross_promo_config.hpp"
-#include "services/online/crosspromo/cross_promo_download_manager.hpp"
-#include "services/online/crosspromo/cross_promo_item.hpp"
 #include "services/online/flights/flights_client.hpp"
 
-namespace vantrel::crosspromo {
+namespace engine {
+class GameObject;
+class VideoPlayer;
+}  // namespace engine
 
-/// The promotion lists were rebuilt.
-class CrossPromosReadyMessage : public observing::ObserverMessage {};
-/// A promotion asset's download ended, whether or not it succeeded.
-class CrossPromoAssetDownloadedMessage : public observing::ObserverMessage {};
+namespace vantrel::cross_promo {
 
-/// The maker's other games, promoted in the game's panels. The list is a flights reply of
-/// the backend ("CrossPromo" cache file in the data folder, with the hash that stands for it
-/// sent only while that file exists), filtered (never this game, optionally nothing already
-/// installed, only games for this device), ordered by priority (equal priorities keep the
-/// backend's order) and grouped by placement. Each game's preview video and image are
-/// fetched into a cache folder; a game is ready once every asset it has is there. Each
-/// placement shows its current game for `frequency` displays, then turns to the next ready one.
-///
-/// Replies are remote data: one whose members have the wrong types leaves the configuration
-/// as it was, logged; a cache file that is not JSON is deleted, logged.
-class CrossPromoFeature final : public features::Feature, public features::IResumable, public features::IUpdateable {
+/// The promotions' own flights request: hash "crossPromoFlights_lastupdatehash", cache file
+/// "CrossPromo". The hash is sent only while that file exists and is stored only once the
+/// reply is written to it, so a lost or broken cache makes the backend send the data again.
+class CrossPromoFlights {
  public:
   static constexpr const char* kHashKey = "crossPromoFlights_lastupdatehash";
-  static constexpr const char* kCacheFolderName = "CrossPromoAssets";
+  static flights::FlightsChannel& Get();
+  static void Init(Service& service);
+  /// Nothing before `Init`.
+  static void RequestServerData(const std::string& udid);
+  static int FlightVersion() { return Get().FlightVersion(); }
+};
+
+/// Plays a promotion's preview on the engine's video player of its own object, looping.
+class CrossPromoVideoPlayer : public runtime::VantrelBehaviour {
+  ENGINE_COMPONENT("CrossPromoVideoPlayer")
+ public:
+  void Awake() override;
+  void PlayVideo(const std::string& url);
+  void StopVideo();
+  engine::VideoPlayer* Player() const;
+
+  template <class V>
+  friend void Fields(V&, CrossPromoVideoPlayer&) {}
+
+ private:
+  engine::Ref<engine::VideoPlayer> m_player;
+};
+
+/// The maker's other games, promoted inside this one: read from the promotions' flights (and
+/// their cache at start), filtered (not this game, not installed when the backend says so,
+/// only for this kind of device), ordered by priority (equal priorities keep the backend's
+/// order) and grouped by placement. Each placement keeps one current game and moves to the
+/// next ready one once it has been shown its frequency of times. Main thread, but for the
+/// reading of a delivery, which runs on the thread pool.
+class CrossPromoFeature final : public features::Feature, public features::IResumable {
+ public:
+  using Item = std::shared_ptr<CrossPromoItem>;
 
   Service GetVRDeals;
+  CrossPromoConfig Config;
+  std::vector<Item> AvailablePromos;
+  std::map<CrossPromoType, std::vector<Item>> AvailablePromosPerType;
+  std::map<CrossPromoType, Item> CurrentPromoPerType;
 
-  CrossPromoFeature();
   ~CrossPromoFeature() override;
-
   features::IFeature* Init(features::IContext& context) override;
-  void OnResume() override { RequestConfiguration(); }
-  void OnUpdate(float) override;
+  void OnResume() override;
 
-  /// Asks the backend for the promotion list.
-  void RequestConfiguration();
-  /// Reads the cache file, when there is one, and rebuilds from it.
-  void LoadCache();
-  /// Takes a reply or cached text's data: a whole new configuration, or none when it does not fit.
-  bool ApplyConfiguration(const engine::serialization::Json& data);
-  /// Fetches the assets of every promotion of the placement.
   void Download(CrossPromoType type);
-  /// The promotion to show in the placement now; null for none.
-  std::shared_ptr<CrossPromoItem> GetPromo(CrossPromoType type);
-  const std::vector<std::shared_ptr<CrossPromoItem>>* GetAvailablePromos(CrossPromoType type) const;
+  Item GetPromo(CrossPromoType type);
+  /// None when the placement has no list.
+  const std::vector<Item>* GetAvailablePromos(CrossPromoType type) const;
   bool IsTypeEnabled(CrossPromoType type) const;
 
-  const CrossPromoConfig& Config() const { return m_config; }
-  const std::vector<std::shared_ptr<CrossPromoItem>>& AvailablePromos() const { return m_available; }
-  /// The web client downloads go through; the world's at `Init`.
-  void SetWebClient(engine::WebRequestSystem* web);
-  static std::filesystem::path CacheFolder();
+  /// The preview's player, a child of that object.
+  void InitVideoPlayer(engine::GameObject& parent);
+  CrossPromoVideoPlayer* VideoPlayer() const { return m_videoPlayer.Get(); }
+  void StartPlayingPromoVideo(const CrossPromoItem& item);
+  void StopPlayingCurrentPromoVideo();
+
+  /// Replaces the configuration and rebuilds the lists.
+  void ApplyConfig(CrossPromoConfig config);
+  /// Where the previews are kept.
+  static std::string CacheFolder();
 
   template <class V>
   friend void Fields(V& v, CrossPromoFeature& f) {
@@ -72,17 +94,17 @@ class CrossPromoFeature final : public features::Feature, public features::IResu
   }
 
  private:
-  void Rebuild();
-  void Prepare(const std::shared_ptr<CrossPromoItem>& item, const std::string& url,
-               const std::optional<std::filesystem::path>& file);
+  void RebuildLists();
+  void LoadCache();
+  void RequestConfig();
+  void HandleData(const engine::serialization::Json& data);
+  void HandleFailure(const std::string&) {}
 
-  flights::FlightsChannel m_channel;
-  CrossPromoConfig m_config;
-  std::vector<std::shared_ptr<CrossPromoItem>> m_available;
-  std::map<CrossPromoType, std::vector<std::shared_ptr<CrossPromoItem>>> m_perType;
-  std::map<CrossPromoType, std::shared_ptr<CrossPromoItem>> m_current;
-  std::unique_ptr<CrossPromoDownloadManager> m_downloads;
-  std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+  engine::Ref<CrossPromoVideoPlayer> m_videoPlayer;
+  bool m_subscribed = false;
+  bool m_noHostLogged = false;
+  // A reading that finishes after the feature is gone finds it gone.
+  std::shared_ptr<CrossPromoFeature*> m_self = std::make_shared<CrossPromoFeature*>(this);
 };
 
-}  // namespace vantrel::crosspromo
+}  // namespace vantrel::cross_promo

@@ -1,49 +1,62 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string_view>
 
-#include "engine/object/ref.hpp"
-#include "engine/statics/static_reset.hpp"
-#include "engine/video/video_player.hpp"
-#include "services/online/crosspromo/cross_promo_config.hpp"
+#include "core/runtime/game_component.hpp"
+#include "core/runtime/vantrel_behaviour.hpp"
+#include "services/online/crosspromo/cross_promo_feature.hpp"
+#include "ui/crosspromo/cross_promo_source.hpp"
 
-namespace vantrel::crosspromo {
-class CrossPromoFeature;
-class CrossPromoItem;
-class CrossPromosReadyMessage;
-}  // namespace vantrel::crosspromo
+namespace vantrel::cross_promo {
 
-namespace yolkrise {
+class CrossPromoManagerComponent;
 
-/// The game's way to the cross-promotion feature: which promotion a placement shows (its
-/// preview starts and its display is counted), the assets fetched after every rebuild of the
-/// lists for the placements the configuration switches on, and the throttle of the extra
-/// backend log of displays.
-class CrossPromoService {
+/// The game's way to the promotions: after every rebuild of the lists it fetches the assets
+/// of the placements the local configuration switches on (`CrossPromoTitleScreen`,
+/// `CrossPromoInterstitial`), hands the panels a promotion to show, and says every how many
+/// displays (`CrossPromoLoggingInterval`, all placements together) the backend's log hears of
+/// one. Registered as the panels' `CrossPromoSource`. Main thread.
+class CrossPromoService final : public ICrossPromoSource {
  public:
-  CrossPromoService() = delete;
-
-  /// `video`: the player the previews play on (may be null).
-  static void Init(vantrel::crosspromo::CrossPromoFeature* feature, engine::VideoPlayer* video);
-  static bool IsInitialised() { return s_feature != nullptr; }
-  /// The promotion for the placement, its video started and its display counted; null for none.
-  static std::shared_ptr<vantrel::crosspromo::CrossPromoItem> TryShowPromo(vantrel::crosspromo::CrossPromoType type);
-  static void OnCrossPromoShown() { ++s_shown; }
-  /// True once every `CrossPromoLoggingInterval` displays (of all placements together).
-  static bool ShouldLogCrossPromoToVrLogs();
-  static void StopVideo();
+  static CrossPromoService& Instance();
+  static void Init(CrossPromoManagerComponent* manager, std::shared_ptr<CrossPromoFeature> feature);
   static void Reset();
 
- private:
-  static void HandleReady(const vantrel::crosspromo::CrossPromosReadyMessage& message);
-  static void DownloadSwitchedOn();
+  std::optional<CrossPromoShown> TryShowPromo(CrossPromoType type) override;
+  bool CountShownAndAskToLog() override;
+  void StopVideo() override;
+  void LogPromo(CrossPromoType type, std::string_view state, const CrossPromoShown& promo, bool toVrLogs) override;
 
-  static inline vantrel::crosspromo::CrossPromoFeature* s_feature = nullptr;
-  static inline engine::Ref<engine::VideoPlayer> s_video;
-  static inline std::int32_t s_shown = 0;
-  static inline bool s_subscribed = false;
-  static inline engine::StaticReset s_reset{&Reset};
+  void OnCrossPromoShown() { ++m_shown; }
+  bool ShouldLogCrossPromoToVrLogs();
+  CrossPromoFeature* Feature() const { return m_feature.get(); }
+
+ private:
+  void HandleReady(const CrossPromosReadyMessage&);
+
+  CrossPromoManagerComponent* m_manager = nullptr;
+  std::shared_ptr<CrossPromoFeature> m_feature;
+  int m_shown = 0;
+  bool m_subscribed = false;
 };
 
-}  // namespace yolkrise
+/// Wires the promotions into start-up: makes the preview's player under its own object, then
+/// a frame later sets up the service with the context's feature (without holding the rest of
+/// the start-up back).
+class CrossPromoManagerComponent : public runtime::VantrelBehaviour, public runtime::IGameComponent {
+  ENGINE_COMPONENT("CrossPromoManagerComponent")
+ public:
+  engine::Routine InitialiseComponent() override;
+  /// The feature the service is set up with; the surviving context's when none was given.
+  std::shared_ptr<CrossPromoFeature> _Feature;
+
+  template <class V>
+  friend void Fields(V&, CrossPromoManagerComponent&) {}
+
+ private:
+  engine::Routine SetUpService();
+};
+
+}  // namespace vantrel::cross_promo

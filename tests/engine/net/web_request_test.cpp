@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -8,6 +13,7 @@
 #include "engine/loop/world.hpp"
 #include "engine/net/web_request_system.hpp"
 #include "tests/support/local_http_server.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace {
 
@@ -44,6 +50,10 @@ class WebRequests : public ::testing::Test {
     });
     m_server.Routes().Post("/raw", [](const httplib::Request& req, httplib::Response& res) {
       res.set_content(req.get_header_value("Content-Type") + "|" + req.body, "text/plain");
+    });
+    m_server.Routes().Get("/missing", [](const httplib::Request&, httplib::Response& res) {
+      res.status = 404;
+      res.set_content("<html>not here</html>", "text/html");
     });
     m_server.Routes().Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
       std::unique_lock lock(m_mutex);
@@ -188,6 +198,33 @@ TEST_F(WebRequests, ACancelledRequestIsNeverCompletedAndOthersAre) {
   EXPECT_EQ(cancelled, 0);
   EXPECT_EQ(kept, 2);
   EXPECT_FALSE(web.Cancel(made)) << "delivered";
+}
+
+TEST_F(WebRequests, ADownloadTakesTheFilesNameOnlyAfterASuccess) {
+  yolkrise::testing::TempDir folder;
+  struct DownloadCase {
+    std::string path;
+    bool ok;
+    std::string contents;  // of the destination afterwards; the old one stays on a failure
+  };
+  const std::vector<DownloadCase> cases = {
+      {"/hello", true, "hello there"},
+      {"/missing", false, "old picture"},
+      {"http://127.0.0.1:1/refused", false, "old picture"},
+  };
+  for (const auto& c : cases) {
+    const auto destination = folder.Path() / "cache" / "promo.jpg";
+    std::filesystem::create_directories(destination.parent_path());
+    { std::ofstream(destination, std::ios::binary) << "old picture"; }
+    std::optional<WebResponse> response =
+        SendAndDeliver(*m_world, WebRequest::Download(c.path.starts_with("http") ? c.path : m_server.Url(c.path), destination.string()));
+    ASSERT_TRUE(response) << c.path;
+    EXPECT_EQ(response->IsSuccess(), c.ok) << c.path;
+    EXPECT_TRUE(response->body.empty()) << c.path << ": the body went to the file, not to memory";
+    std::ifstream in(destination, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.contents) << c.path;
+    EXPECT_FALSE(std::filesystem::exists(destination.string() + ".part")) << c.path;
+  }
 }
 
 }  // namespace

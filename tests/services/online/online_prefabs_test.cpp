@@ -9,11 +9,10 @@
 
 namespace {
 
-TEST(OnlinePrefabs, TheShareCardPopupsAndPromotionPanelBuildCleanly) {
+TEST(OnlinePrefabs, TheShareCardAndPopupsBuildCleanly) {
   yolkrise::testing::GameSession game;
   ASSERT_TRUE(game.StepUntilScene("GameScene", 30.0));
-  for (const char* path : {"Prefabs/Share/ShareCard", "Prefabs/Popups/CommunityPage", "Prefabs/Popups/PreRegistrationReward",
-                           "Prefabs/CrossPromo/CrossPromoPanel"}) {
+  for (const char* path : {"Prefabs/Share/ShareCard", "Prefabs/Popups/CommunityPage", "Prefabs/Popups/PreRegistrationReward"}) {
     SCOPED_TRACE(path);
     game.log.Clear();
     const auto prefab = engine::Resources::Load<engine::Prefab>(path);

@@ -1,115 +1,229 @@
+// The title screen's promotion panel over the real feature and service, fed by the stand-in
+// backend: hidden until a promotion is ready, filled when its download finishes, opening the
+// store page with the referrer through the URL opener only; drawn in both languages at the
+// phone's and a small window's sizes.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
 #include "core/facades/app_info.hpp"
+#include "core/features/global_context.hpp"
+#include "core/threading/global_dispatcher.hpp"
 #include "engine/net/web_request_system.hpp"
 #include "engine/object/game_object.hpp"
+#include "engine/platform/android_bridge.hpp"
 #include "engine/platform/url_opener.hpp"
+#include "engine/threading/thread_pool.hpp"
+#include "gameplay/flow/game_flow_manager.hpp"
+#include "services/online/crosspromo/cross_promo_download_manager.hpp"
 #include "services/online/crosspromo/cross_promo_feature.hpp"
-#include "services/online/crosspromo/cross_promo_panel_controller.hpp"
 #include "services/online/crosspromo/cross_promo_service.hpp"
-#include "tests/support/local_http_server.hpp"
 #include "tests/support/persistent_sandbox.hpp"
+#include "tests/support/png_image.hpp"
+#include "tests/support/routine_host.hpp"
 #include "tests/support/screen_world.hpp"
-#include "tests/support/set_field.hpp"
-#include "ui/components/plain_text_component.hpp"
+#include "tests/support/stand_in_backend.hpp"
+#include "tests/support/test_wallet.hpp"
+#include "ui/crosspromo/cross_promo_panel_controller.hpp"
 
 namespace {
 
-using vantrel::crosspromo::CrossPromoFeature;
-using yolkrise::CrossPromoPanelController;
-using yolkrise::CrossPromoService;
-using PanelJson = nlohmann::ordered_json;
+using vantrel::cross_promo::CrossPromoDownloadManager;
+using vantrel::cross_promo::CrossPromoFeature;
+using vantrel::cross_promo::CrossPromoPanelController;
+using vantrel::threading::GlobalDispatcher;
+using yolkrise::testing::ScreenWorld;
+using yolkrise::testing::StandInBackend;
 
-PanelJson PanelPromoReply(const std::string& base, const std::string& clickUrl) {
-  return PanelJson{{"games", PanelJson::array({PanelJson{{"appName", "com.vantrel.other"}, {"title", "Other Game"}, {"priority", 1},
-                                                        {"frequency", 2}, {"type", 0}, {"device", "googleplay"},
-                                                        {"tagline", "crosspromo.play"}, {"videoUrl", base + "/v.mp4"},
-                                                        {"clickUrl", clickUrl}, {"verifySchema", "com.vantrel.other"},
-                                                        {"imageUrl", base + "/i.jpg"}}})},
-                   {"globalconfig", {{"enableTitleScreen", true}, {"enableWinScreen", false}, {"hideAlreadyInstalled", false},
-                                     {"enableInterstitial", false}}}};
-}
-
-class CrossPromoPanelTest : public ::testing::Test {
- protected:
-  CrossPromoPanelTest() {
-    vantrel::AppInfo::SetAppName("com.vantrel.yolkriseandroid");
-    for (const char* name : {"/v.mp4", "/i.jpg"})
-      server.Routes().Get(name, [](const httplib::Request&, httplib::Response& res) { res.set_content("asset", "video/mp4"); });
-    server.Start();
-    feature.SetWebClient(&web);
+// The title screen with a promotion manager and the promotions' feature on the stand-in.
+struct CrossPromoTitle {
+  CrossPromoTitle(int width, int height, bool portuguese, const std::string& clickUrl)
+      : screens(width, height, portuguese) {
+    yolkrise::GameFlowManager::SetGameType(yolkrise::GameType::Normal);
+    wallet.coins = 250;
+    backend.SetAsset("flappy.mp4", 200, "video bytes");
+    backend.SetAsset("flappy.jpg", 200, yolkrise::testing::SolidPngBytes(64, 32, {40, 200, 120, 255}));
+    backend.Start();
+    const auto encode = &StandInBackend::EncodeForRecord;
+    backend.SetCrossPromoReply(
+        "dataType=games;;;dataValue=appName=com.other.flappy;title=Flappy Feathers;priority=1;frequency=2;type=0;"
+        "device=googleplay;tagline=crosspromo.tagline.flappy_feathers;videoUrl=" +
+            encode(backend.AssetUrl("flappy.mp4")) + ";imageUrl=" + encode(backend.AssetUrl("flappy.jpg")) +
+            ";clickUrl=" + encode(clickUrl) + ";verifySchema=com.other.flappy;;;end\n"
+            "dataType=globalconfig;;;dataValue=enableTitleScreen=true;;;end\n",
+        "h1");
+    vantrel::AppInfo::SetUdid("device-1");
+    vantrel::AppInfo::SetAppName("com.vantrel.yolkrise");
     screens.config->EnableFeatures.CrossPromoTitleScreen = true;
-    CrossPromoService::Init(&feature, nullptr);
-    panelObject = &screens.world.CreateGameObject("Panel");
-    content = &screens.world.CreateGameObject("Content", &panelObject->GetTransform());
-    engine::GameObject& title = screens.world.CreateGameObject("Title", &content->GetTransform());
-    titleText = &title.AddComponent<yolkrise::PlainTextComponent>();
-    panelObject->SetActive(false);
-    panel = &panelObject->AddComponent<CrossPromoPanelController>();
-    EXPECT_TRUE(yolkrise::testing::SetField(*panel, "_ContentPanel", engine::Ref<engine::GameObject>(content)));
-    EXPECT_TRUE(yolkrise::testing::SetField(*panel, "_TitleText", engine::Ref<yolkrise::BaseTextComponent>(titleText)));
+    web = &screens.world.AddSystem<engine::WebRequestSystem>();
+    host = &screens.world.CreateGameObject("Context").AddComponent<yolkrise::testing::RoutineHost>();
+    vantrel::features::GlobalContext::Set(host);
+    GlobalDispatcher::Init();
+    feature = std::make_shared<CrossPromoFeature>();
+    feature->GetVRDeals.Config = {backend.Host(), StandInBackend::kCrossPromoPath, "http"};
+    feature->GetVRDeals.HashKey = "udid";
+    auto& manager = screens.world.CreateGameObject("CrossPromoManager").AddComponent<vantrel::cross_promo::CrossPromoManagerComponent>();
+    manager._Feature = feature;
+    manager.StartRoutine(manager.InitialiseComponent());
+    screens.Step(2);
+    root = &screens.Load("Prefabs/Screens/Title");
+    screens.Step(2);
   }
-  void FinishDownloads() {
-    for (int frame = 0; frame < 120; ++frame) {
-      web.WaitForTransfers();
-      screens.Step();
-      feature.OnUpdate(1.0f / 60.0f);
+  ~CrossPromoTitle() {
+    vantrel::features::GlobalContext::Set(nullptr);
+    GlobalDispatcher::Reset();
+  }
+  void Settle() {
+    for (int frame = 0; frame < 40; ++frame) {
+      web->WaitForTransfers();
+      screens.Step(1);
+      engine::ThreadPool::Shared().WaitIdle();
+      GlobalDispatcher::RunQueue();
+      if (web->PendingCount() == 0 && !CrossPromoDownloadManager::IsBusy() && CrossPromoDownloadManager::QueuedCount() == 0 &&
+          frame > 2)
+        return;
     }
+  }
+  bool Shown() const { return ScreenWorld::Shown(*root, "Main/CrossPromo/Content"); }
+  CrossPromoPanelController& Panel() const {
+    return *ScreenWorld::Find(*root, "Main/CrossPromo")->GetComponent<CrossPromoPanelController>();
   }
 
   yolkrise::testing::PersistentSandbox sandbox;
-  yolkrise::testing::LocalHttpServer server;
-  yolkrise::testing::ScreenWorld screens;
-  engine::WebRequestSystem& web = screens.world.AddSystem<engine::WebRequestSystem>();
-  CrossPromoFeature feature;
-  engine::GameObject* panelObject = nullptr;
-  engine::GameObject* content = nullptr;
-  yolkrise::PlainTextComponent* titleText = nullptr;
-  CrossPromoPanelController* panel = nullptr;
+  ScreenWorld screens;
+  yolkrise::testing::TestWallet wallet;
+  StandInBackend backend;
+  engine::WebRequestSystem* web = nullptr;
+  yolkrise::testing::RoutineHost* host = nullptr;
+  std::shared_ptr<CrossPromoFeature> feature;
+  engine::GameObject* root = nullptr;
 };
 
-TEST_F(CrossPromoPanelTest, APanelShownTooEarlyFillsItselfOnceTheAssetsAreDownloadedAndAPressOpensTheStorePage) {
-  panelObject->SetActive(true);
-  EXPECT_FALSE(content->ActiveSelf());
-  ASSERT_TRUE(feature.ApplyConfiguration(PanelPromoReply(server.Url(""), "https%3A%2F%2Fplay.google.com%2Fstore%2Fapps%2Fdetails%3Fid%3Dcom.vantrel.other")));
-  EXPECT_FALSE(content->ActiveSelf()) << "the rebuild started the downloads; nothing is on disk yet";
-  FinishDownloads();
-  ASSERT_TRUE(content->ActiveSelf());
-  ASSERT_NE(panel->Displayed(), nullptr);
-  EXPECT_EQ(titleText->Text(), "Other Game");
-  panel->OnPlayButtonClicked();
-  ASSERT_EQ(engine::UrlOpener::Opened().size(), 1u);
-  EXPECT_EQ(engine::UrlOpener::Opened().front(),
-            "https://play.google.com/store/apps/details?id=com.vantrel.other&referrer=utm_source%3Dcom.vantrel.yolkriseandroid"
-            "%26utm_medium%3Dcross_promo");
-  panelObject->SetActive(false);
-  EXPECT_EQ(panel->Displayed(), nullptr);
-  panel->OnPlayButtonClicked();
-  EXPECT_EQ(engine::UrlOpener::Opened().size(), 1u) << "nothing displayed, nothing opened";
-}
+TEST(CrossPromoPanel, HiddenUntilReadyThenFilledAndOpeningTheStorePageInEveryLanguageAndSize) {
+  struct PanelCase {
+    int width, height;
+    bool portuguese;
+    const char* tagline;
+  };
+  const std::vector<PanelCase> cases = {{1280, 720, false, "Flap, dodge and fly!"},
+                                        {800, 600, false, "Flap, dodge and fly!"},
+                                        {1280, 720, true, "Bata as asas, desvie e voe!"},
+                                        {800, 600, true, "Bata as asas, desvie e voe!"}};
+  for (const auto& c : cases) {
+    const std::string name = std::string(c.portuguese ? "pt" : "en") + "_" + std::to_string(c.width) + "x" + std::to_string(c.height);
+    SCOPED_TRACE(name);
+    engine::UrlOpener::Reset();
+    CrossPromoTitle title(c.width, c.height, c.portuguese, "market://details?id=com.other.flappy");
+    EXPECT_FALSE(title.Shown()) << "enabled before any promotion is ready";
+    title.feature->Init(*title.host);
+    title.Settle();
+    ASSERT_TRUE(title.Shown()) << "filled once the download finished";
+    EXPECT_EQ(ScreenWorld::TextOf(*title.root, "Main/CrossPromo/Content/Title"), "Flappy Feathers");
+    EXPECT_EQ(ScreenWorld::TextOf(*title.root, "Main/CrossPromo/Content/Tagline"), c.tagline);
+    EXPECT_EQ(title.feature->AvailablePromos[0]->ShownCount(), 1);
+    ASSERT_TRUE(title.feature->VideoPlayer() && title.feature->VideoPlayer()->Player());
+    EXPECT_TRUE(title.feature->VideoPlayer()->Player()->IsPlaying()) << "the preview loops while the panel shows";
+    EXPECT_TRUE(ScreenWorld::Shown(*title.root, "Main/CrossPromo/Content/Preview/Picture")) << "the downloaded picture";
 
-TEST_F(CrossPromoPanelTest, AStoreAddressThatIsNoWebPageIsRefused) {
-  ASSERT_TRUE(feature.ApplyConfiguration(PanelPromoReply(server.Url(""), "javascript%3Aalert(1)")));
-  FinishDownloads();
-  panelObject->SetActive(true);
-  ASSERT_NE(panel->Displayed(), nullptr);
-  panel->OnPlayButtonClicked();
-  EXPECT_TRUE(engine::UrlOpener::Opened().empty());
-  EXPECT_TRUE(screens.log.Contains("javascript:alert(1)"));
-}
+    const auto file = std::filesystem::temp_directory_path() / ("yolkrise_crosspromo_" + name + ".png");
+    ASSERT_TRUE(title.screens.SaveScreenshot(file));
+    ASSERT_TRUE(yolkrise::testing::PngImage::Load(file));
 
-TEST_F(CrossPromoPanelTest, EveryThirdDisplayOfAnyPlacementAlsoGoesToTheBackendLog) {
-  screens.config->GameConfig.CrossPromoLoggingInterval = 3;
-  std::vector<bool> logged;
-  for (int i = 0; i < 6; ++i) {
-    CrossPromoService::OnCrossPromoShown();
-    logged.push_back(CrossPromoService::ShouldLogCrossPromoToVrLogs());
+    title.screens.Tap(*ScreenWorld::Find(*title.root, "Main/CrossPromo/Content"));
+    ASSERT_EQ(engine::UrlOpener::Opened().size(), 1u);
+    EXPECT_EQ(engine::UrlOpener::Opened()[0],
+              engine::UrlOpener::DesktopForm("market://details?id=com.other.flappy&referrer=utm_source%3Dcom.vantrel.yolkrise"
+                                             "%26utm_medium%3Dcross_promo"));
+    ScreenWorld::Find(*title.root, "Main/CrossPromo")->SetActive(false);
+    EXPECT_FALSE(title.Shown());
+    EXPECT_FALSE(title.feature->VideoPlayer()->Player()->IsPlaying());
+    EXPECT_FALSE(title.Panel().Displayed());
   }
-  EXPECT_EQ(logged, (std::vector<bool>{false, false, true, false, false, true}));
+}
+
+TEST(CrossPromoPanel, AStoreLinkThatIsNotOneThatOpensIsRefusedAndABrokenPictureLeavesThePreviewBox) {
+  engine::UrlOpener::Reset();
+  CrossPromoTitle title(1280, 720, false, "javascript:alert(1)");
+  title.backend.SetAsset("flappy.jpg", 200, "not a picture at all");
+  title.feature->Init(*title.host);
+  title.Settle();
+  ASSERT_TRUE(title.Shown());
+  EXPECT_FALSE(ScreenWorld::Shown(*title.root, "Main/CrossPromo/Content/Preview/Picture"))
+      << "a picture that does not read leaves the preview's own box";
+  title.Panel().OnPlayButtonClicked();
+  EXPECT_TRUE(engine::UrlOpener::Opened().empty());
+  EXPECT_EQ(title.screens.log.Count("is not one that opens; refused"), 1);
+}
+
+// Hands every call on to the real service and keeps what the panel asked to log.
+struct CrossPromoLogProbe final : vantrel::cross_promo::ICrossPromoSource {
+  explicit CrossPromoLogProbe(ICrossPromoSource& real) : real(real) {}
+  std::optional<vantrel::cross_promo::CrossPromoShown> TryShowPromo(vantrel::cross_promo::CrossPromoType type) override {
+    auto promo = real.TryShowPromo(type);
+    if (promo) ++promotionsGiven;
+    return promo;
+  }
+  bool CountShownAndAskToLog() override { return real.CountShownAndAskToLog(); }
+  void StopVideo() override { real.StopVideo(); }
+  void LogPromo(vantrel::cross_promo::CrossPromoType type, std::string_view state,
+                const vantrel::cross_promo::CrossPromoShown& promo, bool toVrLogs) override {
+    logs.push_back(std::string(vantrel::cross_promo::CrossPromoTypeName(type)) + " " + std::string(state) + " " +
+                   promo.AppName + " " + promo.AdSource + (toVrLogs ? " +" : " -"));
+    real.LogPromo(type, state, promo, toVrLogs);
+  }
+  ICrossPromoSource& real;
+  std::vector<std::string> logs;
+  int promotionsGiven = 0;
+};
+
+TEST(CrossPromoPanel, EveryThirdDisplayTellsTheMakersLogAndAPressIsLoggedBeforeTheStoreOpens) {
+  CrossPromoTitle title(1280, 720, false, "market://details?id=com.other.flappy");
+  title.screens.config->GameConfig.CrossPromoLoggingInterval = 3;
+  CrossPromoLogProbe probe(vantrel::cross_promo::CrossPromoService::Instance());
+  vantrel::cross_promo::CrossPromoSource::Register(&probe);
+  engine::GameObject& panel = *ScreenWorld::Find(*title.root, "Main/CrossPromo");
+  title.Panel().OnPlayButtonClicked();
+  EXPECT_TRUE(engine::UrlOpener::Opened().empty()) << "nothing on display: a press does nothing";
+  title.feature->Init(*title.host);
+  title.Settle();
+  for (int i = 0; i < 5; ++i) {
+    panel.SetActive(false);
+    panel.SetActive(true);
+  }
+  title.Panel().OnPlayButtonClicked();
+  const std::string source = " " + title.backend.AssetUrl("flappy.mp4");
+  const std::string shown = "TitleScreen show com.other.flappy" + source;
+  EXPECT_EQ(probe.logs, (std::vector<std::string>{shown + " -", shown + " -", shown + " +", shown + " -", shown + " -",
+                                                  shown + " +", "TitleScreen clicked com.other.flappy" + source + " +"}));
+  EXPECT_EQ(engine::UrlOpener::Opened().size(), 1u);
+  vantrel::cross_promo::CrossPromoSource::Unregister(&probe);
+}
+
+TEST(CrossPromoPanel, AnAndroidTooOldForThePreviewNeverShowsItYetEachRefreshCountsAsShown) {
+  engine::DeviceProfile old;
+  old.sdkInt = CrossPromoPanelController::kMinimumAndroidApiLevel - 1;
+  engine::DeviceProfile::SetOverride(old);
+  CrossPromoTitle title(1280, 720, false, "market://details?id=com.other.flappy");
+  CrossPromoLogProbe probe(vantrel::cross_promo::CrossPromoService::Instance());
+  vantrel::cross_promo::CrossPromoSource::Register(&probe);
+  title.feature->Init(*title.host);
+  title.Settle();
+  EXPECT_FALSE(title.Shown());
+  const int afterDownloads = probe.promotionsGiven;
+  EXPECT_GE(afterDownloads, 1) << "a refresh on a finished download took one";
+  engine::GameObject& panel = *ScreenWorld::Find(*title.root, "Main/CrossPromo");
+  panel.SetActive(false);
+  panel.SetActive(true);
+  EXPECT_FALSE(title.Shown());
+  EXPECT_EQ(probe.promotionsGiven, afterDownloads + 1) << "the enabling took one more, shown or not";
+  EXPECT_TRUE(probe.logs.empty()) << "nothing displayed, nothing logged";
+  vantrel::cross_promo::CrossPromoSource::Unregister(&probe);
+  engine::DeviceProfile::SetOverride(std::nullopt);
 }
 
 }  // namespace
