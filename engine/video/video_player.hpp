@@ -18,14 +18,6 @@ class VideoPlayer final : public Component {
  public:
   const VideoClip& Clip() const { return m_clip; }
   void SetClip(VideoClip clip) { m_clip = std::move(clip); }
-  const std::string& Url() const { return m_url; }
-  void SetUrl(std::string url) { m_url = std::move(url); }
-  bool IsLooping() const { return m_looping; }
-  void SetLooping(bool looping) { m_looping = looping; }
-  void Play() { m_playing = true; }
-  void Stop() { m_playing = false; }
-  bool IsPlaying() const { return m_playing; }
-
   /// A file to stream instead of the clip (a downloaded preview).
   const std::string& Url() const { return m_url; }
   void SetUrl(std::string url) { m_url = std::move(url); }

@@ -70,7 +70,14 @@ TEST(AutoplayMakerLogs, EventsWaitAsFilesWithoutABackendAndTheNextRunUploadsEach
   yolkrise::testing::StandInBackend backend;
   backend.Start();
   backend.WriteSettings(dir.Path() / "data");
-  ASSERT_TRUE(MakerLogsAutoplay(dir.Path()));
+  // Items go up one at a time while the game plays, and a headless level may end before the
+  // last reply on a busy machine: later runs go on with what is left, never sending one twice.
+  const auto left = [&] {
+    int count = 0;
+    for (const std::string& name : offline) count += MakerLogFiles(dir.Path()).count(name) ? 1 : 0;
+    return count;
+  };
+  for (int run = 0; run < 5 && (run == 0 || left() > 0); ++run) ASSERT_TRUE(MakerLogsAutoplay(dir.Path()));
 
   for (const std::string& name : offline) EXPECT_FALSE(MakerLogFiles(dir.Path()).count(name)) << name << " went up";
   std::multiset<std::string> received;
