@@ -1,4 +1,9 @@
 // The game flow's handlers for what happens during a run: score events and enemy rewards.
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "core/config/shared_app_config.hpp"
 #include "core/facades/animated_coin_manager.hpp"
 #include "core/facades/coin_utility.hpp"
@@ -68,7 +73,10 @@ void GameFlowManager::AddCoins(std::int32_t amount) {
   if (GameplayScreenView* gameplay = GameplayScreen()) gameplay->SetCoins(coins);
   if (TitleScreenView* title = TitleScreen()) title->SetCoins(coins);
   if (InteriorRoomsUIController* interior = InteriorRoomsScreen()) interior->SetCoins(coins);
-  AnalyticsGameData().CoinsEarnedInLevel += amount;
+  // The level's count stops at the largest number, as the wallet does.
+  std::int32_t& earned = AnalyticsGameData().CoinsEarnedInLevel;
+  earned = static_cast<std::int32_t>(
+      std::min<std::int64_t>(std::int64_t{earned} + amount, std::numeric_limits<std::int32_t>::max()));
 }
 
 void GameFlowManager::HandleRewardedEnemyKill(engine::Vec3 position) {

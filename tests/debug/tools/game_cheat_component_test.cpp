@@ -2,6 +2,8 @@
 // bird's weights and the level jumps, with the text that must change nothing.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -69,7 +71,7 @@ TEST_F(GameCheatComponentTest, LevelJumpsStayInsideTheLevelsAndTextThatDoesNotPa
   struct Case {
     const char* what;
     std::int32_t from;
-    void (GameCheatComponent::*press)();
+    std::function<void(GameCheatComponent&)> press;
     std::string levelField;
     std::int32_t expected;
   };
@@ -102,7 +104,7 @@ TEST_F(GameCheatComponentTest, LevelJumpsStayInsideTheLevelsAndTextThatDoesNotPa
     ASSERT_TRUE(CurrentLevelUtility::TryToSetCurrentLevel(c.from)) << c.what;
     cheats->LevelInputTextField = c.levelField;
     cheats->LevelIDInputTextField = c.levelField;
-    (cheats->*c.press)();
+    c.press(*cheats);
     EXPECT_EQ(CurrentLevelUtility::CurrentLevel(), c.expected) << c.what;
   }
 }
