@@ -44,6 +44,7 @@ void InstallDevTools(engine::World& world, engine::SceneManager& scenes, bool op
     tools.AddComponent<devtools::FlightCheatController>();
     tools.AddComponent<devtools::LocalizationCheatController>();
     tools.AddComponent<devtools::CheatChangeTheme>();
+    tools.AddComponent<devtools::SetQualityCheatOnClick>();
     tools.AddComponent<devtools::SkinUnlockingCheatController>();
     tools.AddComponent<devtools::LocalNotificationCheatController>();
     tools.AddComponent<devtools::ExperitmentalCheatController>();

@@ -48,6 +48,8 @@ void RegisterDevToolComponents(engine::ComponentRegistry& registry) {
       .Method("OnClearLevelButtonTapped", &LevelVisualizerManager::OnClearLevelButtonTapped);
   registry.Register<CameraMouseController>().Method("OnResetCameraButtonTapped",
                                                     &CameraMouseController::OnResetCameraButtonTapped);
+  registry.Register<SetQualityCheatOnClick>()
+      .Method("OnToggleChanged", &SetQualityCheatOnClick::OnToggleChanged);
   registry.Register<ExperitmentalCheatController>().Method("OnResetIAPButtonPressed",
                                                            &ExperitmentalCheatController::OnResetIAPButtonPressed);
 }

@@ -1,5 +1,6 @@
 #include "debug/tools/settings/developer_settings_controllers.hpp"
 
+#include <algorithm>
 #include <chrono>
 
 #include <fmt/format.h>
@@ -18,6 +19,7 @@
 #include "engine/devgui/dev_gui.hpp"
 #include "engine/loop/world.hpp"
 #include "engine/platform/application_quit.hpp"
+#include "engine/platform/quality_levels.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/scene/resources.hpp"
 #include "engine/statics/static_slot.hpp"
@@ -170,6 +172,28 @@ void LocalizationCheatController::DrawPanel() {
     gui::Combo("##language", SelectedLanguage, m_entries);
     if (gui::Checkbox("Detect the device's language", AutoDetectToggle)) OnAutoDetectToggleChanged();
     if (gui::Button("APPLY AND QUIT")) HandleApplyButton();
+  }
+  DeveloperSettingsWindow::EndSection();
+}
+
+// ---- graphics quality
+
+void SetQualityCheatOnClick::Start() {
+  Toggle = engine::QualityLevels::CurrentName() == HdQualityName;
+}
+
+void SetQualityCheatOnClick::SetHD(bool on) {
+  const std::vector<std::string>& names = engine::QualityLevels::Names();
+  const auto found = std::find(names.begin(), names.end(), on ? HdQualityName : SdQualityName);
+  if (found != names.end()) SetQualityLevel(static_cast<int>(found - names.begin()));
+}
+
+void SetQualityCheatOnClick::SetQualityLevel(int index) { engine::QualityLevels::Set(index, true); }
+
+void SetQualityCheatOnClick::DrawPanel() {
+  if (DeveloperSettingsWindow::BeginSection("Graphics quality")) {
+    if (gui::Checkbox(fmt::format("{0} (off: {1})", HdQualityName, SdQualityName), Toggle)) OnToggleChanged();
+    gui::Text(fmt::format("Quality level: {0}", engine::QualityLevels::CurrentName()));
   }
   DeveloperSettingsWindow::EndSection();
 }

@@ -84,6 +84,25 @@ class LocalizationCheatController final : public DeveloperSettingsController {
   std::vector<std::string> m_entries;
 };
 
+/// Switches the graphics quality between two named levels of the platform's list.
+class SetQualityCheatOnClick final : public DeveloperSettingsController {
+  ENGINE_COMPONENT("SetQualityCheatOnClick")
+ public:
+  bool Toggle = false;
+  std::string HdQualityName = "Medium";
+  std::string SdQualityName = "Very Low";
+
+  /// The toggle changed (while enabled): the high or the low level.
+  void OnToggleChanged() { SetHD(Toggle); }
+  /// The first level named `HdQualityName` (on) or `SdQualityName` (off); none, no change.
+  void SetHD(bool on);
+  void SetQualityLevel(int index);
+
+ protected:
+  void Start() override;
+  void DrawPanel() override;
+};
+
 /// Switches the level theme by its key and lets go of the assets no longer used.
 class CheatChangeTheme final : public DeveloperSettingsController {
   ENGINE_COMPONENT("CheatChangeTheme")

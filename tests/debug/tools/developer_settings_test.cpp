@@ -12,8 +12,10 @@
 #include "core/threading/global_dispatcher.hpp"
 #include "debug/tools/settings/developer_settings_controllers.hpp"
 #include "economy/timed/local_notification_service.hpp"
+#include "engine/loop/world.hpp"
 #include "engine/net/web_request_system.hpp"
 #include "engine/platform/application_quit.hpp"
+#include "engine/platform/quality_levels.hpp"
 #include "engine/store/iap_plugin_stand_in.hpp"
 #include "engine/threading/thread_pool.hpp"
 #include "services/online/flights/flights_feature.hpp"
@@ -206,6 +208,33 @@ TEST_F(DeveloperSettingsInTheGame, HardwareFactsShowAndTheResetReachesTheStore) 
   ASSERT_FALSE(store.OwnedProducts().empty());
   device.OnResetIAPButtonPressed();
   EXPECT_TRUE(store.OwnedProducts().empty());
+}
+
+// The graphics quality switch between its two named levels of the platform's list.
+TEST(QualityCheat, TheToggleSwitchesBetweenTheTwoNamedLevelsAndNamesNotListedChangeNothing) {
+  engine::World world;
+  auto& cheat = world.CreateGameObject("Quality").AddComponent<yolkrise::devtools::SetQualityCheatOnClick>();
+  world.Step(1.0 / 60);
+  EXPECT_EQ(engine::QualityLevels::CurrentName(), "Medium");
+  EXPECT_TRUE(cheat.Toggle) << "on while the high level is in use";
+
+  cheat.Toggle = false;
+  cheat.OnToggleChanged();
+  EXPECT_EQ(engine::QualityLevels::CurrentName(), "Very Low");
+  EXPECT_TRUE(engine::QualityLevels::AppliedExpensiveChanges());
+  cheat.Toggle = true;
+  cheat.OnToggleChanged();
+  EXPECT_EQ(engine::QualityLevels::CurrentName(), "Medium");
+
+  cheat.SdQualityName = "Potato";
+  cheat.SetHD(false);
+  EXPECT_EQ(engine::QualityLevels::CurrentName(), "Medium") << "no level of that name";
+  cheat.SetQualityLevel(3);
+  EXPECT_EQ(engine::QualityLevels::CurrentName(), "High");
+  for (const int outside : {-1, 6}) {
+    cheat.SetQualityLevel(outside);
+    EXPECT_EQ(engine::QualityLevels::CurrentName(), "High") << outside;
+  }
 }
 
 }  // namespace
