@@ -21,6 +21,8 @@ void BuddyRescueDestinationKeyController::OnEnable() { AnimatedBuddyRescueKeyMan
 void BuddyRescueDestinationKeyController::OnDisable() {
   if (AnimatedBuddyRescueKeyManagerComponent::DestinationKeyController() == this)
     AnimatedBuddyRescueKeyManagerComponent::SetDestinationKeyController(nullptr);
+  // A bounce cut short (the display hidden at a death) must not leave the icon enlarged.
+  GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
 }
 
 void BuddyRescueDestinationKeyController::AnimateKeyBounce() { StartRoutine(KeyBounce()); }
