@@ -47,6 +47,7 @@ std::int32_t DailyChallengeKeyProgressSource::CurrentProgress() const { return S
 void EventProgressUpdateHandler::OnEnable() {
   if (GameFlowManager::DidReviveInCurrentGame()) ApplyReviveAdjustment();
   m_source.reset();
+  m_shown.reset();
   const GameType type = CurrentGameType();
   if (type == GameType::DailyChallenge && DailyChallengeUtility::IsDailyChallengeSkinAvailable()) {
     m_source = std::make_unique<DailyChallengeKeyProgressSource>();
@@ -62,7 +63,10 @@ void EventProgressUpdateHandler::Update() {
   if (m_done || !text || !m_source) return;
   const std::int32_t current = m_source->CurrentProgress();
   const std::int32_t required = m_source->RequiredProgress();
-  text->SetText(CounterText(current, required));
+  if (m_shown != std::pair{current, required}) {
+    text->SetText(CounterText(current, required));
+    m_shown = std::pair{current, required};
+  }
   if (current >= required) m_done = true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "core/runtime/vantrel_behaviour.hpp"
 #include "engine/object/ref.hpp"
@@ -60,6 +62,8 @@ class EventProgressUpdateHandler : public vantrel::runtime::VantrelBehaviour {
   engine::Ref<BaseTextComponent> m_text;
   std::unique_ptr<IKeyProgressSource> m_source;
   bool m_done = false;
+  // The numbers on show, so that the text is written only when they change.
+  std::optional<std::pair<std::int32_t, std::int32_t>> m_shown;
 };
 
 }  // namespace yolkrise
