@@ -1,4 +1,4 @@
-// The analytics events of a real headless play, as the recording networks write them. A won
+// The analytics events of a real headless play, as the desktop analytics SDKs write them. A won
 // level is reported when the player leaves its level end, so two levels show the first one.
 #include <gtest/gtest.h>
 #include <sys/wait.h>

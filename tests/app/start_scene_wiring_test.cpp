@@ -104,7 +104,7 @@ TEST(StartSceneWiring, TheGameContextsFeaturesComeFromTheStartScenesData) {
   EXPECT_NE(dynamic_cast<const vantrel::RemoteNotificationFeature*>(list->Features[7].get()), nullptr);
   const auto* analytics = dynamic_cast<const vantrel::analytics::AnalyticsFeature*>(list->Features[8].get());
   ASSERT_NE(analytics, nullptr);
-  EXPECT_EQ(analytics->ActiveNetworks().size(), 5u);  // the five recording networks
+  EXPECT_EQ(analytics->ActiveNetworks().size(), 5u);  // the maker's backend, Tenjin, Firebase, Facebook, Localytics
   EXPECT_NE(dynamic_cast<const vantrel::ads::VantadsFeature*>(list->Features[9].get()), nullptr);
   EXPECT_NE(dynamic_cast<const yolkrise::BillingFeature*>(list->Features[10].get()), nullptr);
   EXPECT_NE(dynamic_cast<const yolkrise::InstallReferrerFeature*>(list->Features[11].get()), nullptr);
