@@ -11,6 +11,7 @@ namespace yolkrise {
 
 void BuddyRescueLevelEndCage::SetUpLevelEndCage() {
   SetUpSkinDisplay(CurrentSkinKey);
+  if (engine::GameObject* plate = m_progressBar.Get()) plate->SetActive(IsKeyRequirement);
   if (IsKeyRequirement) {
     const std::int32_t required = CurrentKeyRequirement;
     SetProgressBarText(std::to_string(std::int64_t{required} - 1) + "/" + std::to_string(required));
