@@ -20,12 +20,15 @@
 #include "engine/render/text_renderer.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
 #include "gameplay/endless/buddy_rescue_key_flight.hpp"
 #include "gameplay/endless/buddy_rescue_level_end_cage.hpp"
 #include "gameplay/endless/endless_scene_manager.hpp"
 #include "gameplay/facades/challenge_goal_messages.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/input/input_utility.hpp"
 #include "gameplay/player/player_controller.hpp"
+#include "gameplay/screens/base_ui_controller.hpp"
 #include "core/skins/skinnable_display_component.hpp"
 #include "tests/support/headless_game.hpp"
 #include "ui/localisation/localiser.hpp"
@@ -204,5 +207,54 @@ TEST_P(KeyFlightPicture, AKeyFliesToTheDisplaysKeyIconWhereverTheCameraGoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, KeyFlightPicture, ::testing::Values(std::pair{1280, 720}, std::pair{800, 600}));
+
+// A challenge lost after twelve of fifty keys: the game over's cage counts them.
+class GameOverKeysPicture : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(GameOverKeysPicture, TheGameOverOfAChallengeShowsTheKeysCollectedOfTheRequirement) {
+  const auto [width, height] = GetParam();
+  yolkrise::testing::HeadlessGame game;
+  game.DrawAt(width, height);
+  ASSERT_TRUE(game.ReachTitleWithAdverts());
+  auto& record = *yolkrise::SaveFileAccessor::BuddyRescueProgressionData();
+  record.TotalKeysCollected = 12;
+  record.CurrentKeyRequirement = 50;
+  GameFlowManager::SetGameType(yolkrise::GameType::DailyChallenge);
+  engine::SceneManager::Find()->LoadScene("EndlessScene");
+  ASSERT_TRUE(game.StepUntil([] { return dynamic_cast<yolkrise::EndlessSceneManager*>(GameFlowManager::GameScene()) != nullptr; }, 5.0));
+  ASSERT_TRUE(game.StepUntil([] { return yolkrise::InputUtility::IsInputEnabled(); }, 2.0));
+  GameFlowManager::HandleStartButtonPressed(false);
+  game.StepSeconds(0.2);
+  GameFlowManager::Player()->HandlePlayerDeath();
+  yolkrise::BaseUIController* over = nullptr;
+  ASSERT_TRUE(game.StepUntil([&] {
+    over = GameFlowManager::GameScene()->GameOverUIController();
+    return over && over->GetGameObject().ActiveInHierarchy();
+  }, 3.0));
+  for (const char* language : {"en", "pt-br"}) {
+    SCOPED_TRACE(language);
+    yolkrise::Localiser::AddCurrentlyAvailableLanguages();
+    yolkrise::Localiser::SetCurrentLanguage(language);
+    // The screen reads its texts as it is shown: shown again in this language.
+    over->GetGameObject().SetActive(false);
+    over->GetGameObject().SetActive(true);
+    game.StepSeconds(1.0);
+    const engine::Transform* count = over->GetTransform().Find("Panel/Scores/KeysCount");
+    ASSERT_NE(count, nullptr);
+    EXPECT_TRUE(count->GetGameObject().ActiveInHierarchy());
+    EXPECT_EQ(count->GetGameObject().GetComponent<engine::ui::Text>()->GetText(), "12/50");
+    // King Spiky's taunt stands whole on the screen, clear of the panel, at either shape.
+    const engine::Rect bubble = over->GetTransform().Find("SpeechBubble")->GetGameObject().GetComponent<engine::ui::RectTransform>()->ScreenRect();
+    const engine::Rect panel = over->GetTransform().Find("Panel")->GetGameObject().GetComponent<engine::ui::RectTransform>()->ScreenRect();
+    EXPECT_GE(bubble.x, 0.0f);
+    EXPECT_LE(bubble.x + bubble.width, panel.x);
+    const std::filesystem::path folder = std::filesystem::current_path() / "screens";
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(game.Screenshot(folder / ("yolkrise_screen_game_over_keys_" + std::string(language) + "_" + std::to_string(width) + "x" +
+                                          std::to_string(height) + ".png")));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GameOverKeysPicture, ::testing::Values(std::pair{1280, 720}, std::pair{800, 600}));
 
 }  // namespace
