@@ -62,6 +62,8 @@ class BuddyRescueLevelEndCage : public vantrel::runtime::VantrelBehaviour {
   void OnEnable() override { SetUpLevelEndCage(); }
 
  private:
+  engine::Routine PickAnimatorState();
+
   engine::Ref<engine::Animator> m_animator;
   engine::Ref<engine::TextRenderer> m_progressBarText;
   engine::Ref<engine::TextRenderer> m_speechBubbleText;

@@ -11,6 +11,8 @@
 #include "core/facades/sound_service.hpp"
 #include "core/persistence/save_file_accessor.hpp"
 #include "core/save/buddy_rescue_daily_challenge_progression_data.hpp"
+#include "engine/render/sprite_renderer.hpp"  // before the animator, whose header needs it complete
+#include "engine/animation/animator.hpp"
 #include "engine/loop/world.hpp"
 #include "engine/math/random.hpp"
 #include "engine/object/game_object.hpp"
@@ -128,6 +130,13 @@ TEST(BuddyRescueKeysInScene, TouchedKeysCountFlyToTheIconAndTheRequirementTakesT
   ASSERT_NE(text, nullptr);
   // The count the run started with: one short of its requirement.
   EXPECT_EQ(text->GetGameObject().GetComponent<engine::TextRenderer>()->Text(), "49/50");
+  // Shown for the first time, its door's animator wakes with it and still takes the key goal's state.
+  const engine::Transform* doorObject = cage->GetTransform().Find("Door");
+  ASSERT_NE(doorObject, nullptr);
+  const auto* door = doorObject->GetGameObject().GetComponent<engine::Animator>();
+  ASSERT_NE(door, nullptr);
+  game.Step(2);
+  EXPECT_TRUE(door->IsInState("WithProgressBar")) << door->CurrentStateName();
   // The level end follows the last piece; crossing it wins, and the cage opens a second later.
   const engine::Vec3 end = scene->LevelGenerator()->LevelEndPosition();
   bird.ResetPlayerObject();
@@ -135,6 +144,10 @@ TEST(BuddyRescueKeysInScene, TouchedKeysCountFlyToTheIconAndTheRequirementTakesT
   ASSERT_TRUE(game.StepUntil([] { return yolkrise::GameStateUtility::IsInWinState(); }, 5.0));
   EXPECT_FALSE(cage->DidStartAnimation());
   EXPECT_TRUE(game.StepUntil([cage] { return cage->DidStartAnimation(); }, 1.5));
+  game.StepSeconds(1.0);
+  EXPECT_TRUE(door->IsInState("Open")) << door->CurrentStateName();
+  EXPECT_LT(door->GetTransform().LocalScale().y, 0.1f) << "the bars are up";
+  EXPECT_EQ(game.log.Count("no trigger parameter"), 0);
   yolkrise::SoundService::Register(nullptr);
 }
 
