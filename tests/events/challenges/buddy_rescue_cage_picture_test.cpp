@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -42,17 +43,37 @@ engine::Animator* CagePictureDoorAnimator(yolkrise::BuddyRescueLevelEndCage& cag
   return door ? door->GetGameObject().GetComponent<engine::Animator>() : nullptr;
 }
 
-class CagePicture : public ::testing::TestWithParam<std::pair<int, int>> {};
+// The daily challenge's scene as the title opens it, drawn at the size under test, with a
+// record of so many keys towards fifty.
+class ChallengePicture : public ::testing::TestWithParam<std::pair<int, int>> {
+ protected:
+  ::testing::AssertionResult OpenChallenge(std::int32_t keysCollected) {
+    const auto [width, height] = GetParam();
+    game.DrawAt(width, height);
+    if (!game.ReachTitleWithAdverts()) return ::testing::AssertionFailure() << "the title never showed";
+    auto& record = *yolkrise::SaveFileAccessor::BuddyRescueProgressionData();
+    record.TotalKeysCollected = keysCollected;
+    record.CurrentKeyRequirement = 50;
+    GameFlowManager::SetGameType(yolkrise::GameType::DailyChallenge);
+    engine::SceneManager::Find()->LoadScene("EndlessScene");
+    if (!game.StepUntil([] { return dynamic_cast<yolkrise::EndlessSceneManager*>(GameFlowManager::GameScene()) != nullptr; }, 5.0))
+      return ::testing::AssertionFailure() << "the challenge scene never opened";
+    return ::testing::AssertionSuccess();
+  }
+  std::filesystem::path PictureFile(const std::string& name, const std::string& language) const {
+    const auto [width, height] = GetParam();
+    const std::filesystem::path folder = std::filesystem::current_path() / "screens";
+    std::filesystem::create_directories(folder);
+    return folder / ("yolkrise_screen_" + name + "_" + language + "_" + std::to_string(width) + "x" + std::to_string(height) + ".png");
+  }
+
+  yolkrise::testing::HeadlessGame game;
+};
+
+class CagePicture : public ChallengePicture {};
 
 TEST_P(CagePicture, TheCageShowsItsBuddyItsCallAndOneKeyShortOfTheRequirement) {
-  const auto [width, height] = GetParam();
-  yolkrise::testing::HeadlessGame game;
-  game.DrawAt(width, height);
-  ASSERT_TRUE(game.ReachTitleWithAdverts());
-  yolkrise::SaveFileAccessor::BuddyRescueProgressionData()->CurrentKeyRequirement = 50;
-  GameFlowManager::SetGameType(yolkrise::GameType::DailyChallenge);
-  engine::SceneManager::Find()->LoadScene("EndlessScene");
-  ASSERT_TRUE(game.StepUntil([] { return dynamic_cast<yolkrise::EndlessSceneManager*>(GameFlowManager::GameScene()) != nullptr; }, 5.0));
+  ASSERT_TRUE(OpenChallenge(0));
   game.StepSeconds(1.0);
   // The buddy played for (its rule comes with the configuration; here the duck).
   yolkrise::BuddyRescueLevelEndCage::CurrentSkinKey = "player.duck";
@@ -91,10 +112,7 @@ TEST_P(CagePicture, TheCageShowsItsBuddyItsCallAndOneKeyShortOfTheRequirement) {
     engine::Animator* door = CagePictureDoorAnimator(*cage);
     ASSERT_NE(door, nullptr);
     EXPECT_TRUE(door->IsInState("WithProgressBar")) << door->CurrentStateName();
-    const std::filesystem::path folder = std::filesystem::current_path() / "screens";
-    std::filesystem::create_directories(folder);
-    const std::string suffix = std::string(language) + "_" + std::to_string(width) + "x" + std::to_string(height) + ".png";
-    EXPECT_TRUE(game.Screenshot(folder / ("yolkrise_screen_rescue_cage_" + suffix)));
+    EXPECT_TRUE(game.Screenshot(PictureFile("rescue_cage", language)));
     // Won: the bars lift into the lintel and the buddy stands free.
     cage->StartAnimation();
     game.StepSeconds(0.4);
@@ -102,7 +120,7 @@ TEST_P(CagePicture, TheCageShowsItsBuddyItsCallAndOneKeyShortOfTheRequirement) {
     const float lifting = door->GetTransform().LocalScale().y;
     EXPECT_LT(lifting, 0.9f);
     EXPECT_GT(lifting, 0.1f);
-    EXPECT_TRUE(game.Screenshot(folder / ("yolkrise_screen_rescue_cage_opening_" + suffix)));
+    EXPECT_TRUE(game.Screenshot(PictureFile("rescue_cage_opening", language)));
     game.StepSeconds(1.0);
     EXPECT_TRUE(door->IsInState("Open"));
     EXPECT_LT(door->GetTransform().LocalScale().y, 0.1f) << "the bars stay up";
@@ -129,16 +147,11 @@ yolkrise::AnimatedPoolableController* KeyFlightPictureFlyingKey(engine::World& w
 
 // A collected key's copy on its way to the display's key icon, drawn as it nears the icon; the
 // camera moves on during the flight, and the key still ends on the icon.
-class KeyFlightPicture : public ::testing::TestWithParam<std::pair<int, int>> {};
+class KeyFlightPicture : public ChallengePicture {};
 
 TEST_P(KeyFlightPicture, AKeyFliesToTheDisplaysKeyIconWhereverTheCameraGoes) {
-  const auto [width, height] = GetParam();
-  yolkrise::testing::HeadlessGame game;
-  game.DrawAt(width, height);
-  ASSERT_TRUE(game.ReachTitleWithAdverts());
-  GameFlowManager::SetGameType(yolkrise::GameType::DailyChallenge);
-  engine::SceneManager::Find()->LoadScene("EndlessScene");
-  ASSERT_TRUE(game.StepUntil([] { return dynamic_cast<yolkrise::EndlessSceneManager*>(GameFlowManager::GameScene()) != nullptr; }, 5.0));
+  ASSERT_TRUE(OpenChallenge(0));
+  const int height = GetParam().second;
   game.StepSeconds(1.0);
   GameFlowManager::HandleStartButtonPressed(false);
   game.StepSeconds(0.2);
@@ -169,16 +182,13 @@ TEST_P(KeyFlightPicture, AKeyFliesToTheDisplaysKeyIconWhereverTheCameraGoes) {
     cameraObject->GetTransform().SetPosition({eye.x + 3.0f, eye.y, eye.z});
     engine::Vec3 last = key->GetTransform().Position();
     bool pictured = false;
-    const std::string suffix = std::string(language) + "_" + std::to_string(width) + "x" + std::to_string(height) + ".png";
     ASSERT_TRUE(game.StepUntil([&] {
       if (!key->IsAnimating()) return true;
       last = key->GetTransform().Position();
       const engine::Vec3 at = camera->WorldToScreenPoint(last);
       const engine::Vec2 target = iconRect->PivotOnScreen();
       if (!pictured && std::hypot(at.x - target.x, at.y - target.y) < 0.12f * static_cast<float>(height)) {
-        const std::filesystem::path folder = std::filesystem::current_path() / "screens";
-        std::filesystem::create_directories(folder);
-        EXPECT_TRUE(game.Screenshot(folder / ("yolkrise_screen_key_flight_" + suffix)));
+        EXPECT_TRUE(game.Screenshot(PictureFile("key_flight", language)));
         pictured = true;
       }
       return false;
@@ -209,19 +219,10 @@ TEST_P(KeyFlightPicture, AKeyFliesToTheDisplaysKeyIconWhereverTheCameraGoes) {
 INSTANTIATE_TEST_SUITE_P(Sizes, KeyFlightPicture, ::testing::Values(std::pair{1280, 720}, std::pair{800, 600}));
 
 // A challenge lost after twelve of fifty keys: the game over's cage counts them.
-class GameOverKeysPicture : public ::testing::TestWithParam<std::pair<int, int>> {};
+class GameOverKeysPicture : public ChallengePicture {};
 
 TEST_P(GameOverKeysPicture, TheGameOverOfAChallengeShowsTheKeysCollectedOfTheRequirement) {
-  const auto [width, height] = GetParam();
-  yolkrise::testing::HeadlessGame game;
-  game.DrawAt(width, height);
-  ASSERT_TRUE(game.ReachTitleWithAdverts());
-  auto& record = *yolkrise::SaveFileAccessor::BuddyRescueProgressionData();
-  record.TotalKeysCollected = 12;
-  record.CurrentKeyRequirement = 50;
-  GameFlowManager::SetGameType(yolkrise::GameType::DailyChallenge);
-  engine::SceneManager::Find()->LoadScene("EndlessScene");
-  ASSERT_TRUE(game.StepUntil([] { return dynamic_cast<yolkrise::EndlessSceneManager*>(GameFlowManager::GameScene()) != nullptr; }, 5.0));
+  ASSERT_TRUE(OpenChallenge(12));
   ASSERT_TRUE(game.StepUntil([] { return yolkrise::InputUtility::IsInputEnabled(); }, 2.0));
   GameFlowManager::HandleStartButtonPressed(false);
   game.StepSeconds(0.2);
@@ -248,10 +249,7 @@ TEST_P(GameOverKeysPicture, TheGameOverOfAChallengeShowsTheKeysCollectedOfTheReq
     const engine::Rect panel = over->GetTransform().Find("Panel")->GetGameObject().GetComponent<engine::ui::RectTransform>()->ScreenRect();
     EXPECT_GE(bubble.x, 0.0f);
     EXPECT_LE(bubble.x + bubble.width, panel.x);
-    const std::filesystem::path folder = std::filesystem::current_path() / "screens";
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(game.Screenshot(folder / ("yolkrise_screen_game_over_keys_" + std::string(language) + "_" + std::to_string(width) + "x" +
-                                          std::to_string(height) + ".png")));
+    EXPECT_TRUE(game.Screenshot(PictureFile("game_over_keys", language)));
   }
 }
 
