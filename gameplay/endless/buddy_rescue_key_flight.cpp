@@ -8,6 +8,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/loop/world.hpp"
 #include "engine/time/time.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "gameplay/camera/render_camera_component.hpp"
 
 namespace yolkrise {
@@ -15,6 +16,17 @@ namespace yolkrise {
 namespace {
 using FinishedHandler = AnimatedPoolableController::FinishedHandler;
 }  // namespace
+
+std::optional<engine::Vec3> BuddyRescueKeyFlightTarget(const engine::GameObject& target) {
+  const engine::ui::RectTransform* rect = target.GetComponent<engine::ui::RectTransform>();
+  if (!rect) return target.GetTransform().Position();
+  // A display element lies on the screen, not in the world: the keys fly in the display
+  // camera's world, where that screen point moves with the camera.
+  const engine::Camera* ui = RenderCameraComponent::UiCamera();
+  if (!ui) return std::nullopt;
+  const engine::Vec2 screen = rect->PivotOnScreen();
+  return ui->ScreenToWorldPoint({screen.x, screen.y, 0.0f});
+}
 
 void BuddyRescueDestinationKeyController::OnEnable() { AnimatedBuddyRescueKeyManagerComponent::SetDestinationKeyController(this); }
 
@@ -44,12 +56,15 @@ void AnimatedPoolableController::Animate(engine::Transform* target) {
 void AnimatedPoolableController::Update() {
   if (!m_animating) return;
   const engine::GameObject* target = m_target.Get();
-  if (!target) {
-    // The icon went mid-flight: the key has nowhere to go and goes back to its pool.
+  const std::optional<engine::Vec3> point =
+      target && target->ActiveInHierarchy() ? BuddyRescueKeyFlightTarget(*target) : std::nullopt;
+  if (!point) {
+    // The icon went or was hidden mid-flight (the display hides when the bird dies): the key
+    // has nowhere to go and goes back to its pool.
     Finish(false);
     return;
   }
-  const engine::Vec3 to = target->GetTransform().Position();
+  const engine::Vec3 to = *point;
   const engine::Vec3 at = GetTransform().Position();
   const float dx = to.x - at.x;
   const float dy = to.y - at.y;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/runtime/event.hpp"
 #include "core/runtime/game_component.hpp"
 #include "core/runtime/vantrel_behaviour.hpp"
@@ -19,6 +21,10 @@ class Transform;
 namespace yolkrise {
 
 class AnimatedPoolableController;
+
+/// Where a flying key heads for this frame: a display element's place on the screen as a
+/// point of the display camera's world (none without that camera), else the object's position.
+std::optional<engine::Vec3> BuddyRescueKeyFlightTarget(const engine::GameObject& target);
 
 /// The heads-up display's key icon that flying keys head for: it registers itself while it
 /// is enabled, and bounces when a key arrives.
@@ -47,7 +53,8 @@ class AnimatedPoolableController : public vantrel::runtime::VantrelBehaviour {
  public:
   using FinishedHandler = vantrel::runtime::Event<AnimatedPoolableController&>;
 
-  /// Heads for the target, a handle: a target gone mid-flight ends the flight.
+  /// Heads for the target, a handle followed every frame: a target gone or hidden mid-flight
+  /// ends the flight.
   void Animate(engine::Transform* target);
   bool IsAnimating() const { return m_animating; }
   FinishedHandler HandleAnimationFinished;

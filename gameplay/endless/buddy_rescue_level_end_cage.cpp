@@ -11,11 +11,19 @@ namespace yolkrise {
 
 void BuddyRescueLevelEndCage::SetUpLevelEndCage() {
   SetUpSkinDisplay(CurrentSkinKey);
+  if (engine::GameObject* plate = m_progressBar.Get()) plate->SetActive(IsKeyRequirement);
   if (IsKeyRequirement) {
     const std::int32_t required = CurrentKeyRequirement;
     SetProgressBarText(std::to_string(std::int64_t{required} - 1) + "/" + std::to_string(required));
     if (engine::TextRenderer* speech = m_speechBubbleText.Get()) speech->SetText(LocalisationService::Localise(kSpeechKey));
   }
+  StartRoutine(PickAnimatorState());
+}
+
+engine::Routine BuddyRescueLevelEndCage::PickAnimatorState() {
+  // The door's animator wakes, and takes its controller's defaults, after the cage is first
+  // switched on: the state is asked for once it has its controller.
+  if (const engine::Animator* animator = m_animator.Get(); animator && !animator->Controller()) co_await engine::NextFrame();
   if (engine::Animator* animator = m_animator.Get())
     animator->SetTrigger(IsKeyRequirement ? kWithProgressBarTrigger : kNoProgressBarTrigger);
 }

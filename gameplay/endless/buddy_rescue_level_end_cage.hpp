@@ -7,6 +7,7 @@
 
 #include "core/runtime/vantrel_behaviour.hpp"
 #include "core/skins/skinnable_display_component.hpp"
+#include "engine/object/game_object.hpp"
 #include "engine/object/ref.hpp"
 #include "engine/render/sprite_renderer.hpp"  // before the animator, whose header needs it complete
 #include "engine/animation/animator.hpp"
@@ -37,7 +38,8 @@ class BuddyRescueLevelEndCage : public vantrel::runtime::VantrelBehaviour {
   /// The keys the run needs.
   static inline std::int32_t CurrentKeyRequirement = kDefaultKeyRequirement;
 
-  /// Shows the buddy and, for a key goal, the count and the call; picks the animator's state.
+  /// Shows the buddy and, for a key goal, the count (its plate hidden otherwise) and the call;
+  /// picks the animator's state.
   void SetUpLevelEndCage();
   void SetUpSkinDisplay(const std::string& skinKey);
   /// Loads the buddy's skin into the preview; ends when it has loaded (at once without one).
@@ -53,16 +55,21 @@ class BuddyRescueLevelEndCage : public vantrel::runtime::VantrelBehaviour {
     v("_ProgressBarText", c.m_progressBarText);
     v("_SpeechBubbleText", c.m_speechBubbleText);
     v("_SkinPreview", c.m_skinPreview);
+    v("_ProgressBar", c.m_progressBar);
   }
 
  protected:
   void OnEnable() override { SetUpLevelEndCage(); }
 
  private:
+  engine::Routine PickAnimatorState();
+
   engine::Ref<engine::Animator> m_animator;
   engine::Ref<engine::TextRenderer> m_progressBarText;
   engine::Ref<engine::TextRenderer> m_speechBubbleText;
   engine::Ref<vantrel::runtime::SkinnableDisplayComponent> m_skinPreview;
+  // The count's plate: shown only for a key goal.
+  engine::Ref<engine::GameObject> m_progressBar;
   bool m_didStartAnimation = false;
   static inline std::set<std::string> s_missingSkinsLogged;
   // The next run starts with the defaults until the scene says what it plays for.

@@ -21,10 +21,18 @@
 #include "core/skins/skin_unlock_rule_service.hpp"
 #include "core/skins/skinnable_object.hpp"
 #include "engine/math/random.hpp"
+#include "engine/object/game_object.hpp"
+#include "engine/object/transform.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/ui/text.hpp"
 #include "events/challenges/daily_challenge_buddy_rescue_manager_component.hpp"
 #include "gameplay/facades/challenge_goal_messages.hpp"
+#include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/game_state/game_state_utility.hpp"
+#include "gameplay/input/input_utility.hpp"
 #include "gameplay/level_pieces/buddy_rescue_key_controller.hpp"
+#include "gameplay/player/player_controller.hpp"
+#include "gameplay/screens/base_ui_controller.hpp"
 #include "tests/support/game_session.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -189,7 +197,7 @@ TEST_F(BuddyRescue, UnusableKeySettingsAreReadAsTheDefaultsAndLogged) {
 namespace {
 
 // A challenge left after twelve keys (the game sent to the background, then killed): the next
-// start has them, so its game over shows "12/50".
+// start has them, and the next challenge's game over shows "12/50".
 TEST(BuddyRescueOverRestarts, KeysCollectedBeforeTheGameIsKilledAreThereAtTheNextStart) {
   yolkrise::testing::TempDir data;
   {
@@ -204,6 +212,24 @@ TEST(BuddyRescueOverRestarts, KeysCollectedBeforeTheGameIsKilledAreThereAtTheNex
   ASSERT_TRUE(game.StepUntilScene("GameScene", 10.0));
   EXPECT_EQ(yolkrise::SaveFileAccessor::NumberOfKeysCollected(), 12);
   EXPECT_EQ(yolkrise::SaveFileAccessor::NumberOfKeysRequired(), 50);
+  // The next challenge run: the bird dies at once, and the game over's cage counts the keys.
+  yolkrise::SharedAppConfig::LocalConfig()->GameConfig.BuddyRescueKeyProbabilityInPercent = 0;
+  yolkrise::GameFlowManager::SetGameType(GameType::DailyChallenge);
+  engine::SceneManager::Find()->LoadScene("EndlessScene");
+  ASSERT_TRUE(game.StepUntilScene("EndlessScene", 2.0));
+  ASSERT_TRUE(game.StepUntil([] { return yolkrise::InputUtility::IsInputEnabled(); }, 1.0));
+  yolkrise::GameFlowManager::HandleStartButtonPressed(false);
+  game.Step(2);
+  yolkrise::GameFlowManager::Player()->HandlePlayerDeath();
+  const yolkrise::BaseUIController* over = nullptr;
+  ASSERT_TRUE(game.StepUntil([&] {
+    over = yolkrise::GameFlowManager::GameScene()->GameOverUIController();
+    return over && over->GetGameObject().ActiveInHierarchy();
+  }, 3.0));
+  const engine::Transform* count = over->GetTransform().Find("Panel/Scores/KeysCount");
+  ASSERT_NE(count, nullptr);
+  EXPECT_TRUE(count->GetGameObject().ActiveInHierarchy());
+  EXPECT_EQ(count->GetGameObject().GetComponent<engine::ui::Text>()->GetText(), "12/50");
 }
 
 }  // namespace

@@ -15,6 +15,9 @@
 #include "engine/object/transform.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/render/font_cache.hpp"
+#include "engine/render/sprite_renderer.hpp"  // before the animator, whose header needs it complete
+#include "engine/animation/animator.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
@@ -108,6 +111,36 @@ TEST_F(NarrativeScreen, TheBubblesAppearTwoSecondsApartAndTheDialogueCountsAsSho
   EXPECT_TRUE(screen.IsDialogueEnded());
   EXPECT_FALSE(NarrativeChildShown(screen, "Skip"));
   EXPECT_EQ(yolkrise::ShownMainControl(), NarrativeChild(screen, "Continue"));
+}
+
+// Each bubble pops in as it is shown, and its exit shrinks and fades it away.
+TEST_F(NarrativeScreen, ABubblePopsInWhenShownAndItsExitTakesItAway) {
+  PassiveNarrativeUIController& screen = Open();
+  game.Step();
+  engine::GameObject* bubble = NarrativeChild(screen, "PlayerBubble");
+  ASSERT_TRUE(PlayerUp(screen));
+  const auto* animator = bubble->GetComponent<engine::Animator>();
+  const auto* fade = bubble->GetComponent<engine::ui::CanvasGroup>();
+  ASSERT_NE(animator, nullptr);
+  ASSERT_NE(fade, nullptr);
+  EXPECT_TRUE(animator->IsInState("PassiveNarrative_enter")) << animator->CurrentStateName();
+  EXPECT_LT(bubble->GetTransform().LocalScale().x, 0.6f) << "it starts small";
+  EXPECT_LT(fade->Alpha(), 1.0f);
+  game.StepSeconds(0.5);
+  EXPECT_FLOAT_EQ(bubble->GetTransform().LocalScale().x, 1.0f);
+  EXPECT_FLOAT_EQ(fade->Alpha(), 1.0f);
+  // The next bubble pops in on its own when its turn comes.
+  screen.OnNextDialogueButtonPressed();
+  game.Step();
+  engine::GameObject* npc = NarrativeChild(screen, "NonPlayerBubble");
+  EXPECT_LT(npc->GetTransform().LocalScale().x, 0.6f);
+  bubble->GetComponent<yolkrise::SpeechBubbleController>()->PlayExitTransition();
+  game.Step();
+  EXPECT_TRUE(animator->IsInState("PassiveNarrative_exit"));
+  game.StepSeconds(0.5);
+  EXPECT_NEAR(bubble->GetTransform().LocalScale().x, 0.3f, 1e-4f);
+  EXPECT_FLOAT_EQ(fade->Alpha(), 0.0f) << "faded away";
+  EXPECT_FLOAT_EQ(npc->GetTransform().LocalScale().x, 1.0f) << "the other bubble stays";
 }
 
 TEST_F(NarrativeScreen, NextBringsTheFollowingBubbleAndOnTheLastEndsAfterATenthOfASecond) {
