@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/runtime/event.hpp"
 #include "engine/statics/static_slot.hpp"
 
 namespace yolkrise {
@@ -30,9 +31,14 @@ class LocalisationService {
   static std::string Localise(std::string_view key) {
     return s_localiser ? s_localiser->Localise(key) : std::string(key);
   }
+  /// Raised with the new language whenever the player's language changes, so that texts
+  /// outside the UI shell can follow it too.
+  static vantrel::runtime::Event<const std::string&>& LanguageChanged() { return s_languageChanged; }
+  static void ResetLanguageChanged() { s_languageChanged = {}; }
 
  private:
   static inline engine::StaticSlot<ILocaliser*> s_localiser;
+  static inline vantrel::runtime::Event<const std::string&> s_languageChanged;
 };
 
 }  // namespace yolkrise

@@ -1,6 +1,8 @@
 #include "gameplay/tutorial/basics_tutorial_manager.hpp"
 
+#include "core/facades/localisation_service.hpp"
 #include "core/settings/settings_store_utility.hpp"
+#include "engine/render/text_renderer.hpp"
 #include "engine/loop/world.hpp"
 #include "engine/statics/static_reset.hpp"
 #include "gameplay/camera/camera_bounds_helper.hpp"
@@ -42,11 +44,36 @@ void BasicsTutorialManager::ForceShowTutorial(engine::Vec2 position) {
   if (!hint) return;
   s_isShowingTutorial = true;
   hint->GetTransform().SetPosition(VisibleHintPosition(position));
+  LocaliseHint();
+  if (!m_hintTextKey.empty() && !m_followingLanguage) {
+    LocalisationService::LanguageChanged().Add(LanguageHandler());
+    m_followingLanguage = true;
+  }
   hint->SetActive(true);
   SetPlayerRendererActive(false);
   ParallaxUtility::EnableParallax(false);
   RunReports::TutorialShown.Raise();
 }
+
+BasicsTutorialManager::LanguageChangedHandler BasicsTutorialManager::LanguageHandler() {
+  return LanguageChangedHandler::Bind<&BasicsTutorialManager::OnLanguageChanged>(this);
+}
+
+void BasicsTutorialManager::OnLanguageChanged(const std::string&) { LocaliseHint(); }
+
+void BasicsTutorialManager::LocaliseHint() {
+  engine::GameObject* hint = m_tutorialObject.Get();
+  if (hint && !m_hintTextKey.empty())
+    if (auto* text = hint->GetComponent<engine::TextRenderer>()) text->SetText(LocalisationService::Localise(m_hintTextKey));
+}
+
+void BasicsTutorialManager::StopFollowingLanguage() {
+  if (!m_followingLanguage) return;
+  LocalisationService::LanguageChanged().Remove(LanguageHandler());
+  m_followingLanguage = false;
+}
+
+void BasicsTutorialManager::OnDestroy() { StopFollowingLanguage(); }
 
 void BasicsTutorialManager::HideTutorial() {
   // A show still waiting for the skin is dropped too: otherwise a run started before the
@@ -55,6 +82,7 @@ void BasicsTutorialManager::HideTutorial() {
   engine::GameObject* hint = m_tutorialObject.Get();
   if (!hint || !s_isShowingTutorial) return;
   s_isShowingTutorial = false;
+  StopFollowingLanguage();
   hint->SetActive(false);
   SetPlayerRendererActive(true);
   ParallaxUtility::EnableParallax(true);

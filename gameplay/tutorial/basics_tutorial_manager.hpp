@@ -1,7 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
+#include "core/runtime/event.hpp"
 #include "core/runtime/vantrel_behaviour.hpp"
 #include "engine/math/vec.hpp"
 #include "engine/object/game_object.hpp"
@@ -51,11 +53,13 @@ class BasicsTutorialManager : public vantrel::runtime::VantrelBehaviour {
   friend void Fields(V& v, BasicsTutorialManager& m) {
     v("_BasicsTutorialObject", m.m_tutorialObject);
     v("Offset", m.m_offset);
+    v("_HintTextKey", m.m_hintTextKey);
   }
 
  protected:
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 
  private:
   // The bird's sprite, hidden while the hint shows.
@@ -63,12 +67,21 @@ class BasicsTutorialManager : public vantrel::runtime::VantrelBehaviour {
   // The offset place asked for, or above the bird when that is out of view.
   engine::Vec3 VisibleHintPosition(engine::Vec2 position) const;
   const PlayerController* HintedPlayer() const;
+  using LanguageChangedHandler = vantrel::runtime::Event<const std::string&>::Handler;
+  LanguageChangedHandler LanguageHandler();
+  void OnLanguageChanged(const std::string& language);
+  void LocaliseHint();
+  void StopFollowingLanguage();
 
   static inline engine::Ref<BasicsTutorialManager> s_manager;
   static inline bool s_isShowingTutorial = false;
 
   engine::Ref<engine::GameObject> m_tutorialObject;
   engine::Vec3 m_offset{};
+  // The hint's text in the player's language, looked up at every showing so that a language
+  // chosen since is followed; without a key the hint keeps the text of its scene data.
+  std::string m_hintTextKey;
+  bool m_followingLanguage = false;
   bool m_shouldShowTutorial = false;
   bool m_skinLoaded = false;
   bool m_showPending = false;

@@ -33,7 +33,7 @@ void Localiser::SetCurrentLanguage(std::string_view code) {
 
 void Localiser::NotifyLanguageChanged() {
   const std::string current = LocalisationPackage::CurrentLanguage();
-  s_languageChanged.Raise(current);
+  LanguageChanged().Raise(current);
   vantrel::SettingsStoreUtility::SetString(LanguageSettingsKey(), current);
 }
 
@@ -50,7 +50,7 @@ void Localiser::AddCurrentlyAvailableLanguages() { LocalisationPackage::LoadLang
 void Localiser::Reset() {
   Deinit();
   s_entries.clear();
-  s_languageChanged = {};
+  LocalisationService::ResetLanguageChanged();
   LocalisationPackage::Reset();
 }
 

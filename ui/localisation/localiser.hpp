@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/facades/localisation_service.hpp"
 #include "core/runtime/event.hpp"
 #include "engine/text/composite_format.hpp"
 #include "ui/localisation/language_entry.hpp"
@@ -35,14 +36,13 @@ class Localiser {
   /// Loads the tables of every language given to `Init`, so that the player can switch to them.
   static void AddCurrentlyAvailableLanguages();
 
-  static vantrel::runtime::Event<const std::string&>& LanguageChanged() { return s_languageChanged; }
+  static vantrel::runtime::Event<const std::string&>& LanguageChanged() { return LocalisationService::LanguageChanged(); }
   /// Back to the state at launch, for tests.
   static void Reset();
 
  private:
   static inline std::vector<LanguageEntry> s_entries;
   static inline bool s_listening = false;
-  static inline vantrel::runtime::Event<const std::string&> s_languageChanged;
 };
 
 }  // namespace yolkrise

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/facades/localisation_service.hpp"
 #include "core/settings/settings_store_utility.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/physics/box_collider2d.hpp"
@@ -115,6 +116,35 @@ TEST_F(BasicsTutorial, AHintAskedForOutOfViewStandsAboveTheBird) {
   EXPECT_TRUE(yolkrise::CameraBoundsHelper::IsPointInsideCameraBounds(&strip.Camera(), hint));
   EXPECT_NEAR(hint.x, strip.BirdPosition().x, 1e-4f);
   EXPECT_NEAR(hint.y, strip.BirdPosition().y + BasicsTutorialManager::kHeightAboveBird, 1e-4f);
+}
+
+// The hint is in the player's language, and follows one chosen while it shows.
+TEST_F(BasicsTutorial, TheHintSpeaksTheLanguageInUseAtEachShowing) {
+  struct TutorialTestLocaliser final : yolkrise::ILocaliser {
+    std::string language = "pt-br";
+    void AddCurrentlyAvailableLanguages() override {}
+    std::string Localise(std::string_view key) override {
+      return key == "tutorial.lay_egg" ? (language == "pt-br" ? "Toque para botar um ovo" : "Tap to lay an egg")
+                                       : std::string(key);
+    }
+  } localiser;
+  yolkrise::LocalisationService::Register(&localiser);
+  BasicsTutorialManager& manager = NewScenesManager();
+  ReloadSkin();
+  manager.ForceShowTutorial({-13.0f, 1.26f});
+  EXPECT_EQ(Hint().GetComponent<engine::TextRenderer>()->Text(), "Toque para botar um ovo");
+  // The player picks English in the settings while the hint shows.
+  localiser.language = "en";
+  yolkrise::LocalisationService::LanguageChanged().Raise("en");
+  EXPECT_EQ(Hint().GetComponent<engine::TextRenderer>()->Text(), "Tap to lay an egg");
+  // Hidden, it no longer listens; shown again, it takes the language in use then.
+  manager.HideTutorial();
+  localiser.language = "pt-br";
+  yolkrise::LocalisationService::LanguageChanged().Raise("pt-br");
+  EXPECT_EQ(Hint().GetComponent<engine::TextRenderer>()->Text(), "Tap to lay an egg");
+  manager.ForceShowTutorial({-13.0f, 1.26f});
+  EXPECT_EQ(Hint().GetComponent<engine::TextRenderer>()->Text(), "Toque para botar um ovo");
+  yolkrise::LocalisationService::Register(nullptr);
 }
 
 TEST_F(BasicsTutorial, ARunStartedBeforeTheSkinLoadedNeverShowsTheWaitingHint) {
