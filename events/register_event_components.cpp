@@ -10,6 +10,7 @@
 #include "events/popups/live_event_complete_popup.hpp"
 #include "events/popups/live_event_free_game.hpp"
 #include "events/popups/live_event_popup.hpp"
+#include "events/popups/live_event_popup_classic.hpp"
 #include "events/popups/live_event_reminder_popup.hpp"
 #include "events/popups/load_in_popup.hpp"
 
@@ -27,6 +28,9 @@ void RegisterEventComponents(engine::ComponentRegistry& registry) {
   registry.Register<LiveEventFreeGamePopupController>()
       .Method("OnPlayButtonPressed", &LiveEventFreeGamePopupController::OnPlayButtonPressed)
       .Method("OnCloseButtonPressed", &LiveEventFreeGamePopupController::OnCloseButtonPressed);
+  registry.Register<LiveEventPopupController>()
+      .Method("OnPlayButtonTapped", &LiveEventPopupController::OnPlayButtonTapped)
+      .Method("OnCloseButtonTapped", &LiveEventPopupController::OnCloseButtonTapped);
   registry.Register<LiveEventReminderPopupController>()
       .Method("OnRemindButtonPressed", &LiveEventReminderPopupController::OnRemindButtonPressed)
       .Method("OnCloseButtonPressed", &LiveEventReminderPopupController::OnCloseButtonPressed);
