@@ -249,8 +249,12 @@ std::vector<SkinRuleState> YolkriseLiveEventService::EventSkinUnlockRules() cons
 }
 
 std::vector<SkinRuleState> YolkriseLiveEventService::SkinRuleStatesOf(const YolkriseLiveEvent& event) {
+  return SkinRuleStatesOf(event.EventSkinUnlockRulesList());
+}
+
+std::vector<SkinRuleState> YolkriseLiveEventService::SkinRuleStatesOf(const std::vector<std::shared_ptr<SkinUnlockRule>>& rules) {
   std::vector<SkinRuleState> states;
-  for (const auto& rule : event.EventSkinUnlockRulesList()) {
+  for (const auto& rule : rules) {
     SkinRuleState state;
     state.Unlocked = rule->IsUnlocked();
     for (const auto& reward : rule->Rewards())

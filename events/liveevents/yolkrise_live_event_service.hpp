@@ -16,6 +16,7 @@ class LiveEventsFeature;
 
 namespace yolkrise {
 
+class SkinUnlockRule;
 class YolkriseLiveEvent;
 
 /// What the game asks of live events, answered from the live-event feature and its current
@@ -95,6 +96,8 @@ class YolkriseLiveEventService : public ILiveEventManager {
   std::vector<SkinRuleState> EventSkinUnlockRules() const override;
   /// An event's skin rules, in its missions' order, as their lock state and reward skins.
   static std::vector<SkinRuleState> SkinRuleStatesOf(const YolkriseLiveEvent& event);
+  /// The same of any list of rules (an event's bucket, say).
+  static std::vector<SkinRuleState> SkinRuleStatesOf(const std::vector<std::shared_ptr<SkinUnlockRule>>& rules);
   std::vector<std::string> PreviousEventSkinRuleIDs() const override;
   std::optional<std::vector<std::string>> OldEventsSkinRuleIDs() const override;
   bool IsSkinRuleIdFromOldEvent(const std::string& ruleId) const override;

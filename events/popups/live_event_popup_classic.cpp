@@ -15,6 +15,7 @@
 #include "engine/platform/screen.hpp"
 #include "events/liveevents/live_event_assets.hpp"
 #include "events/liveevents/yolkrise_live_event.hpp"
+#include "events/liveevents/yolkrise_live_event_service.hpp"
 #include "events/popups/live_event_popup.hpp"
 #include "events/popups/live_event_skin_icons.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
@@ -71,16 +72,9 @@ void LiveEventPopupController::OnEnable() {
     duration->SetLocalisedTextFormat("liveevent.dates", {LiveEventPopupTexts::FirstDay(*event), LiveEventPopupTexts::LastDay(*event)});
 
   // The previews are the bucket's first three rules; a smaller bucket leaves places hidden.
-  std::vector<SkinRuleState> rules;
+  const std::vector<SkinRuleState> rules = YolkriseLiveEventService::SkinRuleStatesOf(event->SkinUnlockRules());
   std::vector<bool> unlocked;
-  for (const auto& rule : event->SkinUnlockRules()) {
-    SkinRuleState state;
-    state.Unlocked = rule->IsUnlocked();
-    for (const auto& reward : rule->Rewards())
-      if (reward) state.RewardSkinKeys.push_back(reward->SkinKey());
-    unlocked.push_back(state.Unlocked);
-    rules.push_back(std::move(state));
-  }
+  for (const SkinRuleState& rule : rules) unlocked.push_back(rule.Unlocked);
   m_shownSkins = ShowFirstRewardSkins(m_previews, rules);
   for (std::size_t i = 0; i < m_skins.size(); ++i)
     m_skins[i] = i < rules.size() && !rules[i].RewardSkinKeys.empty() ? rules[i].RewardSkinKeys.front() : std::string();

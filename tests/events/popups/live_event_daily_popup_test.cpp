@@ -201,18 +201,10 @@ TEST_F(LiveEventDailyPopupInGame, PicturesOfTheCompletion) {
   GameSession* game = nullptr;
   Launch(game, 3);
   WinEveryDailyEventBuddy();
-  const char* name = LiveEventCompletePopup::kPopupName;
   // Each picture opens it anew: the event is to be congratulated every time.
-  yolkrise::testing::popups::TakePictures(*game, {{std::string("popup_") + name,
-                                                   [game, name] {
-                                                     vantrel::SettingsStoreUtility::SetInt(yolkrise::YolkriseLiveEventService::kCompletionShownKey, -1);
-                                                     ASSERT_TRUE(yolkrise::PopupService::ShowPopupWithName(name));
-                                                     game->StepSeconds(0.8);
-                                                   },
-                                                   [game, name] {
-                                                     yolkrise::PopupService::HidePopupWithName(name, true);
-                                                     game->StepSeconds(0.5);
-                                                   }}});
+  yolkrise::testing::popups::TakePictures(*game, {yolkrise::testing::popups::PopupShot(*game, LiveEventCompletePopup::kPopupName, [] {
+                                            vantrel::SettingsStoreUtility::SetInt(yolkrise::YolkriseLiveEventService::kCompletionShownKey, -1);
+                                          })});
 }
 
 }  // namespace

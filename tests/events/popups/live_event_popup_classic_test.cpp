@@ -169,15 +169,7 @@ TEST_F(LiveEventPopupClassicInGame, PicturesOfTheEarlierPopup) {
   GameSession game(ClassicEvent(3), m_data.Path());
   StartUntilEventRuns(game);
   WinClassicBuddies(1);
-  yolkrise::testing::popups::TakePictures(game, {{std::string("popup_") + kClassicPopup,
-                                                  [&game] {
-                                                    ASSERT_TRUE(yolkrise::PopupService::ShowPopupWithName(kClassicPopup));
-                                                    game.StepSeconds(0.8);
-                                                  },
-                                                  [&game] {
-                                                    yolkrise::PopupService::HidePopupWithName(kClassicPopup, true);
-                                                    game.StepSeconds(0.5);
-                                                  }}});
+  yolkrise::testing::popups::TakePictures(game, {yolkrise::testing::popups::PopupShot(game, kClassicPopup)});
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ constexpr std::int64_t kReminderEventStart = kServerNow + 10 * kDay;
 // An event that has not begun: it starts at `kReminderEventStart` and runs two weeks, with a
 // coin mission and the first `skins` of five buddies.
 std::function<void()> UpcomingEvent(std::int32_t id, const std::string& loggingId, int skins = 3,
-                                    const std::string& name = "liveevent.spring.name") {
+                                    const std::string& name = "liveevent.spring.name", const std::string& bundle = "liveevent_harvest") {
   return [=] {
     const char* rules[] = {"player.robot", "player.penguin", "player.duck", "player.robin", "player.chicken"};
     std::string missions = Mission("1", 1, 5, 1, "250");
@@ -52,7 +52,7 @@ std::function<void()> UpcomingEvent(std::int32_t id, const std::string& loggingI
     config.StartDate = kReminderEventStart;
     config.EndDate = kReminderEventStart + 14 * kDay;
     config.AssetBundleType = 2;
-    config.AssetBundle = "liveevent_harvest";
+    config.AssetBundle = bundle;
     config.Content = R"({"ThemeID": "LiveEventHarvest", "Missions": [)" + missions + "]}";
     yolkrise::SharedAppConfig::LocalConfig()->LiveEvents = {config};
     vantrel::features::AppConfigUpdatedEvent::NotifyObservers();
@@ -193,6 +193,16 @@ TEST_F(LiveEventReminderInGame, ThePopupNamesTheEventAndItsDaysLeftWithAsManyBud
   }
 }
 
+TEST_F(LiveEventReminderInGame, AnUpcomingEventWhoseArtworkFailsToLoadIsNotRemindedNorRecorded) {
+  SetHoursBeforeStart(5 * 24);
+  GameSession game(UpcomingEvent(21, "summer", 3, "liveevent.spring.name", "liveevent_missing"), m_data.Path());
+  StartUntilUpcoming(game);
+  yolkrise::LevelProgressionService::SetTotalLevelsFinished(1);
+  EXPECT_EQ(RunChain(game), nullptr);
+  EXPECT_EQ(SaveFileAccessor::LastPreEventTrigger(), "");
+  EXPECT_EQ(SaveFileAccessor::LiveEventReminderPopupAppearance(), 0);
+}
+
 TEST_F(LiveEventReminderInGame, OpenedWithoutAnUpcomingEventItShowsNothingOfOne) {
   GameSession game(yolkrise::testing::popups::SpringEvent(5, 2, 24 * 5, Mission("1", 1, 5, 1, "250") + "," + Mission("2", 1, 5, 2, "player.robot")), m_data.Path());
   StartUntilEventRuns(game);
@@ -220,16 +230,7 @@ TEST_F(LiveEventReminderInGame, PicturesOfTheReminder) {
   ASSERT_NE(first, nullptr);
   yolkrise::PopupService::HidePopupWithName(LiveEventReminderPopupController::kPopupName, true);
   game.StepSeconds(0.5);
-  const char* name = LiveEventReminderPopupController::kPopupName;
-  yolkrise::testing::popups::TakePictures(game, {{std::string("popup_") + name,
-                                                  [&game, name] {
-                                                    ASSERT_TRUE(yolkrise::PopupService::ShowPopupWithName(name));
-                                                    game.StepSeconds(0.8);
-                                                  },
-                                                  [&game, name] {
-                                                    yolkrise::PopupService::HidePopupWithName(name, true);
-                                                    game.StepSeconds(0.5);
-                                                  }}});
+  yolkrise::testing::popups::TakePictures(game, {yolkrise::testing::popups::PopupShot(game, LiveEventReminderPopupController::kPopupName)});
 }
 
 }  // namespace
