@@ -29,6 +29,7 @@
 #include "events/popups/load_in_popup.hpp"
 #include "gameplay/facades/live_event_service.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/player_death_flow.hpp"
 #include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
 #include "tests/events/popups/popup_session.hpp"
@@ -74,10 +75,10 @@ class LiveEventDailyPopupInGame : public yolkrise::testing::popups::PopupSession
     SaveFileAccessor::SetLastEventPlayedID(played ? std::to_string(id) : "");
   }
 
-  // The post-game chain as the flow runs it after a level; true when the buddy-rescue popup
-  // came. Hides whatever popup it showed.
+  // The level played again, as after a normal game: its load runs the post-game chain.
+  // True when the buddy-rescue popup came. Hides whatever popup it showed.
   static bool ChainShowsBuddyRescue(GameSession& game) {
-    yolkrise::GameFlowManager::RunPostGameChain();
+    yolkrise::PlayerDeathFlow::RestartLevel();
     const bool shown = game.StepUntil([&] { return game.World().FindObjectOfType<LiveEventBuddyRescuePopupController>() != nullptr; }, 2.0);
     game.StepSeconds(0.5);
     for (const char* name : {LiveEventBuddyRescuePopupController::kPopupName, yolkrise::LoadInPopupController::kPopupName})
@@ -147,7 +148,7 @@ TEST_F(LiveEventDailyPopupInGame, TheGreetingTheFreeGameDialogueTheWonBuddiesAnd
 TEST_F(LiveEventDailyPopupInGame, AfterTheGreetingNoDailyPopupThatRunAndTodaysDisplayWaitsForTheNextLaunch) {
   GameSession* game = nullptr;
   Launch(game, 3, false);
-  yolkrise::GameFlowManager::RunPostGameChain();
+  yolkrise::PlayerDeathFlow::RestartLevel();  // the level played again: its load runs the post-game chain
   ASSERT_TRUE(game->StepUntil([&] { return game->World().FindObjectOfType<yolkrise::LoadInPopupController>() != nullptr; }, 2.0))
       << "a player who never played the event is greeted";
   game->StepSeconds(1.0);
@@ -169,7 +170,7 @@ TEST_F(LiveEventDailyPopupInGame, TheCompletionCongratulatesOncePerEventAfterThe
   ASSERT_TRUE(LiveEventService::UnlockedAllRewards());
   // The skin-unlock step of the chain announces the event's last buddy with it.
   if (yolkrise::CurrentUnlockedSkinsFacade::IsQueueEmpty()) yolkrise::CurrentUnlockedSkinsFacade::AddSkinToSkinIDsForPopupDisplay("player.penguin");
-  yolkrise::GameFlowManager::RunPostGameChain();
+  yolkrise::PlayerDeathFlow::RestartLevel();  // the level played again: its load runs the post-game chain
   LiveEventCompletePopup* popup = nullptr;
   ASSERT_TRUE(game->StepUntil([&] { return (popup = game->World().FindObjectOfType<LiveEventCompletePopup>()) != nullptr; }, 3.0));
   game->StepSeconds(0.8);

@@ -19,6 +19,7 @@
 #include "events/popups/live_event_reminder_popup.hpp"
 #include "gameplay/facades/live_event_service.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/player_death_flow.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
 #include "tests/events/popups/popup_session.hpp"
 #include "tests/support/game_session.hpp"
@@ -72,10 +73,10 @@ class LiveEventReminderInGame : public yolkrise::testing::popups::PopupSessionTe
         << "the upcoming event was never known";
   }
 
-  // The post-game chain as the flow runs it when a level has loaded after a normal game,
-  // stepped until the reminder shows or a few seconds pass; the reminder shown, if any.
+  // The level played again, as after a normal game: its load runs the post-game chain.
+  // Stepped until the reminder shows or a few seconds pass; the reminder shown, if any.
   static LiveEventReminderPopupController* RunChain(GameSession& game) {
-    yolkrise::GameFlowManager::RunPostGameChain();
+    yolkrise::PlayerDeathFlow::RestartLevel();
     LiveEventReminderPopupController* popup = nullptr;
     game.StepUntilTransfersAnswer([&] { return (popup = game.World().FindObjectOfType<LiveEventReminderPopupController>()) != nullptr; }, 240);
     if (popup) game.StepSeconds(0.8);
