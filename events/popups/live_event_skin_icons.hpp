@@ -2,10 +2,12 @@
 
 #include <cstddef>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "core/facades/skin_progression_service.hpp"
 #include "economy/skin_icons/skin_preview_image_component.hpp"
+#include "engine/log/log.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/object/ref.hpp"
 #include "engine/object/transform.hpp"
@@ -27,6 +29,11 @@ inline int ShowFirstRewardSkins(std::span<engine::Ref<SkinPreviewImageComponent>
     SkinPreviewImageComponent* icon = icons[i].Get();
     if (!icon) continue;
     const bool show = i < rules.size() && !rules[i].RewardSkinKeys.empty();
+    if (i < rules.size() && !show) {
+      // A configuration mistake, not the player's: said once a run, not at every opening.
+      static bool logged = false;
+      if (!std::exchange(logged, true)) engine::Log::Warning("Live event popup: a skin rule of the event rewards no skin; its icon stays hidden");
+    }
     SkinIconPlace(*icon).SetActive(show);
     if (!show) continue;
     icon->ShowPlayerSkinIcon(rules[i].RewardSkinKeys.front());
