@@ -15,6 +15,7 @@
 #include "core/facades/current_unlocked_skins_facade.hpp"
 #include "core/facades/load_in_popup_utility.hpp"
 #include "core/facades/popup_service.hpp"
+#include "core/facades/time_utility.hpp"
 #include "core/persistence/save_file_accessor.hpp"
 #include "core/settings/settings_store_utility.hpp"
 #include "core/skins/skin_unlock_rule.hpp"
@@ -143,6 +144,23 @@ TEST_F(LiveEventDailyPopupInGame, TheGreetingTheFreeGameDialogueTheWonBuddiesAnd
     EXPECT_EQ(LiveEventDailyDisplayService::CanShowToday(), c.shown);
     yolkrise::GameStateUtility::Type = yolkrise::GameType::Normal;
   }
+}
+
+TEST_F(LiveEventDailyPopupInGame, AnEventThatHasEndedIsNoLongerAdvertised) {
+  GameSession* game = nullptr;
+  Launch(game, 3);
+  EXPECT_TRUE(ChainShowsBuddyRescue(*game));
+  // Eleven days on the event is over: the next day's display finds nothing to advertise.
+  m_game.reset();
+  m_backend.SetTime(kServerNow + 11 * 24 * kDailyHour);
+  GameSession after(DailyEvent(), m_data.Path());
+  ASSERT_TRUE(after.StepUntilScene("GameScene", 10.0));
+  ASSERT_TRUE(after.StepUntilTransfersAnswer([] { return yolkrise::TimeUtility::IsServerTimeAvailable(); }, 600));
+  yolkrise::LevelProgressionService::SetTotalLevelsFinished(3);
+  EXPECT_FALSE(LiveEventService::IsActive());
+  EXPECT_TRUE(DailyDisplay()->IsDailyFeatureAvailable()) << "a new day";
+  EXPECT_FALSE(LiveEventDailyDisplayService::CanShowToday());
+  EXPECT_FALSE(ChainShowsBuddyRescue(after));
 }
 
 TEST_F(LiveEventDailyPopupInGame, AfterTheGreetingNoDailyPopupThatRunAndTodaysDisplayWaitsForTheNextLaunch) {

@@ -106,13 +106,17 @@ TEST_F(LiveEventReminderInGame, EachStageBeforeTheStartRemindsOnceAndOnlyAfterAF
       {"a day and a half before", 36, 3, 3},
       {"half a day before", 12, 3, 4},
       {"still the last day", 6, 3, 0},
+      {"the event begun", -2, 3, 0},
   };
   int lastStage = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SetHoursBeforeStart(c.hoursAhead);
     GameSession game(UpcomingEvent(21, "summer"), m_data.Path());
-    StartUntilUpcoming(game);
+    if (c.hoursAhead > 0)
+      StartUntilUpcoming(game);
+    else  // begun: the event runs, and nothing is upcoming
+      StartUntilEventRuns(game);
     yolkrise::LevelProgressionService::SetTotalLevelsFinished(c.levelsFinished);
     LiveEventReminderPopupController* popup = RunChain(game);
     EXPECT_EQ(popup != nullptr, c.stage > 0);
