@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/config/shared_app_config.hpp"
 #include "core/facades/current_unlocked_skins_facade.hpp"
 #include "core/facades/load_in_popup_utility.hpp"
 #include "core/facades/popup_service.hpp"
@@ -214,6 +217,34 @@ TEST_F(LiveEventDailyPopupInGame, TheCompletionCongratulatesOncePerEventAfterThe
   WinEveryDailyEventBuddy();
   ASSERT_TRUE(yolkrise::PopupService::ShowPopupWithName(LiveEventCompletePopup::kPopupName));
   EXPECT_TRUE(game->StepUntil([&] { return game->World().FindObjectOfType<LiveEventCompletePopup>() != nullptr; }, 2.0));
+}
+
+TEST_F(LiveEventDailyPopupInGame, TheCompletionWearsTheEventsColoursAndAnUnreadableOneIsBlack) {
+  GameSession* game = nullptr;
+  Launch(game, 3);
+  WinEveryDailyEventBuddy();
+  yolkrise::LiveEventUIConfig colours;
+  colours.ID = 31;
+  colours.Enabled = true;
+  colours.TitleColor = "#FF0000";
+  colours.DateColor = "not a colour";
+  colours.CompletePopupTextColor = "#0000FF";
+  yolkrise::SharedAppConfig::LocalConfig()->LiveEventUI = {colours};
+  ASSERT_TRUE(yolkrise::PopupService::ShowPopupWithName(LiveEventCompletePopup::kPopupName));
+  game->StepSeconds(0.8);
+  LiveEventCompletePopup* popup = game->World().FindObjectOfType<LiveEventCompletePopup>();
+  ASSERT_NE(popup, nullptr);
+  const auto colourOf = [&](const std::string& shown) -> std::optional<engine::Color> {
+    for (auto* text : popup->GetGameObject().GetComponentsInChildren<engine::ui::Text>())
+      if (text->GetText().find(shown) != std::string::npos) return text->GetColor();
+    return std::nullopt;
+  };
+  const auto near = [](std::optional<engine::Color> c, float r, float g, float b) {
+    return c && std::abs(c->r - r) < 0.01f && std::abs(c->g - g) < 0.01f && std::abs(c->b - b) < 0.01f;
+  };
+  EXPECT_TRUE(near(colourOf("Event complete!"), 1, 0, 0));
+  EXPECT_TRUE(near(colourOf(" – "), 0, 0, 0)) << "an unreadable date colour is black";
+  EXPECT_TRUE(near(colourOf("You rescued every buddy"), 0, 0, 1));
 }
 
 TEST_F(LiveEventDailyPopupInGame, PicturesOfTheCompletion) {
