@@ -7,8 +7,11 @@
 #include "events/liveevents/live_event_mission_manager_component.hpp"
 #include "events/popups/buddy_rescue_popup.hpp"
 #include "events/popups/daily_challenge_popups.hpp"
+#include "events/popups/live_event_complete_popup.hpp"
 #include "events/popups/live_event_free_game.hpp"
 #include "events/popups/live_event_popup.hpp"
+#include "events/popups/live_event_popup_classic.hpp"
+#include "events/popups/live_event_reminder_popup.hpp"
 #include "events/popups/load_in_popup.hpp"
 
 namespace yolkrise::events {
@@ -25,6 +28,13 @@ void RegisterEventComponents(engine::ComponentRegistry& registry) {
   registry.Register<LiveEventFreeGamePopupController>()
       .Method("OnPlayButtonPressed", &LiveEventFreeGamePopupController::OnPlayButtonPressed)
       .Method("OnCloseButtonPressed", &LiveEventFreeGamePopupController::OnCloseButtonPressed);
+  registry.Register<LiveEventPopupController>()
+      .Method("OnPlayButtonTapped", &LiveEventPopupController::OnPlayButtonTapped)
+      .Method("OnCloseButtonTapped", &LiveEventPopupController::OnCloseButtonTapped);
+  registry.Register<LiveEventReminderPopupController>()
+      .Method("OnRemindButtonPressed", &LiveEventReminderPopupController::OnRemindButtonPressed)
+      .Method("OnCloseButtonPressed", &LiveEventReminderPopupController::OnCloseButtonPressed);
+  registry.Register<LiveEventCompletePopup>().Method("OnCloseButtonPressed", &LiveEventCompletePopup::OnCloseButtonPressed);
   registry.Register<LiveEventBuddyRescuePopupItem>();
   registry.Register<LiveEventBuddyRescuePopupController>()
       .Method("OnPlayButtonTapped", &LiveEventBuddyRescuePopupController::OnPlayButtonTapped)

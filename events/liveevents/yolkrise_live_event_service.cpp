@@ -5,13 +5,20 @@
 #include <random>
 
 #include "core/facades/ads_manager.hpp"
+#include "core/facades/load_in_popup_utility.hpp"
+#include "core/facades/popup_service.hpp"
 #include "core/facades/time_utility.hpp"
 #include "core/persistence/save_file_accessor.hpp"
 #include "core/settings/settings_store_utility.hpp"
 #include "core/skins/skin_unlock_rule.hpp"
+#include "economy/timed/daily_feature_reset_component.hpp"
+#include "economy/timed/daily_feature_reset_registry.hpp"
+#include "engine/log/log.hpp"
 #include "events/liveevents/live_events_feature.hpp"
 #include "events/liveevents/yolkrise_live_event.hpp"
 #include "gameplay/facades/live_event_started_event.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
+#include "gameplay/levels/level_progression_service.hpp"
 
 namespace yolkrise {
 
@@ -120,6 +127,70 @@ void YolkriseLiveEventService::SetDidDisplayEventChallengePopup(bool displayed) 
   vantrel::SettingsStoreUtility::SetBool(kDidDisplayEventChallengeKey, displayed);
 }
 
+void YolkriseLiveEventService::SetOptedInReminderForLiveEventID(std::int32_t eventId) {
+  vantrel::SettingsStoreUtility::SetInt(kOptedInReminderKey, eventId);
+}
+
+bool YolkriseLiveEventService::HasOptedInRemindMeForEventID(std::int32_t eventId) const {
+  return vantrel::SettingsStoreUtility::GetInt(kOptedInReminderKey, -1) == eventId;
+}
+
+void YolkriseLiveEventService::CheckPromptForReminder() {
+  if (LevelProgressionService::TotalLevelsFinished() <= 0) return;
+  const std::shared_ptr<YolkriseLiveEvent> upcoming = UpcomingLiveEvent();
+  if (!upcoming || HasOptedInRemindMeForEventID(upcoming->ID)) return;
+  const std::int32_t stage = upcoming->GetReminderPopupSupposedInstance();
+  if (SaveFileAccessor::LastPreEventTrigger() == upcoming->LoggingID) {
+    // This event has had a reminder: the next one waits for a later stage.
+    if (SaveFileAccessor::LiveEventReminderPopupAppearance() >= stage) return;
+  } else if (stage <= 0) {
+    return;
+  }
+  // The load may end after the schedule moved on or the service went: the finish action
+  // looks the service up again and records what it shows for the event it loaded, only
+  // while that event is still the upcoming one.
+  std::weak_ptr<YolkriseLiveEvent> weak = upcoming;
+  upcoming->LoadWithFinishAction([weak] {
+    const std::shared_ptr<YolkriseLiveEvent> loaded = weak.lock();
+    if (!loaded || !loaded->IsReady) return;
+    const auto* service = dynamic_cast<const YolkriseLiveEventService*>(LiveEventService::Manager());
+    if (!service || service->UpcomingLiveEvent() != loaded || service->HasOptedInRemindMeForEventID(loaded->ID)) return;
+    const std::int32_t now = loaded->GetReminderPopupSupposedInstance();
+    if (now <= 0) return;
+    SaveFileAccessor::SetLiveEventReminderPopupAppearance(now);
+    SaveFileAccessor::SetLastPreEventTrigger(loaded->LoggingID);
+    PopupService::ShowPopupWithName(kReminderPopupName);
+  });
+}
+
+bool YolkriseLiveEventService::CanShowDailyLiveEventPopup() const {
+  const DailyFeatureResetComponent* daily = DailyFeatureResetRegistry::Find(kDailyDisplayResetName);
+  if (!daily || !daily->IsDailyFeatureAvailable()) return false;
+  if (LoadInPopupUtility::DidShowLoadInPopupForCurrentSesion() || s_freeGamePopupOpen) return false;
+  if (!IsActive() || !AssetsReady() || UnlockedAllRewards()) return false;
+  return LevelProgressionService::TotalLevelsFinished() > 0 && CurrentGameType() != GameType::MiniGame;
+}
+
+void YolkriseLiveEventService::ShowDailyLiveEventPopup() {
+  SetDidDisplayEventChallengePopup(true);
+  // Today's display is used only by a popup that came: one that could not be made is
+  // tried again at the next chain.
+  if (!PopupService::ShowPopupWithName(kDailyPopupName)) {
+    engine::Log::Warning("Daily live-event popup: no popup named '" + std::string(kDailyPopupName) + "'");
+    return;
+  }
+  if (DailyFeatureResetComponent* daily = DailyFeatureResetRegistry::Find(kDailyDisplayResetName)) daily->OnDailyFeatureRewardCollected();
+}
+
+bool YolkriseLiveEventService::CompletionShown() const {
+  const YolkriseLiveEvent* event = LiveEvent();
+  return event && vantrel::SettingsStoreUtility::GetInt(kCompletionShownKey, -1) == event->ID;
+}
+
+void YolkriseLiveEventService::MarkCompletionShown() const {
+  if (const YolkriseLiveEvent* event = LiveEvent()) vantrel::SettingsStoreUtility::SetInt(kCompletionShownKey, event->ID);
+}
+
 void YolkriseLiveEventService::HandleEventState() {
   if (!m_feature) return;
   switch (m_feature->State()) {
@@ -173,10 +244,17 @@ bool YolkriseLiveEventService::CurrentEventHasSkinID(const std::string& skinKey)
 }
 
 std::vector<SkinRuleState> YolkriseLiveEventService::EventSkinUnlockRules() const {
-  std::vector<SkinRuleState> states;
   const YolkriseLiveEvent* event = LiveEvent();
-  if (!event) return states;
-  for (const auto& rule : event->EventSkinUnlockRulesList()) {
+  return event ? SkinRuleStatesOf(*event) : std::vector<SkinRuleState>{};
+}
+
+std::vector<SkinRuleState> YolkriseLiveEventService::SkinRuleStatesOf(const YolkriseLiveEvent& event) {
+  return SkinRuleStatesOf(event.EventSkinUnlockRulesList());
+}
+
+std::vector<SkinRuleState> YolkriseLiveEventService::SkinRuleStatesOf(const std::vector<std::shared_ptr<SkinUnlockRule>>& rules) {
+  std::vector<SkinRuleState> states;
+  for (const auto& rule : rules) {
     SkinRuleState state;
     state.Unlocked = rule->IsUnlocked();
     for (const auto& reward : rule->Rewards())

@@ -4,6 +4,7 @@
 #include "engine/object/ref.hpp"
 #include "engine/statics/static_reset.hpp"
 #include "engine/ui/button.hpp"
+#include "events/liveevents/yolkrise_live_event_service.hpp"
 #include "ui/components/base_text_component.hpp"
 #include "ui/popups/base_popup_controller.hpp"
 
@@ -23,7 +24,11 @@ class LiveEventFreeGameOfferUtility {
   static bool Offered() { return s_offered; }
   /// The free-game popup is on screen.
   static bool PopupOpen() { return s_popupOpen; }
-  static void SetPopupOpen(bool open) { s_popupOpen = open; }
+  static void SetPopupOpen(bool open) {
+    s_popupOpen = open;
+    // The daily live-event popup holds back while the dialogue is open.
+    YolkriseLiveEventService::SetFreeGamePopupOpen(open);
+  }
   /// The load-in popup is on screen: the offer holds back meanwhile.
   static bool LoadInPopupOnScreen() { return s_loadInOnScreen; }
   static void SetLoadInPopupOnScreen(bool on) { s_loadInOnScreen = on; }

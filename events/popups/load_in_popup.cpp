@@ -12,6 +12,7 @@
 #include "events/liveevents/yolkrise_live_event_service.hpp"
 #include "events/popups/live_event_free_game.hpp"
 #include "events/popups/live_event_popup.hpp"
+#include "events/popups/live_event_skin_icons.hpp"
 #include "gameplay/facades/live_event_service.hpp"
 
 namespace yolkrise {
@@ -102,14 +103,7 @@ void LoadInPopupController::OnEnable() {
     duration->SetLocalisedTextFormat(kDatesKey, {LiveEventPopupTexts::FirstDay(*event), LiveEventPopupTexts::LastDay(*event)});
   SetPlayButtonSprites(true);
   // One icon per buddy the event has; an icon past the event's rules stays hidden.
-  const std::vector<SkinRuleState> rules = LiveEventService::EventSkinUnlockRules();
-  for (std::size_t i = 0; i < m_previews.size(); ++i) {
-    SkinPreviewImageComponent* preview = m_previews[i].Get();
-    if (!preview) continue;
-    const bool shown = i < rules.size() && !rules[i].RewardSkinKeys.empty();
-    preview->GetGameObject().SetActive(shown);
-    if (shown) preview->ShowPlayerSkinIcon(rules[i].RewardSkinKeys.front());
-  }
+  ShowFirstRewardSkins(m_previews, LiveEventService::EventSkinUnlockRules());
 }
 
 void LoadInPopupController::OnDisable() {
@@ -125,7 +119,7 @@ void LoadInPopupController::OnDestroy() {
 int LoadInPopupController::ShownSkinCount() const {
   int count = 0;
   for (const auto& preview : m_previews)
-    if (preview.Get() && preview.Get()->GetGameObject().ActiveSelf()) ++count;
+    if (preview.Get() && SkinIconPlace(*preview.Get()).ActiveSelf()) ++count;
   return count;
 }
 

@@ -97,25 +97,26 @@ TEST_F(SkinUnlockPopups, TheEventSkinComesFirstThenTheOthersInUnlockOrderAfterEa
   EXPECT_TRUE(CurrentUnlockedSkinsFacade::IsQueueEmpty());
 }
 
-// The event's last skin won: its completion popup would end the chain, but the game has no
-// such popup yet, so the skin is announced like the others and the chain goes on.
+// The event's last skin won: its completion popup announces it, and the chain ends there;
+// the other skins wait in the queue for the next chain.
 struct CompletedPenguinEvent : PenguinEvent {
   bool CurrentEventHasAllSkinsUnlocked() const override { return true; }
 };
 
-TEST_F(SkinUnlockPopups, TheLastSkinOfTheCurrentEventWithoutItsCompletionPopupIsShownLikeTheOthersAndTheChainGoesOn) {
+TEST_F(SkinUnlockPopups, TheLastSkinOfTheCurrentEventBringsItsCompletionPopupAndTheOthersWait) {
   ASSERT_TRUE(started);
   CompletedPenguinEvent event;
   yolkrise::LiveEventService::Register(&event);
   UnlockThree();
   RunChain();
-  for (const char* expected : {"player.penguin", "player.duck", "player.robin", "player.owl"}) {
-    ASSERT_EQ(ShownSkin(), expected);
-    Shown()->OnOkButtonPressed();
-    game.Step(40);
-  }
-  EXPECT_TRUE(chainWentOn);
-  EXPECT_TRUE(CurrentUnlockedSkinsFacade::IsQueueEmpty());
+  EXPECT_EQ(ShownSkin(), "none") << "the event's last skin is announced by its completion popup";
+  const auto popups = game.World().FindObjectsOfType<engine::ui::Popup>();
+  EXPECT_TRUE(std::any_of(popups.begin(), popups.end(), [](engine::ui::Popup* popup) {
+    return popup->IsShowing() && popup->GetGameObject().Name().starts_with("LiveEventComplete");
+  })) << "the completion popup is on screen";
+  EXPECT_FALSE(chainWentOn);
+  const auto queued = CurrentUnlockedSkinsFacade::SkinIDsForPopupDisplay().value_or(std::vector<std::string>{});
+  EXPECT_EQ(queued, (std::vector<std::string>{"player.duck", "player.robin", "player.owl"}));
 }
 
 TEST_F(SkinUnlockPopups, CloseDropsTheQueueAndEndsTheChainAndUseSelectsTheSkinForTheStore) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/config/shared_app_config.hpp"
+#include "core/facades/popup_service.hpp"
 #include "core/features/app_config_updated_event.hpp"
 #include "engine/net/web_request_system.hpp"
 #include "engine/render/headless_backend.hpp"
@@ -87,6 +88,21 @@ struct Shot {
   std::function<void()> open;
   std::function<void()> close;
 };
+
+/// A shot of the popup of that name: shown by its name and given time to open, then hidden.
+/// `before` runs ahead of each showing.
+inline Shot PopupShot(GameSession& game, const std::string& name, std::function<void()> before = {}) {
+  return {"popup_" + name,
+          [&game, name, before] {
+            if (before) before();
+            ASSERT_TRUE(PopupService::ShowPopupWithName(name));
+            game.StepSeconds(0.8);
+          },
+          [&game, name] {
+            PopupService::HidePopupWithName(name, true);
+            game.StepSeconds(0.5);
+          }};
+}
 
 /// Draws the game headless at 1280 x 720 and 800 x 600, in English and Portuguese, each shot
 /// kept as "<name>_<language>_<w>x<h>.png" in the "screens" folder beside the test run.
