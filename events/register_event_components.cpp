@@ -10,6 +10,7 @@
 #include "events/popups/live_event_free_game.hpp"
 #include "events/popups/live_event_popup.hpp"
 #include "events/popups/load_in_popup.hpp"
+#include "events/popups/title_banners.hpp"
 
 namespace yolkrise::events {
 
@@ -39,6 +40,12 @@ void RegisterEventComponents(engine::ComponentRegistry& registry) {
   registry.Register<LoadInPopupController>()
       .Method("OnPlayButtonPressed", &LoadInPopupController::OnPlayButtonPressed)
       .Method("OnCloseButtonPressed", &LoadInPopupController::OnCloseButtonPressed);
+  registry.Register<LiveEventBannerController>()
+      .Method("OnPlayButtonPressed", &LiveEventBannerController::OnPlayButtonPressed)
+      .Method("OnInfoButtonPressed", &LiveEventBannerController::OnInfoButtonPressed);
+  registry.Register<DailyChallengeBannerController>()
+      .Method("OnPlayButtonPressed", &DailyChallengeBannerController::OnPlayButtonPressed)
+      .Method("OnInfoButtonPressed", &DailyChallengeBannerController::OnInfoButtonPressed);
 }
 
 }  // namespace yolkrise::events

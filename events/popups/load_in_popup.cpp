@@ -12,6 +12,7 @@
 #include "events/liveevents/yolkrise_live_event_service.hpp"
 #include "events/popups/live_event_free_game.hpp"
 #include "events/popups/live_event_popup.hpp"
+#include "events/popups/popup_analytics.hpp"
 #include "gameplay/facades/live_event_service.hpp"
 
 namespace yolkrise {
@@ -135,6 +136,9 @@ void LoadInPopupController::OnPlayButtonPressed() {
   OnCloseButtonPressed();
 }
 
-void LoadInPopupController::OnCloseButtonPressed() { PopupService::HidePopupWithName(kPopupName, false); }
+void LoadInPopupController::OnCloseButtonPressed() {
+  PopupAnalytics::LoadInPopupClose();
+  PopupService::HidePopupWithName(kPopupName, false);
+}
 
 }  // namespace yolkrise

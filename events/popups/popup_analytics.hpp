@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+namespace yolkrise {
+
+/// What the event and challenge popups tell the analytics, through the game's logger (nothing
+/// is sent without one). The live-event popups report as the daily-challenge popup does.
+class PopupAnalytics {
+ public:
+  static constexpr std::string_view kPlay = "button_play";
+  static constexpr std::string_view kClose = "button_close";
+
+  static void DailyChallengePopupShow();
+  static void DailyChallengePopupPlay();
+  static void DailyChallengePopupClose();
+  static void FreeGamePopupAction(std::string_view action);
+  static void LoadInPopupAction(std::string_view action);
+  static void LoadInPopupClose();
+};
+
+}  // namespace yolkrise
