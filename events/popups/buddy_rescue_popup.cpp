@@ -76,7 +76,7 @@ void LiveEventBuddyRescuePopupController::Awake() {
 }
 
 void LiveEventBuddyRescuePopupController::OnEnable() {
-  PopupAnalytics::DailyChallengePopupShow();
+  PopupAnalytics::DailyChallengePopupShow(*this);
   RefreshPlayButton();
   vantrel::ads::RewardedAdLoadedMessage::AddObserver(
       AdLoadedObserver::Bind<&LiveEventBuddyRescuePopupController::HandleRewardedAdLoaded>(this));

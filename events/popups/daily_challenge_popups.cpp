@@ -45,7 +45,7 @@ void DailyChallengePopupController::Start() {
 }
 
 void DailyChallengePopupController::OnEnable() {
-  PopupAnalytics::DailyChallengePopupShow();
+  PopupAnalytics::DailyChallengePopupShow(*this);
   SetUpPlayButton(DailyChallengeUtility::IsEnabled());
   vantrel::ads::RewardedAdLoadedMessage::AddObserver(AdLoadedObserver::Bind<&DailyChallengePopupController::HandleRewardedAdLoaded>(this));
 }

@@ -177,7 +177,7 @@ void LiveEventPopupNewController::Awake() {
 }
 
 void LiveEventPopupNewController::OnEnable() {
-  PopupAnalytics::DailyChallengePopupShow();
+  PopupAnalytics::DailyChallengePopupShow(*this);
   RefreshPlayButton();
   vantrel::ads::RewardedAdLoadedMessage::AddObserver(AdLoadedObserver::Bind<&LiveEventPopupNewController::HandleRewardedAdLoaded>(this));
 }

@@ -1,10 +1,13 @@
 #include "events/popups/popup_analytics.hpp"
 
+#include "engine/ui/popup.hpp"
 #include "services/monetisation/analytics/log_manager_component.hpp"
+#include "ui/popups/base_popup_controller.hpp"
 
 namespace yolkrise {
 
-void PopupAnalytics::DailyChallengePopupShow() {
+void PopupAnalytics::DailyChallengePopupShow(const BasePopupController& popup) {
+  if (const engine::ui::Popup* shown = popup.Popup(); shown && !shown->IsShowing()) return;
   if (LogManagerComponent* log = LogManagerComponent::SharedInstance()) log->HandleDailyChallengePopupShow();
 }
 

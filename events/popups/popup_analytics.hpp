@@ -4,6 +4,8 @@
 
 namespace yolkrise {
 
+class BasePopupController;
+
 /// What the event and challenge popups tell the analytics, through the game's logger (nothing
 /// is sent without one). The live-event popups report as the daily-challenge popup does.
 class PopupAnalytics {
@@ -11,7 +13,9 @@ class PopupAnalytics {
   static constexpr std::string_view kPlay = "button_play";
   static constexpr std::string_view kClose = "button_close";
 
-  static void DailyChallengePopupShow();
+  /// Reported once a show: a popup is enabled once as it is made (hidden) and again as it
+  /// shows, and only the second counts.
+  static void DailyChallengePopupShow(const BasePopupController& popup);
   static void DailyChallengePopupPlay();
   static void DailyChallengePopupClose();
   static void FreeGamePopupAction(std::string_view action);
