@@ -18,6 +18,7 @@
 #include "economy/skin_icons/skin_preview_image_component.hpp"
 #include "engine/render/sprite_library.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/popup.hpp"
 #include "engine/ui/text.hpp"
 #include "events/liveevents/yolkrise_live_event.hpp"
 #include "events/popups/live_event_popup.hpp"
@@ -166,7 +167,7 @@ TEST_F(TitleBannersInGame, TheEventBannersPlayButtonFollowsThePurchaseTheForcedF
   ASSERT_NE(banner, nullptr);
   engine::GameObject& play = Part(*banner, "PlayButton");
   // The prefab's enabled and disabled play sprites.
-  constexpr int kEnabled = 22, kDisabled = 8;
+  constexpr int kEnabled = 13, kDisabled = 5;
   const bool free = LiveEventService::GetsFreeLiveEventGame();
   struct Case {
     const char* name;
@@ -284,7 +285,7 @@ TEST_F(TitleBannersInGame, TheChallengeBannerShowsTheScoreTheBuddyAndTheTimeLeft
   EXPECT_FLOAT_EQ(slider->Progress(), 1100.0f);
 
   // The play button: its look by whether the challenge can start, its text by the purchase.
-  constexpr int kEnabled = 22, kDisabled = 8;
+  constexpr int kEnabled = 13, kDisabled = 5;
   struct Case {
     bool enabled, removeAds;
     const char* text;
@@ -316,15 +317,25 @@ TEST_F(TitleBannersInGame, TheChallengeBannerShowsTheScoreTheBuddyAndTheTimeLeft
 }
 
 TEST_F(TitleBannersInGame, PicturesOfTheTitleWithEachBannerInBothLanguagesAtTwoSizes) {
+  // The title alone: the popups its chain brought up put away.
+  const auto titleOnly = [](GameSession& game, engine::GameObject& frame) {
+    return [&game, &frame] {
+      for (engine::ui::Popup* popup : game.World().FindObjectsOfType<engine::ui::Popup>()) popup->Hide(true);
+      game.StepSeconds(0.5);
+      Revisit(game, frame);
+    };
+  };
   {
-    GameSession game(BannerSpring(41), m_data.Path());
+    // The last day: the marker at every visit, and the title's time left beside the banner.
+    GameSession game(BannerSpring(41, 12), m_data.Path());
     LiveEventBannerController* banner = EventBanner(game);
     ASSERT_NE(banner, nullptr);
     LiveEventMissionService::OnLiveEventGameStarted();
     for (int egg = 0; egg < 3; ++egg) LiveEventMissionService::OnPlayerLayEgg();
     LiveEventMissionService::OnPlayerFinishedEventGame();
     engine::GameObject& frame = TitleElement(game, "Main/Buttons/EventBanner");
-    yolkrise::testing::popups::TakePictures(game, {{"title_event_banner", [&] { Revisit(game, frame); }, [] {}}});
+    yolkrise::testing::popups::TakePictures(game, {{"title_event_banner", titleOnly(game, frame), [] {}}});
+    EXPECT_TRUE(banner->NewIconShown());
   }
   GameSession game(BannerReturningPlayer, m_data.Path());
   ASSERT_TRUE(game.StepUntilScene("GameScene", 10.0));
@@ -333,7 +344,7 @@ TEST_F(TitleBannersInGame, PicturesOfTheTitleWithEachBannerInBothLanguagesAtTwoS
   game.StepSeconds(1.5);
   engine::GameObject& frame = TitleElement(game, "Main/Buttons/DailyBanner");
   ASSERT_TRUE(frame.ActiveInHierarchy());
-  yolkrise::testing::popups::TakePictures(game, {{"title_challenge_banner", [&] { Revisit(game, frame); }, [] {}}});
+  yolkrise::testing::popups::TakePictures(game, {{"title_challenge_banner", titleOnly(game, frame), [] {}}});
 }
 
 }  // namespace
