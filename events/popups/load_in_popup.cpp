@@ -72,18 +72,7 @@ void LoadInPopupController::Awake() {
   if (engine::ui::Button* close = m_close.Get()) close->OnClick().AddListener([this] { OnCloseButtonPressed(); });
 }
 
-void LoadInPopupController::SetPlayButtonSprites(bool enabled) {
-  engine::ui::Button* play = m_play.Get();
-  if (!play) return;
-  if (auto* image = dynamic_cast<engine::ui::Image*>(play->TargetGraphic())) {
-    const engine::Sprite& sprite = enabled ? m_enabledSprite : m_disabledSprite;
-    if (sprite) image->SetSprite(sprite);
-  }
-  // Only the pressed state changes; highlighted and disabled stay as built.
-  engine::ui::SpriteState states = play->Sprites();
-  states.pressedSprite = enabled ? m_enabledPressedSprite : m_disabledPressedSprite;
-  play->SetSprites(states);
-}
+void LoadInPopupController::SetPlayButtonSprites(bool enabled) { m_sprites.Apply(m_play.Get(), enabled); }
 
 void LoadInPopupController::HandleRewardedAdLoaded(const vantrel::ads::RewardedAdLoadedMessage& message) {
   SetPlayButtonSprites(message.IsLoaded);

@@ -49,14 +49,6 @@ void BuildBannerInto(engine::GameObject& frame, const char* prefab) {
 
 }  // namespace
 
-void BannerButtonSprites::Apply(engine::ui::Button* button, bool playable) const {
-  if (!button) return;
-  if (auto* image = dynamic_cast<engine::ui::Image*>(button->TargetGraphic())) SetBannerSprite(image, playable ? enabled : disabled);
-  engine::ui::SpriteState states = button->Sprites();
-  states.pressedSprite = playable ? enabledPressed : disabledPressed;
-  button->SetSprites(states);
-}
-
 // --- the live-event banner -------------------------------------------------------------------
 
 bool LiveEventBannerController::DidShowNewIconForCurrentLiveEvent() {

@@ -14,22 +14,12 @@
 #include "engine/routine/routine.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
+#include "events/popups/play_button_sprites.hpp"
 #include "ui/components/base_text_component.hpp"
 #include "ui/components/progress_slider.hpp"
 #include "ui/components/rich_text_component.hpp"
 
 namespace yolkrise {
-
-/// The play button's two looks: playable, or not (the button stays pressable either way).
-struct BannerButtonSprites {
-  engine::Sprite enabled;
-  engine::Sprite enabledPressed;
-  engine::Sprite disabled;
-  engine::Sprite disabledPressed;
-
-  /// The button's image and pressed sprite take the pair; its other states stay.
-  void Apply(engine::ui::Button* button, bool playable) const;
-};
 
 /// The title's live-event banner: the event's first and last full day, the mission being
 /// played for with its progress and reward, a "new" marker the first time the player sees an
@@ -89,7 +79,7 @@ class LiveEventBannerController final : public vantrel::runtime::VantrelBehaviou
   engine::Ref<engine::ui::Image> m_progressBar;
   engine::Ref<engine::ui::Image> m_progressBarBG;
   engine::Ref<engine::ui::Image> m_background;
-  BannerButtonSprites m_sprites;
+  PlayButtonSprites m_sprites;
   engine::Ref<BaseTextComponent> m_duration;
   engine::Ref<engine::ui::Button> m_play;
   engine::Ref<engine::ui::Button> m_info;
@@ -146,7 +136,7 @@ class DailyChallengeBannerController final : public vantrel::runtime::VantrelBeh
   std::string m_playAdKey = "dailychallenge.play_ad";
   std::string m_playKey = "dailychallenge.play";
   std::string m_missionKey = "unlockrule.reach_total_score";
-  BannerButtonSprites m_sprites;
+  PlayButtonSprites m_sprites;
   engine::Ref<BaseTextComponent> m_mission;
   engine::Ref<engine::ui::Button> m_play;
   engine::Ref<engine::ui::Button> m_info;

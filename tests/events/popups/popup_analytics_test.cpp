@@ -67,6 +67,13 @@ class PopupReportsInGame : public yolkrise::testing::popups::PopupSessionTest {
     return popup;
   }
   static void Settle(GameSession& game) { game.StepSeconds(0.8); }
+  // Opens the popup by its name and presses one of its buttons; false when it did not open.
+  template <class T, void (T::*Press)()>
+  static bool OpenAndAnswer(GameSession& game) {
+    T* popup = OpenAnalyticsPopup<T>(game, T::kPopupName);
+    if (popup) (popup->*Press)();
+    return popup != nullptr;
+  }
 };
 
 TEST_F(PopupReportsInGame, EachPopupReportsItsShowPlayAndCloseUnderItsElement) {
@@ -80,49 +87,30 @@ TEST_F(PopupReportsInGame, EachPopupReportsItsShowPlayAndCloseUnderItsElement) {
     std::vector<ReportedPair> reports;
   };
   const ReportedPair dailyShow{"daily_challenge_popup", "popup_show"}, dailyClose{"daily_challenge_popup", "button_close"};
+  using yolkrise::DailyChallengePopupController;
+  using yolkrise::DailyChallengeTimeOutPopupController;
+  using yolkrise::LiveEventBuddyRescuePopupController;
+  using yolkrise::LiveEventPopupNewController;
+  using yolkrise::LoadInPopupController;
   const std::vector<Case> cases = {
-      {"the event popup, closed",
-       [](GameSession& g) {
-         auto* p = OpenAnalyticsPopup<yolkrise::LiveEventPopupNewController>(g, yolkrise::LiveEventPopupNewController::kPopupName);
-         if (p) p->OnCloseButtonTapped();
-         return p != nullptr;
-       },
+      {"the event popup, closed", &OpenAndAnswer<LiveEventPopupNewController, &LiveEventPopupNewController::OnCloseButtonTapped>,
        {dailyShow, dailyClose}},
       {"the buddy-rescue popup, closed",
-       [](GameSession& g) {
-         auto* p = OpenAnalyticsPopup<yolkrise::LiveEventBuddyRescuePopupController>(g, yolkrise::LiveEventBuddyRescuePopupController::kPopupName);
-         if (p) p->OnCloseButtonTapped();
-         return p != nullptr;
-       },
+       &OpenAndAnswer<LiveEventBuddyRescuePopupController, &LiveEventBuddyRescuePopupController::OnCloseButtonTapped>,
        {dailyShow, dailyClose}},
-      {"the challenge popup, closed",
-       [](GameSession& g) {
-         auto* p = OpenAnalyticsPopup<yolkrise::DailyChallengePopupController>(g, yolkrise::DailyChallengePopupController::kPopupName);
-         if (p) p->OnCloseButtonPressed();
-         return p != nullptr;
-       },
+      {"the challenge popup, closed", &OpenAndAnswer<DailyChallengePopupController, &DailyChallengePopupController::OnCloseButtonPressed>,
        {dailyShow, dailyClose}},
       {"the time-out popup, closed",
-       [](GameSession& g) {
-         auto* p = OpenAnalyticsPopup<yolkrise::DailyChallengeTimeOutPopupController>(g, yolkrise::DailyChallengeTimeOutPopupController::kPopupName);
-         if (p) p->OnCloseButtonPressed();
-         return p != nullptr;
-       },
-       {dailyClose}},
-      {"the load-in greeting, closed",
-       [](GameSession& g) {
-         auto* p = OpenAnalyticsPopup<yolkrise::LoadInPopupController>(g, yolkrise::LoadInPopupController::kPopupName);
-         if (p) p->OnCloseButtonPressed();
-         return p != nullptr;
-       },
+       &OpenAndAnswer<DailyChallengeTimeOutPopupController, &DailyChallengeTimeOutPopupController::OnCloseButtonPressed>, {dailyClose}},
+      {"the load-in greeting, closed", &OpenAndAnswer<LoadInPopupController, &LoadInPopupController::OnCloseButtonPressed>,
        {{"load_in", "popup_show"}, {"load_in", "button_close"}}},
-      {"the load-in greeting, played (it closes)",
+      // Its play leads on to the buddy-rescue popup (closed here) and closes it.
+      {"the load-in greeting, played",
        [](GameSession& g) {
-         auto* p = OpenAnalyticsPopup<yolkrise::LoadInPopupController>(g, yolkrise::LoadInPopupController::kPopupName);
-         if (p) p->OnPlayButtonPressed();
+         const bool opened = OpenAndAnswer<LoadInPopupController, &LoadInPopupController::OnPlayButtonPressed>(g);
          g.StepSeconds(0.8);
-         if (auto* rescue = g.World().FindObjectOfType<yolkrise::LiveEventBuddyRescuePopupController>()) rescue->OnCloseButtonTapped();
-         return p != nullptr;
+         if (auto* rescue = g.World().FindObjectOfType<LiveEventBuddyRescuePopupController>()) rescue->OnCloseButtonTapped();
+         return opened;
        },
        {{"load_in", "popup_show"}, {"load_in", "button_close"}, dailyShow, dailyClose}},
   };
