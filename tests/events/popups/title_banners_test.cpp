@@ -314,6 +314,14 @@ TEST_F(TitleBannersInGame, TheChallengeBannerShowsTheScoreTheBuddyAndTheTimeLeft
   EXPECT_FALSE(challenge.expired.HasSubscribers());
   frame.SetActive(true);
   EXPECT_TRUE(challenge.expired.HasSubscribers());
+
+  // Its play, without adverts: the day's challenge starts at once.
+  SetRemoveAds(true);
+  game.Step();
+  Tap(game, Part(*banner, "PlayButton"));
+  EXPECT_EQ(challenge.started, 1);
+  EXPECT_TRUE(m_ads.shown.empty());
+  EXPECT_EQ(yolkrise::GameFlowManager::CurrentGameType(), yolkrise::GameType::DailyChallenge);
 }
 
 TEST_F(TitleBannersInGame, PicturesOfTheTitleWithEachBannerInBothLanguagesAtTwoSizes) {
