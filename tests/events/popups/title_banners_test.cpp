@@ -154,10 +154,13 @@ TEST_F(TitleBannersInGame, TheEventBannerShowsTheFullDaysTheMissionPlayedForAndI
     }
   }
 
-  // The info button: the event's popup, by name.
+  // The info button: the event's popup, by name, on the row of the mission played for.
   Tap(game, Part(*banner, "InfoButton"));
-  game.StepSeconds(0.8);
-  EXPECT_NE(game.World().FindObjectOfType<yolkrise::LiveEventPopupNewController>(), nullptr);
+  yolkrise::LiveEventPopupNewController* popup = nullptr;
+  game.StepUntil([&] { return (popup = game.World().FindObjectOfType<yolkrise::LiveEventPopupNewController>()) && popup->IsFilled(); }, 5.0);
+  ASSERT_NE(popup, nullptr);
+  ASSERT_EQ(popup->Rows().size(), 3u);
+  EXPECT_EQ(popup->CurrentMissionRow(), popup->Rows()[1]);
   EXPECT_TRUE(LiveEventService::DidDisplayEventChallengePopup());
 }
 
