@@ -83,13 +83,13 @@ class TitleBannersInGame : public yolkrise::testing::popups::PopupSessionTest {
     if (!found) throw std::runtime_error("no " + path);
     return found->GetGameObject();
   }
-  static engine::GameObject& Part(const engine::Component& banner, const std::string& path) {
+  static engine::GameObject& BannerPart(const engine::Component& banner, const std::string& path) {
     const engine::Transform* found = banner.GetGameObject().GetTransform().Find(path);
     if (!found) throw std::runtime_error("no banner part " + path);
     return found->GetGameObject();
   }
   static std::string TextOf(const engine::Component& banner, const std::string& path) {
-    const auto* text = Part(banner, path).GetComponent<engine::ui::Text>();
+    const auto* text = BannerPart(banner, path).GetComponent<engine::ui::Text>();
     return text ? text->GetText() : std::string("<no text>");
   }
   static void Tap(GameSession& game, engine::GameObject& control) {
@@ -142,20 +142,20 @@ TEST_F(TitleBannersInGame, TheEventBannerShowsTheFullDaysTheMissionPlayedForAndI
     }
     const std::string mission = TextOf(*banner, "Mission");
     EXPECT_NE(mission.find(std::to_string(s.required)), std::string::npos) << mission;
-    const auto* slider = Part(*banner, "Progress").GetComponent<yolkrise::ProgressSlider>();
+    const auto* slider = BannerPart(*banner, "Progress").GetComponent<yolkrise::ProgressSlider>();
     ASSERT_NE(slider, nullptr);
     EXPECT_FLOAT_EQ(slider->MaxValue(), static_cast<float>(s.required));
     EXPECT_FLOAT_EQ(slider->Progress(), static_cast<float>(s.progress));
-    EXPECT_EQ(Part(*banner, "CoinReward").ActiveSelf(), s.coin);
-    EXPECT_EQ(Part(*banner, "SkinReward/Icon").ActiveSelf(), !s.coin);
+    EXPECT_EQ(BannerPart(*banner, "CoinReward").ActiveSelf(), s.coin);
+    EXPECT_EQ(BannerPart(*banner, "SkinReward/Icon").ActiveSelf(), !s.coin);
     if (!s.coin) {
-      EXPECT_EQ(Part(*banner, "SkinReward/Icon").GetComponent<yolkrise::SkinPreviewImageComponent>()->CurrentPreviewID(),
+      EXPECT_EQ(BannerPart(*banner, "SkinReward/Icon").GetComponent<yolkrise::SkinPreviewImageComponent>()->CurrentPreviewID(),
                 LiveEventPopupTexts::FirstRewardSkinOfRule("player.robot"));
     }
   }
 
   // The info button: the event's popup, by name, on the row of the mission played for.
-  Tap(game, Part(*banner, "InfoButton"));
+  Tap(game, BannerPart(*banner, "InfoButton"));
   yolkrise::LiveEventPopupNewController* popup = nullptr;
   game.StepUntil([&] { return (popup = game.World().FindObjectOfType<yolkrise::LiveEventPopupNewController>()) && popup->IsFilled(); }, 5.0);
   ASSERT_NE(popup, nullptr);
@@ -168,7 +168,7 @@ TEST_F(TitleBannersInGame, TheEventBannersPlayButtonFollowsThePurchaseTheForcedF
   GameSession game(BannerSpring(22), m_data.Path());
   LiveEventBannerController* banner = EventBanner(game);
   ASSERT_NE(banner, nullptr);
-  engine::GameObject& play = Part(*banner, "PlayButton");
+  engine::GameObject& play = BannerPart(*banner, "PlayButton");
   // The prefab's enabled and disabled play sprites.
   constexpr int kEnabled = 13, kDisabled = 5;
   const bool free = LiveEventService::GetsFreeLiveEventGame();
@@ -272,12 +272,12 @@ TEST_F(TitleBannersInGame, TheChallengeBannerShowsTheScoreTheBuddyAndTheTimeLeft
 
   EXPECT_EQ(TextOf(*banner, "Mission"), "Score 1500 points in total");
   EXPECT_EQ(TextOf(*banner, "TimeLeft"), "05:00:00");
-  const auto* slider = Part(*banner, "Progress").GetComponent<yolkrise::ProgressSlider>();
+  const auto* slider = BannerPart(*banner, "Progress").GetComponent<yolkrise::ProgressSlider>();
   ASSERT_NE(slider, nullptr);
   EXPECT_FLOAT_EQ(slider->MinValue(), 500.0f);
   EXPECT_FLOAT_EQ(slider->MaxValue(), 1500.0f);
   EXPECT_FLOAT_EQ(slider->Progress(), 800.0f);
-  EXPECT_EQ(Part(*banner, "Buddy/Icon").GetComponent<yolkrise::SkinPreviewImageComponent>()->CurrentPreviewID(), "player.robot");
+  EXPECT_EQ(BannerPart(*banner, "Buddy/Icon").GetComponent<yolkrise::SkinPreviewImageComponent>()->CurrentPreviewID(), "player.robot");
 
   // The time left counts on the clock; the day's turn refreshes the score.
   challenge.timeLeft = "04:59:59";
@@ -300,13 +300,13 @@ TEST_F(TitleBannersInGame, TheChallengeBannerShowsTheScoreTheBuddyAndTheTimeLeft
     SetRemoveAds(c.removeAds);
     vantrel::ads::RewardedAdLoadedMessage::NotifyObservers(c.enabled);
     EXPECT_EQ(TextOf(*banner, "PlayButton/Label"), c.text);
-    EXPECT_EQ(BannerCornerOf(Part(*banner, "PlayButton")), c.enabled ? kEnabled : kDisabled);
+    EXPECT_EQ(BannerCornerOf(BannerPart(*banner, "PlayButton")), c.enabled ? kEnabled : kDisabled);
   }
 
   // Its info button: the challenge's popup.
   // A frame passes between the last change and the finger, as it would for a player.
   game.Step();
-  Tap(game, Part(*banner, "InfoButton"));
+  Tap(game, BannerPart(*banner, "InfoButton"));
   game.StepSeconds(0.8);
   EXPECT_NE(game.World().FindObjectOfType<yolkrise::DailyChallengePopupController>(), nullptr);
   yolkrise::PopupService::HidePopupWithName(DailyChallengeBannerController::kPopupName, true);
@@ -321,7 +321,7 @@ TEST_F(TitleBannersInGame, TheChallengeBannerShowsTheScoreTheBuddyAndTheTimeLeft
   // Its play, without adverts: the day's challenge starts at once.
   SetRemoveAds(true);
   game.Step();
-  Tap(game, Part(*banner, "PlayButton"));
+  Tap(game, BannerPart(*banner, "PlayButton"));
   EXPECT_EQ(challenge.started, 1);
   EXPECT_TRUE(m_ads.shown.empty());
   EXPECT_EQ(yolkrise::GameFlowManager::CurrentGameType(), yolkrise::GameType::DailyChallenge);
