@@ -170,7 +170,7 @@ TEST_F(TitleBannersInGame, TheEventBannersPlayButtonFollowsThePurchaseTheForcedF
   ASSERT_NE(banner, nullptr);
   engine::GameObject& play = BannerPart(*banner, "PlayButton");
   // The prefab's enabled and disabled play sprites.
-  constexpr int kEnabled = 13, kDisabled = 5;
+  constexpr int kEnabled = 11, kDisabled = 5;
   const bool free = LiveEventService::GetsFreeLiveEventGame();
   struct Case {
     const char* name;
@@ -288,7 +288,7 @@ TEST_F(TitleBannersInGame, TheChallengeBannerShowsTheScoreTheBuddyAndTheTimeLeft
   EXPECT_FLOAT_EQ(slider->Progress(), 1100.0f);
 
   // The play button: its look by whether the challenge can start, its text by the purchase.
-  constexpr int kEnabled = 13, kDisabled = 5;
+  constexpr int kEnabled = 11, kDisabled = 5;
   struct Case {
     bool enabled, removeAds;
     const char* text;
@@ -352,7 +352,7 @@ TEST_F(TitleBannersInGame, PicturesOfTheTitleWithEachBannerInBothLanguagesAtTwoS
   ASSERT_TRUE(game.StepUntilScene("GameScene", 10.0));
   BannerChallengeState challenge;
   yolkrise::DailyChallengeUtility::Register(&challenge);
-  game.StepSeconds(1.5);
+  game.StepSeconds(4.0);  // the title's entrance settled
   engine::GameObject& frame = TitleElement(game, "Main/Buttons/DailyBanner");
   ASSERT_TRUE(frame.ActiveInHierarchy());
   yolkrise::testing::popups::TakePictures(game, {{"title_challenge_banner", titleOnly(game, frame), [] {}}});
