@@ -304,7 +304,8 @@ TEST_F(TitleBannersInGame, TheChallengeBannerShowsTheScoreTheBuddyAndTheTimeLeft
   }
 
   // Its info button: the challenge's popup.
-  // A frame passes between the last change and the finger, as it would for a player.
+  // The advert removal frees the advert banner's space: the canvas lays out anew (its scale
+  // follows its height) on the next frame, and only then is the button where the finger goes.
   game.Step();
   Tap(game, BannerPart(*banner, "InfoButton"));
   game.StepSeconds(0.8);
