@@ -13,6 +13,7 @@
 #include "events/popups/live_event_popup_classic.hpp"
 #include "events/popups/live_event_reminder_popup.hpp"
 #include "events/popups/load_in_popup.hpp"
+#include "events/popups/title_banners.hpp"
 
 namespace yolkrise::events {
 
@@ -49,6 +50,12 @@ void RegisterEventComponents(engine::ComponentRegistry& registry) {
   registry.Register<LoadInPopupController>()
       .Method("OnPlayButtonPressed", &LoadInPopupController::OnPlayButtonPressed)
       .Method("OnCloseButtonPressed", &LoadInPopupController::OnCloseButtonPressed);
+  registry.Register<LiveEventBannerController>()
+      .Method("OnPlayButtonPressed", &LiveEventBannerController::OnPlayButtonPressed)
+      .Method("OnInfoButtonPressed", &LiveEventBannerController::OnInfoButtonPressed);
+  registry.Register<DailyChallengeBannerController>()
+      .Method("OnPlayButtonPressed", &DailyChallengeBannerController::OnPlayButtonPressed)
+      .Method("OnInfoButtonPressed", &DailyChallengeBannerController::OnInfoButtonPressed);
 }
 
 }  // namespace yolkrise::events

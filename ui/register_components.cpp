@@ -112,9 +112,9 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<PassiveNarrativeUIController>();
   registry.Register<TitleUIController>();
   registry.Register<UserCoinTextComponent>();
-  // The inline sprites of the game's texts ("<sprite=0>" the coin, 3 the timer) come with
-  // the components that show them.
-  engine::ui::RichTextSprites::SetSheetFile("", "Sprites/TextIcons.png", 4);
+  // The inline sprites of the game's texts ("<sprite=0>" the coin, 3 the timer, 14 the
+  // buddy-rescue key) come with the components that show them; the sheet's cells in order.
+  engine::ui::RichTextSprites::SetSheetFile("", "Sprites/TextIcons.png", std::vector<int>{0, 1, 2, 3, 14});
 }
 
 }  // namespace yolkrise::ui

@@ -14,7 +14,8 @@ namespace {
 
 struct SheetFile {
   std::string file;
-  int cells = 0;
+  /// The sprite index of each cell, in the row's order.
+  std::vector<int> indexes;
 };
 
 struct Sheets {
@@ -37,8 +38,14 @@ void RichTextSprites::SetSheet(std::string_view fontPath, std::vector<Sprite> sp
 }
 
 void RichTextSprites::SetSheetFile(std::string_view fontPath, std::string file, int cells) {
+  std::vector<int> indexes;
+  for (int i = 0; i < cells; ++i) indexes.push_back(i);
+  SetSheetFile(fontPath, std::move(file), std::move(indexes));
+}
+
+void RichTextSprites::SetSheetFile(std::string_view fontPath, std::string file, std::vector<int> cellIndexes) {
   Shared().byFont.erase(std::string(FontKey(fontPath)));
-  Shared().files[std::string(FontKey(fontPath))] = SheetFile{std::move(file), cells};
+  Shared().files[std::string(FontKey(fontPath))] = SheetFile{std::move(file), std::move(cellIndexes)};
 }
 
 const Sprite* RichTextSprites::Find(std::string_view fontPath, int index) {
@@ -47,9 +54,14 @@ const Sprite* RichTextSprites::Find(std::string_view fontPath, int index) {
   if (const auto file = sheets.files.find(font); file != sheets.files.end()) {
     const Sprite strip = SpriteLibrary::File(file->second.file);
     std::vector<Sprite> cells;
-    if (strip && file->second.cells > 0) {
-      const float w = strip.Region().width / static_cast<float>(file->second.cells), h = strip.Region().height;
-      for (int i = 0; i < file->second.cells; ++i) cells.push_back(strip.Cut(Rect{w * static_cast<float>(i), 0.0f, w, h}));
+    // Square cells: a sheet with more cells than named (a newer picture) still cuts true.
+    const float side = strip ? strip.Region().height : 0.0f;
+    for (std::size_t i = 0; i < file->second.indexes.size() && side > 0.0f; ++i) {
+      const int index = file->second.indexes[i];
+      const float x = side * static_cast<float>(i);
+      if (index < 0 || x + side > strip.Region().width) continue;
+      if (static_cast<std::size_t>(index) >= cells.size()) cells.resize(static_cast<std::size_t>(index) + 1);
+      cells[static_cast<std::size_t>(index)] = strip.Cut(Rect{x, 0.0f, side, side});
     }
     sheets.byFont[std::string(font)] = std::move(cells);
     sheets.files.erase(file);

@@ -17,6 +17,9 @@ class RichTextSprites {
   /// The sheet as a row of `cells` square cells of an image below the streaming-assets
   /// folder, read when a text first needs it.
   static void SetSheetFile(std::string_view fontPath, std::string file, int cells);
+  /// The same with the sprite index of each cell, in the row's order: a sheet can leave
+  /// indexes out (they stay missing) and still keep the numbers the texts use.
+  static void SetSheetFile(std::string_view fontPath, std::string file, std::vector<int> cellIndexes);
   /// Null when the font has no sheet or its sheet no such index (logged once per font and index).
   static const Sprite* Find(std::string_view fontPath, int index);
   static void Clear();

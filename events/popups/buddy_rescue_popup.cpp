@@ -11,6 +11,7 @@
 #include "events/liveevents/live_event_assets.hpp"
 #include "events/liveevents/yolkrise_live_event.hpp"
 #include "events/popups/live_event_popup.hpp"
+#include "events/popups/popup_analytics.hpp"
 #include "gameplay/facades/live_event_service.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "ui/localisation/localised_date_formatter.hpp"
@@ -75,6 +76,7 @@ void LiveEventBuddyRescuePopupController::Awake() {
 }
 
 void LiveEventBuddyRescuePopupController::OnEnable() {
+  PopupAnalytics::DailyChallengePopupShow(*this);
   RefreshPlayButton();
   vantrel::ads::RewardedAdLoadedMessage::AddObserver(
       AdLoadedObserver::Bind<&LiveEventBuddyRescuePopupController::HandleRewardedAdLoaded>(this));
@@ -171,12 +173,16 @@ engine::Routine LiveEventBuddyRescuePopupController::SetUp() {
 void LiveEventBuddyRescuePopupController::OnPlayButtonTapped() {
   const bool forced = LiveEventPopupTexts::ForcePlayEvent();
   if (!LiveEventService::IsActive() || (!LiveEventService::IsAccessible() && !forced)) return;
+  PopupAnalytics::DailyChallengePopupPlay();
   GameFlowManager::HandleEventChallengeStart(forced);
   if (forced) LiveEventPopupTexts::SetForcePlayEvent(false);
   PopupService::HidePopupWithName(kPopupName, false);
 }
 
-void LiveEventBuddyRescuePopupController::OnCloseButtonTapped() { PopupService::HidePopupWithName(kPopupName, false); }
+void LiveEventBuddyRescuePopupController::OnCloseButtonTapped() {
+  PopupAnalytics::DailyChallengePopupClose();
+  PopupService::HidePopupWithName(kPopupName, false);
+}
 
 void LiveEventBuddyRescuePopupController::OnUseButonPressed(int index) {
   if (!LiveEventPopupTexts::CurrentEvent() || index < 0) return;

@@ -1,4 +1,5 @@
 #include "events/popups/daily_challenge_popups.hpp"
+#include "events/popups/popup_analytics.hpp"
 
 #include "core/facades/popup_service.hpp"
 #include "core/persistence/save_file_accessor.hpp"
@@ -44,6 +45,7 @@ void DailyChallengePopupController::Start() {
 }
 
 void DailyChallengePopupController::OnEnable() {
+  PopupAnalytics::DailyChallengePopupShow(*this);
   SetUpPlayButton(DailyChallengeUtility::IsEnabled());
   vantrel::ads::RewardedAdLoadedMessage::AddObserver(AdLoadedObserver::Bind<&DailyChallengePopupController::HandleRewardedAdLoaded>(this));
 }
@@ -63,11 +65,15 @@ void DailyChallengePopupController::SetUpPlayButton(bool interactable) {
 }
 
 void DailyChallengePopupController::OnPlayButtonPressed() {
+  PopupAnalytics::DailyChallengePopupPlay();
   GameFlowManager::HandleDailyChallengeStart();
   PopupService::HidePopupWithName(kPopupName, false);
 }
 
-void DailyChallengePopupController::OnCloseButtonPressed() { PopupService::HidePopupWithName(kPopupName, false); }
+void DailyChallengePopupController::OnCloseButtonPressed() {
+  PopupAnalytics::DailyChallengePopupClose();
+  PopupService::HidePopupWithName(kPopupName, false);
+}
 
 // --- the time-out popup ----------------------------------------------------------------------
 
@@ -140,6 +146,7 @@ void DailyChallengeTimeOutPopupController::OnUnlockButtonPressed() {
 }
 
 void DailyChallengeTimeOutPopupController::OnCloseButtonPressed() {
+  PopupAnalytics::DailyChallengePopupClose();
   HideSelf();
   GameFlowManager::ChangePlayerSkinDisplay(SkinToWearAfterTimeOut());
 }

@@ -1,4 +1,5 @@
 #include "events/popups/live_event_free_game.hpp"
+#include "events/popups/title_banners.hpp"
 
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "events/popups/live_event_popup.hpp"
 #include "events/popups/post_game_challenge_popup_handler.hpp"
 #include "events/liveevents/yolkrise_live_event.hpp"
+#include "events/popups/popup_analytics.hpp"
 #include "gameplay/facades/live_event_service.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/flow/post_game_chain_steps.hpp"
@@ -56,20 +58,33 @@ void LiveEventFreeGamePopupController::OnDestroy() {
   BasePopupController::OnDestroy();
 }
 
+void LiveEventFreeGamePopupController::ReportAction(std::string_view action) {
+  // Offered after a game it reports as the free game; opened from the greeting, as the greeting.
+  if (LiveEventFreeGameOfferUtility::Offered())
+    PopupAnalytics::FreeGamePopupAction(action);
+  else
+    PopupAnalytics::LoadInPopupAction(action);
+}
+
 const char* LiveEventFreeGamePopupController::ShownAs() const {
   return LiveEventFreeGameOfferUtility::Offered() ? LiveEventFreeGameOfferUtility::kPopupName
                                                   : LiveEventFreeGameOfferUtility::kLoadInPopupName;
 }
 
 void LiveEventFreeGamePopupController::OnPlayButtonPressed() {
+  ReportAction(PopupAnalytics::kPlay);
   // The free game needs no advert: it starts at once, and the dialogue goes.
   PopupService::HidePopupWithName(ShownAs(), false);
   GameFlowManager::HandleEventChallengeStart(false);
 }
 
-void LiveEventFreeGamePopupController::OnCloseButtonPressed() { PopupService::HidePopupWithName(ShownAs(), false); }
+void LiveEventFreeGamePopupController::OnCloseButtonPressed() {
+  ReportAction(PopupAnalytics::kClose);
+  PopupService::HidePopupWithName(ShownAs(), false);
+}
 
 void InstallLiveEventPopupSteps() {
+  InstallTitleBanners();
   PostGameChainSteps::Install(PostGameStep::LiveEventFreeGameOfferHandler,
                               [](bool) { return std::make_shared<LiveEventFreeGameOfferHandler>(); });
   // Coins of a reward still to fly on the title hold the invitation back.

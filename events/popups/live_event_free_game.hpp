@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/runtime/chain_handler.hpp"
 #include "engine/object/ref.hpp"
 #include "engine/statics/static_reset.hpp"
@@ -84,6 +86,7 @@ class LiveEventFreeGamePopupController final : public BasePopupController {
  private:
   // The name the popup was shown under: the offer's own, or the load-in popup's.
   const char* ShownAs() const;
+  static void ReportAction(std::string_view action);
 
   engine::Ref<BaseTextComponent> m_dialogue;
   engine::Ref<BaseTextComponent> m_name;

@@ -19,6 +19,7 @@
 #include "engine/ui/scroll_rect.hpp"
 #include "events/liveevents/yolkrise_live_event.hpp"
 #include "events/liveevents/yolkrise_live_event_service.hpp"
+#include "events/popups/popup_analytics.hpp"
 #include "gameplay/facades/live_event_service.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "ui/components/base_text_component.hpp"
@@ -176,6 +177,7 @@ void LiveEventPopupNewController::Awake() {
 }
 
 void LiveEventPopupNewController::OnEnable() {
+  PopupAnalytics::DailyChallengePopupShow(*this);
   RefreshPlayButton();
   vantrel::ads::RewardedAdLoadedMessage::AddObserver(AdLoadedObserver::Bind<&LiveEventPopupNewController::HandleRewardedAdLoaded>(this));
 }
@@ -263,11 +265,15 @@ void LiveEventPopupNewController::OnPlayButtonTapped() {
   // accessible: its button is offered for exactly that.
   const bool forced = LiveEventPopupTexts::ForcePlayEvent();
   if (!LiveEventService::IsActive() || (!LiveEventService::IsAccessible() && !forced)) return;
+  PopupAnalytics::DailyChallengePopupPlay();
   GameFlowManager::HandleEventChallengeStart(forced);
   if (forced) LiveEventPopupTexts::SetForcePlayEvent(false);
   HidePopup();
 }
 
-void LiveEventPopupNewController::OnCloseButtonTapped() { HidePopup(); }
+void LiveEventPopupNewController::OnCloseButtonTapped() {
+  PopupAnalytics::DailyChallengePopupClose();
+  HidePopup();
+}
 
 }  // namespace yolkrise

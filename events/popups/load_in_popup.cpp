@@ -13,6 +13,7 @@
 #include "events/popups/live_event_free_game.hpp"
 #include "events/popups/live_event_popup.hpp"
 #include "events/popups/live_event_skin_icons.hpp"
+#include "events/popups/popup_analytics.hpp"
 #include "gameplay/facades/live_event_service.hpp"
 
 namespace yolkrise {
@@ -72,18 +73,7 @@ void LoadInPopupController::Awake() {
   if (engine::ui::Button* close = m_close.Get()) close->OnClick().AddListener([this] { OnCloseButtonPressed(); });
 }
 
-void LoadInPopupController::SetPlayButtonSprites(bool enabled) {
-  engine::ui::Button* play = m_play.Get();
-  if (!play) return;
-  if (auto* image = dynamic_cast<engine::ui::Image*>(play->TargetGraphic())) {
-    const engine::Sprite& sprite = enabled ? m_enabledSprite : m_disabledSprite;
-    if (sprite) image->SetSprite(sprite);
-  }
-  // Only the pressed state changes; highlighted and disabled stay as built.
-  engine::ui::SpriteState states = play->Sprites();
-  states.pressedSprite = enabled ? m_enabledPressedSprite : m_disabledPressedSprite;
-  play->SetSprites(states);
-}
+void LoadInPopupController::SetPlayButtonSprites(bool enabled) { m_sprites.Apply(m_play.Get(), enabled); }
 
 void LoadInPopupController::HandleRewardedAdLoaded(const vantrel::ads::RewardedAdLoadedMessage& message) {
   SetPlayButtonSprites(message.IsLoaded);
@@ -129,6 +119,9 @@ void LoadInPopupController::OnPlayButtonPressed() {
   OnCloseButtonPressed();
 }
 
-void LoadInPopupController::OnCloseButtonPressed() { PopupService::HidePopupWithName(kPopupName, false); }
+void LoadInPopupController::OnCloseButtonPressed() {
+  PopupAnalytics::LoadInPopupClose();
+  PopupService::HidePopupWithName(kPopupName, false);
+}
 
 }  // namespace yolkrise

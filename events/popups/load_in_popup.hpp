@@ -10,6 +10,7 @@
 #include "engine/object/ref.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/ui/button.hpp"
+#include "events/popups/play_button_sprites.hpp"
 #include "ui/components/base_text_component.hpp"
 #include "ui/popups/base_popup_controller.hpp"
 
@@ -66,10 +67,10 @@ class LoadInPopupController final : public BasePopupController {
   template <class V>
   friend void Fields(V& v, LoadInPopupController& c) {
     Fields(v, static_cast<BasePopupController&>(c));
-    v("EnabledButtonSprite", c.m_enabledSprite);
-    v("EnabledButtonPressedSprite", c.m_enabledPressedSprite);
-    v("DisabledButtonSprite", c.m_disabledSprite);
-    v("DisabledButtonPressedSprite", c.m_disabledPressedSprite);
+    v("EnabledButtonSprite", c.m_sprites.enabled);
+    v("EnabledButtonPressedSprite", c.m_sprites.enabledPressed);
+    v("DisabledButtonSprite", c.m_sprites.disabled);
+    v("DisabledButtonPressedSprite", c.m_sprites.disabledPressed);
     v("PlayButton", c.m_play);
     v("CloseButton", c.m_close);
     v("HeaderText", c.m_header);
@@ -89,10 +90,7 @@ class LoadInPopupController final : public BasePopupController {
   void HandleRewardedAdLoaded(const vantrel::ads::RewardedAdLoadedMessage& message);
   void SetPlayButtonSprites(bool enabled);
 
-  engine::Sprite m_enabledSprite;
-  engine::Sprite m_enabledPressedSprite;
-  engine::Sprite m_disabledSprite;
-  engine::Sprite m_disabledPressedSprite;
+  PlayButtonSprites m_sprites;
   engine::Ref<engine::ui::Button> m_play;
   engine::Ref<engine::ui::Button> m_close;
   engine::Ref<BaseTextComponent> m_header;

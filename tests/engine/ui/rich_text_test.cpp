@@ -65,4 +65,21 @@ TEST(RichTextSprites, AMissingIndexDrawsNothingAndIsLoggedOnce) {
   EXPECT_EQ(engine::ui::RichTextSprites::Find("", 4), nullptr);
 }
 
+TEST(RichTextSprites, ASheetNamesItsCellsAndTheIndexesBetweenStayMissing) {
+  engine::ui::RichTextSprites::Clear();
+  engine::LogCapture log;
+  // The game's sheet: coin, gem, heart, timer and the key under 14; a sixth name past the
+  // picture's last cell finds nothing.
+  engine::ui::RichTextSprites::SetSheetFile("", "Sprites/TextIcons.png", std::vector<int>{0, 1, 2, 3, 14, 20});
+  const engine::Sprite* coin = engine::ui::RichTextSprites::Find("", 0);
+  const engine::Sprite* key = engine::ui::RichTextSprites::Find("", 14);
+  ASSERT_NE(coin, nullptr);
+  ASSERT_NE(key, nullptr);
+  EXPECT_FLOAT_EQ(key->Region().x - coin->Region().x, 4 * 64.0f);
+  EXPECT_FLOAT_EQ(key->Region().width, key->Region().height);
+  for (int missing : {4, 13, 15, 20, -1}) EXPECT_EQ(engine::ui::RichTextSprites::Find("", missing), nullptr) << missing;
+  EXPECT_EQ(log.Count("has no sprite 13"), 1);
+  engine::ui::RichTextSprites::Clear();
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/facades/interior_utility.hpp"
 #include "core/facades/popup_service.hpp"
 #include "core/facades/skin_unlock_notifier.hpp"
+#include "core/facades/title_banners.hpp"
 #include "core/logging/log_utility.hpp"
 #include "core/persistence/save_file_accessor.hpp"
 #include "core/save/settings_data.hpp"
@@ -72,6 +73,8 @@ void TitleUIController::Awake() {
   if (!progressionDue || !m_showLevelProgressUI) SetShown(m_levelProgressionObject, false);
   if (ICooldownTimer* cooldown = CoinCooldown()) cooldown->CooldownFinished().Add(CoinCooldownFinishedHandler());
   BindButtons();
+  // The banners' contents read the events, which the title may not: their layer builds them.
+  TitleBanners::Build(m_liveEventBanner.Get(), m_dailyChallengeBanner.Get());
 }
 
 void TitleUIController::BindButtons() {
