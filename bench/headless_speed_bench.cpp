@@ -21,21 +21,23 @@ constexpr double kFrame = 1.0 / 60.0;
 
 void HeadlessAutoplayGameSecondsPerSecond(benchmark::State& state) {
   const bool drawing = state.range(0) == 1;
-  yolkrise::testing::TempDir dir;
   yolkrise::app::LaunchOptions options;
   options.headless = true;
   options.autoplay = true;
   options.frames = kFrames;
   options.levels = kLevels;  // more than the frames reach: the run ends with its frames
   options.seed = 7;
-  options.dataDir = dir.Path() / "data";
-  // Headless, a renderer is made only when a picture is asked for; it is saved once, at the end.
-  if (drawing) options.screenshot = dir.Path() / "last.png";
 
   engine::Log::SetConsoleEnabled(false);
   double wallSeconds = 0.0;
   long frames = 0;
   for (auto _ : state) {
+    // Every run is a first start from an empty data folder, as the name says: in a folder
+    // an earlier run left, the game would go on from that run's level and save.
+    const yolkrise::testing::TempDir dir;
+    options.dataDir = dir.Path() / "data";
+    // Headless, a renderer is made only when a picture is asked for; it is saved once, at the end.
+    if (drawing) options.screenshot = dir.Path() / "last.png";
     const auto start = Clock::now();
     const yolkrise::AutoplayReport report = yolkrise::app::RunAutoplay(options).report;
     wallSeconds += std::chrono::duration<double>(Clock::now() - start).count();

@@ -30,18 +30,36 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
   return {safeDiv(p.x, m_localScale.x), safeDiv(p.y, m_localScale.y), safeDiv(p.z, m_localScale.z)};
 }
 
-Vec3 Transform::Position() const { return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition; }
+void Transform::WorkOutWorld() const {
+  // The same operations in the same order as walking up the parents each time, so the kept
+  // values are the very floats that walk would give.
+  if (m_parent) {
+    if (!m_parent->m_worldKnown) m_parent->WorkOutWorld();
+    m_worldPosition = m_parent->TransformPoint(m_localPosition);
+    m_worldRotation = m_parent->m_worldRotation + m_localRotation;
+    m_worldScale = Vec3::Scale(m_parent->m_worldScale, m_localScale);
+  } else {
+    m_worldPosition = m_localPosition;
+    m_worldRotation = m_localRotation;
+    m_worldScale = m_localScale;
+  }
+  m_worldKnown = true;
+}
 
-void Transform::SetPosition(Vec3 p) { m_localPosition = m_parent ? m_parent->InverseTransformPoint(p) : p; }
+void Transform::ForgetWorld() {
+  m_worldKnown = false;
+  for (Transform* child : m_children)
+    if (child->m_worldKnown) child->ForgetWorld();
+}
 
-float Transform::Rotation() const { return m_parent ? m_parent->Rotation() + m_localRotation : m_localRotation; }
+void Transform::SetPosition(Vec3 p) {
+  m_localPosition = m_parent ? m_parent->InverseTransformPoint(p) : p;
+  Moved();
+}
 
 void Transform::SetRotation(float degrees) {
   m_localRotation = m_parent ? degrees - m_parent->Rotation() : degrees;
-}
-
-Vec3 Transform::LossyScale() const {
-  return m_parent ? Vec3::Scale(m_parent->LossyScale(), m_localScale) : m_localScale;
+  Moved();
 }
 
 void Transform::DetachFromParent() {
@@ -49,6 +67,7 @@ void Transform::DetachFromParent() {
   auto& siblings = m_parent->m_children;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   m_parent = nullptr;
+  Moved();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -63,6 +82,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   DetachFromParent();
   m_parent = parent;
   if (parent) parent->m_children.push_back(this);
+  Moved();
   if (worldPositionStays) {
     SetPosition(worldPos);
     SetRotation(worldRot);
@@ -70,6 +90,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     auto safeDiv = [](float a, float b) { return b != 0.0f ? a / b : a; };
     m_localScale = {safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
                     safeDiv(worldScale.z, parentScale.z)};
+    Moved();
   }
   owner.AfterReparent(wasActive);
 }

@@ -21,17 +21,37 @@ class Transform {
   GameObject& GetGameObject() const { return *m_owner; }
 
   Vec3 LocalPosition() const { return m_localPosition; }
-  void SetLocalPosition(Vec3 p) { m_localPosition = p; }
+  void SetLocalPosition(Vec3 p) {
+    m_localPosition = p;
+    Moved();
+  }
   float LocalRotation() const { return m_localRotation; }
-  void SetLocalRotation(float degrees) { m_localRotation = degrees; }
+  void SetLocalRotation(float degrees) {
+    m_localRotation = degrees;
+    Moved();
+  }
   Vec3 LocalScale() const { return m_localScale; }
-  void SetLocalScale(Vec3 s) { m_localScale = s; }
+  void SetLocalScale(Vec3 s) {
+    m_localScale = s;
+    Moved();
+  }
 
-  Vec3 Position() const;
+  /// The world position, rotation and scale. Each is kept once worked out, until this
+  /// transform or one above it changes: physics asks for them for every body every step.
+  Vec3 Position() const {
+    if (!m_worldKnown) WorkOutWorld();
+    return m_worldPosition;
+  }
   void SetPosition(Vec3 p);
-  float Rotation() const;
+  float Rotation() const {
+    if (!m_worldKnown) WorkOutWorld();
+    return m_worldRotation;
+  }
   void SetRotation(float degrees);
-  Vec3 LossyScale() const;
+  Vec3 LossyScale() const {
+    if (!m_worldKnown) WorkOutWorld();
+    return m_worldScale;
+  }
 
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
@@ -54,6 +74,13 @@ class Transform {
  private:
   friend class World;
   void DetachFromParent();
+  // Forgets the kept world values here and below. A transform whose values are known has
+  // its parent's known too, so the walk stops where they are already forgotten.
+  void Moved() {
+    if (m_worldKnown) ForgetWorld();
+  }
+  void ForgetWorld();
+  void WorkOutWorld() const;
 
   GameObject* m_owner;
   Transform* m_parent = nullptr;
@@ -61,6 +88,10 @@ class Transform {
   Vec3 m_localPosition{};
   float m_localRotation = 0.0f;
   Vec3 m_localScale{1.0f, 1.0f, 1.0f};
+  mutable bool m_worldKnown = false;
+  mutable float m_worldRotation = 0.0f;
+  mutable Vec3 m_worldPosition{};
+  mutable Vec3 m_worldScale{1.0f, 1.0f, 1.0f};
 };
 
 }  // namespace engine

@@ -189,9 +189,9 @@ void PlayerController::LooseFromStack() {
 }
 
 bool PlayerController::IsInTightSpace() {
-  const bool below = HasTerrainInDirection({0.0f, -0.5f});
-  const bool above = HasTerrainInDirection({0.0f, 0.5f});
-  return below && above;
+  // Asked every frame; the bird mostly has open sky above it, so that cast goes first and
+  // the one below is made only when it hits (a cast changes nothing it does not return).
+  return HasTerrainInDirection({0.0f, 0.5f}) && HasTerrainInDirection({0.0f, -0.5f});
 }
 
 void PlayerController::UpdateTightSpaceState() {
