@@ -257,9 +257,10 @@ class BannerChallengeState final : public yolkrise::IDailyChallengeManager {
 
 TEST_F(TitleBannersInGame, TheChallengeBannerShowsTheScoreTheBuddyAndTheTimeLeftAndRefreshesWhenTheDayTurns) {
   // No event: the title offers the day's challenge.
+  // Made before the session, so that it outlives the banners that listen to it.
+  BannerChallengeState challenge;
   GameSession game(BannerReturningPlayer, m_data.Path());
   ASSERT_TRUE(game.StepUntilScene("GameScene", 10.0));
-  BannerChallengeState challenge;
   yolkrise::DailyChallengeUtility::Register(&challenge);
   vantrel::ads::AdsManager::RegisterOffers(&m_ads);
   vantrel::ads::AdsManager::Register(&m_ads);
@@ -349,9 +350,10 @@ TEST_F(TitleBannersInGame, PicturesOfTheTitleWithEachBannerInBothLanguagesAtTwoS
     yolkrise::testing::popups::TakePictures(game, {{"title_event_banner", titleOnly(game, frame), [] {}}});
     EXPECT_TRUE(banner->NewIconShown());
   }
+  // Made before the session, so that it outlives the banners that listen to it.
+  BannerChallengeState challenge;
   GameSession game(BannerReturningPlayer, m_data.Path());
   ASSERT_TRUE(game.StepUntilScene("GameScene", 10.0));
-  BannerChallengeState challenge;
   yolkrise::DailyChallengeUtility::Register(&challenge);
   game.StepSeconds(4.0);  // the title's entrance settled
   engine::GameObject& frame = TitleElement(game, "Main/Buttons/DailyBanner");
