@@ -165,6 +165,24 @@ TEST(CrossPromoPanel, HiddenUntilReadyThenFilledAndOpeningTheStorePageInEveryLan
   }
 }
 
+// The desktop decodes no video: the preview is the promotion's still picture, which comes as
+// a JPEG, drawn where the looping video would play.
+TEST(CrossPromoPanel, ThePreviewDrawsThePromotionsJpegStill) {
+  const yolkrise::testing::Rgba magenta{230, 40, 160, 255};
+  CrossPromoTitle title(1280, 720, false, "market://details?id=com.other.flappy");
+  title.backend.SetAsset("flappy.jpg", 200, yolkrise::testing::SolidJpegBytes(64, 32, magenta));
+  title.feature->Init(*title.host);
+  title.Settle();
+  ASSERT_TRUE(title.Shown());
+  EXPECT_TRUE(ScreenWorld::Shown(*title.root, "Main/CrossPromo/Content/Preview/Picture"));
+  EXPECT_EQ(title.screens.log.CountAtLeast(engine::LogLevel::Error), 0);
+  const auto file = std::filesystem::temp_directory_path() / "yolkrise_crosspromo_jpeg_still.png";
+  ASSERT_TRUE(title.screens.SaveScreenshot(file));
+  const auto shot = yolkrise::testing::PngImage::Load(file);
+  ASSERT_TRUE(shot);
+  EXPECT_GT(shot->CountNear(magenta, 24), 2000) << "the still fills the preview";
+}
+
 TEST(CrossPromoPanel, AStoreLinkThatIsNotOneThatOpensIsRefusedAndABrokenPictureLeavesThePreviewBox) {
   engine::UrlOpener::Reset();
   CrossPromoTitle title(1280, 720, false, "javascript:alert(1)");
