@@ -10,7 +10,6 @@
 
 #include "core/facades/interior_utility.hpp"
 #include "core/facades/popup_service.hpp"
-#include "core/settings/settings_store_utility.hpp"
 #include "engine/io/file_io.hpp"
 #include "engine/log/log.hpp"
 #include "engine/object/game_object.hpp"
@@ -19,7 +18,6 @@
 #include "engine/platform/desktop_social_plugins.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/flow/i_game_scene.hpp"
-#include "interior/scene/interior_room_assembler.hpp"
 #include "interior/screen/interior_popups.hpp"
 #include "interior/screen/interior_rooms_screen.hpp"
 #include "tests/interior/interior_session.hpp"
@@ -43,13 +41,7 @@ TEST(InteriorShare, AFinishedRoomIsSharedWithItsPictureAndTheCardReturnsToTheRoo
     ASSERT_TRUE(game.ReachTitleWithAdverts());
     for (const yolkrise::InteriorFurnitureModel& piece : InteriorUtility::GetRoomModelWithID(1)->FurnitureModelList)
       yolkrise::testing::InteriorSession::Progress(1, piece.FurnitureID, piece.MaxUpgrade);
-    vantrel::SettingsStoreUtility::SetBool(yolkrise::InteriorRoomsScreen::kDidShowTutorialKey, true);
-    ASSERT_TRUE(yolkrise::GameFlowManager::LoadInteriorRoomsScene());
-    ASSERT_TRUE(game.StepUntil([&] {
-      const auto* assembler = game.World().FindObjectOfType<yolkrise::InteriorRoomAssembler>();
-      return assembler && assembler->IsAssembled();
-    }, 10.0));
-    game.StepSeconds(1.0);
+    ASSERT_TRUE(yolkrise::testing::EnterDrawnInteriorRooms(game));
     auto* screen = game.World().FindObjectOfType<yolkrise::InteriorRoomsScreen>();
     ASSERT_NE(screen, nullptr);
     engine::Ref<engine::GameObject> rooms(&screen->GetGameObject());  // found by type only while shown
