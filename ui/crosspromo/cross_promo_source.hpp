@@ -49,6 +49,8 @@ class ICrossPromoSource {
   /// A promotion of that placement, its preview started and its shown count raised; none
   /// when there is nothing ready to show.
   virtual std::optional<CrossPromoShown> TryShowPromo(CrossPromoType type) = 0;
+  /// Whether that placement has a promotion to show now (nothing is counted as shown).
+  virtual bool IsPromoReady(CrossPromoType type) = 0;
   /// Counts one display towards the backend log's interval; true every interval-th time.
   virtual bool CountShownAndAskToLog() = 0;
   virtual void StopVideo() = 0;

@@ -64,6 +64,8 @@ std::optional<CrossPromoShown> CrossPromoService::TryShowPromo(CrossPromoType ty
   return promo->Shown();
 }
 
+bool CrossPromoService::IsPromoReady(CrossPromoType type) { return m_feature && m_feature->GetPromo(type) != nullptr; }
+
 bool CrossPromoService::ShouldLogCrossPromoToVrLogs() {
   const auto* config = yolkrise::SharedAppConfig::LocalConfig();
   if (!config || m_shown < config->GameConfig.CrossPromoLoggingInterval) return false;

@@ -26,6 +26,7 @@ class CrossPromoService final : public ICrossPromoSource {
   static void Reset();
 
   std::optional<CrossPromoShown> TryShowPromo(CrossPromoType type) override;
+  bool IsPromoReady(CrossPromoType type) override;
   bool CountShownAndAskToLog() override;
   void StopVideo() override;
   bool OpenInstalledApp(const CrossPromoShown& promo) override;

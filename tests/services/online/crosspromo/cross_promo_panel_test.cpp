@@ -31,7 +31,9 @@
 #include "tests/support/screen_world.hpp"
 #include "tests/support/stand_in_backend.hpp"
 #include "tests/support/test_wallet.hpp"
+#include "ui/crosspromo/cross_promo_interstitial_popup_controller.hpp"
 #include "ui/crosspromo/cross_promo_panel_controller.hpp"
+#include "ui/popups/popup_manager_component.hpp"
 
 namespace {
 
@@ -205,6 +207,7 @@ struct CrossPromoLogProbe final : vantrel::cross_promo::ICrossPromoSource {
     if (promo) ++promotionsGiven;
     return promo;
   }
+  bool IsPromoReady(vantrel::cross_promo::CrossPromoType type) override { return real.IsPromoReady(type); }
   bool CountShownAndAskToLog() override { return real.CountShownAndAskToLog(); }
   void StopVideo() override { real.StopVideo(); }
   bool OpenInstalledApp(const vantrel::cross_promo::CrossPromoShown& promo) override {
@@ -346,6 +349,55 @@ TEST(CrossPromoPanel, AGameThePlayerHasIsStartedInsteadOfItsStorePageOrHiddenWhe
     EXPECT_FALSE(screen.Shown());
   }
   engine::DeviceProfile::SetOverride(std::nullopt);
+}
+
+// In place of an interstitial advert: the popup opens only when an interstitial promotion is
+// ready, shows it inside its boxes, opens its store page, and its close control closes it.
+TEST(CrossPromoPanel, TheInterstitialPromotionOpensOnlyWhenReadyAndClosesByItsControl) {
+  struct InterstitialCase {
+    int width, height;
+    bool portuguese;
+    const char* action;
+  };
+  const std::vector<InterstitialCase> cases = {{1280, 720, false, "Get it free"},
+                                               {800, 600, false, "Get it free"},
+                                               {1280, 720, true, "Baixar grátis"},
+                                               {800, 600, true, "Baixar grátis"}};
+  using vantrel::cross_promo::CrossPromoInterstitialPopupController;
+  for (const auto& c : cases) {
+    const std::string name = std::string(c.portuguese ? "pt" : "en") + "_" + std::to_string(c.width) + "x" + std::to_string(c.height);
+    SCOPED_TRACE(name);
+    engine::UrlOpener::Reset();
+    CrossPromoTitle screen(c.width, c.height, c.portuguese, "market://details?id=com.other.flappy",
+                           {"Prefabs/Screens/Title", "Main/CrossPromo", 3, "enableInterstitial=true"});
+    screen.screens.config->EnableFeatures.CrossPromoInterstitial = true;
+    screen.screens.world.CreateGameObject("Popups").AddComponent<yolkrise::PopupManagerComponent>();
+    screen.screens.Step(1);
+    EXPECT_FALSE(CrossPromoInterstitialPopupController::TryShow()) << "nothing is ready yet";
+    screen.feature->Init(*screen.host);
+    screen.Settle();
+    screen.screens.log.Clear();
+    ASSERT_TRUE(CrossPromoInterstitialPopupController::TryShow());
+    screen.screens.Step(40);
+    EXPECT_EQ(screen.screens.log.CountAtLeast(engine::LogLevel::Warning), 0) << "the popup builds cleanly";
+    auto* popup = screen.screens.world.FindObjectOfType<CrossPromoInterstitialPopupController>();
+    ASSERT_NE(popup, nullptr);
+    const engine::GameObject& root = popup->GetGameObject();
+    ASSERT_TRUE(ScreenWorld::Shown(root, "Panel/Content"));
+    EXPECT_EQ(ScreenWorld::TextOf(root, "Panel/Content/Title"), "Flappy Feathers");
+    EXPECT_EQ(ScreenWorld::TextOf(root, "Panel/Content/Action/Label"), c.action);
+    EXPECT_TRUE(ScreenWorld::Shown(root, "Panel/Content/Preview/Picture"));
+    const auto drawn = yolkrise::testing::DrawnTexts::Collect(&root);
+    EXPECT_GE(drawn.shown.size(), 3u);
+    EXPECT_TRUE(drawn.spilling.empty()) << drawn.spilling.front();
+    ASSERT_TRUE(screen.screens.SaveScreenshot(std::filesystem::temp_directory_path() /
+                                              ("yolkrise_crosspromo_interstitial_" + name + ".png")));
+    screen.screens.Tap(*ScreenWorld::Find(root, "Panel/Content"));
+    EXPECT_EQ(engine::UrlOpener::Opened().size(), 1u);
+    screen.screens.Tap(*ScreenWorld::Find(root, "Panel/CloseButton"));
+    screen.screens.Step(60);
+    EXPECT_EQ(screen.screens.world.FindObjectOfType<CrossPromoInterstitialPopupController>(), nullptr);
+  }
 }
 
 }  // namespace
