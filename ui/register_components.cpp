@@ -15,6 +15,7 @@
 #include "ui/components/rich_text_component.hpp"
 #include "ui/components/rich_text_component_3d.hpp"
 #include "ui/components/toggle_component.hpp"
+#include "ui/crosspromo/cross_promo_interstitial_popup_controller.hpp"
 #include "ui/crosspromo/cross_promo_panel_controller.hpp"
 #include "ui/feedback/fps_counter_component.hpp"
 #include "ui/feedback/in_game_fps_tracker_component.hpp"
@@ -69,6 +70,8 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Register<ButtonComponent>();
   registry.Register<ToggleComponent>();
   registry.Register<vantrel::cross_promo::CrossPromoPanelController>();
+  registry.Register<vantrel::cross_promo::CrossPromoInterstitialPopupController>().Method(
+      "OnCloseButtonPressed", &vantrel::cross_promo::CrossPromoInterstitialPopupController::OnCloseButtonPressed);
   registry.Register<ImageComponent>();
   registry.Register<ProgressSlider>();
   registry.Register<PopupManagerComponent>();

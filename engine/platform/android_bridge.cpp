@@ -270,6 +270,16 @@ DeviceProfile DeviceProfile::Parse(std::string_view text) {
                    std::string(profile.notificationsEnabled ? "true" : "false"));
   }
   text_("OperatingSystem", profile.operatingSystem);
+  if (const auto it = root.find("InstalledApps"); it != root.end()) {
+    // One name of the wrong kind spoils the list: a half-read list would hide the wrong games.
+    const bool names = it->is_array() && std::all_of(it->begin(), it->end(), [](const nlohmann::json& name) {
+                         return name.is_string();
+                       });
+    if (names)
+      profile.installedApps = it->get<std::vector<std::string>>();
+    else
+      Log::Warning("Device profile: \"InstalledApps\" is not a list of package names; no other app is installed");
+  }
   return profile;
 }
 

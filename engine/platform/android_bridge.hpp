@@ -116,6 +116,8 @@ struct DeviceProfile {
   bool notificationsEnabled = true;
   /// The system's own description, as the phone words it ("Android OS 13 / API-33 (…)").
   std::string operatingSystem = "Android OS 13 / API-33 (desktop)";
+  /// Package names of the other applications the device has ("InstalledApps").
+  std::vector<std::string> installedApps;
 
   static DeviceProfile Current();
   /// A profile text; fields it lacks or holds with the wrong type keep their defaults.

@@ -29,9 +29,11 @@ void ShareFlow::HandleShareRoomComplete() {
 }
 
 engine::Routine ShareFlow::DisplayShareUI(ShareType type) {
-  // Without a share screen the game over stays, with its controls.
+  // A finished room is shared from the interior rooms screen, a score from the game over.
+  // Without a share screen the screen shown stays, with its controls.
+  const UIType from = type == ShareType::RoomComplete ? UIType::InteriorRoomsUI : UIType::GameOver;
   IGameUI* ui = GameFlowManager::GameUI();
-  if (!ui || !ui->SwapUI(UIType::GameOver, UIType::Share)) co_return;
+  if (!ui || !ui->SwapUI(from, UIType::Share)) co_return;
   ShareManager::SetCurrentShareType(type);
   vantrel::ads::AdsManager::ToggleBannerAdsVisibility(false);
   co_await ShareManager::SetupUI();

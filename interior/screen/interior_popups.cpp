@@ -121,8 +121,9 @@ void RoomCompletePopupController::SetImage(int index) {
 void RoomCompletePopupController::OnCloseButtonPressed() { PopupService::HidePopupWithName(kPopupName, false); }
 
 void RoomCompletePopupController::OnShareButtonPressed() {
-  // The share screen of the completed room is not built yet; sharing closes the popup.
   OnCloseButtonPressed();
+  // The share card shows the same room picture and header; closing it returns to the rooms.
+  GameFlowManager::HandleShareRoomComplete();
 }
 
 }  // namespace yolkrise

@@ -40,14 +40,8 @@ TEST_P(InteriorPicture, TheHouseTheBadgeTheRoofTheCoinsAndTheBuildButtonShowInBo
   game.DrawAt(width, height);
   ASSERT_TRUE(game.ReachTitleWithAdverts());
   yolkrise::testing::EndedLiveEvents events({{"player.owl"}});
-  vantrel::SettingsStoreUtility::SetBool(yolkrise::InteriorRoomsScreen::kDidShowTutorialKey, true);
   yolkrise::CoinUtility::SetCoins(120);
-  ASSERT_TRUE(yolkrise::GameFlowManager::LoadInteriorRoomsScene());
-  ASSERT_TRUE(game.StepUntil([&] {
-    const auto* assembler = game.World().FindObjectOfType<yolkrise::InteriorRoomAssembler>();
-    return assembler && assembler->IsAssembled();
-  }, 10.0));
-  game.StepSeconds(1.0);
+  ASSERT_TRUE(yolkrise::testing::EnterDrawnInteriorRooms(game));
   // One step bought: the badge reads 1/3.
   auto* screen = game.World().FindObjectOfType<yolkrise::InteriorRoomsScreen>();
   ASSERT_NE(screen, nullptr);

@@ -9,9 +9,14 @@
 #include "core/facades/interior_utility.hpp"
 #include "core/persistence/save_file_accessor.hpp"
 #include "core/save/interior_data.hpp"
+#include "core/settings/settings_store_utility.hpp"
+#include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/facades/live_event_service.hpp"
 #include "interior/rooms/interior_manager_component.hpp"
+#include "interior/scene/interior_room_assembler.hpp"
+#include "interior/screen/interior_rooms_screen.hpp"
 #include "tests/support/game_session.hpp"
+#include "tests/support/headless_game.hpp"
 
 namespace yolkrise::testing {
 
@@ -64,5 +69,18 @@ struct EndedLiveEvents : ILiveEventManager {
   std::optional<std::vector<std::string>> OldEventsSkinRuleIDs() const override { return rules; }
   std::optional<std::vector<std::string>> rules;
 };
+
+/// A drawn game taken from its title into the interior rooms, tutorial seen, with the house
+/// built and a second to settle; false when the scene does not come.
+inline bool EnterDrawnInteriorRooms(HeadlessGame& game) {
+  vantrel::SettingsStoreUtility::SetBool(InteriorRoomsScreen::kDidShowTutorialKey, true);
+  if (!GameFlowManager::LoadInteriorRoomsScene()) return false;
+  const bool built = game.StepUntil([&] {
+    const auto* assembler = game.World().FindObjectOfType<InteriorRoomAssembler>();
+    return assembler && assembler->IsAssembled();
+  }, 10.0);
+  if (built) game.StepSeconds(1.0);
+  return built;
+}
 
 }  // namespace yolkrise::testing

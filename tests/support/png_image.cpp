@@ -49,17 +49,26 @@ int PngImage::CountNear(Rgba colour, int tolerance) const {
   return count;
 }
 
-std::string SolidPngBytes(int width, int height, Rgba colour) {
+namespace {
+std::string SolidImageBytes(int width, int height, Rgba colour, bool jpeg) {
   TempDir dir;
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, colour.r, colour.g, colour.b, colour.a));
-  const std::string path = (dir.Path() / "solid.png").string();
-  IMG_SavePNG(s, path.c_str());
+  const std::string path = (dir.Path() / (jpeg ? "solid.jpg" : "solid.png")).string();
+  if (jpeg)
+    IMG_SaveJPG(s, path.c_str(), 90);
+  else
+    IMG_SavePNG(s, path.c_str());
   SDL_FreeSurface(s);
   std::ifstream in(path, std::ios::binary);
   std::ostringstream bytes;
   bytes << in.rdbuf();
   return bytes.str();
 }
+}  // namespace
+
+std::string SolidPngBytes(int width, int height, Rgba colour) { return SolidImageBytes(width, height, colour, false); }
+
+std::string SolidJpegBytes(int width, int height, Rgba colour) { return SolidImageBytes(width, height, colour, true); }
 
 }  // namespace yolkrise::testing

@@ -39,5 +39,7 @@ class PngImage {
 
 /// The bytes of a PNG file of one colour, for content built in a test.
 std::string SolidPngBytes(int width, int height, Rgba colour);
+/// The same as a JPEG file (the form promotion pictures come in).
+std::string SolidJpegBytes(int width, int height, Rgba colour);
 
 }  // namespace yolkrise::testing

@@ -72,6 +72,8 @@ void CrossPromoPanelController::Refresh() {
   if (auto* title = m_titleText.Get()) title->SetText(promo->Title);
   if (auto* tagline = m_taglineText.Get()) tagline->SetLocalisedTextFormat(promo->Tagline, {});
   ShowPicture(promo->ImagePath);
+  if (auto* action = m_actionText.Get())
+    action->SetLocalisedTextFormat(promo->Installed ? "crosspromo.play" : "crosspromo.get", {});
   m_displayed = std::move(promo);
   const bool toVrLogs = source->CountShownAndAskToLog();
   source->LogPromo(Type(), "show", *m_displayed, toVrLogs);
@@ -94,7 +96,10 @@ void CrossPromoPanelController::ShowPicture(const std::string& path) {
 
 void CrossPromoPanelController::OnPlayButtonClicked() {
   if (!m_displayed) return;
-  if (auto* source = CrossPromoSource::Get()) source->LogPromo(Type(), "clicked", *m_displayed, true);
+  ICrossPromoSource* source = CrossPromoSource::Get();
+  if (source) source->LogPromo(Type(), "clicked", *m_displayed, true);
+  // Uninstalled since it was shown, the game's store page opens after all.
+  if (m_displayed->Installed && source && source->OpenInstalledApp(*m_displayed)) return;
   if (!engine::UrlOpener::Open(m_displayed->ClickURL))
     engine::Log::Warning("CrossPromo: the store link \"" + m_displayed->ClickURL + "\" is not one that opens; refused");
 }

@@ -20,7 +20,8 @@ namespace vantrel::cross_promo {
 /// the lists or finished download. The preview shows the promotion's downloaded picture under
 /// the looping video (the desktop's player draws nothing). It does not rotate while it stays enabled; the next
 /// enabling asks again. The store page opens only through the platform's URL opener, which
-/// takes https and the store's own form alone.
+/// takes https and the store's own form alone; a game the player already has is started
+/// instead, and the panel's action says so.
 class CrossPromoPanelController : public runtime::VantrelBehaviour {
   ENGINE_COMPONENT("CrossPromoPanelController")
  public:
@@ -38,6 +39,7 @@ class CrossPromoPanelController : public runtime::VantrelBehaviour {
     v("_TaglineText", c.m_taglineText);
     v("_PlayButton", c.m_playButton);
     v("_PreviewPicture", c.m_previewPicture);
+    v("_ActionText", c.m_actionText);
   }
 
  protected:
@@ -59,6 +61,8 @@ class CrossPromoPanelController : public runtime::VantrelBehaviour {
   engine::Ref<yolkrise::RichTextComponent> m_taglineText;
   engine::Ref<engine::ui::Button> m_playButton;
   engine::Ref<engine::ui::Image> m_previewPicture;
+  // What a press does: play the game the player has, or get it from the store. Optional.
+  engine::Ref<yolkrise::RichTextComponent> m_actionText;
   std::unique_ptr<engine::SpriteCache> m_pictures;  // the promotion's folder, its textures kept
   std::optional<CrossPromoShown> m_displayed;
   bool m_subscribed = false;

@@ -15,6 +15,7 @@
 #include "services/monetisation/ad_impression_counter.hpp"
 #include "services/monetisation/ads/ads_policy_support.hpp"
 #include "services/monetisation/ads/advert_reports.hpp"
+#include "ui/crosspromo/cross_promo_interstitial_popup_controller.hpp"
 
 namespace yolkrise {
 
@@ -52,8 +53,15 @@ bool AdsPolicy::DidBeginLevel() {
   if (IsChallenge(GameFlowManager::PreviousGameType())) return false;
   if (m_gamesSinceLastInterstitial < std::numeric_limits<std::int32_t>::max()) ++m_gamesSinceLastInterstitial;
   if (skip) return false;
-  const auto readiness = ShouldShowInterstitial(LevelProgressionService::TotalLevelsFinished(),
-                                                AnalyticsGameDataService::AnalyticsGameData().DidClearLevel, false);
+  const std::int32_t levelsFinished = LevelProgressionService::TotalLevelsFinished();
+  const bool didClearLevel = AnalyticsGameDataService::AnalyticsGameData().DidClearLevel;
+  const auto readiness = ShouldShowInterstitial(levelsFinished, didClearLevel, false);
+  if (readiness == InterstitialReadiness::NoFill) {
+    // Due by the level rule with no advert loaded: the game's own promotion takes the
+    // advert's place, when one is ready.
+    return m_useNewAdSystem && IsLevelCompleteRuleMet(levelsFinished, didClearLevel) &&
+           vantrel::cross_promo::CrossPromoInterstitialPopupController::TryShow();
+  }
   if (readiness != InterstitialReadiness::Ready) return false;
   const std::string placement = m_isDeathAdDue ? "death" : "game_complete";
   m_isDeathAdDue = false;

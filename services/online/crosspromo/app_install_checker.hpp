@@ -13,11 +13,12 @@ class AppInstallCheckerBase {
   virtual bool IsAppInstalled(const std::string& packageName) = 0;
 };
 
-/// The desktop build has no other applications: every package is not installed, without an
-/// error. A test installs a checker of its own.
+/// The desktop stands in for the phone's package manager with the device profile's list of
+/// installed packages (none unless the profile names some), without an error. A test may
+/// install a checker of its own.
 class DesktopAppInstallChecker final : public AppInstallCheckerBase {
  public:
-  bool IsAppInstalled(const std::string&) override { return false; }
+  bool IsAppInstalled(const std::string& packageName) override;
 };
 
 /// The one checker, made on first use.
@@ -32,8 +33,9 @@ class AppInstallChecker {
   static inline std::unique_ptr<AppInstallCheckerBase> s_checker;
 };
 
-/// Tests for and starts another installed application by its package name. Nothing in the
-/// game calls it. On the desktop no other application can be started: both answer false.
+/// Tests for and starts another installed application by its package name: a promotion of a
+/// game the player already has starts that game instead of opening its store page. On the
+/// desktop the start is the platform's record of it.
 class AppLauncher {
  public:
   static bool IsAppInstalled(const std::string& packageName);

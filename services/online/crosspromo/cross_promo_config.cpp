@@ -206,8 +206,10 @@ bool CrossPromoItem::IsValid(bool hideAlreadyInstalled) const {
 }
 
 CrossPromoShown CrossPromoItem::Shown() const {
-  CrossPromoShown shown{AppName, Title, Tagline, AdSource(), ClickURL, {}};
+  CrossPromoShown shown{AppName, Title, Tagline, AdSource(), ClickURL, {}, VerifySchema, false};
   if (CachedImageURL && m_imageOnDisk) shown.ImagePath = *CachedImageURL;
+  // Asked at each display: the player may have installed the game since the lists were built.
+  shown.Installed = !VerifySchema.empty() && AppInstallChecker::IsAppInstalled(VerifySchema);
   return shown;
 }
 

@@ -4,6 +4,7 @@
 #include "core/startup/game_context.hpp"
 #include "engine/log/log.hpp"
 #include "engine/statics/static_reset.hpp"
+#include "services/online/crosspromo/app_install_checker.hpp"
 #include "services/monetisation/analytics/log_manager_component.hpp"
 
 namespace vantrel::cross_promo {
@@ -48,6 +49,10 @@ void CrossPromoService::HandleReady(const CrossPromosReadyMessage&) {
   if (!config) return;
   if (config->EnableFeatures.CrossPromoTitleScreen) m_feature->Download(CrossPromoType::TitleScreen);
   if (config->EnableFeatures.CrossPromoInterstitial) m_feature->Download(CrossPromoType::Interstitial);
+  // The win screen's and the settings' panels would never show a promotion whose assets were
+  // never fetched; the backend's own switches (which `Download` follows) decide these two.
+  m_feature->Download(CrossPromoType::WinScreen);
+  m_feature->Download(CrossPromoType::Other);
 }
 
 std::optional<CrossPromoShown> CrossPromoService::TryShowPromo(CrossPromoType type) {
@@ -58,6 +63,8 @@ std::optional<CrossPromoShown> CrossPromoService::TryShowPromo(CrossPromoType ty
   promo->AddOccurence();
   return promo->Shown();
 }
+
+bool CrossPromoService::IsPromoReady(CrossPromoType type) { return m_feature && m_feature->GetPromo(type) != nullptr; }
 
 bool CrossPromoService::ShouldLogCrossPromoToVrLogs() {
   const auto* config = yolkrise::SharedAppConfig::LocalConfig();
@@ -73,6 +80,10 @@ bool CrossPromoService::CountShownAndAskToLog() {
 
 void CrossPromoService::StopVideo() {
   if (m_feature) m_feature->StopPlayingCurrentPromoVideo();
+}
+
+bool CrossPromoService::OpenInstalledApp(const CrossPromoShown& promo) {
+  return !promo.PackageName.empty() && AppLauncher::OpenApp(promo.PackageName);
 }
 
 void CrossPromoService::LogPromo(CrossPromoType type, std::string_view state, const CrossPromoShown& promo,

@@ -15,7 +15,8 @@ class CrossPromoManagerComponent;
 
 /// The game's way to the promotions: after every rebuild of the lists it fetches the assets
 /// of the placements the local configuration switches on (`CrossPromoTitleScreen`,
-/// `CrossPromoInterstitial`), hands the panels a promotion to show, and says every how many
+/// `CrossPromoInterstitial`) and of the win screen's and the settings' placements (which the
+/// backend's switches alone decide), hands the panels a promotion to show, and says every how many
 /// displays (`CrossPromoLoggingInterval`, all placements together) the backend's log hears of
 /// one. Registered as the panels' `CrossPromoSource`. Main thread.
 class CrossPromoService final : public ICrossPromoSource {
@@ -25,8 +26,10 @@ class CrossPromoService final : public ICrossPromoSource {
   static void Reset();
 
   std::optional<CrossPromoShown> TryShowPromo(CrossPromoType type) override;
+  bool IsPromoReady(CrossPromoType type) override;
   bool CountShownAndAskToLog() override;
   void StopVideo() override;
+  bool OpenInstalledApp(const CrossPromoShown& promo) override;
   void LogPromo(CrossPromoType type, std::string_view state, const CrossPromoShown& promo, bool toVrLogs) override;
 
   void OnCrossPromoShown() { ++m_shown; }

@@ -10,6 +10,9 @@ void PreRegistrationRewardPopupController::Start() {
   localise(m_message, kMessageKey);
   localise(m_ok, kOkKey);
   localise(m_skins, kRewardKey);
+  if (m_rewardSkinKey.empty()) return;
+  if (SkinPreviewImageComponent* bird = m_firstPreview.Get()) bird->ShowPlayerSkinIcon(m_rewardSkinKey);
+  if (SkinPreviewImageComponent* egg = m_secondPreview.Get()) egg->ShowPlayerEggSkinIcon(m_rewardSkinKey);
 }
 
 }  // namespace yolkrise

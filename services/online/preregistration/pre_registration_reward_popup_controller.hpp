@@ -1,12 +1,16 @@
 #pragma once
 
+#include <string>
+
+#include "economy/skin_icons/skin_preview_image_component.hpp"
 #include "engine/object/ref.hpp"
 #include "ui/components/base_text_component.hpp"
 #include "ui/popups/base_popup_controller.hpp"
 
 namespace yolkrise {
 
-/// The "PreRegistrationReward" popup: thanks the player and names the reward.
+/// The "PreRegistrationReward" popup: thanks the player, names the reward and shows it: the
+/// rewarded bird in the first preview and its egg in the second.
 class PreRegistrationRewardPopupController : public BasePopupController {
   ENGINE_COMPONENT("PreRegistrationRewardPopupController")
  public:
@@ -24,6 +28,9 @@ class PreRegistrationRewardPopupController : public BasePopupController {
     v("_PopupMessageText", c.m_message);
     v("_SkinsText", c.m_skins);
     v("_OkButtonText", c.m_ok);
+    v("_FirstSkinPreviewImage", c.m_firstPreview);
+    v("_SecondSkinPreviewImage", c.m_secondPreview);
+    v("_RewardSkinKey", c.m_rewardSkinKey);
   }
 
  protected:
@@ -34,6 +41,9 @@ class PreRegistrationRewardPopupController : public BasePopupController {
   engine::Ref<BaseTextComponent> m_message;
   engine::Ref<BaseTextComponent> m_skins;
   engine::Ref<BaseTextComponent> m_ok;
+  engine::Ref<SkinPreviewImageComponent> m_firstPreview;
+  engine::Ref<SkinPreviewImageComponent> m_secondPreview;
+  std::string m_rewardSkinKey;
 };
 
 }  // namespace yolkrise

@@ -10,6 +10,7 @@
 
 #include "engine/loop/world.hpp"
 #include "engine/platform/android_bridge.hpp"
+#include "engine/platform/installed_apps.hpp"
 
 namespace {
 
@@ -54,6 +55,23 @@ TEST(DeviceProfile, ABrokenProfileKeepsTheDefaultsOfWhatItCannotRead) {
   EXPECT_EQ(partial.dpi, 160);
   EXPECT_TRUE(engine::DeviceProfile::Parse(R"({"NotificationsEnabled": "no"})").notificationsEnabled);
   EXPECT_FALSE(engine::DeviceProfile::Parse(R"({"NotificationsEnabled": false})").notificationsEnabled);
+  EXPECT_EQ(engine::DeviceProfile::Parse(R"({"InstalledApps": ["com.a", "com.b"]})").installedApps,
+            (std::vector<std::string>{"com.a", "com.b"}));
+  EXPECT_TRUE(engine::DeviceProfile::Parse(R"({"InstalledApps": ["com.a", 7]})").installedApps.empty());
+  EXPECT_TRUE(engine::DeviceProfile::Parse(R"({"InstalledApps": "com.a"})").installedApps.empty());
+}
+
+TEST(InstalledApps, OnlyAPackageTheDeviceHasIsInstalledAndStarted) {
+  engine::DeviceProfile phone;
+  phone.installedApps = {"com.other.game"};
+  engine::DeviceProfile::SetOverride(phone);
+  EXPECT_TRUE(engine::InstalledApps::IsInstalled("com.other.game"));
+  EXPECT_FALSE(engine::InstalledApps::IsInstalled("com.other"));
+  EXPECT_FALSE(engine::InstalledApps::IsInstalled(""));
+  EXPECT_FALSE(engine::InstalledApps::Launch("com.missing"));
+  EXPECT_TRUE(engine::InstalledApps::Launch("com.other.game"));
+  EXPECT_EQ(engine::InstalledApps::Launched(), std::vector<std::string>{"com.other.game"});
+  engine::DeviceProfile::SetOverride(std::nullopt);
 }
 
 TEST(AndroidBridge, CallbacksFromAnyThreadArriveOnTheMainThreadInALaterFrame) {

@@ -4,7 +4,9 @@
 
 #include <chrono>
 #include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/config/app_config_holder.hpp"
@@ -23,6 +25,7 @@
 #include "tests/services/monetisation/ads/ad_layer_rig.hpp"
 #include "tests/services/monetisation/ads/policy_recorders.hpp"
 #include "tests/support/temp_dir.hpp"
+#include "ui/crosspromo/cross_promo_source.hpp"
 
 namespace {
 
@@ -102,6 +105,39 @@ TEST(AdsPolicy, ARequirementBelowOneWarnsAndCountsAsTen) {
   EXPECT_EQ(rig.policy.ShouldShowInterstitial(10, true, false), AdsPolicy::InterstitialReadiness::Ready);
   EXPECT_EQ(rig.policy.ShouldShowInterstitial(11, true, false), AdsPolicy::InterstitialReadiness::ConditionsNotMet);
   EXPECT_GE(log.Count("InterstitialLevelCompleteRequirement 0 is below 1"), 1);
+}
+
+// Counts the advert policy's questions for a promotion in place of an interstitial.
+struct PolicyPromotionProbe final : vantrel::cross_promo::ICrossPromoSource {
+  std::optional<vantrel::cross_promo::CrossPromoShown> TryShowPromo(vantrel::cross_promo::CrossPromoType) override {
+    return std::nullopt;
+  }
+  bool IsPromoReady(vantrel::cross_promo::CrossPromoType type) override {
+    if (type == vantrel::cross_promo::CrossPromoType::Interstitial) ++asked;
+    return false;
+  }
+  bool CountShownAndAskToLog() override { return false; }
+  void StopVideo() override {}
+  bool OpenInstalledApp(const vantrel::cross_promo::CrossPromoShown&) override { return false; }
+  void LogPromo(vantrel::cross_promo::CrossPromoType, std::string_view, const vantrel::cross_promo::CrossPromoShown&,
+                bool) override {}
+  int asked = 0;
+};
+
+TEST(AdsPolicy, ALevelDueAnInterstitialWithNoneLoadedAsksForTheGamesOwnPromotionInstead) {
+  PolicyRig rig;
+  rig.Sdk().SetFill("int-unit", engine::ads::Fill::Silence);  // the one loaded is the last
+  rig.BeginLevelAfter(1);
+  ASSERT_TRUE(rig.BeginLevelAfter(1));
+  ASSERT_EQ(rig.policy.ShouldShowInterstitial(10, true, false), AdsPolicy::InterstitialReadiness::NoFill);
+  PolicyPromotionProbe promotions;
+  vantrel::cross_promo::CrossPromoSource::Register(&promotions);
+  yolkrise::AnalyticsGameDataService::AnalyticsGameData().DidClearLevel = false;
+  EXPECT_FALSE(rig.policy.DidBeginLevel()) << "not due after a level that was not cleared";
+  EXPECT_EQ(promotions.asked, 0);
+  EXPECT_FALSE(rig.BeginLevelAfter(10)) << "due, and no promotion is ready either";
+  EXPECT_EQ(promotions.asked, 1);
+  vantrel::cross_promo::CrossPromoSource::Unregister(&promotions);
 }
 
 TEST(AdsPolicy, TheOldSystemIsReadyAfterThirtySecondsOrThreeLevelBegins) {

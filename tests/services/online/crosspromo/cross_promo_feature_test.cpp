@@ -298,8 +298,12 @@ TEST_F(CrossPromoBackend, TheServiceFetchesTheSwitchedOnPlacementsAndCountsDispl
   m_config->EnableFeatures.CrossPromoTitleScreen = true;
   m_config->EnableFeatures.CrossPromoInterstitial = false;
   m_config->GameConfig.CrossPromoLoggingInterval = 3;
+  m_backend.SetAsset("win.jpg", 200, "win picture bytes");
+  m_backend.SetAsset("other.jpg", 200, "settings picture bytes");
   m_backend.SetCrossPromoReply(Lines({{"com.other.a", 1, 2, 0, "googleplay", "ok.mp4", "ok.jpg"},
-                                      {"com.other.i", 1, 2, 3, "googleplay", "", "ok2.jpg"}},
+                                      {"com.other.i", 1, 2, 3, "googleplay", "", "ok2.jpg"},
+                                      {"com.other.w", 1, 2, 1, "googleplay", "", "win.jpg"},
+                                      {"com.other.o", 1, 2, 2, "googleplay", "", "other.jpg"}},
                                      "enableTitleScreen=true;enableInterstitial=true"),
                                "h1");
   std::shared_ptr<CrossPromoFeature> feature = MakeFeature();
@@ -310,6 +314,8 @@ TEST_F(CrossPromoBackend, TheServiceFetchesTheSwitchedOnPlacementsAndCountsDispl
   Settle();
   EXPECT_EQ(m_backend.AssetRequestCount("ok.jpg"), 1u) << "the title screen's assets are fetched once the lists are built";
   EXPECT_EQ(m_backend.AssetRequestCount("ok2.jpg"), 0u) << "the interstitial's are not switched on";
+  EXPECT_EQ(m_backend.AssetRequestCount("win.jpg"), 0u) << "the backend does not switch the win screen on";
+  EXPECT_EQ(m_backend.AssetRequestCount("other.jpg"), 1u) << "the settings' placement is always on";
   auto& service = CrossPromoService::Instance();
   const auto shown = service.TryShowPromo(CrossPromoType::TitleScreen);
   ASSERT_TRUE(shown);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "core/facades/preregistration_manager.hpp"
@@ -10,10 +12,14 @@
 #include "engine/render/sprite.hpp"
 #include "engine/ui/image.hpp"
 #include "gameplay/tutorial/basics_tutorial_manager.hpp"
+#include "ui/localisation/localiser.hpp"
+#include "core/facades/popup_service.hpp"
 #include "services/online/preregistration/app_download_banner.hpp"
 #include "services/online/preregistration/preregistration_manager_component.hpp"
 #include "core/facades/skin_progression_service.hpp"
+#include "tests/support/drawn_texts.hpp"
 #include "tests/support/game_session.hpp"
+#include "tests/support/headless_game.hpp"
 #include "tests/support/persistent_sandbox.hpp"
 #include "tests/support/temp_dir.hpp"
 #include "tests/support/screen_world.hpp"
@@ -116,6 +122,42 @@ TEST(PreregistrationRewardGame, TheSkinIsOwnedOnceAfterTheTutorialAndSurvivesAKi
   const auto owned = yolkrise::SkinProgressionService::GetUnlockedPlayerSkins().value_or(std::vector<std::string>{});
   EXPECT_EQ(std::count(owned.begin(), owned.end(), "player.parrot"), 1);
   EXPECT_FALSE(PreregistrationManager::TryShowingPreRegistrationRewardPopup());
+}
+
+// The thank-you popup in the running game shows the rewarded bird and its egg, its texts
+// inside their boxes, in both languages at the phone's and a small window's sizes.
+TEST(PreregistrationRewardPopup, ShowsTheRewardedBirdAndItsEggInEveryLanguageAndSize) {
+  for (const auto& [width, height] : std::vector<std::pair<int, int>>{{1280, 720}, {800, 600}}) {
+    yolkrise::testing::HeadlessGame game;
+    game.DrawAt(width, height);
+    ASSERT_TRUE(game.ReachTitleWithAdverts());
+    for (const char* language : {"en", "pt-br"}) {
+      const std::string name = std::string(language) + "_" + std::to_string(width) + "x" + std::to_string(height);
+      SCOPED_TRACE(name);
+      yolkrise::Localiser::AddCurrentlyAvailableLanguages();
+      yolkrise::Localiser::SetCurrentLanguage(language);
+      yolkrise::PopupService::ShowPopupWithName("PreRegistrationReward");
+      game.StepSeconds(1.0);
+      engine::GameObject* popup = game.World().FindGameObject("PreRegistrationReward(Clone)");
+      ASSERT_NE(popup, nullptr);
+      for (const char* preview : {"Panel/Previews/BirdBox/Bird", "Panel/Previews/EggBox/Egg"}) {
+        SCOPED_TRACE(preview);
+        const engine::Transform* found = popup->GetTransform().Find(preview);
+        ASSERT_NE(found, nullptr);
+        const auto* image = found->GetGameObject().GetComponent<engine::ui::Image>();
+        ASSERT_NE(image, nullptr);
+        EXPECT_TRUE(image->GetSprite()) << "the skin's picture was loaded";
+        EXPECT_TRUE(image->IsActiveAndEnabled());
+      }
+      const auto drawn = yolkrise::testing::DrawnTexts::Collect(popup);
+      EXPECT_GE(drawn.shown.size(), 4u);
+      EXPECT_TRUE(drawn.spilling.empty()) << drawn.spilling.front();
+      ASSERT_TRUE(game.Screenshot(std::filesystem::temp_directory_path() /
+                                  ("yolkrise_preregistration_popup_" + name + ".png")));
+      yolkrise::PopupService::HidePopupWithName("PreRegistrationReward", true);
+      game.StepSeconds(1.0);
+    }
+  }
 }
 
 }  // namespace
