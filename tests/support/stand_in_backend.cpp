@@ -154,6 +154,11 @@ void StandInBackend::Script(const std::string& path, Scripted reply) {
   m_scripts[path].push_back(std::move(reply));
 }
 
+void StandInBackend::FailEveryRequest(std::optional<Scripted> fault) {
+  std::lock_guard lock(m_mutex);
+  m_fault = std::move(fault);
+}
+
 void StandInBackend::Release() {
   {
     std::lock_guard lock(m_mutex);
@@ -245,6 +250,9 @@ void StandInBackend::Serve(const std::string& path, const httplib::Request& requ
     if (!queue.empty()) {
       scripted = queue.front();
       queue.pop_front();
+    } else if (m_fault) {
+      scripted = m_fault;
+      received.faulted = true;
     }
   }
   bool accepted = rule.signing == Signing::None;

@@ -52,6 +52,7 @@ class StandInBackend {
     bool hashAccepted = false;
     std::string body;         // as posted, for the JSON records
     std::string contentType;
+    bool faulted = false;  // answered by the fault of `FailEveryRequest`
   };
   // One scripted reply, used once, in the order scripted.
   struct Scripted {
@@ -99,6 +100,9 @@ class StandInBackend {
   // The location endpoint's JSON reply.
   void SetLocationReply(std::string reply);
   void Script(const std::string& path, Scripted reply);
+  // Every later request of every route, scripted ones first, is answered with this fault
+  // (a backend that is broken for a while) until it is called with nothing.
+  void FailEveryRequest(std::optional<Scripted> fault);
   // Lets every reply held now go (replies held later wait for the next release).
   void Release();
 
@@ -139,6 +143,7 @@ class StandInBackend {
   std::string m_locationReply = R"({"status":"ok","result":{"countryCode":"US","refreshDate":"2026-01-01T00:00:00Z"}})";
   std::map<std::string, RouteRule> m_routes;
   std::map<std::string, std::deque<Scripted>> m_scripts;
+  std::optional<Scripted> m_fault;
   std::vector<Received> m_received;
   // Last, so it is stopped first: its handler threads read and write everything above until
   // the server has stopped, and a game may still have a request on its way when a test ends.

@@ -9,6 +9,7 @@
 #include "core/storage/file_utility.hpp"
 #include "core/storage/json_file_writer.hpp"
 #include "core/storage/storage_paths.hpp"
+#include "engine/io/file_io.hpp"
 #include "engine/log/log.hpp"
 
 namespace vantrel::analytics {
@@ -75,8 +76,11 @@ std::int64_t LogQueueFiles::FreeKey(std::int64_t wanted) const {
 
 bool LogQueueFiles::WriteItem(std::int64_t key, const std::string& json) {
   try {
+    // While nothing can be written the first failure was told; each later item is quiet.
+    const bool told = engine::WritesAreFailing();
     if (runtime::JsonFileWriter::WriteText(ItemPath(key), json)) return true;
-    engine::Log::Warning(m_name + ": could not write " + std::to_string(key) + std::string(kItemExtension) +
+    if (!told)
+      engine::Log::Warning(m_name + ": could not write " + std::to_string(key) + std::string(kItemExtension) +
                          "; the item is not queued");
   } catch (const std::exception& error) {
     engine::Log::Warning(m_name + ": " + error.what());
