@@ -172,6 +172,14 @@ std::vector<StandInBackend::Received> StandInBackend::Requests() const {
   return m_received;
 }
 
+bool StandInBackend::WaitForRequests(const std::string& path, std::size_t count, std::chrono::seconds limit) const {
+  std::unique_lock lock(m_mutex);
+  return m_arrived.wait_for(lock, limit, [&] {
+    return static_cast<std::size_t>(std::count_if(m_received.begin(), m_received.end(),
+                                                  [&](const Received& r) { return r.path == path; })) >= count;
+  });
+}
+
 std::size_t StandInBackend::RequestCount(const std::string& path) const {
   std::lock_guard lock(m_mutex);
   return static_cast<std::size_t>(
@@ -274,11 +282,15 @@ void StandInBackend::Serve(const std::string& path, const httplib::Request& requ
     std::lock_guard lock(m_mutex);
     m_received.push_back(received);
   }
+  m_arrived.notify_all();
 
   if (scripted && scripted->hold) {
     std::unique_lock lock(m_mutex);
     const std::uint64_t arrivedAfter = m_releases;
     m_released.wait(lock, [&] { return m_releases > arrivedAfter || m_closing; });
+    // The client that waited may be gone; its connection is not kept for another request,
+    // which would hold one of the server's threads until the keep-alive time ran out.
+    response.set_header("Connection", "close");
   }
   if (scripted && scripted->drop) {
     response.set_content_provider(1000, "text/plain", [](std::size_t, std::size_t, httplib::DataSink& sink) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -107,6 +108,9 @@ class StandInBackend {
   void Release();
 
   std::vector<Received> Requests() const;
+  // Blocks until `count` requests of the route have arrived (a request on its way from a game
+  // that is gone still arrives), at most `limit`; whether they did.
+  bool WaitForRequests(const std::string& path, std::size_t count, std::chrono::seconds limit = std::chrono::seconds(20)) const;
   std::size_t RequestCount(const std::string& path) const;
   std::string Host() const;  // "127.0.0.1:<port>"
   int Port() const { return m_server.Port(); }
@@ -128,6 +132,7 @@ class StandInBackend {
 
   mutable std::mutex m_mutex;
   std::condition_variable m_released;
+  mutable std::condition_variable m_arrived;
   std::uint64_t m_releases = 0;  // a held reply goes at the first release after it came
   bool m_closing = false;        // the stand-in is going: nothing is held any more
   std::string m_publicKey = "stand-in-public";
