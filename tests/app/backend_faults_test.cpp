@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/autoplay_run.hpp"
 #include "core/facades/time_utility.hpp"
 #include "engine/io/file_io.hpp"
@@ -185,6 +187,36 @@ TEST_P(BackendFaults, TheLevelIsPlayedNothingIsTakenForDataAndTheQueuedItemsGoUp
   }
   EXPECT_GE(accepted.size(), queued.size());
   for (const std::string& text : accepted) EXPECT_EQ(accepted.count(text), 1u) << text;
+}
+
+// A backend slower than the game waits: with a timeout of one second in the deployment
+// settings, every start-up request fails when it runs out; the frames go on meanwhile, only
+// the server time asks again (ten seconds on), and the queued items stay on disk.
+TEST(BackendFaultsTimeout, ARequestThatOutlivesItsTimeoutFailsAndOnlyTheServerTimeAsksAgain) {
+  const yolkrise::testing::TempDir data;
+  StandInBackend backend;
+  StandInLeaderboard leaderboard(backend);
+  backend.Start();
+  backend.WriteSettings(data.Path());
+  auto settings = nlohmann::json::parse(engine::ReadWholeFile(data.Path() / "backend.json").value_or("{}"));
+  settings["Timeout"] = 1;
+  ASSERT_TRUE(engine::WriteFileAtomically(data.Path() / "backend.json", settings.dump()));
+  backend.FailEveryRequest(StandInBackend::Scripted{200, "", true, false});
+
+  yolkrise::testing::GameSession game({}, data.Path());
+  ASSERT_TRUE(game.StepUntilScene("GameScene", 10.0));
+  // Each frame first waits for the transfers under way, so every timeout is heard.
+  game.StepUntilTransfersAnswer([] { return false; }, 12 * 60);
+  EXPECT_FALSE(yolkrise::TimeUtility::IsServerTimeAvailable());
+  const auto requests = backend.Requests();
+  for (const std::string& path : BackendFaultsAskedOnce()) EXPECT_EQ(BackendFaultsCount(requests, path), 1u) << path;
+  const std::size_t timeAsks = BackendFaultsCount(requests, StandInBackend::kServerTimePath);
+  EXPECT_GE(timeAsks, 2u);
+  EXPECT_LE(timeAsks, 3u);
+  const std::set<std::string> queued = BackendFaultsQueued(data.Path());
+  EXPECT_FALSE(queued.empty());
+  EXPECT_LE(BackendFaultsCount(requests, StandInBackend::kAnalyticsLogPath), queued.size());
+  EXPECT_GE(game.log.Count("Timeout was reached") + game.log.Count("timed out"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFault, BackendFaults, ::testing::Range<std::size_t>(0, BackendFaultCases().size()),
