@@ -57,9 +57,17 @@ const std::vector<BackendFault>& BackendFaultCases() {
 
 // The features asked once per start, whatever the answer.
 const std::vector<std::string>& BackendFaultsAskedOnce() {
+  static const std::vector<std::string> paths = {StandInBackend::kLocationPath, StandInLeaderboard::kDailyPath};
+  return paths;
+}
+
+// The features asked at start-up and again at each return to the game, whatever the answer.
+const std::vector<std::string>& BackendFaultsAskedAtResume() {
   static const std::vector<std::string> paths = {
-      StandInBackend::kFlightsPath,  StandInBackend::kAppUpdateFlightsPath, StandInBackend::kCrossPromoPath,
-      StandInBackend::kLocationPath, StandInBackend::kCreditsPath,          StandInLeaderboard::kDailyPath,
+      StandInBackend::kFlightsPath,
+      StandInBackend::kAppUpdateFlightsPath,
+      StandInBackend::kCrossPromoPath,
+      StandInBackend::kCreditsPath,
   };
   return paths;
 }
@@ -105,6 +113,11 @@ TEST_P(BackendFaults, TheLevelIsPlayedNothingIsTakenForDataAndTheQueuedItemsGoUp
   bool timeTaken = false;
   hooks.afterFrame = [&](engine::World& world) {
     ++frames;
+    // The player leaves the game for a moment and comes back, in the middle of the level.
+    if (frames == 240) {
+      world.SendApplicationPause(true);
+      world.SendApplicationPause(false);
+    }
     timeTaken = timeTaken || yolkrise::TimeUtility::IsServerTimeAvailable();
     // Every answer that comes is heard in the next frame, so the counts below are the rules'
     // own; a held reply never comes while the level is played.
@@ -126,17 +139,22 @@ TEST_P(BackendFaults, TheLevelIsPlayedNothingIsTakenForDataAndTheQueuedItemsGoUp
     // endpoint's comes at once, whatever the others wait for (well before any timeout).
     if (held) {
       std::vector<std::string> paths = BackendFaultsAskedOnce();
+      paths.insert(paths.end(), BackendFaultsAskedAtResume().begin(), BackendFaultsAskedAtResume().end());
       paths.push_back(StandInBackend::kServerTimePath);
       paths.push_back(StandInBackend::kAnalyticsLogPath);
-      for (const std::string& path : paths) EXPECT_TRUE(backend->WaitForRequests(path, 1, std::chrono::seconds(3))) << path;
+      for (const std::string& path : paths) EXPECT_TRUE(backend->WaitForRequests(path, 1, std::chrono::seconds(4))) << path;
     }
     const auto requests = backend->Requests();
     for (const std::string& path : BackendFaultsAskedOnce()) EXPECT_EQ(BackendFaultsCount(requests, path), 1u) << path;
-    // Asked at start-up and every ten seconds until it is known; one request at a time.
+    // A request still on its way takes the place of the one the return would make.
+    for (const std::string& path : BackendFaultsAskedAtResume())
+      EXPECT_EQ(BackendFaultsCount(requests, path), held ? 1u : 2u) << path;
+    // Asked at start-up, at each pause and every ten seconds until it is known; one request
+    // at a time.
     const long seconds = frames / 60;
     const std::size_t timeAsks = BackendFaultsCount(requests, StandInBackend::kServerTimePath);
-    EXPECT_GE(timeAsks, 1u);
-    EXPECT_LE(timeAsks, held ? 1u : static_cast<std::size_t>(2 + seconds / 10)) << seconds << " s played";
+    EXPECT_GE(timeAsks, held ? 1u : 2u);
+    EXPECT_LE(timeAsks, held ? 1u : static_cast<std::size_t>(3 + seconds / 10)) << seconds << " s played";
     // The uploads: one at a time, the oldest first; a failure stops them until the next item.
     const std::size_t uploads = BackendFaultsCount(requests, StandInBackend::kAnalyticsLogPath);
     if (held) {
@@ -209,7 +227,8 @@ TEST(BackendFaultsTimeout, ARequestThatOutlivesItsTimeoutFailsAndOnlyTheServerTi
   game.StepUntilTransfersAnswer([] { return false; }, 12 * 60);
   EXPECT_FALSE(yolkrise::TimeUtility::IsServerTimeAvailable());
   const auto requests = backend.Requests();
-  for (const std::string& path : BackendFaultsAskedOnce()) EXPECT_EQ(BackendFaultsCount(requests, path), 1u) << path;
+  for (const auto* paths : {&BackendFaultsAskedOnce(), &BackendFaultsAskedAtResume()})
+    for (const std::string& path : *paths) EXPECT_EQ(BackendFaultsCount(requests, path), 1u) << path;
   const std::size_t timeAsks = BackendFaultsCount(requests, StandInBackend::kServerTimePath);
   EXPECT_GE(timeAsks, 2u);
   EXPECT_LE(timeAsks, 3u);
