@@ -17,19 +17,20 @@ namespace engine {
 namespace {
 
 std::atomic<int> g_injectedWriteFailure{0};
-// Whether the last write failed: a full disk or a read-only folder fails every write, many a
-// second, and says so once, when the first one fails; the first write that works ends it.
+// Whether writes are failing: a full disk or a read-only folder fails every write, many a
+// second, and says so once, when the first one fails. Only a whole file written afresh ends
+// it: an append to a file that exists can still work in a folder where nothing can be made.
 std::atomic<bool> g_writesFailing{false};
 
-FileResult Noted(FileResult result) {
+FileResult Noted(FileResult result, bool wholeFile) {
   if (result.Ok()) {
-    if (g_writesFailing.exchange(false)) Log::Info("Files can be written again");
+    if (wholeFile && g_writesFailing.exchange(false)) Log::Info("Files can be written again");
     return result;
   }
   result.repeated = g_writesFailing.exchange(true);
   if (!result.repeated)
     Log::Warning("Files cannot be written (" + result.error +
-               "); the game plays on, keeps in memory what it could not save and writes it once writing works again");
+                 "); the game plays on, keeps in memory what it could not save and writes it once writing works again");
   return result;
 }
 
@@ -119,10 +120,12 @@ FileResult Append(const std::filesystem::path& path, std::string_view bytes) {
 
 FileResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                                std::string_view tempSuffix) {
-  return Noted(WriteWhole(path, bytes, tempSuffix));
+  return Noted(WriteWhole(path, bytes, tempSuffix), true);
 }
 
-FileResult AppendToFile(const std::filesystem::path& path, std::string_view bytes) { return Noted(Append(path, bytes)); }
+FileResult AppendToFile(const std::filesystem::path& path, std::string_view bytes) {
+  return Noted(Append(path, bytes), false);
+}
 
 bool WritesAreFailing() { return g_writesFailing.load(); }
 

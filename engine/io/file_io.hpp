@@ -10,9 +10,9 @@ namespace engine {
 /// Outcome of a file operation: empty `error` on success, else which step failed and why.
 struct FileResult {
   std::string error;
-  /// A failure while the write before it failed too (no write anywhere has worked since): the
-  /// first failure was told, once, in the log ("Files cannot be written"), with its caller's
-  /// own line; a caller logs a repeated one quietly or not at all.
+  /// A failure while writes were failing already (no whole file has been written since the
+  /// first failure): that one was told, once, in the log ("Files cannot be written"), with its
+  /// caller's own line; a caller logs a repeated one quietly or not at all.
   bool repeated = false;
   bool Ok() const { return error.empty(); }
   explicit operator bool() const { return Ok(); }
@@ -39,7 +39,8 @@ FileResult AppendToFile(const std::filesystem::path& path, std::string_view byte
 /// of what the game does when nothing can be written. Process-wide, any thread.
 void InjectWriteFailure(int errorNumber);
 
-/// Whether the last write of `WriteFileAtomically` or `AppendToFile` failed.
+/// Whether a write of `WriteFileAtomically` or `AppendToFile` failed and no whole file has
+/// been written since.
 bool WritesAreFailing();
 
 /// The whole file as bytes; nothing (with `error` set when given) when it cannot be read.
