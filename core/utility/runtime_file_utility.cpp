@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "core/logging/log_utility.hpp"
+#include "engine/io/file_io.hpp"
 #include "engine/platform/paths.hpp"
 
 namespace vantrel::runtime {
@@ -40,7 +41,9 @@ bool RuntimeFileUtility::IsDirectoryExist(const Path& folder) {
 void RuntimeFileUtility::CreateDirectory(const Path& folder) {
   std::error_code ec;
   fs::create_directories(folder, ec);
-  if (ec) LogUtility::Exception(fs::filesystem_error("CreateDirectory", folder, ec));
+  // While no file can be written (a full disk, a data folder that is a file) the write that
+  // follows fails too and the failure has been told once: every folder made on the way is not.
+  if (ec && !engine::WritesAreFailing()) LogUtility::Exception(fs::filesystem_error("CreateDirectory", folder, ec));
 }
 
 bool RuntimeFileUtility::IsFileExist(const Path& file) {

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "engine/log/log.hpp"
 #include "engine/statics/static_reset.hpp"
 
 namespace engine {
@@ -16,6 +17,22 @@ namespace engine {
 namespace {
 
 std::atomic<int> g_injectedWriteFailure{0};
+// Whether writes are failing: a full disk or a read-only folder fails every write, many a
+// second, and says so once, when the first one fails. Only a whole file written afresh ends
+// it: an append to a file that exists can still work in a folder where nothing can be made.
+std::atomic<bool> g_writesFailing{false};
+
+FileResult Noted(FileResult result, bool wholeFile) {
+  if (result.Ok()) {
+    if (wholeFile && g_writesFailing.exchange(false)) Log::Info("Files can be written again");
+    return result;
+  }
+  result.repeated = g_writesFailing.exchange(true);
+  if (!result.repeated)
+    Log::Warning("Files cannot be written (" + result.error +
+                 "); the game plays on, keeps in memory what it could not save and writes it once writing works again");
+  return result;
+}
 
 std::string Failure(const char* step, const std::filesystem::path& path, int err) {
   return std::string(step) + " " + path.string() + ": " + std::strerror(err);
@@ -53,8 +70,9 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-FileResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
-                               std::string_view tempSuffix) {
+namespace {
+
+FileResult WriteWhole(const std::filesystem::path& path, std::string_view bytes, std::string_view tempSuffix) {
   std::filesystem::path temp = path;
   temp += std::string(tempSuffix);
   if (const int injected = g_injectedWriteFailure.load()) return {Failure("cannot write", temp, injected)};
@@ -87,7 +105,7 @@ FileResult WriteFileAtomically(const std::filesystem::path& path, std::string_vi
   return {};
 }
 
-FileResult AppendToFile(const std::filesystem::path& path, std::string_view bytes) {
+FileResult Append(const std::filesystem::path& path, std::string_view bytes) {
   if (const int injected = g_injectedWriteFailure.load()) return {Failure("cannot write", path, injected)};
   const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return {Failure("cannot open", path, errno)};
@@ -97,6 +115,19 @@ FileResult AppendToFile(const std::filesystem::path& path, std::string_view byte
   if (::close(fd) != 0 && failure.empty()) failure = Failure("cannot close", path, errno);
   return {failure};
 }
+
+}  // namespace
+
+FileResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                               std::string_view tempSuffix) {
+  return Noted(WriteWhole(path, bytes, tempSuffix), true);
+}
+
+FileResult AppendToFile(const std::filesystem::path& path, std::string_view bytes) {
+  return Noted(Append(path, bytes), false);
+}
+
+bool WritesAreFailing() { return g_writesFailing.load(); }
 
 void InjectWriteFailure(int errorNumber) { g_injectedWriteFailure.store(errorNumber); }
 
@@ -118,7 +149,10 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std:
 namespace {
 
 // A write failure a test injected does not reach the next one.
-const StaticReset kReset{[] { InjectWriteFailure(0); }};
+const StaticReset kReset{[] {
+  InjectWriteFailure(0);
+  g_writesFailing.store(false);
+}};
 
 }  // namespace
 

@@ -10,6 +10,10 @@ namespace engine {
 /// Outcome of a file operation: empty `error` on success, else which step failed and why.
 struct FileResult {
   std::string error;
+  /// A failure while writes were failing already (no whole file has been written since the
+  /// first failure): that one was told, once, in the log ("Files cannot be written"), with its
+  /// caller's own line; a caller logs a repeated one quietly or not at all.
+  bool repeated = false;
   bool Ok() const { return error.empty(); }
   explicit operator bool() const { return Ok(); }
 };
@@ -34,6 +38,10 @@ FileResult AppendToFile(const std::filesystem::path& path, std::string_view byte
 /// (ENOSPC for a full disk, EROFS for a read-only folder) until it is set back to 0; for tests
 /// of what the game does when nothing can be written. Process-wide, any thread.
 void InjectWriteFailure(int errorNumber);
+
+/// Whether a write of `WriteFileAtomically` or `AppendToFile` failed and no whole file has
+/// been written since.
+bool WritesAreFailing();
 
 /// The whole file as bytes; nothing (with `error` set when given) when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string* error = nullptr);

@@ -13,9 +13,13 @@ namespace engine {
 namespace {
 
 // Transfers wait on the network, so they get workers of their own rather than holding up
-// the shared pool's background work.
+// the shared pool's background work. Each backend endpoint has at most one request on its
+// way, and a start-up asks about a dozen of them: with a worker for each, an endpoint whose
+// server is slow (up to its timeout) holds up only its own request, not the next feature's.
+constexpr std::size_t kNetworkWorkers = 16;
+
 ThreadPool& NetworkWorkers() {
-  static ThreadPool workers(4);
+  static ThreadPool workers(kNetworkWorkers);
   return workers;
 }
 

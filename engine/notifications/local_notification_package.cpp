@@ -117,7 +117,7 @@ void Write(const Held& held) {
   if (!held.tapped.is_null()) root["Tapped"] = held.tapped;
   const FileResult written =
       WriteFileAtomically(LocalNotificationPackage::FilePath(), root.dump(1, ' ', false, Json::error_handler_t::replace));
-  if (!written) Log::Warning("Local notifications: the schedule file could not be written: " + written.error);
+  if (!written && !written.repeated) Log::Warning("Local notifications: the schedule file could not be written: " + written.error);
 }
 
 std::int64_t NowSeconds() {

@@ -161,7 +161,7 @@ bool SettingsStore::Save() {
   if (!m_file.parent_path().empty()) std::filesystem::create_directories(m_file.parent_path(), ec);
   const FileResult written = WriteFileAtomically(m_file, serialization::DumpJson(root));
   if (!written) {
-    Log::Error("Settings store not saved: " + written.error);
+    if (!written.repeated) Log::Error("Settings store not saved: " + written.error);
     return false;
   }
   m_dirty = false;

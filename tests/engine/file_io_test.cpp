@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <fstream>
 #include <sys/resource.h>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include "engine/io/file_io.hpp"
+#include "engine/log/log.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace {
@@ -124,6 +126,33 @@ TEST(AppendToFile, AppendsAndRefusesALink) {
   fs::create_symlink(outside, dir.Path() / "linked.jsonl");
   EXPECT_FALSE(engine::AppendToFile(dir.Path() / "linked.jsonl", "c\n"));
   EXPECT_EQ(engine::ReadWholeFile(outside), "kept");
+}
+
+// A full disk fails every write: the first failure is told once, the others are marked as
+// repeats for their callers to keep quiet, until a whole file is written again (an append to a
+// file that exists proves nothing: it works in a folder where no file can be made).
+TEST(WriteFailures, AreToldOnceUntilAWholeFileIsWrittenAgain) {
+  TempDir dir;
+  engine::LogCapture log;
+  engine::InjectWriteFailure(ENOSPC);
+  const auto first = engine::WriteFileAtomically(dir.Path() / "save", "a");
+  const auto second = engine::WriteFileAtomically(dir.Path() / "other", "b");
+  const auto appended = engine::AppendToFile(dir.Path() / "events", "c");
+  EXPECT_FALSE(first.Ok() || second.Ok() || appended.Ok());
+  EXPECT_FALSE(first.repeated);
+  EXPECT_TRUE(second.repeated && appended.repeated);
+  EXPECT_EQ(log.Count("Files cannot be written"), 1);
+  EXPECT_NE(log.Lines().front().text.find("No space left on device"), std::string::npos);
+
+  engine::InjectWriteFailure(0);
+  ASSERT_TRUE(engine::AppendToFile(dir.Path() / "events", "c"));
+  EXPECT_TRUE(engine::WritesAreFailing());
+  ASSERT_TRUE(engine::WriteFileAtomically(dir.Path() / "save", "a"));
+  EXPECT_FALSE(engine::WritesAreFailing());
+  EXPECT_EQ(log.Count("Files can be written again"), 1);
+  engine::InjectWriteFailure(EROFS);
+  EXPECT_FALSE(engine::WriteFileAtomically(dir.Path() / "save", "a").repeated) << "a new fault is told again";
+  EXPECT_EQ(log.Count("Files cannot be written"), 2);
 }
 
 TEST(ReadWholeFile, AMissingFileIsNothingWithAReason) {

@@ -154,6 +154,11 @@ void StandInBackend::Script(const std::string& path, Scripted reply) {
   m_scripts[path].push_back(std::move(reply));
 }
 
+void StandInBackend::FailEveryRequest(std::optional<Scripted> fault) {
+  std::lock_guard lock(m_mutex);
+  m_fault = std::move(fault);
+}
+
 void StandInBackend::Release() {
   {
     std::lock_guard lock(m_mutex);
@@ -165,6 +170,14 @@ void StandInBackend::Release() {
 std::vector<StandInBackend::Received> StandInBackend::Requests() const {
   std::lock_guard lock(m_mutex);
   return m_received;
+}
+
+bool StandInBackend::WaitForRequests(const std::string& path, std::size_t count, std::chrono::seconds limit) const {
+  std::unique_lock lock(m_mutex);
+  return m_arrived.wait_for(lock, limit, [&] {
+    return static_cast<std::size_t>(std::count_if(m_received.begin(), m_received.end(),
+                                                  [&](const Received& r) { return r.path == path; })) >= count;
+  });
 }
 
 std::size_t StandInBackend::RequestCount(const std::string& path) const {
@@ -245,6 +258,9 @@ void StandInBackend::Serve(const std::string& path, const httplib::Request& requ
     if (!queue.empty()) {
       scripted = queue.front();
       queue.pop_front();
+    } else if (m_fault) {
+      scripted = m_fault;
+      received.faulted = true;
     }
   }
   bool accepted = rule.signing == Signing::None;
@@ -266,11 +282,15 @@ void StandInBackend::Serve(const std::string& path, const httplib::Request& requ
     std::lock_guard lock(m_mutex);
     m_received.push_back(received);
   }
+  m_arrived.notify_all();
 
   if (scripted && scripted->hold) {
     std::unique_lock lock(m_mutex);
     const std::uint64_t arrivedAfter = m_releases;
     m_released.wait(lock, [&] { return m_releases > arrivedAfter || m_closing; });
+    // The client that waited may be gone; its connection is not kept for another request,
+    // which would hold one of the server's threads until the keep-alive time ran out.
+    response.set_header("Connection", "close");
   }
   if (scripted && scripted->drop) {
     response.set_content_provider(1000, "text/plain", [](std::size_t, std::size_t, httplib::DataSink& sink) {

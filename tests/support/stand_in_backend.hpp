@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -52,6 +53,7 @@ class StandInBackend {
     bool hashAccepted = false;
     std::string body;         // as posted, for the JSON records
     std::string contentType;
+    bool faulted = false;  // answered by the fault of `FailEveryRequest`
   };
   // One scripted reply, used once, in the order scripted.
   struct Scripted {
@@ -99,10 +101,16 @@ class StandInBackend {
   // The location endpoint's JSON reply.
   void SetLocationReply(std::string reply);
   void Script(const std::string& path, Scripted reply);
+  // Every later request of every route, scripted ones first, is answered with this fault
+  // (a backend that is broken for a while) until it is called with nothing.
+  void FailEveryRequest(std::optional<Scripted> fault);
   // Lets every reply held now go (replies held later wait for the next release).
   void Release();
 
   std::vector<Received> Requests() const;
+  // Blocks until `count` requests of the route have arrived (a request on its way from a game
+  // that is gone still arrives), at most `limit`; whether they did.
+  bool WaitForRequests(const std::string& path, std::size_t count, std::chrono::seconds limit = std::chrono::seconds(20)) const;
   std::size_t RequestCount(const std::string& path) const;
   std::string Host() const;  // "127.0.0.1:<port>"
   int Port() const { return m_server.Port(); }
@@ -124,6 +132,7 @@ class StandInBackend {
 
   mutable std::mutex m_mutex;
   std::condition_variable m_released;
+  mutable std::condition_variable m_arrived;
   std::uint64_t m_releases = 0;  // a held reply goes at the first release after it came
   bool m_closing = false;        // the stand-in is going: nothing is held any more
   std::string m_publicKey = "stand-in-public";
@@ -139,6 +148,7 @@ class StandInBackend {
   std::string m_locationReply = R"({"status":"ok","result":{"countryCode":"US","refreshDate":"2026-01-01T00:00:00Z"}})";
   std::map<std::string, RouteRule> m_routes;
   std::map<std::string, std::deque<Scripted>> m_scripts;
+  std::optional<Scripted> m_fault;
   std::vector<Received> m_received;
   // Last, so it is stopped first: its handler threads read and write everything above until
   // the server has stopped, and a game may still have a request on its way when a test ends.

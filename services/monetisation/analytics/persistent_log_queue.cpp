@@ -9,6 +9,7 @@
 #include "core/storage/file_utility.hpp"
 #include "core/storage/json_file_writer.hpp"
 #include "core/storage/storage_paths.hpp"
+#include "engine/io/file_io.hpp"
 #include "engine/log/log.hpp"
 
 namespace vantrel::analytics {
@@ -75,9 +76,15 @@ std::int64_t LogQueueFiles::FreeKey(std::int64_t wanted) const {
 
 bool LogQueueFiles::WriteItem(std::int64_t key, const std::string& json) {
   try {
+    // While nothing can be written the first failure was told; each later item is quiet.
+    const bool told = engine::WritesAreFailing();
     if (runtime::JsonFileWriter::WriteText(ItemPath(key), json)) return true;
-    engine::Log::Warning(m_name + ": could not write " + std::to_string(key) + std::string(kItemExtension) +
-                         "; the item is not queued");
+    // A full or read-only disk: the item still goes up while the game runs, from memory.
+    m_unwritten[key] = json;
+    if (!told)
+      engine::Log::Warning(m_name + ": could not write " + std::to_string(key) + std::string(kItemExtension) +
+                           "; the item is kept in memory and sent while the game runs");
+    return true;
   } catch (const std::exception& error) {
     engine::Log::Warning(m_name + ": " + error.what());
   }
@@ -85,6 +92,7 @@ bool LogQueueFiles::WriteItem(std::int64_t key, const std::string& json) {
 }
 
 std::optional<std::string> LogQueueFiles::ReadItem(std::int64_t key) const {
+  if (const auto kept = m_unwritten.find(key); kept != m_unwritten.end()) return kept->second;
   const std::filesystem::path path = ItemPath(key);
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(path, error);
@@ -98,6 +106,7 @@ std::optional<std::string> LogQueueFiles::ReadItem(std::int64_t key) const {
 
 void LogQueueFiles::SetAside(std::int64_t key, std::string_view reason) {
   m_keys.erase(std::remove(m_keys.begin(), m_keys.end(), key), m_keys.end());
+  m_unwritten.erase(key);
   const std::string path = ItemPath(key);
   const std::string fileName = std::to_string(key) + std::string(kItemExtension);
   std::error_code error;
@@ -110,6 +119,7 @@ void LogQueueFiles::Forget(std::int64_t key) {
   const auto at = std::find(m_keys.begin(), m_keys.end(), key);
   if (at == m_keys.end()) return;
   m_keys.erase(at);
+  if (m_unwritten.erase(key) > 0) return;  // it has no file
   runtime::FileUtility::Delete(ItemPath(key));
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <concepts>
 #include <deque>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,8 +43,10 @@ class LogQueueFiles {
   /// The key `wanted` or, when a file of that key exists or is queued, the next free one:
   /// keys of one second would otherwise overwrite each other's file.
   std::int64_t FreeKey(std::int64_t wanted) const;
-  /// Writes the item's text through the safe write; false (logged with the queue's name)
-  /// when the write failed.
+  /// Writes the item's text through the safe write. When the disk takes nothing (full or
+  /// read-only) the text is kept in memory instead, so that the item still goes up during
+  /// this run (it cannot outlive it); false, logged with the queue's name, only when the item
+  /// could not even be made.
   bool WriteItem(std::int64_t key, const std::string& json);
   /// The text of a queued file, or nothing when it cannot be read.
   std::optional<std::string> ReadItem(std::int64_t key) const;
@@ -58,6 +61,7 @@ class LogQueueFiles {
   std::string m_name;
   std::string m_folderName;
   std::deque<std::int64_t> m_keys;
+  std::map<std::int64_t, std::string> m_unwritten;  // queued items whose file could not be written
 };
 
 /// A first-in first-out queue of items kept one file each in a folder of the persistent-data
@@ -68,8 +72,9 @@ class PersistentLogQueue : public LogQueueFiles {
  public:
   using LogQueueFiles::LogQueueFiles;
 
-  /// Writes the item to its file and queues it. The key moves to the next free one when
-  /// its file is taken. False, with nothing queued, when the write failed.
+  /// Writes the item to its file and queues it (in memory when no file can be written). The
+  /// key moves to the next free one when its file is taken. False, with nothing queued, when
+  /// the item could not be made.
   bool Enqueue(Item& item);
   /// The oldest readable item; unreadable ones met on the way are set aside.
   std::optional<Item> Peek();

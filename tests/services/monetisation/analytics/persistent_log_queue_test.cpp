@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/file_io.hpp"
 #include "engine/log/log.hpp"
 #include "engine/time/wall_clock.hpp"
 #include "services/monetisation/analytics/analytics_log_sender.hpp"
@@ -176,15 +178,23 @@ TEST_F(LogQueueTest, WithSendingOffItemsStayAsFilesForALaterRun) {
   EXPECT_TRUE(FileNames().empty());
 }
 
-TEST_F(LogQueueTest, AWriteThatFailsQueuesNothingAndSaysWhichReporter) {
+// No file can be written (a file where the folder should be, then a full disk): the items are
+// kept in memory and still go up during the run, each once, oldest first; only the first
+// failure is told.
+TEST_F(LogQueueTest, ItemsThatCannotBeWrittenAreKeptInMemoryAndStillGoUpOnce) {
   std::ofstream(m_env.dir.Path() / "Errors") << "a file where the folder should be";
   engine::LogCapture log;
   Start(OnlineService());
-  m_reporter->LogError("lost", "");
+  m_reporter->LogError("kept in memory", "");
+  engine::InjectWriteFailure(ENOSPC);
+  Advance(1);
+  m_reporter->LogError("kept too", "");
   Settle();
+  EXPECT_EQ(Uploaded(), (std::vector<std::string>{"kept in memory", "kept too"}));
   EXPECT_EQ(m_reporter->Queue().Count(), 0u);
-  EXPECT_EQ(m_backend.RequestCount(StandInBackend::kErrorLogPath), 0u);
+  EXPECT_TRUE(fs::is_regular_file(m_env.dir.Path() / "Errors")) << "the file in the folder's place is left alone";
   EXPECT_TRUE(log.Contains("ErrorLog")) << "the warning names the reporter";
+  EXPECT_EQ(log.Count("could not write"), 1) << "told once";
 }
 
 TEST_F(LogQueueTest, TwoAnalyticsEventsOfOneSecondBothArriveAfterARestartWithTheirLogText) {
