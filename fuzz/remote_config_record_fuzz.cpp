@@ -1,7 +1,8 @@
 // Feeds arbitrary remote deliveries of one record list to the configuration merge, as the
 // flights deliver them: the first byte chooses the list (adverts, skins, products and their
 // rewards, cooldowns, the forbidden words and their symbols, the slot machine's rewards and
-// level skins, the login bonus amounts), the rest is its JSON value. The
+// level skins, the login bonus amounts, the live events and their banners, the house tiers and
+// the interior rooms), the rest is its JSON value. The
 // delivery is merged into a copy of the shipped default configuration, as the configuration
 // manager merges it. A merge without error must leave every other key as it was, read back
 // unchanged from what it writes, and give the same configuration when delivered twice.
@@ -21,10 +22,12 @@ namespace {
 
 using engine::serialization::Json;
 
-constexpr std::array<std::string_view, 11> kLists = {
+constexpr std::array<std::string_view, 15> kLists = {
     "VantAdsProviderBasic", "VantAdsProviderAdvanced", "PlayerSkinUnlockRules",  "InAppProducts",
     "CooldownConfig",       "ForbiddenWords",          "LeetSymbols",            "GameConfig",
-    "SlotsRewardConfig",    "SkinSlotsRewardConfig",   "DailyLoginBonusRewards"};
+    "SlotsRewardConfig",    "SkinSlotsRewardConfig",   "DailyLoginBonusRewards",
+    // The live events, their banners' colours, the house tiers and the interior rooms.
+    "LiveEvents",           "LiveEventUI",             "HouseProgression",       "InteriorRoomsConfig"};
 
 const Json& DefaultConfiguration() {
   static const Json json = [] {

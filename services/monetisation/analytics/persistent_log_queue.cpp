@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <system_error>
 
 #include "core/storage/file_utility.hpp"
@@ -24,7 +25,9 @@ constexpr std::uintmax_t kLargestItemBytes = 1 << 20;
 std::optional<std::int64_t> KeyOfFileName(std::string_view name) {
   if (name.size() <= kItemExtension.size() || !name.ends_with(kItemExtension)) return std::nullopt;
   const std::string_view digits = name.substr(0, name.size() - kItemExtension.size());
-  if (digits.empty() || digits.size() > 18) return std::nullopt;
+  // Every key the queue writes must read back: up to the 19 digits of the largest key, a
+  // larger number being refused below.
+  if (digits.empty() || digits.size() > 19) return std::nullopt;
   for (const char c : digits)
     if (c < '0' || c > '9') return std::nullopt;
   std::int64_t key = 0;
@@ -68,9 +71,18 @@ std::vector<std::string> LogQueueFiles::LogPaths() const {
 }
 
 std::int64_t LogQueueFiles::FreeKey(std::int64_t wanted) const {
-  std::int64_t key = std::max<std::int64_t>(wanted, 0);
-  while (std::find(m_keys.begin(), m_keys.end(), key) != m_keys.end() || runtime::FileUtility::IsFileExist(ItemPath(key)))
-    ++key;
+  const auto taken = [this](std::int64_t key) {
+    return std::find(m_keys.begin(), m_keys.end(), key) != m_keys.end() || runtime::FileUtility::IsFileExist(ItemPath(key));
+  };
+  const std::int64_t start = std::max<std::int64_t>(wanted, 0);
+  for (std::int64_t key = start;; ++key) {
+    if (!taken(key)) return key;
+    if (key == std::numeric_limits<std::int64_t>::max()) break;
+  }
+  // Every key from the wanted one up is taken: the free one below it keeps the item's place
+  // as near as it can.
+  std::int64_t key = start;
+  while (key > 0 && taken(key)) --key;
   return key;
 }
 

@@ -40,8 +40,9 @@ class LogQueueFiles {
   const std::deque<std::int64_t>& Keys() const { return m_keys; }
 
  protected:
-  /// The key `wanted` or, when a file of that key exists or is queued, the next free one:
-  /// keys of one second would otherwise overwrite each other's file.
+  /// The key `wanted` (0 for a negative one) or, when a file of that key exists or is queued,
+  /// the next free one: keys of one second would otherwise overwrite each other's file. Past
+  /// the largest key it looks below the wanted one instead of running over.
   std::int64_t FreeKey(std::int64_t wanted) const;
   /// Writes the item's text through the safe write. When the disk takes nothing (full or
   /// read-only) the text is kept in memory instead, so that the item still goes up during

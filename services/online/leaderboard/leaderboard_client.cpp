@@ -90,6 +90,12 @@ void LeaderboardClient::Deliver(LeaderboardType type, std::uint64_t fetch, const
   if (OnCompleted) OnCompleted(type, reply);
 }
 
+std::string TagText(const std::vector<std::pair<std::string, std::string>>& tags) {
+  nlohmann::ordered_json object = nlohmann::ordered_json::object();
+  for (const auto& [key, value] : tags) object[key] = value;
+  return object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 void LeaderboardClient::AddScore(const LeaderboardScoreData& data, AddScoreDone done) {
   AddScoreService.SetQueryItem("appName", std::string(AppInfo::kBackendApplicationName));
   AddScoreService.SetQueryItem("uid", AppInfo::Udid());
@@ -97,11 +103,7 @@ void LeaderboardClient::AddScore(const LeaderboardScoreData& data, AddScoreDone 
   AddScoreService.SetQueryItem("score", data.Score);
   AddScoreService.SetQueryItem("isSandbox", Sandbox ? "1" : "0");
   AddScoreService.SetQueryItem("stageNum", std::string(kStageNumber));
-  if (!data.Tags.empty()) {
-    nlohmann::ordered_json tags = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : data.Tags) tags[key] = value;
-    AddScoreService.SetQueryItem("tag", tags.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
-  }
+  if (!data.Tags.empty()) AddScoreService.SetQueryItem("tag", TagText(data.Tags));
   const int id = AddScoreService.Execute([shared = m_shared, done](Service&, int, const std::string&, const std::string& text,
                                                                    const std::optional<networking::RequestError>& error,
                                                                    const std::any&) {

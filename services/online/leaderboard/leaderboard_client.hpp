@@ -21,6 +21,11 @@ struct LeaderboardScoreData {
   std::vector<std::pair<std::string, std::string>> Tags;
 };
 
+/// The tags as a submission sends them: one compact JSON object, keys in the order given (a
+/// repeated key keeps its first place and its last value); bytes that are not UTF-8 become
+/// the replacement character. The backend hands the text back in each row's "tag".
+std::string TagText(const std::vector<std::pair<std::string, std::string>>& tags);
+
 /// Fetches the daily, weekly and all-time leaderboards and submits scores, each through its
 /// own endpoint (signed forms, docs/BACKEND.md). A fetched reply is read on a thread-pool job
 /// and its rows handed over on the main thread.

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -144,6 +145,35 @@ TEST_F(LogQueueTest, ItemsOfOneKeyKeepFilesOfTheirOwnAndTheFolderRebuildsInKeyOr
   EXPECT_TRUE(FileNames().empty());
   EXPECT_FALSE(rebuilt.Peek());
   EXPECT_FALSE(rebuilt.Dequeue());
+}
+
+// Keys of every length up to the largest one: each item written is found by the next start,
+// and a key taken at the very top moves below it instead of running over.
+TEST_F(LogQueueTest, KeysUpToTheLargestOneReadBackAfterARestart) {
+  constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
+  struct KeyCase {
+    std::int64_t wanted;
+    std::int64_t given;
+  };
+  const std::vector<KeyCase> cases = {{999999999999999999, 999999999999999999},
+                                      {999999999999999999, 1000000000000000000},
+                                      {6390088888888000000, 6390088888888000000},
+                                      {kLargest, kLargest},
+                                      {kLargest, kLargest - 1}};
+  {
+    PersistentLogQueue<ErrorLogInfo> queue("ErrorLog", "Errors");
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+      ErrorLogInfo item{cases[i].wanted, "item " + std::to_string(i), ""};
+      ASSERT_TRUE(queue.Enqueue(item));
+      EXPECT_EQ(item.ID, cases[i].given) << "item " << i;
+    }
+  }
+  PersistentLogQueue<ErrorLogInfo> rebuilt("ErrorLog", "Errors");
+  EXPECT_EQ(rebuilt.Count(), cases.size()) << "every file written is queued again";
+  std::vector<std::string> order;
+  while (auto item = rebuilt.Dequeue()) order.push_back(item->Description);
+  EXPECT_EQ(order, (std::vector<std::string>{"item 0", "item 1", "item 2", "item 4", "item 3"}));
+  EXPECT_TRUE(FileNames().empty()) << "nothing is left behind unsent";
 }
 
 TEST_F(LogQueueTest, LeftoversAreDeletedUnreadableItemsSetAsideAndTheNextOneGoesUpInTheSameTrigger) {
