@@ -73,7 +73,7 @@ void CrossPromoPanelController::Refresh() {
   if (auto* tagline = m_taglineText.Get()) tagline->SetLocalisedTextFormat(promo->Tagline, {});
   ShowPicture(promo->ImagePath);
   if (auto* action = m_actionText.Get())
-    action->SetLocalisedTextFormat(promo->Installed ? "crosspromo.play" : "crosspromo.get", {});
+    action->SetLocalisedTextFormat("crosspromo.get", {});
   m_displayed = std::move(promo);
   const bool toVrLogs = source->CountShownAndAskToLog();
   source->LogPromo(Type(), "show", *m_displayed, toVrLogs);
@@ -98,8 +98,6 @@ void CrossPromoPanelController::OnPlayButtonClicked() {
   if (!m_displayed) return;
   ICrossPromoSource* source = CrossPromoSource::Get();
   if (source) source->LogPromo(Type(), "clicked", *m_displayed, true);
-  // Uninstalled since it was shown, the game's store page opens after all.
-  if (m_displayed->Installed && source && source->OpenInstalledApp(*m_displayed)) return;
   if (!engine::UrlOpener::Open(m_displayed->ClickURL))
     engine::Log::Warning("CrossPromo: the store link \"" + m_displayed->ClickURL + "\" is not one that opens; refused");
 }

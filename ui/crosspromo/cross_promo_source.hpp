@@ -38,8 +38,6 @@ struct CrossPromoShown {
   std::string AdSource;
   std::string ClickURL;
   std::string ImagePath;  // the downloaded picture, empty when there is none
-  std::string PackageName;  // the promoted game's package on the device
-  bool Installed = false;   // the player has the game already: a press starts it
 };
 
 /// The cross-promotion service as the panels see it; the online services register it.
@@ -54,8 +52,6 @@ class ICrossPromoSource {
   /// Counts one display towards the backend log's interval; true every interval-th time.
   virtual bool CountShownAndAskToLog() = 0;
   virtual void StopVideo() = 0;
-  /// Starts the promoted game the player already has; false when it could not be started.
-  virtual bool OpenInstalledApp(const CrossPromoShown& promo) = 0;
   /// The display or the press, for analytics.
   virtual void LogPromo(CrossPromoType type, std::string_view state, const CrossPromoShown& promo, bool toVrLogs) = 0;
 };

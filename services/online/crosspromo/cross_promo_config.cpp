@@ -206,10 +206,8 @@ bool CrossPromoItem::IsValid(bool hideAlreadyInstalled) const {
 }
 
 CrossPromoShown CrossPromoItem::Shown() const {
-  CrossPromoShown shown{AppName, Title, Tagline, AdSource(), ClickURL, {}, VerifySchema, false};
+  CrossPromoShown shown{AppName, Title, Tagline, AdSource(), ClickURL, {}};
   if (CachedImageURL && m_imageOnDisk) shown.ImagePath = *CachedImageURL;
-  // Asked at each display: the player may have installed the game since the lists were built.
-  shown.Installed = !VerifySchema.empty() && AppInstallChecker::IsAppInstalled(VerifySchema);
   return shown;
 }
 

@@ -4,7 +4,6 @@
 #include "core/startup/game_context.hpp"
 #include "engine/log/log.hpp"
 #include "engine/statics/static_reset.hpp"
-#include "services/online/crosspromo/app_install_checker.hpp"
 #include "services/monetisation/analytics/log_manager_component.hpp"
 
 namespace vantrel::cross_promo {
@@ -80,10 +79,6 @@ bool CrossPromoService::CountShownAndAskToLog() {
 
 void CrossPromoService::StopVideo() {
   if (m_feature) m_feature->StopPlayingCurrentPromoVideo();
-}
-
-bool CrossPromoService::OpenInstalledApp(const CrossPromoShown& promo) {
-  return !promo.PackageName.empty() && AppLauncher::OpenApp(promo.PackageName);
 }
 
 void CrossPromoService::LogPromo(CrossPromoType type, std::string_view state, const CrossPromoShown& promo,

@@ -29,7 +29,6 @@ class CrossPromoService final : public ICrossPromoSource {
   bool IsPromoReady(CrossPromoType type) override;
   bool CountShownAndAskToLog() override;
   void StopVideo() override;
-  bool OpenInstalledApp(const CrossPromoShown& promo) override;
   void LogPromo(CrossPromoType type, std::string_view state, const CrossPromoShown& promo, bool toVrLogs) override;
 
   void OnCrossPromoShown() { ++m_shown; }

@@ -118,7 +118,6 @@ struct PolicyPromotionProbe final : vantrel::cross_promo::ICrossPromoSource {
   }
   bool CountShownAndAskToLog() override { return false; }
   void StopVideo() override {}
-  bool OpenInstalledApp(const vantrel::cross_promo::CrossPromoShown&) override { return false; }
   void LogPromo(vantrel::cross_promo::CrossPromoType, std::string_view, const vantrel::cross_promo::CrossPromoShown&,
                 bool) override {}
   int asked = 0;

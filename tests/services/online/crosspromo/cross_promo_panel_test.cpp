@@ -210,9 +210,6 @@ struct CrossPromoLogProbe final : vantrel::cross_promo::ICrossPromoSource {
   bool IsPromoReady(vantrel::cross_promo::CrossPromoType type) override { return real.IsPromoReady(type); }
   bool CountShownAndAskToLog() override { return real.CountShownAndAskToLog(); }
   void StopVideo() override { real.StopVideo(); }
-  bool OpenInstalledApp(const vantrel::cross_promo::CrossPromoShown& promo) override {
-    return real.OpenInstalledApp(promo);
-  }
   void LogPromo(vantrel::cross_promo::CrossPromoType type, std::string_view state,
                 const vantrel::cross_promo::CrossPromoShown& promo, bool toVrLogs) override {
     logs.push_back(std::string(vantrel::cross_promo::CrossPromoTypeName(type)) + " " + std::string(state) + " " +
@@ -324,7 +321,7 @@ TEST(CrossPromoPanel, AWinScreenTheBackendSwitchesOffFetchesNothingAndStaysHidde
   EXPECT_FALSE(screen.Shown());
 }
 
-TEST(CrossPromoPanel, AGameThePlayerHasIsStartedInsteadOfItsStorePageOrHiddenWhenTheBackendSaysSo) {
+TEST(CrossPromoPanel, AGameThePlayerHasKeepsItsStorePageOrIsHiddenWhenTheBackendSaysSo) {
   engine::DeviceProfile phone;
   phone.installedApps = {"com.other.flappy"};
   engine::DeviceProfile::SetOverride(phone);
@@ -334,11 +331,10 @@ TEST(CrossPromoPanel, AGameThePlayerHasIsStartedInsteadOfItsStorePageOrHiddenWhe
     screen.feature->Init(*screen.host);
     screen.Settle();
     ASSERT_TRUE(screen.Shown());
-    EXPECT_EQ(ScreenWorld::TextOf(*screen.root, "CrossPromo/Content/Action/Label"), "Play now");
+    // The panel opens the store page; nothing in the game starts another game itself.
     screen.screens.Tap(*ScreenWorld::Find(*screen.root, "CrossPromo/Content"));
-    EXPECT_EQ(engine::InstalledApps::Launched(), std::vector<std::string>{"com.other.flappy"});
-    EXPECT_TRUE(engine::UrlOpener::Opened().empty());
-    ASSERT_TRUE(screen.screens.SaveScreenshot(std::filesystem::temp_directory_path() / "yolkrise_crosspromo_win_installed.png"));
+    EXPECT_TRUE(engine::InstalledApps::Launched().empty());
+    EXPECT_EQ(engine::UrlOpener::Opened().size(), 1u);
   }
   {
     CrossPromoTitle screen(1280, 720, false, "market://details?id=com.other.flappy",
