@@ -97,12 +97,14 @@ bool Accepts(const ContactFilter2D& filter, const b2Fixture& fixture) {
   return filter.Accepts(fixture.IsSensor(), ColliderOf(&fixture)->GetGameObject().Layer());
 }
 
-// Keeps `results` sorted by distance with one entry per collider, the nearest ones. False
-// when the outcome hangs on the order hits come in: a tie in distance, or a full buffer.
-bool InsertHit(std::span<RaycastHit2D> results, int& count, const RaycastHit2D& hit) {
+// Keeps `results` sorted by distance with one entry per collider, the nearest ones, and says
+// how much the outcome hangs on the order hits come in: a tie in distance between two
+// colliders changes only their order; a collider met twice at one distance (which fixture's
+// point and normal it keeps), or a full buffer, may change the hits themselves.
+HitOrder InsertHit(std::span<RaycastHit2D> results, int& count, const RaycastHit2D& hit) {
   for (int i = 0; i < count; ++i) {
     if (results[i].collider != hit.collider) continue;
-    if (results[i].distance <= hit.distance) return results[i].distance != hit.distance;
+    if (results[i].distance <= hit.distance) return results[i].distance != hit.distance ? HitOrder::Free : HitOrder::Hangs;
     std::copy(results.begin() + i + 1, results.begin() + count, results.begin() + i);
     --count;
     break;
@@ -110,13 +112,15 @@ bool InsertHit(std::span<RaycastHit2D> results, int& count, const RaycastHit2D& 
   int at = count;
   while (at > 0 && results[at - 1].distance > hit.distance) --at;
   const int capacity = static_cast<int>(results.size());
-  const bool orderFree = count < capacity && (at == 0 || results[at - 1].distance != hit.distance);
-  if (at >= capacity) return false;
+  const HitOrder order = count >= capacity                                         ? HitOrder::Hangs
+                         : at == 0 || results[at - 1].distance != hit.distance ? HitOrder::Free
+                                                                                 : HitOrder::SameHits;
+  if (at >= capacity) return HitOrder::Hangs;
   const int last = std::min(count, capacity - 1);
   std::copy_backward(results.begin() + at, results.begin() + last, results.begin() + last + 1);
   results[at] = hit;
   count = std::min(count + 1, capacity);
-  return orderFree;
+  return order;
 }
 
 void InsertCollider(std::span<Collider2D*> results, int& count, Collider2D* collider) {
@@ -590,6 +594,19 @@ int PhysicsWorld::Cast(const Collider2D& collider, Vec2 direction, float distanc
 
 int PhysicsWorld::CastFrom(const Collider2D& collider, Vec2 bodyPosition, Vec2 direction, float distance,
                            const ContactFilter2D& filter, std::span<RaycastHit2D> results) {
+  return CastFrom(collider, bodyPosition, direction, distance, filter, results, HitOrder::Free);
+}
+
+int PhysicsWorld::CastAnyOrder(const Collider2D& collider, Vec2 direction, float distance,
+                               const ContactFilter2D& filter, std::span<RaycastHit2D> results) {
+  ApplyPendingChanges();
+  const b2Body* own = collider.m_body;
+  return own ? CastFrom(collider, FromB2(own->GetPosition()), direction, distance, filter, results, HitOrder::SameHits)
+             : 0;
+}
+
+int PhysicsWorld::CastFrom(const Collider2D& collider, Vec2 bodyPosition, Vec2 direction, float distance,
+                           const ContactFilter2D& filter, std::span<RaycastHit2D> results, HitOrder enough) {
   ApplyPendingChanges();
   const b2Body* own = collider.m_body;
   const Vec2 dir = direction.Normalized();
@@ -603,7 +620,7 @@ int PhysicsWorld::CastFrom(const Collider2D& collider, Vec2 bodyPosition, Vec2 d
   if (m_castListStale) ListCastFixtures();
   if (m_castOrderStale || m_castDrift > kCastResortDrift) SortCastFixtures();
   int count = 0;
-  if (CollectHits(false, collider, from, ToB2(dir), distance, filter, results, count)) return count;
+  if (CollectHits(false, collider, from, ToB2(dir), distance, filter, results, count) <= enough) return count;
   count = 0;
   CollectHits(true, collider, from, ToB2(dir), distance, filter, results, count);
   return count;
@@ -647,12 +664,12 @@ void PhysicsWorld::SortCastFixtures() {
   m_castOrderStale = false;
 }
 
-bool PhysicsWorld::CollectHits(bool tree, const Collider2D& collider, const b2Transform& from, b2Vec2 direction,
-                               float distance, const ContactFilter2D& filter, std::span<RaycastHit2D> results,
-                               int& count) {
+HitOrder PhysicsWorld::CollectHits(bool tree, const Collider2D& collider, const b2Transform& from, b2Vec2 direction,
+                                   float distance, const ContactFilter2D& filter, std::span<RaycastHit2D> results,
+                                   int& count) {
   const b2Body* own = collider.m_body;
   const b2Vec2 travel = distance * direction;
-  bool orderFree = true;
+  HitOrder order = HitOrder::Free;
   for (const b2Fixture* mine : collider.m_fixtures) {
     const shape_query::Placed moving{mine->GetShape(), 0, from};
     b2AABB start;
@@ -671,9 +688,9 @@ bool PhysicsWorld::CollectHits(bool tree, const Collider2D& collider, const b2Tr
       shape_query::Sweep sweep;
       if (!shape_query::Cast(target, moving, direction, distance, sweep)) return;
       const float fraction = distance > 0.0f ? sweep.distance / distance : 0.0f;
-      orderFree &= InsertHit(results, count,
-                             {ColliderOf(&f), FromB2(sweep.point), FromB2(sweep.normal), sweep.distance, fraction,
-                              FromB2(from.p + sweep.distance * direction)});
+      order = std::max(order, InsertHit(results, count,
+                                        {ColliderOf(&f), FromB2(sweep.point), FromB2(sweep.normal), sweep.distance,
+                                         fraction, FromB2(from.p + sweep.distance * direction)}));
     };
     if (tree) {
       Query(*m_world, query, [&](b2Fixture& f) { consider(f, f.GetAABB(0)); });
@@ -701,7 +718,7 @@ bool PhysicsWorld::CollectHits(bool tree, const Collider2D& collider, const b2Tr
       if (filter.useTriggers) walk(m_castSolids, m_castList.size(), m_castTallest[1]);
     }
   }
-  return orderFree;
+  return order;
 }
 
 }  // namespace engine
