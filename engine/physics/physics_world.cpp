@@ -30,28 +30,30 @@ constexpr float kCastSortSlack = 0.01f;
 constexpr float kCastResortDrift = 0.5f;
 constexpr std::size_t kReservedBodies = 256;
 
-Vec2 LocalToParent(const Transform& t, Vec2 p) {
+// The three points of a frame taken from `t`'s space into its parent's, each as a point alone
+// would be (the same operations in the same order), the transform read once for the three.
+void LocalToParent(const Transform& t, std::array<Vec2, 3>& frame) {
   const Vec3 s = t.LocalScale();
-  p = {p.x * s.x, p.y * s.y};
-  if (const float deg = t.LocalRotation(); deg != 0.0f) {
-    const float c = std::cos(deg * math::kDegToRad);
-    const float sn = std::sin(deg * math::kDegToRad);
-    p = {p.x * c - p.y * sn, p.x * sn + p.y * c};
+  const Vec2 at = t.LocalPosition().XY();
+  const float deg = t.LocalRotation();
+  const float c = deg != 0.0f ? std::cos(deg * math::kDegToRad) : 1.0f;
+  const float sn = deg != 0.0f ? std::sin(deg * math::kDegToRad) : 0.0f;
+  for (Vec2& p : frame) {
+    p = {p.x * s.x, p.y * s.y};
+    if (deg != 0.0f) p = {p.x * c - p.y * sn, p.x * sn + p.y * c};
+    p = p + at;
   }
-  return p + t.LocalPosition().XY();
 }
 
 // The collider's local space in its body's frame, as the images of (0,0), (1,0) and (0,1).
 // Built from the local transforms between the two, so that it stays bit for bit the same
-// while they do, however the body moves.
+// while they do, however the body moves. Physics asks for it for every collider every step.
 std::array<Vec2, 3> FrameOf(const Collider2D& collider, const Rigidbody2D* body) {
   const Transform* stop = body ? &body->GetTransform() : &collider.GetTransform();
   const Vec3 scale = stop->LossyScale();
   std::array<Vec2, 3> frame{Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}};
-  for (Vec2& p : frame) {
-    for (const Transform* t = &collider.GetTransform(); t && t != stop; t = t->Parent()) p = LocalToParent(*t, p);
-    p = {p.x * scale.x, p.y * scale.y};
-  }
+  for (const Transform* t = &collider.GetTransform(); t && t != stop; t = t->Parent()) LocalToParent(*t, frame);
+  for (Vec2& p : frame) p = {p.x * scale.x, p.y * scale.y};
   return frame;
 }
 
