@@ -70,7 +70,7 @@ bool AutoplayBot::WallAhead(const PlayerController& bird, float distance) {
   engine::PhysicsWorld* physics = collider ? engine::PhysicsSystem::ForComponent(*collider) : nullptr;
   if (!physics) return false;
   // Whether any hit is a wall does not hang on the order of hits at the same distance, which
-  // the bird, standing among its eggs and the triggers around it, meets at nearly every look.
+  // the bird, standing among its eggs and the triggers around it, often meets.
   const int count = physics->CastAnyOrder(*collider, {1.0f, 0.0f}, distance, engine::ContactFilter2D::NoFilter(),
                                           std::span(m_hits));
   for (int i = 0; i < count; ++i) {
