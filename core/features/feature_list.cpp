@@ -19,7 +19,7 @@ void FeatureList::OnAwake() {
     if (!feature) continue;
     if (dynamic_cast<IPausable*>(feature.get())) m_pausables.push_back(feature.get());
     if (dynamic_cast<IResumable*>(feature.get())) m_resumables.push_back(feature.get());
-    if (dynamic_cast<IUpdateable*>(feature.get())) m_updateables.push_back(feature.get());
+    if (auto* updateable = dynamic_cast<IUpdateable*>(feature.get())) m_updateables.push_back(updateable);
   }
 }
 
@@ -51,7 +51,7 @@ void FeatureList::OnResume() {
 
 void FeatureList::OnUpdate(float deltaTime) {
   if (!m_awoke) return;
-  for (Feature* feature : m_updateables) dynamic_cast<IUpdateable&>(*feature).OnUpdate(deltaTime);
+  for (IUpdateable* feature : m_updateables) feature->OnUpdate(deltaTime);
 }
 
 }  // namespace vantrel::features

@@ -29,10 +29,11 @@ class FeatureList : public runtime::VantrelConfigAsset {
   bool Awoke() const { return m_awoke; }
 
  private:
-  // Features kept by the interface they answer; `Features` owns them.
+  // Features kept by the interface they answer; `Features` owns them. The per-frame ones
+  // are kept as that interface, cast once here rather than in every frame.
   std::vector<Feature*> m_pausables;
   std::vector<Feature*> m_resumables;
-  std::vector<Feature*> m_updateables;
+  std::vector<IUpdateable*> m_updateables;
   bool m_awoke = false;
 };
 

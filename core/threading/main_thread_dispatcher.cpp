@@ -47,6 +47,11 @@ void MainThreadDispatcher::Invoke(Action action) {
 }
 
 void MainThreadDispatcher::RunQueue() {
+  {
+    // Most frames queue nothing, and an empty deque made costs its first block.
+    std::lock_guard lock(m_queueLock);
+    if (m_actionQueue.empty()) return;
+  }
   std::deque<Action> batch;
   {
     std::lock_guard lock(m_queueLock);

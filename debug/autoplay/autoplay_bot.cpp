@@ -9,6 +9,7 @@
 #include "engine/loop/world.hpp"
 #include "engine/physics/collider2d.hpp"
 #include "engine/physics/physics2d.hpp"
+#include "engine/physics/physics_system.hpp"
 #include "engine/ui/native_dialog.hpp"
 #include "engine/ui/popup.hpp"
 #include "gameplay/collision/tag_rules.hpp"
@@ -66,8 +67,12 @@ const TaggedObject* AutoplayBot::TagOf(const engine::RaycastHit2D& hit) {
 
 bool AutoplayBot::WallAhead(const PlayerController& bird, float distance) {
   const engine::Collider2D* collider = bird.Collider.Get();
-  if (!collider) return false;
-  const int count = collider->Cast({1.0f, 0.0f}, engine::ContactFilter2D::NoFilter(), std::span(m_hits), distance);
+  engine::PhysicsWorld* physics = collider ? engine::PhysicsSystem::ForComponent(*collider) : nullptr;
+  if (!physics) return false;
+  // Whether any hit is a wall does not hang on the order of hits at the same distance, which
+  // the bird, standing among its eggs and the triggers around it, often meets.
+  const int count = physics->CastAnyOrder(*collider, {1.0f, 0.0f}, distance, engine::ContactFilter2D::NoFilter(),
+                                          std::span(m_hits));
   for (int i = 0; i < count; ++i) {
     const engine::RaycastHit2D& hit = m_hits[static_cast<std::size_t>(i)];
     if (hit.normal.x < kWallNormal && Blocks(TagOf(hit))) return true;

@@ -1,7 +1,9 @@
 #include "engine/object/transform.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/object/game_object.hpp"
 
@@ -15,6 +17,13 @@ Vec3 Rotate(Vec3 v, float degrees) {
   const float s = std::sin(r);
   return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
 }
+
+bool IsIdentityLevel(Vec3 position, float rotation, Vec3 scale) {
+  // Bit patterns, not values, for the position: one of -0 would turn a -0 given into +0.
+  return std::bit_cast<std::uint32_t>(position.x) == 0 && std::bit_cast<std::uint32_t>(position.y) == 0 &&
+         std::bit_cast<std::uint32_t>(position.z) == 0 && rotation == 0.0f && scale.x == 1.0f && scale.y == 1.0f &&
+         scale.z == 1.0f;
+}
 }  // namespace
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
@@ -25,6 +34,10 @@ Vec3 Transform::TransformPoint(Vec3 local) const {
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
   Vec3 p = m_parent ? m_parent->InverseTransformPoint(world) : world;
+  // A level that neither moves, turns nor scales gives back the very floats it was given
+  // (x - +0 and x / 1 are x, the turn is skipped at 0): holders and pools sit at the origin,
+  // and bodies below them are placed by their world position every step.
+  if (IsIdentityLevel(m_localPosition, m_localRotation, m_localScale)) return p;
   p = Rotate(p - m_localPosition, -m_localRotation);
   auto safeDiv = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
   return {safeDiv(p.x, m_localScale.x), safeDiv(p.y, m_localScale.y), safeDiv(p.z, m_localScale.z)};

@@ -30,28 +30,30 @@ constexpr float kCastSortSlack = 0.01f;
 constexpr float kCastResortDrift = 0.5f;
 constexpr std::size_t kReservedBodies = 256;
 
-Vec2 LocalToParent(const Transform& t, Vec2 p) {
+// The three points of a frame taken from `t`'s space into its parent's, each as a point alone
+// would be (the same operations in the same order), the transform read once for the three.
+void LocalToParent(const Transform& t, std::array<Vec2, 3>& frame) {
   const Vec3 s = t.LocalScale();
-  p = {p.x * s.x, p.y * s.y};
-  if (const float deg = t.LocalRotation(); deg != 0.0f) {
-    const float c = std::cos(deg * math::kDegToRad);
-    const float sn = std::sin(deg * math::kDegToRad);
-    p = {p.x * c - p.y * sn, p.x * sn + p.y * c};
+  const Vec2 at = t.LocalPosition().XY();
+  const float deg = t.LocalRotation();
+  const float c = deg != 0.0f ? std::cos(deg * math::kDegToRad) : 1.0f;
+  const float sn = deg != 0.0f ? std::sin(deg * math::kDegToRad) : 0.0f;
+  for (Vec2& p : frame) {
+    p = {p.x * s.x, p.y * s.y};
+    if (deg != 0.0f) p = {p.x * c - p.y * sn, p.x * sn + p.y * c};
+    p = p + at;
   }
-  return p + t.LocalPosition().XY();
 }
 
 // The collider's local space in its body's frame, as the images of (0,0), (1,0) and (0,1).
 // Built from the local transforms between the two, so that it stays bit for bit the same
-// while they do, however the body moves.
+// while they do, however the body moves. Physics asks for it for every collider every step.
 std::array<Vec2, 3> FrameOf(const Collider2D& collider, const Rigidbody2D* body) {
   const Transform* stop = body ? &body->GetTransform() : &collider.GetTransform();
   const Vec3 scale = stop->LossyScale();
   std::array<Vec2, 3> frame{Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}};
-  for (Vec2& p : frame) {
-    for (const Transform* t = &collider.GetTransform(); t && t != stop; t = t->Parent()) p = LocalToParent(*t, p);
-    p = {p.x * scale.x, p.y * scale.y};
-  }
+  for (const Transform* t = &collider.GetTransform(); t && t != stop; t = t->Parent()) LocalToParent(*t, frame);
+  for (Vec2& p : frame) p = {p.x * scale.x, p.y * scale.y};
   return frame;
 }
 
@@ -97,12 +99,14 @@ bool Accepts(const ContactFilter2D& filter, const b2Fixture& fixture) {
   return filter.Accepts(fixture.IsSensor(), ColliderOf(&fixture)->GetGameObject().Layer());
 }
 
-// Keeps `results` sorted by distance with one entry per collider, the nearest ones. False
-// when the outcome hangs on the order hits come in: a tie in distance, or a full buffer.
-bool InsertHit(std::span<RaycastHit2D> results, int& count, const RaycastHit2D& hit) {
+// Keeps `results` sorted by distance with one entry per collider, the nearest ones, and says
+// how much the outcome hangs on the order hits come in: a tie in distance between two
+// colliders changes only their order; a collider met twice at one distance (which fixture's
+// point and normal it keeps), or a full buffer, may change the hits themselves.
+HitOrder InsertHit(std::span<RaycastHit2D> results, int& count, const RaycastHit2D& hit) {
   for (int i = 0; i < count; ++i) {
     if (results[i].collider != hit.collider) continue;
-    if (results[i].distance <= hit.distance) return results[i].distance != hit.distance;
+    if (results[i].distance <= hit.distance) return results[i].distance != hit.distance ? HitOrder::Free : HitOrder::Hangs;
     std::copy(results.begin() + i + 1, results.begin() + count, results.begin() + i);
     --count;
     break;
@@ -110,13 +114,15 @@ bool InsertHit(std::span<RaycastHit2D> results, int& count, const RaycastHit2D& 
   int at = count;
   while (at > 0 && results[at - 1].distance > hit.distance) --at;
   const int capacity = static_cast<int>(results.size());
-  const bool orderFree = count < capacity && (at == 0 || results[at - 1].distance != hit.distance);
-  if (at >= capacity) return false;
+  const HitOrder order = count >= capacity                                         ? HitOrder::Hangs
+                         : at == 0 || results[at - 1].distance != hit.distance ? HitOrder::Free
+                                                                                 : HitOrder::SameHits;
+  if (at >= capacity) return HitOrder::Hangs;
   const int last = std::min(count, capacity - 1);
   std::copy_backward(results.begin() + at, results.begin() + last, results.begin() + last + 1);
   results[at] = hit;
   count = std::min(count + 1, capacity);
-  return orderFree;
+  return order;
 }
 
 void InsertCollider(std::span<Collider2D*> results, int& count, Collider2D* collider) {
@@ -590,6 +596,19 @@ int PhysicsWorld::Cast(const Collider2D& collider, Vec2 direction, float distanc
 
 int PhysicsWorld::CastFrom(const Collider2D& collider, Vec2 bodyPosition, Vec2 direction, float distance,
                            const ContactFilter2D& filter, std::span<RaycastHit2D> results) {
+  return CastFrom(collider, bodyPosition, direction, distance, filter, results, HitOrder::Free);
+}
+
+int PhysicsWorld::CastAnyOrder(const Collider2D& collider, Vec2 direction, float distance,
+                               const ContactFilter2D& filter, std::span<RaycastHit2D> results) {
+  ApplyPendingChanges();
+  const b2Body* own = collider.m_body;
+  return own ? CastFrom(collider, FromB2(own->GetPosition()), direction, distance, filter, results, HitOrder::SameHits)
+             : 0;
+}
+
+int PhysicsWorld::CastFrom(const Collider2D& collider, Vec2 bodyPosition, Vec2 direction, float distance,
+                           const ContactFilter2D& filter, std::span<RaycastHit2D> results, HitOrder enough) {
   ApplyPendingChanges();
   const b2Body* own = collider.m_body;
   const Vec2 dir = direction.Normalized();
@@ -603,7 +622,7 @@ int PhysicsWorld::CastFrom(const Collider2D& collider, Vec2 bodyPosition, Vec2 d
   if (m_castListStale) ListCastFixtures();
   if (m_castOrderStale || m_castDrift > kCastResortDrift) SortCastFixtures();
   int count = 0;
-  if (CollectHits(false, collider, from, ToB2(dir), distance, filter, results, count)) return count;
+  if (CollectHits(false, collider, from, ToB2(dir), distance, filter, results, count) <= enough) return count;
   count = 0;
   CollectHits(true, collider, from, ToB2(dir), distance, filter, results, count);
   return count;
@@ -647,12 +666,12 @@ void PhysicsWorld::SortCastFixtures() {
   m_castOrderStale = false;
 }
 
-bool PhysicsWorld::CollectHits(bool tree, const Collider2D& collider, const b2Transform& from, b2Vec2 direction,
-                               float distance, const ContactFilter2D& filter, std::span<RaycastHit2D> results,
-                               int& count) {
+HitOrder PhysicsWorld::CollectHits(bool tree, const Collider2D& collider, const b2Transform& from, b2Vec2 direction,
+                                   float distance, const ContactFilter2D& filter, std::span<RaycastHit2D> results,
+                                   int& count) {
   const b2Body* own = collider.m_body;
   const b2Vec2 travel = distance * direction;
-  bool orderFree = true;
+  HitOrder order = HitOrder::Free;
   for (const b2Fixture* mine : collider.m_fixtures) {
     const shape_query::Placed moving{mine->GetShape(), 0, from};
     b2AABB start;
@@ -671,9 +690,9 @@ bool PhysicsWorld::CollectHits(bool tree, const Collider2D& collider, const b2Tr
       shape_query::Sweep sweep;
       if (!shape_query::Cast(target, moving, direction, distance, sweep)) return;
       const float fraction = distance > 0.0f ? sweep.distance / distance : 0.0f;
-      orderFree &= InsertHit(results, count,
-                             {ColliderOf(&f), FromB2(sweep.point), FromB2(sweep.normal), sweep.distance, fraction,
-                              FromB2(from.p + sweep.distance * direction)});
+      order = std::max(order, InsertHit(results, count,
+                                        {ColliderOf(&f), FromB2(sweep.point), FromB2(sweep.normal), sweep.distance,
+                                         fraction, FromB2(from.p + sweep.distance * direction)}));
     };
     if (tree) {
       Query(*m_world, query, [&](b2Fixture& f) { consider(f, f.GetAABB(0)); });
@@ -701,7 +720,7 @@ bool PhysicsWorld::CollectHits(bool tree, const Collider2D& collider, const b2Tr
       if (filter.useTriggers) walk(m_castSolids, m_castList.size(), m_castTallest[1]);
     }
   }
-  return orderFree;
+  return order;
 }
 
 }  // namespace engine

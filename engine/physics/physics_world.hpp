@@ -24,6 +24,10 @@ class Collider2D;
 class ContactDispatch;
 class Rigidbody2D;
 
+/// How much a cast's hits would change had their candidates come in another order: not at
+/// all, only in the order of those at the same distance, or in the hits themselves.
+enum class HitOrder { Free, SameHits, Hangs };
+
 /// The 2D physics of one engine world, over Box2D 2.4.1: bodies, colliders, the layer
 /// matrix, the step and the queries. Owned by the `PhysicsSystem`; game code reaches it
 /// through `Physics2D` and the components.
@@ -60,6 +64,11 @@ class PhysicsWorld {
   /// `Cast` with the collider's body at `bodyPosition` instead of where it is.
   int CastFrom(const Collider2D& collider, Vec2 bodyPosition, Vec2 direction, float distance,
                const ContactFilter2D& filter, std::span<RaycastHit2D> results);
+  /// The hits of `Cast`, but those at the same distance not always in `Cast`'s order: for a
+  /// caller that asks only whether some hit is of a kind. It spares the second search that
+  /// `Cast` makes to order such ties as Box2D's tree would.
+  int CastAnyOrder(const Collider2D& collider, Vec2 direction, float distance, const ContactFilter2D& filter,
+                   std::span<RaycastHit2D> results);
 
   // ---- used by the components
   void AddBody(Rigidbody2D& body);
@@ -102,10 +111,12 @@ class PhysicsWorld {
                    std::span<Collider2D*> results);
   void ListCastFixtures();
   void SortCastFixtures();
-  /// The hits of `Cast`, the candidates taken from Box2D's tree or from the cast list. False
-  /// when, from the list, the outcome hangs on the order they came in.
-  bool CollectHits(bool tree, const Collider2D& collider, const b2Transform& from, b2Vec2 direction, float distance,
-                   const ContactFilter2D& filter, std::span<RaycastHit2D> results, int& count);
+  int CastFrom(const Collider2D& collider, Vec2 bodyPosition, Vec2 direction, float distance,
+               const ContactFilter2D& filter, std::span<RaycastHit2D> results, HitOrder enough);
+  /// The hits of `Cast`, the candidates taken from Box2D's tree or from the cast list, and how
+  /// much, from the list, the outcome hangs on the order they came in.
+  HitOrder CollectHits(bool tree, const Collider2D& collider, const b2Transform& from, b2Vec2 direction, float distance,
+                       const ContactFilter2D& filter, std::span<RaycastHit2D> results, int& count);
 
   /// A fixture of an enabled body, and the padded bounds Box2D keeps up to date for it.
   struct CastFixture {

@@ -196,6 +196,12 @@ void AndroidBridge::SendMessage(std::string objectName, std::string operation, s
 }
 
 void AndroidBridge::DeliverMessages() {
+  {
+    // Called every frame, mostly with nothing to deliver; an empty deque made costs its first
+    // block.
+    std::lock_guard lock(State().mutex);
+    if (State().messages.empty()) return;
+  }
   std::deque<std::tuple<std::string, std::string, std::string>> messages;
   {
     std::lock_guard lock(State().mutex);

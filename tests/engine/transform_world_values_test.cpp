@@ -1,6 +1,9 @@
 // The world position, rotation and scale a transform keeps must follow every change above it.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -83,6 +86,63 @@ TEST(TransformWorldValues, FollowEveryChangeOfTheTransformOrAnyAboveIt) {
   for (const auto& [name, change] : changes) {
     change();
     TransformWorldValuesCheck(all, name);
+  }
+}
+
+// A world position given under parents is turned into the local one as the full arithmetic
+// would (subtract, turn back, divide, level by level), bit for bit, whether the parents are
+// holders at the origin or not: -0 given and parents at -0 are where a shortcut would differ.
+TEST(TransformWorldValues, AWorldPositionGivenUnderParentsGivesTheLocalOneOfTheFullArithmetic) {
+  struct Level {
+    Vec3 position;
+    float rotation;
+    Vec3 scale;
+  };
+  const Level holder{{0.0f, 0.0f, 0.0f}, 0.0f, {1.0f, 1.0f, 1.0f}};
+  const Level minusZero{{-0.0f, 0.0f, -0.0f}, -0.0f, {1.0f, 1.0f, 1.0f}};
+  const Level moved{{0.1f, -3.7f, 0.0f}, 0.0f, {1.0f, 1.0f, 1.0f}};
+  const Level turned{{0.0f, 0.0f, 0.0f}, 21.0f, {1.0f, 1.0f, 1.0f}};
+  const Level scaled{{0.0f, 0.0f, 0.0f}, 0.0f, {3.0f, -0.5f, 1.0f}};
+  const Level flat{{0.0f, 0.0f, 0.0f}, 0.0f, {0.0f, 1.0f, 1.0f}};
+  const std::vector<std::pair<std::string, std::vector<Level>>> cases{
+      {"two holders", {holder, holder}},
+      {"a holder at -0", {minusZero, holder}},
+      {"a holder under a moved parent", {moved, holder}},
+      {"a turned parent under a holder", {holder, turned}},
+      {"a scaled parent between holders", {holder, scaled, holder}},
+      {"a parent flattened to nothing", {flat, holder}},
+  };
+  const std::vector<Vec3> given{{-0.0f, -0.0f, -0.0f}, {0.0f, 0.0f, 0.0f}, {12.345f, -6.5f, 0.25f}, {-1e-30f, 3e30f, -0.0f}};
+  const auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+  for (const auto& [name, levels] : cases) {
+    engine::World world;
+    std::vector<Transform*> chain;
+    for (const Level& level : levels) {
+      Transform& t = world.CreateGameObject("level", chain.empty() ? nullptr : chain.back()).GetTransform();
+      t.SetLocalPosition(level.position);
+      t.SetLocalRotation(level.rotation);
+      t.SetLocalScale(level.scale);
+      chain.push_back(&t);
+    }
+    Transform& body = world.CreateGameObject("body", chain.back()).GetTransform();
+    for (const Vec3& p : given) {
+      body.SetPosition(p);
+      // The full arithmetic, top level first.
+      Vec3 e = p;
+      for (const Level& level : levels) {
+        e = e - level.position;
+        if (level.rotation != 0.0f) {
+          const float r = -level.rotation * engine::math::kDegToRad;
+          e = {e.x * std::cos(r) - e.y * std::sin(r), e.x * std::sin(r) + e.y * std::cos(r), e.z};
+        }
+        const auto divide = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
+        e = {divide(e.x, level.scale.x), divide(e.y, level.scale.y), divide(e.z, level.scale.z)};
+      }
+      const Vec3 local = body.LocalPosition();
+      EXPECT_EQ(bits(local.x), bits(e.x)) << name;
+      EXPECT_EQ(bits(local.y), bits(e.y)) << name;
+      EXPECT_EQ(bits(local.z), bits(e.z)) << name;
+    }
   }
 }
 

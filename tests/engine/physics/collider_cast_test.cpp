@@ -2,8 +2,13 @@
 // on (Box2D's own shape cast is off by its 0.01 skin there), normals, filters and order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "engine/loop/world.hpp"
 #include "engine/physics/physics2d.hpp"
@@ -217,6 +222,48 @@ TEST_F(ColliderCast, BlocksMetAtTheSameDistanceAreBothReported) {
 }
 
 // Far along a level, world coordinates are large; the gaps must stay as exact as at the origin.
+// The cast in any order gives the very hits of the cast, only those at the same distance maybe
+// in another order; where the buffer fills, the same ones kept.
+TEST_F(ColliderCast, TheCastInAnyOrderGivesTheSameHits) {
+  MakeStaticBox(world, {-0.5f, -0.5f}, {1.0f, 1.0f}, "Left");     // tops flush at 0
+  MakeStaticBox(world, {0.5f, -0.5f}, {1.0f, 1.0f}, "Right");
+  MakeStaticBox(world, {0.0f, -2.5f}, {1.0f, 1.0f}, "Below");     // top at -2
+  MakeStaticBox(world, {0.25f, -1.5f}, {0.5f, 1.0f}, "Between");  // top at -1, under Right
+  MakeStaticBox(world, {0.0f, 0.0f}, {6.0f, 6.0f}, "Zone").SetIsTrigger(true);  // the box starts inside
+  auto body = MakeBoxBody(world, {0.0f, 0.75f}, {1.0f, 1.0f}, RigidbodyType2D::Kinematic);
+  engine::PhysicsWorld& physics = *engine::PhysicsSystem::ForComponent(*body.collider);
+  auto sorted = [](std::span<const RaycastHit2D> found) {
+    std::vector<std::tuple<float, std::string, float, float>> out;
+    for (const RaycastHit2D& h : found)
+      out.emplace_back(h.distance, h.collider->GetGameObject().Name(), h.normal.x, h.normal.y);
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  struct Case {
+    const char* name;
+    ContactFilter2D filter;
+    std::size_t room;
+  };
+  const Case cases[] = {
+      {"solids, room for all", ContactFilter2D{}, 16},
+      {"triggers too, room for all", ContactFilter2D::NoFilter(), 16},
+      {"solids, room for the two tied", ContactFilter2D{}, 2},
+      {"triggers too, room for one", ContactFilter2D::NoFilter(), 1},
+      {"triggers too, room for three", ContactFilter2D::NoFilter(), 3},
+  };
+  for (const Case& c : cases) {
+    const std::span<RaycastHit2D> room(hits.data(), c.room);
+    std::array<RaycastHit2D, 16> ordered{};
+    const int n = body.collider->Cast({0.0f, -1.0f}, c.filter, std::span(ordered.data(), c.room), 5.0f);
+    const int m = physics.CastAnyOrder(*body.collider, {0.0f, -1.0f}, 5.0f, c.filter, room);
+    ASSERT_EQ(m, n) << c.name;
+    EXPECT_EQ(sorted(std::span(hits.data(), static_cast<std::size_t>(m))),
+              sorted(std::span(ordered.data(), static_cast<std::size_t>(n))))
+        << c.name;
+    for (int i = 1; i < m; ++i) EXPECT_LE(hits[i - 1].distance, hits[i].distance) << c.name;
+  }
+}
+
 TEST_F(ColliderCast, GapsFarFromTheOriginStayExact) {
   MakeStaticBox(world, {3000.0f, 99.5f}, {10.0f, 1.0f}, "Ground");  // top at y = 100
   for (float gap : {0.005f, 0.01f, 0.02f}) {
