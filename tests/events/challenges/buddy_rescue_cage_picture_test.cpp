@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/persistence/save_file_accessor.hpp"
 #include "core/save/buddy_rescue_daily_challenge_progression_data.hpp"
@@ -47,14 +48,14 @@ engine::Animator* CagePictureDoorAnimator(yolkrise::BuddyRescueLevelEndCage& cag
 // record of so many keys towards fifty.
 class ChallengePicture : public ::testing::TestWithParam<std::pair<int, int>> {
  protected:
-  ::testing::AssertionResult OpenChallenge(std::int32_t keysCollected) {
+  ::testing::AssertionResult OpenChallenge(std::int32_t keysCollected, yolkrise::GameType type = yolkrise::GameType::DailyChallenge) {
     const auto [width, height] = GetParam();
     game.DrawAt(width, height);
     if (!game.ReachTitleWithAdverts()) return ::testing::AssertionFailure() << "the title never showed";
     auto& record = *yolkrise::SaveFileAccessor::BuddyRescueProgressionData();
     record.TotalKeysCollected = keysCollected;
     record.CurrentKeyRequirement = 50;
-    GameFlowManager::SetGameType(yolkrise::GameType::DailyChallenge);
+    GameFlowManager::SetGameType(type);
     engine::SceneManager::Find()->LoadScene("EndlessScene");
     if (!game.StepUntil([] { return dynamic_cast<yolkrise::EndlessSceneManager*>(GameFlowManager::GameScene()) != nullptr; }, 5.0))
       return ::testing::AssertionFailure() << "the challenge scene never opened";
@@ -254,5 +255,57 @@ TEST_P(GameOverKeysPicture, TheGameOverOfAChallengeShowsTheKeysCollectedOfTheReq
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GameOverKeysPicture, ::testing::Values(std::pair{1280, 720}, std::pair{800, 600}));
+
+bool GameOverCagesPictureOverlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// A live-event challenge lost: its three caged buddies stand beside the panel, each whole on
+// the screen, clear of the panel and of one another, at either shape and in either language.
+class GameOverCagesPicture : public ChallengePicture {};
+
+TEST_P(GameOverCagesPicture, TheLiveEventsThreeCagedBuddiesStandClearOfThePanel) {
+  const auto [width, height] = GetParam();
+  ASSERT_TRUE(OpenChallenge(0, yolkrise::GameType::LiveEventChallenge));
+  ASSERT_TRUE(game.StepUntil([] { return yolkrise::InputUtility::IsInputEnabled(); }, 2.0));
+  GameFlowManager::HandleStartButtonPressed(false);
+  game.StepSeconds(0.2);
+  GameFlowManager::Player()->HandlePlayerDeath();
+  yolkrise::BaseUIController* over = nullptr;
+  ASSERT_TRUE(game.StepUntil([&] {
+    over = GameFlowManager::GameScene()->GameOverUIController();
+    return over && over->GetGameObject().ActiveInHierarchy();
+  }, 3.0));
+  const auto screenRect = [&](const std::string& path) {
+    const engine::Transform* element = over->GetTransform().Find(path);
+    EXPECT_NE(element, nullptr) << path;
+    EXPECT_TRUE(element && element->GetGameObject().ActiveInHierarchy()) << path << " is shown";
+    return element ? element->GetGameObject().GetComponent<engine::ui::RectTransform>()->ScreenRect() : engine::Rect{};
+  };
+  for (const char* language : {"en", "pt-br"}) {
+    SCOPED_TRACE(language);
+    yolkrise::Localiser::AddCurrentlyAvailableLanguages();
+    yolkrise::Localiser::SetCurrentLanguage(language);
+    over->GetGameObject().SetActive(false);
+    over->GetGameObject().SetActive(true);
+    game.StepSeconds(1.0);
+    const engine::Rect panel = screenRect("Panel");
+    std::vector<engine::Rect> cages;
+    for (const char* item : {"CagedItems/Item0", "CagedItems/Item1", "CagedItems/Item2"}) {
+      SCOPED_TRACE(item);
+      const engine::Rect cage = screenRect(item);
+      EXPECT_FALSE(GameOverCagesPictureOverlap(cage, panel));
+      EXPECT_GE(cage.x, panel.x + panel.width) << "right of the panel";
+      EXPECT_LE(cage.x + cage.width, static_cast<float>(width));
+      EXPECT_GE(cage.y, 0.0f);
+      EXPECT_LE(cage.y + cage.height, static_cast<float>(height));
+      for (const engine::Rect& other : cages) EXPECT_FALSE(GameOverCagesPictureOverlap(cage, other)) << "one cage over another";
+      cages.push_back(cage);
+    }
+    EXPECT_TRUE(game.Screenshot(PictureFile("game_over_cages", language)));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GameOverCagesPicture, ::testing::Values(std::pair{1280, 720}, std::pair{800, 600}));
 
 }  // namespace
