@@ -1,5 +1,5 @@
 // A daily challenge played, lost and played again in one session, only through what the player
-// taps: the title's challenge banner, its play button, the game over's way home. Each
+// taps: the title's challenge banner, its play button, the game over's revive and way home. Each
 // death must show the game over again, counting the keys of every run so far.
 #include <gtest/gtest.h>
 
@@ -53,6 +53,21 @@ engine::GameObject* ChallengeReplayChild(engine::Component* owner, const char* p
   return child ? &child->GetGameObject() : nullptr;
 }
 
+// The challenge scene's own title: its tap-to-start starts the run.
+::testing::AssertionResult ChallengeReplayTapToStart(yolkrise::testing::HeadlessGame& game) {
+  yolkrise::BaseUIController* title = GameFlowManager::GameScene() ? GameFlowManager::GameScene()->TitleScreenUIController() : nullptr;
+  if (!game.StepUntil([&] {
+        engine::GameObject* tap = ChallengeReplayChild(title, "Main/TapToStart");
+        return tap && tap->ActiveInHierarchy() && yolkrise::InputUtility::IsInputEnabled();
+      }, 5.0))
+    return ::testing::AssertionFailure() << "the challenge shows no tap to start";
+  auto result = ChallengeReplayTap(ChallengeReplayChild(title, "Main/TapToStart"), "the title's tap to start");
+  if (!result) return result;
+  game.StepSeconds(0.3);
+  if (yolkrise::GameStateUtility::State != yolkrise::GameState::InGame) return ::testing::AssertionFailure() << "the run did not start";
+  return ::testing::AssertionSuccess();
+}
+
 // A returning player with a buddy to rescue: the tutorial done, a level finished, the day's
 // buddy's rule known (rules come with the remote configuration) and the title shown anew.
 void ChallengeReplayReturningPlayer(yolkrise::testing::HeadlessGame& game) {
@@ -96,9 +111,7 @@ TEST(DailyChallengeReplay, AfterFlyingHomeFromTheGameOverTheNextChallengeEndsInA
     }, 40.0)) << "the challenge never opened";
     EXPECT_EQ(GameFlowManager::CurrentGameType(), yolkrise::GameType::DailyChallenge);
     // Play: one key taken, then the bird dies.
-    GameFlowManager::HandleStartButtonPressed(false);
-    game.StepSeconds(0.3);
-    ASSERT_EQ(yolkrise::GameStateUtility::State, yolkrise::GameState::InGame);
+    ASSERT_TRUE(ChallengeReplayTapToStart(game));
     yolkrise::BuddyRescueKeyCollectedMessage::NotifyObservers(0.0f, 0.0f);
     ASSERT_NE(GameFlowManager::Player(), nullptr);
     GameFlowManager::Player()->HandlePlayerDeath();
@@ -112,6 +125,19 @@ TEST(DailyChallengeReplay, AfterFlyingHomeFromTheGameOverTheNextChallengeEndsInA
     ASSERT_NE(count, nullptr);
     EXPECT_TRUE(count->ActiveInHierarchy());
     EXPECT_EQ(count->GetComponent<engine::ui::Text>()->GetText(), std::to_string(12 + run) + "/50");
+    if (run == 2) {
+      // The game over's other road: a revive (after its video), then a second death in the
+      // same game, whose game over shows again.
+      ASSERT_TRUE(ChallengeReplayTap(ChallengeReplayChild(over, "Panel/Revive"), "the game over's revive"));
+      ASSERT_TRUE(game.StepUntil([&] {
+        return !over->GetGameObject().ActiveInHierarchy() && yolkrise::GameStateUtility::State == yolkrise::GameState::Idle;
+      }, 40.0)) << "the bird never came back";
+      ASSERT_TRUE(ChallengeReplayTapToStart(game));
+      GameFlowManager::Player()->HandlePlayerDeath();
+      ASSERT_TRUE(game.StepUntil([&] { return over->GetGameObject().ActiveInHierarchy(); }, 5.0)) << "no game over after the revive";
+      game.StepSeconds(0.5);
+      EXPECT_EQ(count->GetComponent<engine::ui::Text>()->GetText(), std::to_string(12 + run) + "/50");
+    }
     // Home, to the title of the game scene.
     ASSERT_TRUE(ChallengeReplayTap(ChallengeReplayChild(over, "Panel/Restart"), "the game over's way home"));
     ASSERT_TRUE(game.StepUntil([&] { return ChallengeReplaySceneName(game.World()) == "GameScene" && GameFlowManager::GameScene(); }, 10.0))
