@@ -308,4 +308,38 @@ TEST_P(GameOverCagesPicture, TheLiveEventsThreeCagedBuddiesStandClearOfThePanel)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GameOverCagesPicture, ::testing::Values(std::pair{1280, 720}, std::pair{800, 600}));
 
+std::string ChallengeTitlePictureText(const engine::Transform& root, const char* path) {
+  const engine::Transform* element = root.Find(path);
+  const auto* text = element ? element->GetGameObject().GetComponent<engine::ui::Text>() : nullptr;
+  return text && element->GetGameObject().ActiveInHierarchy() ? text->GetText() : std::string{};
+}
+
+// The challenge scene as it opens: its own title, the challenge's name and the tap to start
+// the run, without the game scene's menu buttons.
+class ChallengeTitlePicture : public ChallengePicture {};
+
+TEST_P(ChallengeTitlePicture, TheChallengeOpensOnItsTitleWithATapToStart) {
+  ASSERT_TRUE(OpenChallenge(12));
+  game.StepSeconds(1.0);
+  yolkrise::BaseUIController* title = GameFlowManager::GameScene()->TitleScreenUIController();
+  ASSERT_NE(title, nullptr);
+  ASSERT_TRUE(title->GetGameObject().ActiveInHierarchy());
+  for (const char* language : {"en", "pt-br"}) {
+    SCOPED_TRACE(language);
+    yolkrise::Localiser::AddCurrentlyAvailableLanguages();
+    yolkrise::Localiser::SetCurrentLanguage(language);
+    title->GetGameObject().SetActive(false);
+    title->GetGameObject().SetActive(true);
+    game.StepSeconds(1.0);
+    const engine::Transform& root = title->GetTransform();
+    EXPECT_EQ(ChallengeTitlePictureText(root, "Main/Logo/FirstLine"), yolkrise::Localiser::Localise("title.challenge_first"));
+    EXPECT_EQ(ChallengeTitlePictureText(root, "Main/TapToStartText"), yolkrise::Localiser::Localise("title.tap_to_start"));
+    EXPECT_TRUE(root.Find("Main/TapToStart")->GetGameObject().ActiveInHierarchy());
+    EXPECT_FALSE(root.Find("Main/Buttons/DailyBanner")->GetGameObject().ActiveInHierarchy()) << "no menu in a challenge";
+    EXPECT_TRUE(game.Screenshot(PictureFile("challenge_title", language)));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ChallengeTitlePicture, ::testing::Values(std::pair{1280, 720}, std::pair{800, 600}));
+
 }  // namespace
