@@ -61,6 +61,27 @@ class ChallengePicture : public ::testing::TestWithParam<std::pair<int, int>> {
       return ::testing::AssertionFailure() << "the challenge scene never opened";
     return ::testing::AssertionSuccess();
   }
+  // A screen reads its texts as it is shown: shown again in this language.
+  void ShowIn(const char* language, engine::GameObject& screen) {
+    yolkrise::Localiser::AddCurrentlyAvailableLanguages();
+    yolkrise::Localiser::SetCurrentLanguage(language);
+    screen.SetActive(false);
+    screen.SetActive(true);
+    game.StepSeconds(1.0);
+  }
+  // The run started and the bird killed at once: the challenge's game over, once shown.
+  ::testing::AssertionResult LoseTheRun(yolkrise::BaseUIController*& over) {
+    if (!game.StepUntil([] { return yolkrise::InputUtility::IsInputEnabled(); }, 2.0)) return ::testing::AssertionFailure() << "no input";
+    GameFlowManager::HandleStartButtonPressed(false);
+    game.StepSeconds(0.2);
+    GameFlowManager::Player()->HandlePlayerDeath();
+    if (!game.StepUntil([&] {
+          over = GameFlowManager::GameScene()->GameOverUIController();
+          return over && over->GetGameObject().ActiveInHierarchy();
+        }, 3.0))
+      return ::testing::AssertionFailure() << "no game over";
+    return ::testing::AssertionSuccess();
+  }
   std::filesystem::path PictureFile(const std::string& name, const std::string& language) const {
     const auto [width, height] = GetParam();
     const std::filesystem::path folder = std::filesystem::current_path() / "screens";
@@ -224,23 +245,11 @@ class GameOverKeysPicture : public ChallengePicture {};
 
 TEST_P(GameOverKeysPicture, TheGameOverOfAChallengeShowsTheKeysCollectedOfTheRequirement) {
   ASSERT_TRUE(OpenChallenge(12));
-  ASSERT_TRUE(game.StepUntil([] { return yolkrise::InputUtility::IsInputEnabled(); }, 2.0));
-  GameFlowManager::HandleStartButtonPressed(false);
-  game.StepSeconds(0.2);
-  GameFlowManager::Player()->HandlePlayerDeath();
   yolkrise::BaseUIController* over = nullptr;
-  ASSERT_TRUE(game.StepUntil([&] {
-    over = GameFlowManager::GameScene()->GameOverUIController();
-    return over && over->GetGameObject().ActiveInHierarchy();
-  }, 3.0));
+  ASSERT_TRUE(LoseTheRun(over));
   for (const char* language : {"en", "pt-br"}) {
     SCOPED_TRACE(language);
-    yolkrise::Localiser::AddCurrentlyAvailableLanguages();
-    yolkrise::Localiser::SetCurrentLanguage(language);
-    // The screen reads its texts as it is shown: shown again in this language.
-    over->GetGameObject().SetActive(false);
-    over->GetGameObject().SetActive(true);
-    game.StepSeconds(1.0);
+    ShowIn(language, over->GetGameObject());
     const engine::Transform* count = over->GetTransform().Find("Panel/Scores/KeysCount");
     ASSERT_NE(count, nullptr);
     EXPECT_TRUE(count->GetGameObject().ActiveInHierarchy());
@@ -267,15 +276,8 @@ class GameOverCagesPicture : public ChallengePicture {};
 TEST_P(GameOverCagesPicture, TheLiveEventsThreeCagedBuddiesStandClearOfThePanel) {
   const auto [width, height] = GetParam();
   ASSERT_TRUE(OpenChallenge(0, yolkrise::GameType::LiveEventChallenge));
-  ASSERT_TRUE(game.StepUntil([] { return yolkrise::InputUtility::IsInputEnabled(); }, 2.0));
-  GameFlowManager::HandleStartButtonPressed(false);
-  game.StepSeconds(0.2);
-  GameFlowManager::Player()->HandlePlayerDeath();
   yolkrise::BaseUIController* over = nullptr;
-  ASSERT_TRUE(game.StepUntil([&] {
-    over = GameFlowManager::GameScene()->GameOverUIController();
-    return over && over->GetGameObject().ActiveInHierarchy();
-  }, 3.0));
+  ASSERT_TRUE(LoseTheRun(over));
   const auto screenRect = [&](const std::string& path) {
     const engine::Transform* element = over->GetTransform().Find(path);
     EXPECT_NE(element, nullptr) << path;
@@ -284,11 +286,7 @@ TEST_P(GameOverCagesPicture, TheLiveEventsThreeCagedBuddiesStandClearOfThePanel)
   };
   for (const char* language : {"en", "pt-br"}) {
     SCOPED_TRACE(language);
-    yolkrise::Localiser::AddCurrentlyAvailableLanguages();
-    yolkrise::Localiser::SetCurrentLanguage(language);
-    over->GetGameObject().SetActive(false);
-    over->GetGameObject().SetActive(true);
-    game.StepSeconds(1.0);
+    ShowIn(language, over->GetGameObject());
     const engine::Rect panel = screenRect("Panel");
     std::vector<engine::Rect> cages;
     for (const char* item : {"CagedItems/Item0", "CagedItems/Item1", "CagedItems/Item2"}) {
@@ -326,11 +324,7 @@ TEST_P(ChallengeTitlePicture, TheChallengeOpensOnItsTitleWithATapToStart) {
   ASSERT_TRUE(title->GetGameObject().ActiveInHierarchy());
   for (const char* language : {"en", "pt-br"}) {
     SCOPED_TRACE(language);
-    yolkrise::Localiser::AddCurrentlyAvailableLanguages();
-    yolkrise::Localiser::SetCurrentLanguage(language);
-    title->GetGameObject().SetActive(false);
-    title->GetGameObject().SetActive(true);
-    game.StepSeconds(1.0);
+    ShowIn(language, title->GetGameObject());
     const engine::Transform& root = title->GetTransform();
     EXPECT_EQ(ChallengeTitlePictureText(root, "Main/Logo/FirstLine"), yolkrise::Localiser::Localise("title.challenge_first"));
     EXPECT_EQ(ChallengeTitlePictureText(root, "Main/TapToStartText"), yolkrise::Localiser::Localise("title.tap_to_start"));
