@@ -91,7 +91,7 @@ void ChallengeReplayReturningPlayer(yolkrise::testing::HeadlessGame& game) {
   game.StepSeconds(0.5);
 }
 
-TEST(DailyChallengeReplay, AfterFlyingHomeFromTheGameOverTheNextChallengeEndsInAGameOverAgain) {
+TEST(DailyChallengeReplay, EveryDeathAfterAReviveOrAFlightHomeShowsTheGameOverWithTheKeysSoFar) {
   yolkrise::testing::HeadlessGame game;
   ASSERT_TRUE(game.ReachTitleWithAdverts());
   yolkrise::SharedAppConfig::LocalConfig()->GameConfig.BuddyRescueKeyProbabilityInPercent = 0;
@@ -130,8 +130,11 @@ TEST(DailyChallengeReplay, AfterFlyingHomeFromTheGameOverTheNextChallengeEndsInA
       // same game, whose game over shows again.
       ASSERT_TRUE(ChallengeReplayTap(ChallengeReplayChild(over, "Panel/Revive"), "the game over's revive"));
       ASSERT_TRUE(game.StepUntil([&] {
-        return !over->GetGameObject().ActiveInHierarchy() && yolkrise::GameStateUtility::State == yolkrise::GameState::Idle;
+        return yolkrise::GameStateUtility::State == yolkrise::GameState::Idle && GameFlowManager::GameScene() &&
+               !GameFlowManager::GameScene()->GameOverUIController()->GetGameObject().ActiveInHierarchy();
       }, 40.0)) << "the bird never came back";
+      ASSERT_EQ(ChallengeReplaySceneName(game.World()), "EndlessScene") << "revived in the challenge";
+      ASSERT_EQ(GameFlowManager::GameScene()->GameOverUIController(), over);
       ASSERT_TRUE(ChallengeReplayTapToStart(game));
       GameFlowManager::Player()->HandlePlayerDeath();
       ASSERT_TRUE(game.StepUntil([&] { return over->GetGameObject().ActiveInHierarchy(); }, 5.0)) << "no game over after the revive";
