@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/persistence/save_file_accessor.hpp"
 #include "core/save/buddy_rescue_daily_challenge_progression_data.hpp"
@@ -47,17 +48,38 @@ engine::Animator* CagePictureDoorAnimator(yolkrise::BuddyRescueLevelEndCage& cag
 // record of so many keys towards fifty.
 class ChallengePicture : public ::testing::TestWithParam<std::pair<int, int>> {
  protected:
-  ::testing::AssertionResult OpenChallenge(std::int32_t keysCollected) {
+  ::testing::AssertionResult OpenChallenge(std::int32_t keysCollected, yolkrise::GameType type = yolkrise::GameType::DailyChallenge) {
     const auto [width, height] = GetParam();
     game.DrawAt(width, height);
     if (!game.ReachTitleWithAdverts()) return ::testing::AssertionFailure() << "the title never showed";
     auto& record = *yolkrise::SaveFileAccessor::BuddyRescueProgressionData();
     record.TotalKeysCollected = keysCollected;
     record.CurrentKeyRequirement = 50;
-    GameFlowManager::SetGameType(yolkrise::GameType::DailyChallenge);
+    GameFlowManager::SetGameType(type);
     engine::SceneManager::Find()->LoadScene("EndlessScene");
     if (!game.StepUntil([] { return dynamic_cast<yolkrise::EndlessSceneManager*>(GameFlowManager::GameScene()) != nullptr; }, 5.0))
       return ::testing::AssertionFailure() << "the challenge scene never opened";
+    return ::testing::AssertionSuccess();
+  }
+  // A screen reads its texts as it is shown: shown again in this language.
+  void ShowIn(const char* language, engine::GameObject& screen) {
+    yolkrise::Localiser::AddCurrentlyAvailableLanguages();
+    yolkrise::Localiser::SetCurrentLanguage(language);
+    screen.SetActive(false);
+    screen.SetActive(true);
+    game.StepSeconds(1.0);
+  }
+  // The run started and the bird killed at once: the challenge's game over, once shown.
+  ::testing::AssertionResult LoseTheRun(yolkrise::BaseUIController*& over) {
+    if (!game.StepUntil([] { return yolkrise::InputUtility::IsInputEnabled(); }, 2.0)) return ::testing::AssertionFailure() << "no input";
+    GameFlowManager::HandleStartButtonPressed(false);
+    game.StepSeconds(0.2);
+    GameFlowManager::Player()->HandlePlayerDeath();
+    if (!game.StepUntil([&] {
+          over = GameFlowManager::GameScene()->GameOverUIController();
+          return over && over->GetGameObject().ActiveInHierarchy();
+        }, 3.0))
+      return ::testing::AssertionFailure() << "no game over";
     return ::testing::AssertionSuccess();
   }
   std::filesystem::path PictureFile(const std::string& name, const std::string& language) const {
@@ -223,23 +245,11 @@ class GameOverKeysPicture : public ChallengePicture {};
 
 TEST_P(GameOverKeysPicture, TheGameOverOfAChallengeShowsTheKeysCollectedOfTheRequirement) {
   ASSERT_TRUE(OpenChallenge(12));
-  ASSERT_TRUE(game.StepUntil([] { return yolkrise::InputUtility::IsInputEnabled(); }, 2.0));
-  GameFlowManager::HandleStartButtonPressed(false);
-  game.StepSeconds(0.2);
-  GameFlowManager::Player()->HandlePlayerDeath();
   yolkrise::BaseUIController* over = nullptr;
-  ASSERT_TRUE(game.StepUntil([&] {
-    over = GameFlowManager::GameScene()->GameOverUIController();
-    return over && over->GetGameObject().ActiveInHierarchy();
-  }, 3.0));
+  ASSERT_TRUE(LoseTheRun(over));
   for (const char* language : {"en", "pt-br"}) {
     SCOPED_TRACE(language);
-    yolkrise::Localiser::AddCurrentlyAvailableLanguages();
-    yolkrise::Localiser::SetCurrentLanguage(language);
-    // The screen reads its texts as it is shown: shown again in this language.
-    over->GetGameObject().SetActive(false);
-    over->GetGameObject().SetActive(true);
-    game.StepSeconds(1.0);
+    ShowIn(language, over->GetGameObject());
     const engine::Transform* count = over->GetTransform().Find("Panel/Scores/KeysCount");
     ASSERT_NE(count, nullptr);
     EXPECT_TRUE(count->GetGameObject().ActiveInHierarchy());
@@ -254,5 +264,76 @@ TEST_P(GameOverKeysPicture, TheGameOverOfAChallengeShowsTheKeysCollectedOfTheReq
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GameOverKeysPicture, ::testing::Values(std::pair{1280, 720}, std::pair{800, 600}));
+
+bool GameOverCagesPictureOverlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// A live-event challenge lost: its three caged buddies stand beside the panel, each whole on
+// the screen, clear of the panel and of one another, at either shape and in either language.
+class GameOverCagesPicture : public ChallengePicture {};
+
+TEST_P(GameOverCagesPicture, TheLiveEventsThreeCagedBuddiesStandClearOfThePanel) {
+  const auto [width, height] = GetParam();
+  ASSERT_TRUE(OpenChallenge(0, yolkrise::GameType::LiveEventChallenge));
+  yolkrise::BaseUIController* over = nullptr;
+  ASSERT_TRUE(LoseTheRun(over));
+  const auto screenRect = [&](const std::string& path) {
+    const engine::Transform* element = over->GetTransform().Find(path);
+    EXPECT_NE(element, nullptr) << path;
+    EXPECT_TRUE(element && element->GetGameObject().ActiveInHierarchy()) << path << " is shown";
+    return element ? element->GetGameObject().GetComponent<engine::ui::RectTransform>()->ScreenRect() : engine::Rect{};
+  };
+  for (const char* language : {"en", "pt-br"}) {
+    SCOPED_TRACE(language);
+    ShowIn(language, over->GetGameObject());
+    const engine::Rect panel = screenRect("Panel");
+    std::vector<engine::Rect> cages;
+    for (const char* item : {"CagedItems/Item0", "CagedItems/Item1", "CagedItems/Item2"}) {
+      SCOPED_TRACE(item);
+      const engine::Rect cage = screenRect(item);
+      EXPECT_FALSE(GameOverCagesPictureOverlap(cage, panel));
+      EXPECT_GE(cage.x, panel.x + panel.width) << "right of the panel";
+      EXPECT_LE(cage.x + cage.width, static_cast<float>(width));
+      EXPECT_GE(cage.y, 0.0f);
+      EXPECT_LE(cage.y + cage.height, static_cast<float>(height));
+      for (const engine::Rect& other : cages) EXPECT_FALSE(GameOverCagesPictureOverlap(cage, other)) << "one cage over another";
+      cages.push_back(cage);
+    }
+    EXPECT_TRUE(game.Screenshot(PictureFile("game_over_cages", language)));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GameOverCagesPicture, ::testing::Values(std::pair{1280, 720}, std::pair{800, 600}));
+
+std::string ChallengeTitlePictureText(const engine::Transform& root, const char* path) {
+  const engine::Transform* element = root.Find(path);
+  const auto* text = element ? element->GetGameObject().GetComponent<engine::ui::Text>() : nullptr;
+  return text && element->GetGameObject().ActiveInHierarchy() ? text->GetText() : std::string{};
+}
+
+// The challenge scene as it opens: its own title, the challenge's name and the tap to start
+// the run, without the game scene's menu buttons.
+class ChallengeTitlePicture : public ChallengePicture {};
+
+TEST_P(ChallengeTitlePicture, TheChallengeOpensOnItsTitleWithATapToStart) {
+  ASSERT_TRUE(OpenChallenge(12));
+  game.StepSeconds(1.0);
+  yolkrise::BaseUIController* title = GameFlowManager::GameScene()->TitleScreenUIController();
+  ASSERT_NE(title, nullptr);
+  ASSERT_TRUE(title->GetGameObject().ActiveInHierarchy());
+  for (const char* language : {"en", "pt-br"}) {
+    SCOPED_TRACE(language);
+    ShowIn(language, title->GetGameObject());
+    const engine::Transform& root = title->GetTransform();
+    EXPECT_EQ(ChallengeTitlePictureText(root, "Main/Logo/FirstLine"), yolkrise::Localiser::Localise("title.challenge_first"));
+    EXPECT_EQ(ChallengeTitlePictureText(root, "Main/TapToStartText"), yolkrise::Localiser::Localise("title.tap_to_start"));
+    EXPECT_TRUE(root.Find("Main/TapToStart")->GetGameObject().ActiveInHierarchy());
+    EXPECT_FALSE(root.Find("Main/Buttons/DailyBanner")->GetGameObject().ActiveInHierarchy()) << "no menu in a challenge";
+    EXPECT_TRUE(game.Screenshot(PictureFile("challenge_title", language)));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ChallengeTitlePicture, ::testing::Values(std::pair{1280, 720}, std::pair{800, 600}));
 
 }  // namespace
