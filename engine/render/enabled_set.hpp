@@ -22,6 +22,12 @@ class EnabledSet {
   /// The live members, in enabling order; forgets the ids that no longer resolve.
   std::vector<T*> Live() {
     std::vector<T*> out;
+    Live(out);
+    return out;
+  }
+  /// The same into `out` (emptied first), which keeps its room between calls.
+  void Live(std::vector<T*>& out) {
+    out.clear();
     out.reserve(m_ids.size());
     std::erase_if(m_ids, [&](InstanceId id) {
       Object* object = FindObjectById(id);
@@ -30,7 +36,6 @@ class EnabledSet {
         if (T* found = dynamic_cast<T*>(object)) out.push_back(found);
       return false;
     });
-    return out;
   }
 
  private:
