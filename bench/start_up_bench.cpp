@@ -31,14 +31,22 @@ namespace {
 
 constexpr long kLatestGameSceneFrame = 1200;
 
+// The headless game's command line for that many frames with its data in the folder.
+struct GameArguments {
+  GameArguments(const std::string& executable, const std::string& dataDir, long frames)
+      : texts{executable, "--headless", "--frames", std::to_string(frames), "--data-dir", dataDir} {
+    for (auto& text : texts) argv.push_back(text.data());
+    argv.push_back(nullptr);
+  }
+  std::vector<std::string> texts;
+  std::vector<char*> argv;
+};
+
 // Runs the game for that many frames with its data in the folder; its standard output, or
 // nothing when it could not be started or did not end well.
 std::optional<std::string> RunGame(const std::string& dataDir, long frames) {
   std::string executable = YOLKRISE_EXECUTABLE;
-  std::vector<std::string> args{executable, "--headless", "--frames", std::to_string(frames), "--data-dir", dataDir};
-  std::vector<char*> argv;
-  for (auto& arg : args) argv.push_back(arg.data());
-  argv.push_back(nullptr);
+  GameArguments args(executable, dataDir, frames);
 
   int out[2];
   if (pipe(out) != 0) return std::nullopt;
@@ -49,7 +57,7 @@ std::optional<std::string> RunGame(const std::string& dataDir, long frames) {
   posix_spawn_file_actions_addclose(&actions, out[1]);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, executable.c_str(), &actions, nullptr, argv.data(), environ);
+  const int spawned = posix_spawn(&pid, executable.c_str(), &actions, nullptr, args.argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(out[1]);
   std::string text;
@@ -80,26 +88,34 @@ std::optional<long> FramesUntilGameScene(const std::string& dataDir) {
   return high;
 }
 
-void StartUpToTitleFirstFrame(benchmark::State& state) {
-  yolkrise::testing::TempDir dataDir;
-  const std::string folder = dataDir.Path().string();
-  if (!RunGame(folder, 1)) {  // the first start: a new player's data, the cache warmed
+// Makes a returning player's data in the folder (the first start, which also warms the file
+// cache) and answers the frames a run takes to the title's first frame; nothing (the
+// benchmark skipped) when the game did not run or never opened the game scene.
+std::optional<long> FramesToTheTitle(benchmark::State& state, const std::string& folder) {
+  if (!RunGame(folder, 1)) {
     state.SkipWithError("the game did not run");
-    return;
+    return std::nullopt;
   }
   const auto activated = FramesUntilGameScene(folder);
   if (!activated) {
     state.SkipWithError("the game scene never became active");
-    return;
+    return std::nullopt;
   }
-  const long frames = *activated + 1;
+  return *activated + 1;
+}
+
+void StartUpToTitleFirstFrame(benchmark::State& state) {
+  yolkrise::testing::TempDir dataDir;
+  const std::string folder = dataDir.Path().string();
+  const auto frames = FramesToTheTitle(state, folder);
+  if (!frames) return;
   for (auto _ : state) {
-    if (!RunGame(folder, frames)) {
+    if (!RunGame(folder, *frames)) {
       state.SkipWithError("the game did not run");
       break;
     }
   }
-  state.counters["frames"] = static_cast<double>(frames);
+  state.counters["frames"] = static_cast<double>(*frames);
 }
 
 BENCHMARK(StartUpToTitleFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
@@ -123,10 +139,7 @@ struct TimedRun {
 
 std::optional<TimedRun> RunGameOnTerminal(const std::string& dataDir, long frames, const std::function<void()>& atSummary) {
   std::string executable = YOLKRISE_EXECUTABLE;
-  std::vector<std::string> args{executable, "--headless", "--frames", std::to_string(frames), "--data-dir", dataDir};
-  std::vector<char*> argv;
-  for (auto& arg : args) argv.push_back(arg.data());
-  argv.push_back(nullptr);
+  GameArguments args(executable, dataDir, frames);
 
   const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
   if (terminal < 0 || grantpt(terminal) != 0 || unlockpt(terminal) != 0) {
@@ -142,7 +155,7 @@ std::optional<TimedRun> RunGameOnTerminal(const std::string& dataDir, long frame
   const auto start = std::chrono::steady_clock::now();
   auto since = [&] { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(); };
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, executable.c_str(), &actions, nullptr, argv.data(), environ);
+  const int spawned = posix_spawn(&pid, executable.c_str(), &actions, nullptr, args.argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   TimedRun run;
   std::string text;
@@ -176,19 +189,12 @@ std::optional<TimedRun> RunGameOnTerminal(const std::string& dataDir, long frame
 void StartUpToTitleWithRequestsInFlight(benchmark::State& state) {
   yolkrise::testing::TempDir dataDir;
   const std::string folder = dataDir.Path().string();
-  if (!RunGame(folder, 1)) {
-    state.SkipWithError("the game did not run");
-    return;
-  }
-  const auto activated = FramesUntilGameScene(folder);
-  if (!activated) {
-    state.SkipWithError("the game scene never became active");
-    return;
-  }
+  const auto title = FramesToTheTitle(state, folder);
+  if (!title) return;
   yolkrise::testing::StandInBackend backend;
   backend.Start();
   backend.WriteSettings(dataDir.Path());
-  const long frames = *activated + 1;
+  const long frames = *title;
   double requests = 0.0;
   double exitMs = 0.0;
   int heldUp = 0;
