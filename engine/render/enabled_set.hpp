@@ -28,7 +28,8 @@ class EnabledSet {
   /// The same into `out` (emptied first), which keeps its room between calls.
   void Live(std::vector<T*>& out) {
     out.clear();
-    out.reserve(m_ids.size());
+    // With room to spare, so that a kept list grows seldom while members come and go.
+    if (out.capacity() < m_ids.size()) out.reserve(2 * m_ids.size());
     std::erase_if(m_ids, [&](InstanceId id) {
       Object* object = FindObjectById(id);
       if (!object) return true;
