@@ -47,6 +47,11 @@ void MainThreadDispatcher::Invoke(Action action) {
 }
 
 void MainThreadDispatcher::RunQueue() {
+  // Asked every frame: with nothing queued no list is made (even an empty one allocates).
+  {
+    std::lock_guard lock(m_queueLock);
+    if (m_actionQueue.empty()) return;
+  }
   std::deque<Action> batch;
   {
     std::lock_guard lock(m_queueLock);

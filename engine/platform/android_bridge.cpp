@@ -196,6 +196,11 @@ void AndroidBridge::SendMessage(std::string objectName, std::string operation, s
 }
 
 void AndroidBridge::DeliverMessages() {
+  // Asked every frame: with no message no list is made (even an empty one allocates).
+  {
+    std::lock_guard lock(State().mutex);
+    if (State().messages.empty()) return;
+  }
   std::deque<std::tuple<std::string, std::string, std::string>> messages;
   {
     std::lock_guard lock(State().mutex);
