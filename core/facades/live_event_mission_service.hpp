@@ -28,6 +28,12 @@ struct LiveEventMission {
   std::string RewardValue;
 };
 
+/// How far a mission is and what it asks for.
+struct ActiveMissionProgress {
+  std::int32_t Current = 0;
+  std::int32_t Required = 0;
+};
+
 /// What the live events' mission manager learns from a run.
 class ILiveEventMissions {
  public:
@@ -40,6 +46,13 @@ class ILiveEventMissions {
   virtual void OnLiveEventGameStarted() {}
   /// The mission being played for; none without one.
   virtual std::optional<LiveEventMission> CurrentActiveMission() const { return std::nullopt; }
+  /// The current and the required progress of that mission, without copying its texts (the
+  /// key counter asks every frame).
+  virtual std::optional<ActiveMissionProgress> CurrentActiveMissionProgress() const {
+    const std::optional<LiveEventMission> mission = CurrentActiveMission();
+    return mission ? std::optional(ActiveMissionProgress{mission->CurrentProgress, mission->RequiredProgress})
+                   : std::nullopt;
+  }
   /// A live-event game ended without a revive.
   virtual void OnPlayerFinishedEventGame() {}
   /// Points scored in a live-event challenge, and the run's score after them.
@@ -71,6 +84,9 @@ class LiveEventMissionService {
   }
   static std::optional<LiveEventMission> CurrentActiveMission() {
     return s_missions ? s_missions->CurrentActiveMission() : std::nullopt;
+  }
+  static std::optional<ActiveMissionProgress> CurrentActiveMissionProgress() {
+    return s_missions ? s_missions->CurrentActiveMissionProgress() : std::nullopt;
   }
   static void OnPlayerFinishedEventGame() {
     if (s_missions) s_missions->OnPlayerFinishedEventGame();

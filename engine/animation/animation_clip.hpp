@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ struct AnimationClip {
     }
     /// The curve's value at a time; empty for a curve without keys.
     std::vector<float> Sample(float time) const;
+    /// The same value written into `out`, at most its size of components; how many were
+    /// written. An animator samples every curve every frame, so this makes no list.
+    std::size_t SampleInto(float time, std::span<float> out) const;
   };
   struct Event {
     std::string name;

@@ -1,7 +1,9 @@
 #include "engine/animation/animator.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 
 #include <fmt/format.h>
 
@@ -136,7 +138,9 @@ void Animator::PlayClip(const AnimatorController::State& state, float from) {
   const float at = length <= 0.0f ? 0.0f : state.loop ? std::fmod(now, length) : std::min(now, length);
   GameObject& object = GetGameObject();
   for (const AnimationClip::Curve& curve : clip.curves) {
-    const std::vector<float> v = curve.Sample(at);
+    // Every property has at most four components (a colour).
+    std::array<float, 4> values{};
+    const std::span<const float> v(values.data(), curve.SampleInto(at, values));
     if (curve.property == "scale" && v.size() >= 2) {
       const Vec3 s = object.GetTransform().LocalScale();
       object.GetTransform().SetLocalScale({v[0], v[1], s.z});

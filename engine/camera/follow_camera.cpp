@@ -60,15 +60,16 @@ void FollowCamera::ClearBoundingShape() {
   m_confiner.Clear();
 }
 
-std::vector<Vec2> FollowCamera::BoundsInWorld() const {
-  if (!m_hasShape) return {};
-  if (m_shape.Id() == 0) return m_shapePoints;
+void FollowCamera::BoundsInWorld(std::vector<Vec2>& out) const {
+  out.clear();
+  if (!m_hasShape) return;
+  if (m_shape.Id() == 0) {
+    out.assign(m_shapePoints.begin(), m_shapePoints.end());
+    return;
+  }
   GameObject* shape = m_shape.Get();
-  if (!shape) return {};  // the bounds object is gone: nothing holds the view any more
-  std::vector<Vec2> world;
-  world.reserve(m_shapePoints.size());
-  for (Vec2 p : m_shapePoints) world.push_back(shape->GetTransform().TransformPoint(Vec3(p)).XY());
-  return world;
+  if (!shape) return;  // the bounds object is gone: nothing holds the view any more
+  for (Vec2 p : m_shapePoints) out.push_back(shape->GetTransform().TransformPoint(Vec3(p)).XY());
 }
 
 void FollowCamera::OnEnable() {
@@ -119,7 +120,8 @@ void FollowCamera::UpdateCamera(double dt) {
     m_snap = false;
   }
 
-  m_confiner.SetPolygon(BoundsInWorld());
+  BoundsInWorld(m_boundsScratch);
+  m_confiner.SetPolygon(m_boundsScratch);
   const Vec2 held = m_confiner.Confine(m_position.XY(), half);
   m_position.x = held.x;
   m_position.y = held.y;

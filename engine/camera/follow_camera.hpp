@@ -116,7 +116,8 @@ class FollowCamera final : public Component {
 
  private:
   Vec2 Framed(Vec3 point, Vec2 half) const;
-  std::vector<Vec2> BoundsInWorld() const;
+  /// The bounds' points in world space into `out` (emptied first).
+  void BoundsInWorld(std::vector<Vec2>& out) const;
 
   Ref<GameObject> m_follow;
   Ref<Camera> m_output;
@@ -138,6 +139,7 @@ class FollowCamera final : public Component {
   bool m_hasShape = false;
   std::vector<Vec2> m_shapePoints;
   ViewConfiner m_confiner;
+  std::vector<Vec2> m_boundsScratch;  // kept: the bounds are looked at every frame
 
   bool m_snap = true;
   Vec3 m_position{};

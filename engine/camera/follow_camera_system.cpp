@@ -30,8 +30,8 @@ void FollowCameraSystem::Unregister(FollowCamera& camera) {
 
 void FollowCameraSystem::OnPostLateUpdate() {
   const double dt = m_time.DeltaTime();
-  const std::vector<Ref<FollowCamera>> cameras = m_cameras;  // an update may enable or disable others
-  for (const Ref<FollowCamera>& ref : cameras)
+  m_updating = m_cameras;  // an update may enable or disable others; kept, so no list a frame
+  for (const Ref<FollowCamera>& ref : m_updating)
     if (FollowCamera* camera = ref.Get()) camera->UpdateCamera(dt);
   std::erase_if(m_cameras, [](const Ref<FollowCamera>& r) { return !r; });
 }

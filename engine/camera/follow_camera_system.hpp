@@ -29,6 +29,7 @@ class FollowCameraSystem final : public System {
  private:
   const Time& m_time;
   std::vector<Ref<FollowCamera>> m_cameras;
+  std::vector<Ref<FollowCamera>> m_updating;  // the cameras of the running update
 };
 
 }  // namespace engine

@@ -51,9 +51,9 @@ Vec2 ClosestOnSegment(Vec2 p, Vec2 a, Vec2 b) {
 
 }  // namespace
 
-void ViewConfiner::SetPolygon(std::vector<Vec2> points) {
+void ViewConfiner::SetPolygon(const std::vector<Vec2>& points) {
   if (points == m_points) return;
-  m_points = std::move(points);
+  m_points = points;
   m_hull = ConvexHull(m_points);
   m_cacheValid = false;
 }

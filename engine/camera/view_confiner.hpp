@@ -15,7 +15,8 @@ namespace engine {
 class ViewConfiner {
  public:
   /// World points of the polygon, in either winding; fewer than three clears the bounds.
-  void SetPolygon(std::vector<Vec2> points);
+  /// Nothing is copied while the points stay the same (the camera gives them every frame).
+  void SetPolygon(const std::vector<Vec2>& points);
   void Clear();
   bool HasPolygon() const { return m_hull.size() >= 3; }
   const std::vector<Vec2>& Polygon() const { return m_points; }

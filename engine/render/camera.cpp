@@ -16,7 +16,10 @@ EnabledSet<Camera>& EnabledCameras() {
 }  // namespace
 
 Camera* Camera::Main() {
-  for (Camera* camera : EnabledCameras().Live())
+  // Asked many times a frame: the live list is kept rather than made each time.
+  static thread_local std::vector<Camera*> live;
+  EnabledCameras().Live(live);
+  for (Camera* camera : live)
     if (camera->GetGameObject().CompareTag("MainCamera")) return camera;
   return nullptr;
 }

@@ -22,7 +22,14 @@ class EnabledSet {
   /// The live members, in enabling order; forgets the ids that no longer resolve.
   std::vector<T*> Live() {
     std::vector<T*> out;
-    out.reserve(m_ids.size());
+    Live(out);
+    return out;
+  }
+  /// The same into `out` (emptied first), which keeps its room between calls.
+  void Live(std::vector<T*>& out) {
+    out.clear();
+    // With room to spare, so that a kept list grows seldom while members come and go.
+    if (out.capacity() < m_ids.size()) out.reserve(2 * m_ids.size());
     std::erase_if(m_ids, [&](InstanceId id) {
       Object* object = FindObjectById(id);
       if (!object) return true;
@@ -30,7 +37,6 @@ class EnabledSet {
         if (T* found = dynamic_cast<T*>(object)) out.push_back(found);
       return false;
     });
-    return out;
   }
 
  private:

@@ -12,6 +12,7 @@ EnabledSet<Renderer>& EnabledList() {
 }  // namespace
 
 std::vector<Renderer*> Renderer::EnabledRenderers() { return EnabledList().Live(); }
+void Renderer::EnabledRenderers(std::vector<Renderer*>& out) { EnabledList().Live(out); }
 
 void Renderer::OnEnable() {
   EnabledList().Add(*this);

@@ -20,6 +20,8 @@ class Renderer : public Component {
  public:
   /// Enabled renderers on active objects, in enabling order.
   static std::vector<Renderer*> EnabledRenderers();
+  /// The same into `out`, which keeps its room between calls.
+  static void EnabledRenderers(std::vector<Renderer*>& out);
 
   const std::string& SortingLayerName() const { return m_sortingLayer; }
   void SetSortingLayerName(std::string name) { m_sortingLayer = std::move(name); }

@@ -32,14 +32,20 @@ void Collect(const GameObject& object, UiElement state, std::vector<UiElement>& 
   if (const float degrees = object.GetTransform().LocalRotation(); degrees != 0.0f && !root)
     if (const auto* rect = object.GetComponent<RectTransform>())
       state.turn = UiTurn::About(rect->PivotOnScreen(), degrees).Then(state.turn);
-  for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-    if (!group->Enabled()) continue;
+  // The components are looked at in place: a press collects every element of the screens,
+  // and a list of each object's groups and graphics would be made and dropped per object.
+  for (const auto& component : object.Components()) {
+    if (component->IsPendingDestroy()) continue;
+    const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+    if (!group || !group->Enabled()) continue;
     state.alpha *= group->Alpha();
     state.blocksRaycasts = state.blocksRaycasts && group->BlocksRaycasts();
     state.interactable = state.interactable && group->Interactable();
   }
-  for (const Graphic* graphic : object.GetComponents<Graphic>()) {
-    if (!graphic->Enabled()) continue;
+  for (const auto& component : object.Components()) {
+    if (component->IsPendingDestroy()) continue;
+    const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+    if (!graphic || !graphic->Enabled()) continue;
     state.graphic = graphic;
     out.push_back(state);
   }
@@ -96,7 +102,7 @@ UiFrame Canvas::ScreenFrame() {
 
 void Canvas::CollectElements(std::vector<UiElement>& out) const { Collect(GetGameObject(), UiElement{}, out); }
 
-std::vector<const Canvas*> Canvas::RootCanvasesInDrawingOrder() {
+void Canvas::RootCanvasesInDrawingOrder(std::vector<const Canvas*>& out) {
   struct Keyed {
     const Canvas* canvas;
     int pass;
@@ -107,8 +113,12 @@ std::vector<const Canvas*> Canvas::RootCanvasesInDrawingOrder() {
   };
   World* world = World::TryCurrent();
   RenderSystem* render = world ? world->GetSystem<RenderSystem>() : nullptr;
-  std::vector<Keyed> keyed;
-  for (const Renderer* r : Renderer::EnabledRenderers()) {
+  // Kept between calls: a press asks for the order every time.
+  static thread_local std::vector<Keyed> keyed;
+  static thread_local std::vector<Renderer*> renderers;
+  keyed.clear();
+  Renderer::EnabledRenderers(renderers);
+  for (const Renderer* r : renderers) {
     const auto* canvas = dynamic_cast<const Canvas*>(r);
     if (!canvas || !canvas->IsRootCanvas()) continue;
     const bool camera = canvas->DrawsThroughCamera();
@@ -123,8 +133,13 @@ std::vector<const Canvas*> Canvas::RootCanvasesInDrawingOrder() {
     if (a.order != b.order) return a.order < b.order;
     return a.sequence < b.sequence;
   });
-  std::vector<const Canvas*> out;
+  out.clear();
   for (const Keyed& k : keyed) out.push_back(k.canvas);
+}
+
+std::vector<const Canvas*> Canvas::RootCanvasesInDrawingOrder() {
+  std::vector<const Canvas*> out;
+  RootCanvasesInDrawingOrder(out);
   return out;
 }
 

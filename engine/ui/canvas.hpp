@@ -74,6 +74,8 @@ class Canvas final : public Renderer {
   void CollectElements(std::vector<UiElement>& out) const;
   /// Enabled root canvases on active objects, from the one drawn first to the one drawn last.
   static std::vector<const Canvas*> RootCanvasesInDrawingOrder();
+  /// The same into `out` (emptied first), which keeps its room between calls.
+  static void RootCanvasesInDrawingOrder(std::vector<const Canvas*>& out);
 
   Bounds GetBounds() const override;
   bool InScreenSpace() const override;

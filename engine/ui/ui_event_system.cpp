@@ -1,5 +1,6 @@
 #include "engine/ui/ui_event_system.hpp"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/input/input.hpp"
@@ -39,8 +40,10 @@ UiEventSystem& UiEventSystem::Install(World& world) {
 }
 
 std::optional<UiEventSystem::Hit> UiEventSystem::Raycast(Vec2 screen) {
-  const std::vector<const Canvas*> canvases = Canvas::RootCanvasesInDrawingOrder();
-  std::vector<UiElement> elements;
+  // Kept between presses: the canvases and their elements are collected again at every press.
+  static thread_local std::vector<const Canvas*> canvases;
+  static thread_local std::vector<UiElement> elements;
+  Canvas::RootCanvasesInDrawingOrder(canvases);
   for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
     elements.clear();
     (*canvas)->CollectElements(elements);
@@ -83,15 +86,24 @@ void UiEventSystem::Begin(int finger, Vec2 position) {
     press.click = Ref<GameObject>(FindHandler<IPointerClickHandler>(hit->object));
     press.drag = Ref<GameObject>(FindHandler<IDragHandler>(hit->object));
   }
-  m_presses[finger] = press;
+  if (Press* held = FindPress(finger))
+    *held = press;
+  else
+    m_presses.emplace_back(finger, press);
   const PointerEventData data{finger, position, position, {}};
   Send<IPointerDownHandler>(press.down.Get(), [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
 }
 
+UiEventSystem::Press* UiEventSystem::FindPress(int finger) {
+  for (auto& [id, press] : m_presses)
+    if (id == finger) return &press;
+  return nullptr;
+}
+
 void UiEventSystem::Move(int finger, Vec2 position) {
-  const auto it = m_presses.find(finger);
-  if (it == m_presses.end()) return;
-  Press& press = it->second;
+  Press* held = FindPress(finger);
+  if (!held) return;
+  Press& press = *held;
   const PointerEventData data{finger, position, press.pressPosition, position - press.lastPosition};
   press.lastPosition = position;
   if ((position - press.pressPosition).Length() > kDragThreshold) press.dragged = true;
@@ -99,7 +111,7 @@ void UiEventSystem::Move(int finger, Vec2 position) {
 }
 
 void UiEventSystem::End(int finger, Vec2 position, bool cancelled) {
-  const auto it = m_presses.find(finger);
+  const auto it = std::find_if(m_presses.begin(), m_presses.end(), [finger](const auto& p) { return p.first == finger; });
   if (it == m_presses.end()) return;
   const Press press = it->second;
   m_presses.erase(it);

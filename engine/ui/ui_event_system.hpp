@@ -1,7 +1,8 @@
 #pragma once
 
-#include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/loop/system.hpp"
 #include "engine/math/vec.hpp"
@@ -53,7 +54,11 @@ class UiEventSystem final : public System {
   void Move(int finger, Vec2 position);
   void End(int finger, Vec2 position, bool cancelled);
 
-  std::map<int, Press> m_presses;
+  /// The press of a finger, or null.
+  Press* FindPress(int finger);
+
+  // By finger; a few at most, kept in place so that a press allocates nothing.
+  std::vector<std::pair<int, Press>> m_presses;
 };
 
 }  // namespace engine::ui

@@ -292,6 +292,12 @@ std::optional<LiveEventMission> LiveEventMissionManagerComponent::CurrentActiveM
   return m_current ? std::optional(View(*m_current)) : std::nullopt;
 }
 
+std::optional<ActiveMissionProgress> LiveEventMissionManagerComponent::CurrentActiveMissionProgress() const {
+  if (!m_current) return std::nullopt;
+  const LiveEventMissionProgressData* progress = m_current->ProgressObject();
+  return progress ? ActiveMissionProgress{progress->sCurrentProgress, progress->sRequiredProgress} : ActiveMissionProgress{};
+}
+
 std::vector<LiveEventMission> LiveEventMissionManagerComponent::GetAllMissions() const {
   std::vector<LiveEventMission> views;
   for (const EventMission& mission : m_all) views.push_back(View(mission));

@@ -48,6 +48,7 @@ class LiveEventMissionManagerComponent : public vantrel::runtime::VantrelBehavio
   void OnPlayerPerfectLanding() override;
   void OnLiveEventGameStarted() override;
   std::optional<LiveEventMission> CurrentActiveMission() const override;
+  std::optional<ActiveMissionProgress> CurrentActiveMissionProgress() const override;
   void OnPlayerFinishedEventGame() override;
   void OnPlayerScored(std::int32_t points) override;
   void OnPlayerScoredInSingleRun(std::int32_t score) override;

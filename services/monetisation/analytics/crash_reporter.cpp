@@ -69,6 +69,11 @@ CrashReporter::CrashReporter(std::unique_ptr<analytics::ILogUpload> upload, bool
 CrashReporter::~CrashReporter() { engine::Log::RemoveMessageListener(m_listener); }
 
 void CrashReporter::DeliverPending() {
+  // Asked every frame: with nothing heard no list is made (even an empty one allocates).
+  {
+    std::lock_guard lock(m_heardLock);
+    if (m_heard.empty()) return;
+  }
   std::deque<Heard> heard;
   {
     std::lock_guard lock(m_heardLock);

@@ -166,6 +166,34 @@ TEST_F(HeadsUpDisplay, TheLevelBarReadsZeroAtTheStartAndOneAtTheEnd) {
   EXPECT_FLOAT_EQ(Find("LevelRow/Bar")->GetComponent<engine::ui::Slider>()->Value(), 0.75f);
 }
 
+// The score counts up from the last score it was given over a tenth of a second; a new
+// score in the middle of a count starts again from the previous target, and a score set at
+// once stops a running count. The texts frame by frame are those of the count as it was
+// first written, a tween of its own for each change.
+TEST_F(HeadsUpDisplay, TheScoreCountsUpFromTheLastScoreAndASetScoreStopsTheCount) {
+  hud->SetScore(0, false);
+  world.Step();
+  auto frames = [&](int count) {
+    std::string shown;
+    for (int i = 0; i < count; ++i) {
+      world.Step();
+      shown += TextOf("Score") + " ";
+    }
+    return shown;
+  };
+  hud->SetScore(100, true);
+  EXPECT_EQ(frames(8), "30 55 75 88 97 100 100 100 ");
+  hud->SetScore(250, true);
+  EXPECT_EQ(frames(3), "145 183 212 ");
+  hud->SetScore(400, true);  // from 250, the count before it had not got there
+  EXPECT_EQ(frames(2), "295 333 ");
+  hud->SetScore(420, false);
+  EXPECT_EQ(TextOf("Score"), "420");
+  EXPECT_EQ(frames(8), "420 420 420 420 420 420 420 420 ");
+  hud->SetScore(430, true);
+  EXPECT_EQ(frames(8), "423 425 427 428 429 430 430 430 ");
+}
+
 TEST_F(HeadsUpDisplay, ScreenshotInFeverTierTwo) {
   hud->SetScore(1250, false);
   hud->SetCoins(340);

@@ -30,14 +30,15 @@ std::optional<std::int32_t> WholeNumber(std::string_view text) {
 
 }  // namespace
 
+// Read every frame: the progress alone, not a copy of the mission with its texts.
 std::int32_t LiveEventKeyProgressSource::CurrentProgress() const {
-  const auto mission = LiveEventMissionService::CurrentActiveMission();
-  return mission ? mission->CurrentProgress : 0;
+  const auto progress = LiveEventMissionService::CurrentActiveMissionProgress();
+  return progress ? progress->Current : 0;
 }
 
 std::int32_t LiveEventKeyProgressSource::RequiredProgress() const {
-  const auto mission = LiveEventMissionService::CurrentActiveMission();
-  return mission ? mission->RequiredProgress : 0;
+  const auto progress = LiveEventMissionService::CurrentActiveMissionProgress();
+  return progress ? progress->Required : 0;
 }
 
 DailyChallengeKeyProgressSource::DailyChallengeKeyProgressSource() : m_required(SaveFileAccessor::NumberOfKeysRequired()) {}

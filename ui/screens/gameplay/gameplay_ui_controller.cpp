@@ -7,7 +7,6 @@
 #include "core/facades/quality_service.hpp"
 #include "core/utility/layer_mask_utility.hpp"
 #include "core/utility/scene_object_utility.hpp"
-#include "core/utility/tween_animation_utility.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/tween/tweens.hpp"
 #include "gameplay/camera/render_camera_component.hpp"
@@ -43,6 +42,7 @@ void GameplayUIController::Awake() {
 
 void GameplayUIController::OnDestroy() {
   StopAllRoutines();
+  m_scoreCount.Kill();
   StopTierAnimations();
   if (FlyingEnemyWarningService::IsRegistered(this)) FlyingEnemyWarningService::Register(nullptr);
 }
@@ -64,16 +64,50 @@ void GameplayUIController::OnDisable() {
 void GameplayUIController::SetScore(std::int32_t score, bool animate) {
   const bool animated = animate && QualityService::AnimateScoreTextUpdate() && m_scoreGainAnimationEnabled;
   const float duration = animated ? m_scoreGainAnimationDuration : 0.0f;
-  BaseTextComponent* text = m_scoreText.Get();
-  if (text) {
+  if (BaseTextComponent* text = m_scoreText.Get()) {
     engine::Tweens::Kill(*text);
-    vantrel::runtime::TweenAnimationUtility::AnimateInt(
-        m_lastScore, score, duration, [ref = m_scoreText](int value) {
-          if (BaseTextComponent* t = ref.Get()) t->SetText(std::to_string(value));
-        },
-        text);
+    StopScoreCount();
+    if (duration > 0.0f)
+      CountScore(m_lastScore, score, duration);
+    else
+      ShowScore(score);
   }
   m_lastScore = score;
+}
+
+void GameplayUIController::ShowScore(std::int32_t score) {
+  if (BaseTextComponent* text = m_scoreText.Get()) text->SetText(std::to_string(score));
+}
+
+void GameplayUIController::StopScoreCount() {
+  m_scoreCountRunning = false;
+  m_scoreCount.Pause();
+}
+
+// The score changes every few frames in play, so the count-up is one tween kept for the
+// display's life and started again for each change, instead of a new tween (and its table
+// entry and callback) each time. It moves a progress from 0 to 1 with the tweens' easing;
+// the score shown at each step is the one a count from `from` to `to` shows, as an integer
+// tween's would be. A pass that ends writes the end score and pauses it.
+void GameplayUIController::CountScore(std::int32_t from, std::int32_t to, float duration) {
+  m_scoreCountFrom = from;
+  m_scoreCountTo = to;
+  if (!m_scoreCount.IsActive() || m_scoreCount.Duration() != static_cast<double>(duration)) {
+    m_scoreCount.Kill();
+    m_scoreCount = engine::Tweens::To([] { return 0.0f; },
+                                      [this](float progress) {
+                                        if (m_scoreCountRunning)
+                                          ShowScore(engine::TweenLerp(m_scoreCountFrom, m_scoreCountTo, progress));
+                                      },
+                                      1.0f, duration);
+    m_scoreCount.SetLoops(-1).SetTarget(*this).OnStepComplete([this] { StopScoreCount(); });
+    if (!m_scoreCount.IsActive()) {  // no tween system: the end at once
+      ShowScore(to);
+      return;
+    }
+  }
+  m_scoreCount.Restart();
+  m_scoreCountRunning = true;
 }
 
 void GameplayUIController::SetCoins(std::int32_t coins) {

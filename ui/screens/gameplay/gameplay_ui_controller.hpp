@@ -103,6 +103,9 @@ class GameplayUIController final : public GameplayScreenView, public IFlyingEnem
  private:
   engine::Routine DelayedSetCoins(std::int32_t coins);
   void ShowCoins(std::int32_t coins);
+  void ShowScore(std::int32_t score);
+  void CountScore(std::int32_t from, std::int32_t to, float duration);
+  void StopScoreCount();
   void ArrangeForGameType(GameType type);
   void ShowLevelTexts(bool shown);
   void ArrangeLiveEventMission();
@@ -138,6 +141,9 @@ class GameplayUIController final : public GameplayScreenView, public IFlyingEnem
   float m_scoreGainAnimationDuration = 0.1f;
 
   std::int32_t m_lastScore = 0;
+  engine::TweenHandle m_scoreCount;
+  std::int32_t m_scoreCountFrom = 0, m_scoreCountTo = 0;
+  bool m_scoreCountRunning = false;
   engine::SequenceHandle m_pulse, m_shine;
 };
 
