@@ -103,6 +103,8 @@ class StandInBackend {
   void Release();
 
   std::vector<Received> Requests() const;
+  // Drops the requests received so far (a long run that counts its own memory keeps none).
+  void ForgetRequests();
   std::size_t RequestCount(const std::string& path) const;
   std::string Host() const;  // "127.0.0.1:<port>"
   int Port() const { return m_server.Port(); }
