@@ -22,7 +22,6 @@
 
 #include "app/autoplay_run.hpp"
 #include "core/config/shared_app_config.hpp"
-#include "core/features/app_config_updated_event.hpp"
 #include "core/runtime/game_manager_facade.hpp"
 #include "core/observing/observer_hub.hpp"
 #include "core/persistence/saved_record_reader.hpp"
@@ -43,6 +42,7 @@
 #include "gameplay/player/player_controller.hpp"
 #include "gameplay/pooling/pool_manager_component.hpp"
 #include "gameplay/pooling/poolable_object.hpp"
+#include "tests/support/harvest_event.hpp"
 #include "tests/support/stand_in_backend.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -84,26 +84,6 @@ std::size_t FilesUnder(const std::filesystem::path& folder) {
 }
 
 constexpr std::int64_t kSoakServerNow = 1798761600;  // 2027-01-01 00:00 UTC
-constexpr std::int64_t kSoakDay = 86400;
-
-// The shipped harvest event, running through the whole soak: its missions are fed by the
-// eggs the bot lays.
-void SoakConfigureHarvest() {
-  yolkrise::LiveEventConfig config;
-  config.ID = 7;
-  config.LoggingID = "harvest";
-  config.Name = "liveevent.harvest.name";
-  config.Enabled = true;
-  config.StartDate = kSoakServerNow - kSoakDay;
-  config.EndDate = kSoakServerNow + 13 * kSoakDay;
-  config.AssetBundleType = 2;
-  config.AssetBundle = "liveevent_harvest";
-  config.Content = R"({"ThemeID": "LiveEventHarvest", "Missions": [
-    {"MissionDetailConfig": {"Identifier": "1", "MissionType": 1, "MissionRequirement": 50},
-     "RewardDetailConfig": {"RewardType": 1, "RewardValue": "100"}}]})";
-  yolkrise::SharedAppConfig::LocalConfig()->LiveEvents = {config};
-  vantrel::features::AppConfigUpdatedEvent::NotifyObservers();
-}
 
 std::size_t SubtreeSize(const engine::Transform& transform) {
   std::size_t size = 1;
@@ -235,10 +215,12 @@ TEST(AutoplaySoak, ALongRunLeavesNothingBehindKeepsTheProgressInTheSaveAndLogsNo
   yolkrise::app::AutoplayHooks hooks;
   hooks.onLevel = [&](const yolkrise::AutoplayLevelResult& level) { won = level.outcome == yolkrise::AutoplayOutcome::Won; };
   hooks.afterFrame = [&](engine::World& world) {
-    // The event arrives as a configuration after start-up, as a remote one does.
+    // The harvest event arrives once start-up is over, and runs through the whole soak: its
+    // mission is fed by the eggs the bot lays.
     if (!configured && vantrel::runtime::GameManagerFacade::IsInitialized() && yolkrise::SharedAppConfig::LocalConfig()) {
       configured = true;
-      SoakConfigureHarvest();
+      yolkrise::testing::ConfigureEvent(
+          yolkrise::testing::HarvestEvent(7, kSoakServerNow, yolkrise::testing::EventMission("1", 1, 50, 1, "100")));
     }
     eventRan |= yolkrise::LiveEventService::IsActive();
     const std::string scene = ActiveSceneName(world);

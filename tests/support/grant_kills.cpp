@@ -1,26 +1,37 @@
 #include "tests/support/grant_kills.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <random>
+#include <set>
 
 #include "core/config/shared_app_config.hpp"
 #include "core/facades/coin_utility.hpp"
+#include "core/facades/error_logger.hpp"
 #include "core/facades/interior_utility.hpp"
+#include "core/facades/live_event_mission_service.hpp"
 #include "core/facades/purchase_restore_service.hpp"
 #include "core/facades/slot_machine_utility.hpp"
 #include "core/facades/watch_ad_coin_reward.hpp"
 #include "core/persistence/save_file_accessor.hpp"
 #include "core/save/buddy_rescue_daily_challenge_progression_data.hpp"
+#include "core/persistence/persistence_service.hpp"
 #include "core/save/interior_data.hpp"
+#include "core/save/save_file.hpp"
 #include "core/settings/settings_store_utility.hpp"
+#include "core/skins/skin_unlock_rule.hpp"
+#include "core/skins/skin_unlock_rule_service.hpp"
 #include "engine/io/file_io.hpp"
 #include "engine/log/log.hpp"
 #include "engine/serialization/json_codec.hpp"
@@ -29,6 +40,7 @@
 #include "engine/store/store.hpp"
 #include "engine/ui/native_dialog.hpp"
 #include "gameplay/facades/challenge_goal_messages.hpp"
+#include "gameplay/facades/live_event_service.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/flow/level_end_flow.hpp"
 #include "gameplay/game_state/game_state_utility.hpp"
@@ -36,10 +48,12 @@
 #include "interior/rooms/interior_room_controller.hpp"
 #include "interior/rooms/interior_room_save_utility.hpp"
 #include "interior/screen/interior_rooms_screen.hpp"
+#include "services/monetisation/analytics/error_log_reporter.hpp"
 #include "services/monetisation/purchases/billing_feature.hpp"
 #include "services/online/credits/credits_info.hpp"
 #include "services/online/credits/redeem_credits_manager.hpp"
 #include "tests/support/game_session.hpp"
+#include "tests/support/harvest_event.hpp"
 #include "tests/support/stand_in_backend.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -56,6 +70,17 @@ constexpr const char* kRemoveAds = "com.vantrel.yolkriseandroid.noads.p3";
 constexpr std::int32_t kFirstKeyRequirement = 3;
 constexpr std::int32_t kFirstKeyIncrement = 2;
 constexpr std::int32_t kKeyGrowthPerRescue = 1;
+
+// A live event running through the kill run, from the stand-in's time: each mission asks for
+// one egg; the first pays the event's skin, the others coins.
+constexpr std::int64_t kServerNow = 1798761600;  // 2027-01-01 00:00 UTC
+constexpr std::int32_t kEventId = 9;
+constexpr int kSkinMission = 0;
+constexpr int kEventMissions = 48;
+constexpr const char* kEventSkin = "player.robot";
+// A queued error report's name carries its grant: each name is reported once a run.
+constexpr const char* kReportName = "Kill run report ";
+constexpr const char* kReportKind = "queued error report";
 
 // Credit number `grant`, as the backend sends it: each is a record of its own (its time).
 vantrel::redeem_credits::CreditsInfo Credit(int grant) {
@@ -74,6 +99,23 @@ std::string CreditsReply(const std::vector<int>& grants) {
   return engine::serialization::DumpJson(reply);
 }
 
+LiveEventConfig KillRunEvent() {
+  std::string missions;
+  for (int m = 0; m < kEventMissions; ++m) {
+    const bool skin = m == kSkinMission;
+    missions += std::string(m ? "," : "") + EventMission(std::to_string(m + 1), 1, 1, skin ? 2 : 1, skin ? kEventSkin : std::to_string(20 + m));
+  }
+  return HarvestEvent(kEventId, kServerNow, missions);
+}
+
+std::int32_t MissionsDone() {
+  const SaveFile* save = PersistenceService::GetCurrentSaveFile();
+  if (!save) return 0;
+  for (const LiveEventProgressData& entry : save->LiveEventProgressData)
+    if (entry.LiveEventIdentifier == std::to_string(kEventId)) return static_cast<std::int32_t>(entry.FinishedMissionIdentifiers.size());
+  return 0;
+}
+
 std::int32_t CreditsApplied() {
   const auto* credits = SaveFileAccessor::RedeemedCreditDigests();
   return credits ? static_cast<std::int32_t>(credits->size()) : 0;
@@ -85,7 +127,6 @@ struct Report {
   std::int32_t grant = 0;    // Begun, Done
   std::int32_t errors = 0;   // Started: error lines of the start
   std::int32_t removeAds = 0;
-  std::int32_t skins = 0;    // skins unlocked
   // Started, Done: what the game holds; Begun: what the grant changes.
   GrantHoldings holdings{};
 };
@@ -105,13 +146,14 @@ GrantHoldings Held() {
     if (room && InteriorUtility::CheckRoomIsComplete(room->RoomID)) ++held[kHeldRoomsDone];
   held[kHeldKeys] = SaveFileAccessor::NumberOfKeysCollected();
   held[kHeldKeyRequirement] = SaveFileAccessor::NumberOfKeysRequired();
+  held[kHeldMissionsDone] = MissionsDone();
+  held[kHeldSkins] = SaveFileAccessor::GetUnlockedPlayerSkinCount();
   return held;
 }
 
 Report Holding(Report::Type type, int grant) {
   Report report{type, grant};
   report.removeAds = SaveFileAccessor::DidPurchaseRemoveAds() ? 1 : 0;
-  report.skins = SaveFileAccessor::GetUnlockedPlayerSkinCount();
   report.holdings = Held();
   return report;
 }
@@ -168,18 +210,29 @@ void LowerKeyRequirementOfAFreshPlayer() {
   SaveFileAccessor::SaveChanges();
 }
 
-// The child: starts the game on the player's data, takes what the senders send again, tells
-// what it loaded and then makes grant after grant, from `next` on, until it is killed.
-[[noreturn]] void RunChild(int fd, const fs::path& data, int next, const std::vector<std::vector<int>>& made) {
+// What the test's process hands the child it starts, in the child's environment.
+constexpr const char* kChildFd = "YOLKRISE_KILL_CHILD_FD";
+constexpr const char* kChildData = "YOLKRISE_KILL_CHILD_DATA";
+constexpr const char* kChildNext = "YOLKRISE_KILL_CHILD_NEXT";
+constexpr const char* kChildResent = "YOLKRISE_KILL_CHILD_RESENT";
+
+// The child: starts the game on the player's data, waits for what the senders send again
+// (`resent` grants), tells what it loaded and then makes grant after grant, from `next` on,
+// until it is killed.
+[[noreturn]] void RunChild(int fd, const fs::path& data, int next, std::int32_t resent) {
   engine::Log::SetConsoleEnabled(false);
-  GameSession game([] { SharedAppConfig::LocalConfig()->GameConfig.DailyChallengeKeyRequirementIncreasePerUnlock = kKeyGrowthPerRescue; },
-                   data);
+  GameSession game(
+      [] {
+        SharedAppConfig& config = *SharedAppConfig::LocalConfig();
+        config.GameConfig.DailyChallengeKeyRequirementIncreasePerUnlock = kKeyGrowthPerRescue;
+        ConfigureEvent(KillRunEvent());
+      },
+      data);
   if (!game.StepUntilScene("GameScene", 30.0)) _exit(4);
+  // The event starts once the stand-in's time arrived.
+  if (!game.StepUntilTransfersAnswer([] { return LiveEventService::IsActive(); }, 600)) _exit(6);
   engine::store::IapPluginStandIn::Installed()->GetStore().SetScriptedAnswer(engine::store::Store::Answer::Buy);
   const auto& kinds = GrantKinds();
-  std::int32_t resent = 0;
-  for (std::size_t k = 0; k < kinds.size(); ++k)
-    if (kinds[k].resent) resent += static_cast<std::int32_t>(made[k].size());
   // The backend's credits, asked for at start, are all applied before the player plays on.
   game.StepUntilTransfersAnswer([&] { return CreditsApplied() >= resent; }, 600);
   LowerKeyRequirementOfAFreshPlayer();
@@ -210,15 +263,17 @@ bool StoreOwnsRemoveAds(const fs::path& data) {
 // What the test knows of one player between kills.
 struct Player {
   explicit Player(StandInBackend& backend) {
+    backend.ForgetRequests();  // the reports received are counted player by player
     backend.SetCreditsReply(CreditsReply({}));
     backend.WriteSettings(dir.Path());
   }
   TempDir dir;
   bool started = false;  // a start was reported: `held` holds what is owed
   GrantHoldings held{};
-  std::int32_t skins = 0;
   bool removeAdsConfirmed = false;
   int next = 0;
+  std::vector<int> reportsDone;  // error reports queued and sent
+  std::set<int> reportsCut;      // error reports under way at a kill
   std::optional<int> underWay;  // begun and not done when killed
   GrantHoldings underWayChange{};
   std::vector<std::vector<int>> made = std::vector<std::vector<int>>(GrantKinds().size());
@@ -257,7 +312,6 @@ bool CheckStart(Player& player, const Report& start, int kill, GrantKillFigures&
   if (!player.started) {
     player.started = true;
     player.held = start.holdings;
-    player.skins = start.skins;
     return start.errors == 0;
   }
   const GrantHoldings change = Change(player.held, start.holdings);
@@ -272,12 +326,10 @@ bool CheckStart(Player& player, const Report& start, int kill, GrantKillFigures&
   EXPECT_TRUE(right) << "kill " << kill << ": the start holds " << Describe(start.holdings) << " after "
                      << Describe(player.held) << "; owed " << owed;
   EXPECT_TRUE(!player.removeAdsConfirmed || start.removeAds) << "kill " << kill << ": remove-ads lost";
-  EXPECT_GE(start.skins, player.skins) << "kill " << kill << ": an unlocked skin lost";
   if (start.removeAds) player.removeAdsConfirmed = true;
-  const bool ok = right && (!player.removeAdsConfirmed || start.removeAds) && start.skins >= player.skins && start.errors == 0;
+  const bool ok = right && (!player.removeAdsConfirmed || start.removeAds) && start.errors == 0;
   CountRescues(change, figures);
   player.held = start.holdings;
-  player.skins = start.skins;
   player.underWay.reset();
   return ok;
 }
@@ -302,15 +354,36 @@ bool Take(StandInBackend& backend, Player& player, const Report& report, int kil
       EXPECT_TRUE(right) << kind.name << " " << report.grant << " changed " << Describe(change) << ", said "
                          << Describe(player.underWayChange);
       CountRescues(change, figures);
+      if (change != GrantHoldings{}) ++figures.changedBy[kind.name];
+      if (kind.name == "live-event mission" && change[kHeldSkins] > 0) ++figures.eventSkins;
       player.held = report.holdings;
-      player.skins = std::max(player.skins, report.skins);
       player.removeAdsConfirmed |= kind.removesAds || report.removeAds;
+      if (kind.name == kReportKind) player.reportsDone.push_back(report.grant);
       player.underWay.reset();
       ++figures.grants;
       return right;
     }
   }
   return false;
+}
+
+constexpr std::int32_t kSkinReward = 2;  // a mission's reward type: a skin
+
+// The grant numbers of the error reports named in `text`, one for each time it names one.
+void ReadReportNames(const std::string& text, std::map<int, int>& counts) {
+  const std::string name = kReportName;
+  for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1))
+    ++counts[std::atoi(text.c_str() + at + name.size())];
+}
+
+// The error reports waiting in their queue's files under the data folder.
+std::map<int, int> QueuedReports(const fs::path& data) {
+  std::map<int, int> waiting;
+  std::error_code error;
+  for (fs::recursive_directory_iterator it(data, error), end; !error && it != end; it.increment(error))
+    if (it->path().parent_path().filename() == vantrel::analytics::ErrorLogReporter::kFolderName && it->path().extension() == ".log")
+      if (const auto text = engine::ReadWholeFile(it->path())) ReadReportNames(*text, waiting);
+  return waiting;
 }
 
 GrantHoldings Coins(std::int32_t coins) {
@@ -323,7 +396,7 @@ GrantHoldings Coins(std::int32_t coins) {
 
 const char* GrantHoldingName(std::size_t holding) {
   static constexpr std::array<const char*, kHeldCount> names = {"coins", "credits", "furniture steps", "rooms done",
-                                                                 "keys", "key requirement", "missions done"};
+                                                                 "keys", "key requirement", "missions done", "skins"};
   return holding < names.size() ? names[holding] : "?";
 }
 
@@ -331,6 +404,32 @@ const std::vector<GrantKind>& GrantKinds() {
   static const std::vector<GrantKind> kinds = {
       {"level-end video bonus", [](GameSession&, int) { return Coins(WatchAdCoinReward::Coins.Get()); },
        [](GameSession&, int) { LevelEndFlow::GrantRewardedCoins(WatchAdCoinReward::Coins); }},
+      // An event game for the current mission: its one egg, then the game's end pays a coin
+      // mission; a skin mission completes as the skin's rule unlocks. With every mission
+      // done the game pays nothing.
+      {"live-event mission",
+       [](GameSession&, int) {
+         LiveEventMissionService::OnLiveEventGameStarted();
+         const auto mission = LiveEventMissionService::CurrentActiveMission();
+         GrantHoldings change{};
+         if (!mission || MissionsDone() >= kEventMissions) return change;
+         change[kHeldMissionsDone] = 1;
+         if (mission->RewardType == kSkinReward)
+           change[kHeldSkins] = 1;
+         else
+           change[kHeldCoins] = std::stoi(mission->RewardValue);
+         return change;
+       },
+       [](GameSession&, int) {
+         const auto mission = LiveEventMissionService::CurrentActiveMission();
+         if (!mission) return;
+         LiveEventMissionService::OnPlayerLayEgg();
+         if (mission->RewardType == kSkinReward) {
+           if (const auto rule = SkinUnlockRuleService::FindRuleWithID(mission->RewardValue)) rule->UnlockPlayerSkin(false, false, true);
+         } else {
+           LiveEventMissionService::OnPlayerFinishedEventGame();
+         }
+       }},
       {"backend coin credit",
        [](GameSession&, int grant) {
          GrantHoldings change = Coins(Credit(grant).amount);
@@ -351,7 +450,12 @@ const std::vector<GrantKind>& GrantKinds() {
       {"remove-ads purchase", [](GameSession&, int) { return GrantHoldings{}; },
        [](GameSession&, int) { BillingFeature::OfApplication()->Manager()->Purchase(kRemoveAds); }, true},
       // A spin of the slot machine pays what it draws: coins (at most the biggest prize) or a skin.
-      {"slot-machine spin", [](GameSession&, int) { return Coins(kBiggestSlotPrize); },
+      {"slot-machine spin",
+       [](GameSession&, int) {
+         GrantHoldings change = Coins(kBiggestSlotPrize);
+         change[kHeldSkins] = 1;
+         return change;
+       },
        [](GameSession&, int) {
          SlotMachineUtility::RefreshAvailableRolls();
          SlotMachineUtility::ResetRewardChances();
@@ -403,6 +507,14 @@ const std::vector<GrantKind>& GrantKinds() {
        }},
       {"purchases restored", [](GameSession&, int) { return GrantHoldings{}; },
        [](GameSession&, int) { PurchaseRestoreService::RestorePurchases(); }},
+      // An error report, queued to its file and uploaded to the stand-in: never lost, never
+      // sent twice (checked for each player at its end).
+      {kReportKind, [](GameSession&, int) { return GrantHoldings{}; },
+       [](GameSession& game, int grant) {
+         vantrel::analytics::ErrorLogger::LogErrorMessage(kReportName + std::to_string(grant), "grant=" + std::to_string(grant));
+         // Done once the stand-in's answer removed its file.
+         game.StepUntilTransfersAnswer([&] { return QueuedReports(game.Sandbox().DataPath()).count(grant) == 0; }, 600);
+       }},
   };
   return kinds;
 }
@@ -418,11 +530,34 @@ bool KillOnce(StandInBackend& backend, Player& player, int reportsToWaitFor, std
     ADD_FAILURE() << "no pipe";
     return false;
   }
+  // The child is a fresh process of this binary: a forked copy would inherit the thread
+  // pools of the tests run before in this process without their threads, and hang on them.
+  std::int32_t resent = 0;
+  for (std::size_t k = 0; k < player.made.size(); ++k)
+    if (GrantKinds()[k].resent) resent += static_cast<std::int32_t>(player.made[k].size());
+  std::vector<std::string> environment;
+  for (char** variable = environ; *variable; ++variable) environment.emplace_back(*variable);
+  environment.push_back(std::string(kChildFd) + "=" + std::to_string(fds[1]));
+  environment.push_back(std::string(kChildData) + "=" + player.dir.Path().string());
+  environment.push_back(std::string(kChildNext) + "=" + std::to_string(player.next));
+  environment.push_back(std::string(kChildResent) + "=" + std::to_string(resent));
+  std::vector<char*> envp;
+  for (std::string& variable : environment) envp.push_back(variable.data());
+  envp.push_back(nullptr);
+  std::string self = "/proc/self/exe";
+  std::string filter = std::string("--gtest_filter=") + kGrantKillChildTest;
+  std::string disabled = "--gtest_also_run_disabled_tests";
+  std::array<char*, 4> argv = {self.data(), filter.data(), disabled.data(), nullptr};
+  const int quiet = open("/dev/null", O_WRONLY);
   const pid_t child = fork();
   if (child == 0) {
     close(fds[0]);
-    RunChild(fds[1], player.dir.Path(), player.next, player.made);
+    dup2(quiet, STDOUT_FILENO);
+    dup2(quiet, STDERR_FILENO);
+    execve(self.c_str(), argv.data(), envp.data());
+    _exit(7);
   }
+  close(quiet);
   close(fds[1]);
   bool ok = true;
   for (int i = 0; ok && i < reportsToWaitFor; ++i) {
@@ -450,16 +585,50 @@ bool KillOnce(StandInBackend& backend, Player& player, int reportsToWaitFor, std
   }
   // The store keeps what it confirmed in its own file, written before it answers.
   player.removeAdsConfirmed |= StoreOwnsRemoveAds(player.dir.Path());
+  if (player.underWay && KindOf(*player.underWay).name == kReportKind) player.reportsCut.insert(*player.underWay);
   ++figures.kills;
   return true;
 }
 
+// Every error report queued is either received by the stand-in or still waits in its file
+// for the next start: none lost, none sent twice but one cut short by a kill.
+void CheckReports(const StandInBackend& backend, const Player& player, GrantKillFigures& figures) {
+  std::map<int, int> received;
+  for (const StandInBackend::Received& request : backend.Requests())
+    if (request.path == StandInBackend::kErrorLogPath)
+      for (const auto& [key, value] : request.form)
+        if (key == "errorDescription") ReadReportNames(value, received);
+  const std::map<int, int> waiting = QueuedReports(player.dir.Path());
+  for (const auto& [grant, count] : received) {
+    // A kill while the upload was on its way, after the stand-in took it and before its
+    // answer removed the file, sends it again at the next start: the request carries nothing
+    // by which the backend could drop the repeat. Only such a report may come twice.
+    EXPECT_LE(count, player.reportsCut.count(grant) ? 2 : 1) << "error report " << grant << " sent " << count << " times";
+    EXPECT_EQ(waiting.count(grant), 0u) << "error report " << grant << " sent and still queued: it goes again";
+  }
+  for (const int grant : player.reportsDone)
+    EXPECT_TRUE(received.count(grant) || waiting.count(grant)) << "error report " << grant << " lost";
+  figures.reportsSent += static_cast<int>(received.size());
+}
+
 }  // namespace
+
+void RunGrantKillChild() {
+  const char* fd = std::getenv(kChildFd);
+  const char* data = std::getenv(kChildData);
+  const char* next = std::getenv(kChildNext);
+  const char* resent = std::getenv(kChildResent);
+  if (!fd || !data || !next || !resent) {
+    GTEST_SKIP() << "started by the kill run only";
+  }
+  RunChild(std::atoi(fd), data, std::atoi(next), std::atoi(resent));
+}
 
 GrantKillFigures RunGrantKills(int kills, int killsPerPlayer, unsigned seed) {
   std::mt19937 random(seed);
   GrantKillFigures figures;
   StandInBackend backend;
+  backend.SetTime(kServerNow);
   backend.Start();
   while (figures.kills < kills) {
     Player player(backend);
@@ -473,6 +642,8 @@ GrantKillFigures RunGrantKills(int kills, int killsPerPlayer, unsigned seed) {
     // One more start checks what the last kill left; it is killed right after.
     if (!KillOnce(backend, player, 1, std::chrono::microseconds(0), figures.kills, figures)) return figures;
     figures.roomsDone += player.held[kHeldRoomsDone];
+    figures.missionsDone += player.held[kHeldMissionsDone];
+    CheckReports(backend, player, figures);
   }
   return figures;
 }

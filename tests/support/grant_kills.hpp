@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ enum GrantHolding : std::size_t {
   kHeldKeys,            // daily-challenge keys collected
   kHeldKeyRequirement,  // the keys the current buddy asks for: it rises with each buddy rescued
   kHeldMissionsDone,    // live-event missions finished
+  kHeldSkins,           // player skins unlocked
   kHeldCount
 };
 using GrantHoldings = std::array<std::int32_t, kHeldCount>;
@@ -48,10 +50,10 @@ struct GrantKind {
   std::function<void(StandInBackend& backend, const std::vector<int>& made)> send;
 };
 
-/// The level-end video bonus, a coin credit through the stand-in backend, remove-ads through
-/// the store, a slot-machine spin, the interior's video coins, a furniture step bought with
-/// coins (the room completed with its last), daily-challenge keys (a buddy rescued) and a
-/// restore of the purchases.
+/// The level-end video bonus, a live-event mission's skin or coins, a coin credit through the
+/// stand-in backend, remove-ads through the store, a slot-machine spin, the interior's video
+/// coins, a furniture step bought with coins (the room completed with its last), a
+/// daily-challenge key (a buddy rescued), a restore of the purchases and a queued error report.
 const std::vector<GrantKind>& GrantKinds();
 
 /// What a kill run did.
@@ -61,7 +63,18 @@ struct GrantKillFigures {
   int players = 0;  // fresh data folders
   int roomsDone = 0;   // rooms completed, all players together, as the last starts showed
   int buddiesRescued = 0;
+  int missionsDone = 0;
+  int reportsSent = 0;  // error reports the stand-in received
+  int eventSkins = 0;   // the live event's skin won through its mission
+  std::map<std::string, int> changedBy;  // grants done that changed what the player holds, by kind
 };
+
+/// The test the kill run starts its children with (a fresh process of the test binary each):
+/// it calls `RunGrantKillChild`.
+inline constexpr const char* kGrantKillChildTest = "DISABLED_GrantKillChild.PlaysGrantAfterGrantUntilKilled";
+/// In a child of the kill run: plays as the run's process asked, until killed. Run by hand,
+/// it skips.
+void RunGrantKillChild();
 
 /// Runs the game in child processes that make grant after grant, each child killed with
 /// SIGKILL at a random moment, `kills` times; a new player (fresh data) every
