@@ -4,7 +4,8 @@
 // game over's and the level end's own controls, and takes some rewarded offers), with a live
 // event running from the stand-in backend's time: what a long session leaves behind. Every
 // count is taken on the way to each next level; none may be above its first after any level
-// (the peak) nor at the end, and the resident set may not grow past a small slack.
+// (the peak) nor at the end, and the resident set may not grow past a small slack. Every tenth
+// level the player visits the house and buys a furniture step.
 #include <gtest/gtest.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -23,6 +24,8 @@
 #include "app/autoplay_run.hpp"
 #include "core/config/shared_app_config.hpp"
 #include "core/runtime/game_manager_facade.hpp"
+#include "core/settings/settings_store_utility.hpp"
+#include "core/facades/coin_utility.hpp"
 #include "core/observing/observer_hub.hpp"
 #include "core/persistence/saved_record_reader.hpp"
 #include "core/save/save_file.hpp"
@@ -37,11 +40,16 @@
 #include "engine/routine/routine_frame_store.hpp"
 #include "engine/serialization/json_fields.hpp"
 #include "engine/tween/tween_system.hpp"
+#include "engine/ui/popup.hpp"
 #include "gameplay/facades/live_event_service.hpp"
+#include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/ghosts/player_ghost_handler_component.hpp"
 #include "gameplay/player/player_controller.hpp"
 #include "gameplay/pooling/pool_manager_component.hpp"
 #include "gameplay/pooling/poolable_object.hpp"
+#include "interior/rooms/interior_room_controller.hpp"
+#include "interior/screen/interior_rooms_screen.hpp"
 #include "tests/support/harvest_event.hpp"
 #include "tests/support/stand_in_backend.hpp"
 #include "tests/support/temp_dir.hpp"
@@ -84,6 +92,60 @@ std::size_t FilesUnder(const std::filesystem::path& folder) {
 }
 
 constexpr std::int64_t kSoakServerNow = 1798761600;  // 2027-01-01 00:00 UTC
+
+// Every tenth level, at the title before its game, the player goes into the house, buys the
+// current piece's next step when the coins reach it, and goes back to the game.
+constexpr int kLevelsBetweenVisits = 10;
+
+struct InteriorVisit {
+  enum class Stage { Playing, OnTheWay, Entering, Inside, Leaving } stage = Stage::Playing;
+  int visits = 0;
+  int stepsBought = 0;
+  int lastVisitAt = 0;
+  int framesInside = 0;
+
+  void Follow(engine::World& world, const std::string& scene, int levelsWon) {
+    switch (stage) {
+      case Stage::Playing:
+        // The tenth win's level end goes through the empty scene to the next level's title.
+        if (levelsWon > 0 && levelsWon % kLevelsBetweenVisits == 0 && levelsWon != lastVisitAt && scene == "EmptyScene") {
+          lastVisitAt = levelsWon;
+          stage = Stage::OnTheWay;
+        }
+        return;
+      case Stage::OnTheWay:
+        // Once the title has settled (its first frames still set the level up).
+        framesInside = scene == "GameScene" && yolkrise::GameStateUtility::State == yolkrise::GameState::Idle ? framesInside + 1 : 0;
+        if (framesInside >= 20) {
+          vantrel::SettingsStoreUtility::SetBool(yolkrise::InteriorRoomsScreen::kDidShowTutorialKey, true);
+          stage = yolkrise::GameFlowManager::LoadInteriorRoomsScene() ? Stage::Entering : Stage::Playing;
+        }
+        return;
+      case Stage::Entering:
+        if (scene != "InteriorScene") return;
+        stage = Stage::Inside;
+        framesInside = 0;
+        return;
+      case Stage::Inside: {
+        auto* screen = world.FindObjectOfType<yolkrise::InteriorRoomsScreen>();
+        const yolkrise::InteriorRoomController* room = screen ? screen->CurrentRoom() : nullptr;
+        // Looked around for half a second: the house is built and the button follows the coins.
+        if (++framesInside < 30 || !room) return;
+        if (!screen->IsCoinsRVMode() && room->CurrentFurniture() && yolkrise::CoinUtility::CurrentCoinCount() >= room->FurnitureUpgradeCost()) {
+          screen->OnCoinsRVButtonTapped();
+          ++stepsBought;
+        }
+        ++visits;
+        screen->OnExitButtonTapped();
+        stage = Stage::Leaving;
+        return;
+      }
+      case Stage::Leaving:
+        if (scene == "GameScene") stage = Stage::Playing;
+        return;
+    }
+  }
+};
 
 std::size_t SubtreeSize(const engine::Transform& transform) {
   std::size_t size = 1;
@@ -212,8 +274,13 @@ TEST(AutoplaySoak, ALongRunLeavesNothingBehindKeepsTheProgressInTheSaveAndLogsNo
   std::string lastScene;
   bool configured = false;
   bool eventRan = false;
+  int levelsWon = 0;
+  InteriorVisit visit;
   yolkrise::app::AutoplayHooks hooks;
-  hooks.onLevel = [&](const yolkrise::AutoplayLevelResult& level) { won = level.outcome == yolkrise::AutoplayOutcome::Won; };
+  hooks.onLevel = [&](const yolkrise::AutoplayLevelResult& level) {
+    won = level.outcome == yolkrise::AutoplayOutcome::Won;
+    levelsWon += won ? 1 : 0;
+  };
   hooks.afterFrame = [&](engine::World& world) {
     // The harvest event arrives once start-up is over, and runs through the whole soak: its
     // mission is fed by the eggs the bot lays.
@@ -223,6 +290,7 @@ TEST(AutoplaySoak, ALongRunLeavesNothingBehindKeepsTheProgressInTheSaveAndLogsNo
           yolkrise::testing::HarvestEvent(7, kSoakServerNow, yolkrise::testing::EventMission("1", 1, 50, 1, "100")));
     }
     eventRan |= yolkrise::LiveEventService::IsActive();
+    visit.Follow(world, ActiveSceneName(world), levelsWon);
     const std::string scene = ActiveSceneName(world);
     if (scene == "EmptyScene" && lastScene != "EmptyScene" && won) {
       // What the stand-ins keep for tests (the analytics services' last lines, the requests
@@ -292,6 +360,9 @@ TEST(AutoplaySoak, ALongRunLeavesNothingBehindKeepsTheProgressInTheSaveAndLogsNo
                 kLevels, name, afterWins.front().*figure, firstHalfPeak, peak, afterWins.back().*figure);
   }
   EXPECT_TRUE(eventRan) << "the live event never ran";
+  // Every tenth level the player went into the house and came back.
+  EXPECT_EQ(visit.visits, (kLevels - 1) / kLevelsBetweenVisits);
+  EXPECT_GT(visit.stepsBought, 0);
 
   // Copies out of their pools when a census is taken are coins still flying from a burst (how
   // many depends on where the level end caught it); by the end of the run all are back.
@@ -303,6 +374,10 @@ TEST(AutoplaySoak, ALongRunLeavesNothingBehindKeepsTheProgressInTheSaveAndLogsNo
   const auto save = yolkrise::PersistenceService::DecryptString<yolkrise::SaveFile>(*text);
   ASSERT_TRUE(save);
   EXPECT_EQ(save->LevelProgressionData.TotalLevelsFinished, report.LevelsWon());
+  int stepsSaved = 0;
+  for (const auto& room : save->InteriorData.RoomDataList)
+    for (const auto& furniture : room.FurnitureDataList) stepsSaved += furniture.UpgradeProgress;
+  EXPECT_EQ(stepsSaved, visit.stepsBought) << "the furniture bought on the visits";
 
   // Any warning fails the run.
   std::string warnings;
