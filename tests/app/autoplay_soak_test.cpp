@@ -128,10 +128,12 @@ struct InteriorVisit {
         return;
       case Stage::Inside: {
         auto* screen = world.FindObjectOfType<yolkrise::InteriorRoomsScreen>();
-        const yolkrise::InteriorRoomController* room = screen ? screen->CurrentRoom() : nullptr;
         // Looked around for half a second: the house is built and the button follows the coins.
-        if (++framesInside < 30 || !room) return;
-        if (!screen->IsCoinsRVMode() && room->CurrentFurniture() && yolkrise::CoinUtility::CurrentCoinCount() >= room->FurnitureUpgradeCost()) {
+        if (++framesInside < 30 || !screen) return;
+        // A finished house has no current room: nothing left to buy.
+        const yolkrise::InteriorRoomController* room = screen->CurrentRoom();
+        if (room && !screen->IsCoinsRVMode() && room->CurrentFurniture() &&
+            yolkrise::CoinUtility::CurrentCoinCount() >= room->FurnitureUpgradeCost()) {
           screen->OnCoinsRVButtonTapped();
           ++stepsBought;
         }
@@ -304,7 +306,8 @@ TEST(AutoplaySoak, ALongRunLeavesNothingBehindKeepsTheProgressInTheSaveAndLogsNo
   };
   const yolkrise::AutoplayReport report = yolkrise::app::RunAutoplay(options, hooks).report;
 
-  ASSERT_EQ(static_cast<int>(report.levels.size()), kLevels) << yolkrise::FormatSummary(report);
+  ASSERT_EQ(static_cast<int>(report.levels.size()), kLevels)
+      << yolkrise::FormatSummary(report) << "\nlast in " << lastScene << ", house visit stage " << static_cast<int>(visit.stage);
   for (const auto& level : report.levels)
     EXPECT_EQ(level.outcome, yolkrise::AutoplayOutcome::Won) << yolkrise::FormatLevelLine(level);
 
