@@ -5,18 +5,21 @@
 // purchases, live-event missions (coins, a skin) and queued error reports; every next start
 // must hold every completed grant exactly once and a grant cut short whole or not at all, and
 // the stand-in must receive each report once or the queue still hold it. CI runs a short pass; a long local run sets the number of kills:
-// YOLKRISE_GRANT_KILLS=1000 build/ci/tests/soak_tests --gtest_filter='GrantKills.*'
+// YOLKRISE_GRANT_KILLS=10000 build/ci/tests/soak_tests --gtest_filter='GrantKills.*' (YOLKRISE_GRANT_KILL_SEED
+// picks another run)
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/platform/build_flags.hpp"
 #include "tests/support/grant_kills.hpp"
 
 namespace {
 
-constexpr int kShortPass = 60;
+// The sanitizers' build starts each game many times slower: it makes fewer kills.
+constexpr int kShortPass = engine::kIsDebugBuild ? 40 : 60;
 constexpr int kKillsPerPlayer = 10;
 
 int Kills() {
