@@ -39,7 +39,10 @@ TEST(GrantKills, EveryStartAfterAKillHoldsEachCompletedGrantExactlyOnce) {
   EXPECT_GT(figures.grants, 0);
   EXPECT_GT(figures.roomsDone, 0);
   EXPECT_GT(figures.missionsDone, 0);
-  EXPECT_GT(figures.reportsSent, 0);
+  // The shipped error-log feature sends in the optimised build only.
+  if (!engine::kIsDebugBuild) {
+    EXPECT_GT(figures.reportsSent, 0);
+  }
   EXPECT_GT(figures.eventSkins, 0);
   // Every kind that pays or spends did so at least once (the purchases and reports change
   // nothing the player holds).

@@ -34,6 +34,7 @@
 #include "core/skins/skin_unlock_rule_service.hpp"
 #include "engine/io/file_io.hpp"
 #include "engine/log/log.hpp"
+#include "engine/platform/build_flags.hpp"
 #include "engine/serialization/json_codec.hpp"
 #include "engine/serialization/json_fields.hpp"
 #include "engine/store/iap_plugin_stand_in.hpp"
@@ -81,6 +82,9 @@ constexpr const char* kEventSkin = "player.robot";
 // A queued error report's name carries its grant: each name is reported once a run.
 constexpr const char* kReportName = "Kill run report ";
 constexpr const char* kReportKind = "queued error report";
+// The shipped error-log feature sends in the optimised build only; the other keeps the
+// reports queued for a later run.
+constexpr bool kReportsSent = !engine::kIsDebugBuild;
 
 // Credit number `grant`, as the backend sends it: each is a record of its own (its time).
 vantrel::redeem_credits::CreditsInfo Credit(int grant) {
@@ -512,8 +516,10 @@ const std::vector<GrantKind>& GrantKinds() {
       {kReportKind, [](GameSession&, int) { return GrantHoldings{}; },
        [](GameSession& game, int grant) {
          vantrel::analytics::ErrorLogger::LogErrorMessage(kReportName + std::to_string(grant), "grant=" + std::to_string(grant));
-         // Done once the stand-in's answer removed its file.
-         game.StepUntilTransfersAnswer([&] { return QueuedReports(game.Sandbox().DataPath()).count(grant) == 0; }, 600);
+         // Done once the stand-in's answer removed its file; where reports are not sent, once
+         // its file is written.
+         if (kReportsSent)
+           game.StepUntilTransfersAnswer([&] { return QueuedReports(game.Sandbox().DataPath()).count(grant) == 0; }, 600);
        }},
   };
   return kinds;
