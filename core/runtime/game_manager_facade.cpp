@@ -25,6 +25,11 @@ bool GameManagerFacade::IsInitialized() {
   return manager && manager->IsInitialized();
 }
 
+bool GameManagerFacade::IsStartingUp() {
+  IGameManager* manager = Manager();
+  return manager && !manager->IsInitialized();
+}
+
 void GameManagerFacade::InitialisationComplete::Add(Handler handler) {
   if (IGameManager* manager = Manager()) manager->InitilisationComplete().Add(std::move(handler));
 }

@@ -26,6 +26,9 @@ class GameManagerFacade {
   /// Called by the game manager when it wakes; a later registration replaces it.
   static void Register(IGameManager* manager);
   static bool IsInitialized();
+  /// A game manager is registered and its start-up is not over yet: the feature managers
+  /// (the wallet, the skins...) may not be registered yet.
+  static bool IsStartingUp();
 
   /// Subscriptions to the registered manager's completion event.
   struct InitialisationComplete {

@@ -12,6 +12,8 @@
 #include "engine/io/file_io.hpp"
 #include "engine/log/log.hpp"
 #include "engine/loop/world.hpp"
+#include "engine/object/object.hpp"
+#include "engine/object/ref.hpp"
 #include "engine/platform/paths.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "engine/statics/static_reset.hpp"
@@ -25,6 +27,8 @@ struct AddressablesState {
   std::optional<AssetCatalogue> catalogue;
   std::vector<Asset> held;
   std::map<InstanceId, Asset> instances;  // objects made from prefabs, with their prefab
+  std::size_t sweepAt = kFirstSweep;      // the count of instances that next looks for gone ones
+  static constexpr std::size_t kFirstSweep = 64;
 };
 
 AddressablesState& State() {
@@ -46,6 +50,18 @@ const AssetCatalogue* Catalogue(std::string& error) {
   state.catalogue = AssetCatalogue::Parse(*text, problems);
   for (const std::string& problem : problems) Log::Warning("Asset catalogue '" + path.string() + "': " + problem);
   return &*state.catalogue;
+}
+
+// An instance destroyed with its scene or by a plain Destroy, rather than released, lets its
+// prefab go too: without this every level's skinned looks kept a parsed prefab each for good.
+void ForgetDestroyedInstances() {
+  AddressablesState& state = State();
+  std::erase_if(state.instances, [](const auto& entry) {
+    const Object* object = FindObjectById(entry.first);
+    return !object || object->IsPendingDestroy();
+  });
+  // Swept again once the live ones doubled: a few steps a new instance, whatever their number.
+  state.sweepAt = std::max(AddressablesState::kFirstSweep, 2 * state.instances.size());
 }
 
 using Loaded = std::function<void(std::vector<Asset> assets, const std::string& error)>;
@@ -185,7 +201,9 @@ AssetOperation<Ref<GameObject>> Addressables::InstantiateAsync(std::string_view 
       made->GetTransform().SetLocalPosition(placement->position);
       made->GetTransform().SetLocalRotation(placement->rotation);
     }
-    State().instances[made->GetInstanceId()] = assets.front();
+    AddressablesState& state = State();
+    state.instances[made->GetInstanceId()] = assets.front();
+    if (state.instances.size() >= state.sweepAt) ForgetDestroyedInstances();
     operation.Complete(Ref<GameObject>(made));
   });
   return operation;
@@ -202,7 +220,10 @@ void Addressables::Release(const Asset& asset) {
   if (auto it = std::find(held.begin(), held.end(), asset); it != held.end()) held.erase(it);
 }
 
-std::size_t Addressables::HeldAssetCount() { return State().held.size() + State().instances.size(); }
+std::size_t Addressables::HeldAssetCount() {
+  ForgetDestroyedInstances();
+  return State().held.size() + State().instances.size();
+}
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "core/facades/coin_utility.hpp"
 #include "core/facades/interior_utility.hpp"
+#include "core/persistence/save_file_accessor.hpp"
 #include "engine/log/log.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -90,7 +91,15 @@ void InteriorRoomController::UpgradeFurniture(bool free) {
 void InteriorRoomController::HandleFurnitureUpgraded(InteriorFurnitureController& furniture) {
   // The coins go first so the progress's save writes them too: a step is never kept unpaid.
   CoinUtility::SubtractCoins(m_furnitureUpgradeCost);
-  InteriorRoomSaveUtility::SaveRoomProgress(m_roomId, furniture.FurnitureID(), furniture.CurrentUpgradeLevel());
+  if (InteriorRoomSaveUtility::SetRoomProgress(m_roomId, furniture.FurnitureID(), furniture.CurrentUpgradeLevel())) {
+    // The room's last step wins its skin in the same save: a game closed during the finishing
+    // flourish would otherwise keep the room done and its skin never given.
+    if (IsRoomFullyUpgraded()) {
+      InteriorRoomRewardSkins::RewardSkinForRoomComplete(m_roomId);
+      InteriorRoomRewardSkins::SetRewardSkinForRoomCompletion();
+    }
+    SaveFileAccessor::SaveChanges();
+  }
   GameFlowManager::UpdateCoinCountForInteriorRoomsUI();
   GameFlowManager::UpdateRoomProgressBar();
 }
@@ -107,8 +116,6 @@ void InteriorRoomController::HandleFurnitureCompleted(InteriorFurnitureControlle
   }
   m_currentFurnitureIndex = kNoFurniture;
   InteriorUtility::SetLastCompletedRoomID(m_roomId);
-  InteriorRoomRewardSkins::RewardSkinForRoomComplete(m_roomId);
-  InteriorRoomRewardSkins::SetRewardSkinForRoomCompletion();
   m_roomCompleted.Raise(*this);
 }
 

@@ -29,16 +29,20 @@ void SetRoomFurnitureProgress(InteriorData& data, std::int32_t roomId, std::int3
   FindFurnitureData(FindRoomData(data, roomId), furnitureId).UpgradeProgress = progress;
 }
 
-void InteriorRoomSaveUtility::SaveRoomProgress(std::int32_t roomId, std::int32_t furnitureId, std::int32_t progress) {
+bool InteriorRoomSaveUtility::SetRoomProgress(std::int32_t roomId, std::int32_t furnitureId, std::int32_t progress) {
   InteriorData* data = SaveFileAccessor::InteriorData();
   if (!data) {
     engine::Log::Warning("Interior rooms: no save file is loaded; the progress of room " + std::to_string(roomId) +
                          " is not kept");
-    return;
+    return false;
   }
   SetRoomFurnitureProgress(*data, roomId, furnitureId, progress);
   SaveFileAccessor::MarkPropertyChanged("InteriorData");
-  SaveFileAccessor::SaveChanges();
+  return true;
+}
+
+void InteriorRoomSaveUtility::SaveRoomProgress(std::int32_t roomId, std::int32_t furnitureId, std::int32_t progress) {
+  if (SetRoomProgress(roomId, furnitureId, progress)) SaveFileAccessor::SaveChanges();
 }
 
 InteriorRoomData* InteriorRoomSaveUtility::GetRoomSaveDataWithRoomID(std::int32_t roomId) {

@@ -19,6 +19,9 @@ class InteriorRoomSaveUtility {
   /// Sets the furniture's progress and writes the save file (main and backup) at once, with
   /// whatever else is pending in it (the coins of the same step, for one).
   static void SaveRoomProgress(std::int32_t roomId, std::int32_t furnitureId, std::int32_t progress);
+  /// Sets the furniture's progress in memory and marks it for the next save; false (logged)
+  /// without a loaded save file.
+  static bool SetRoomProgress(std::int32_t roomId, std::int32_t furnitureId, std::int32_t progress);
   /// The room's saved entry, created when missing; none without a loaded save file.
   static InteriorRoomData* GetRoomSaveDataWithRoomID(std::int32_t roomId);
 };

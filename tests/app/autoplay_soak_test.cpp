@@ -1,22 +1,37 @@
-// A long run of autoplay in one go (fifty levels; fewer in the unoptimised build), headless,
-// through the real screens (the bot taps the title's, the heads-up display's, the game over's
-// and the level end's own controls, and takes some rewarded offers): what a long session
-// leaves behind. Every count is taken
-// on the way to each next level; none may be above its first after any level (the peak) nor
-// at the end.
+// A long run of autoplay in one go (a hundred levels; fewer in the unoptimised build; a local
+// run sets another number: YOLKRISE_SOAK_LEVELS=300 build/ci/tests/soak_tests --gtest_filter='AutoplaySoak.*'),
+// headless, through the real screens (the bot taps the title's, the heads-up display's, the
+// game over's and the level end's own controls, and takes some rewarded offers), with a live
+// event running from the stand-in backend's time: what a long session leaves behind. Every
+// count is taken on the way to each next level; none may be above its first after any level
+// (the peak) nor at the end, and the resident set may not grow past a small slack. Every tenth
+// level the player visits the house and buys a furniture step.
 #include <gtest/gtest.h>
-#include <limits>
+#include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <tuple>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/autoplay_run.hpp"
+#include "core/config/shared_app_config.hpp"
+#include "core/runtime/game_manager_facade.hpp"
+#include "core/settings/settings_store_utility.hpp"
+#include "core/facades/coin_utility.hpp"
 #include "core/observing/observer_hub.hpp"
 #include "core/persistence/saved_record_reader.hpp"
 #include "core/save/save_file.hpp"
 #include "engine/ads/ad_sdk.hpp"
+#include "engine/assets/addressables.hpp"
+#include "engine/analytics/analytics_event_recorder.hpp"
 #include "engine/io/file_io.hpp"
 #include "engine/log/log.hpp"
 #include "engine/loop/world.hpp"
@@ -25,10 +40,18 @@
 #include "engine/routine/routine_frame_store.hpp"
 #include "engine/serialization/json_fields.hpp"
 #include "engine/tween/tween_system.hpp"
+#include "engine/ui/popup.hpp"
+#include "gameplay/facades/live_event_service.hpp"
+#include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/ghosts/player_ghost_handler_component.hpp"
 #include "gameplay/player/player_controller.hpp"
 #include "gameplay/pooling/pool_manager_component.hpp"
 #include "gameplay/pooling/poolable_object.hpp"
+#include "interior/rooms/interior_room_controller.hpp"
+#include "interior/screen/interior_rooms_screen.hpp"
+#include "tests/support/harvest_event.hpp"
+#include "tests/support/stand_in_backend.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace {
@@ -37,7 +60,94 @@ namespace {
 // with the same checks. Twenty-four still bring every kind of level (the mini-game, the slot
 // machine's) and the tenth level's post-game chain, which keeps one routine more from then on,
 // into the first half of the run, which the peaks are compared with.
-constexpr int kLevels = engine::kIsDebugBuild ? 24 : 50;
+constexpr int kDefaultLevels = engine::kIsDebugBuild ? 24 : 100;
+
+int SoakLevels() {
+  const char* set = std::getenv("YOLKRISE_SOAK_LEVELS");
+  return set ? std::max(4, std::atoi(set)) : kDefaultLevels;
+}
+
+// The resident set and the heap in use may move by what the heap keeps of its biggest bursts
+// (a level's pieces, a pool grown to its burst) and by the save's records of the levels
+// played (a few KiB a level): through the second half, no more than this above the first
+// half's peak. A leak of a parsed prefab a look (some 100 KiB a level) went past both within
+// fifty levels. The sanitizers' quarantine makes the unoptimised build's figures meaningless.
+constexpr std::size_t kResidentSlackKiB = 3 * 1024;
+constexpr std::size_t kHeapSlackKiB = 2 * 1024;
+
+std::size_t ResidentKiB() {
+  std::ifstream statm("/proc/self/statm");
+  std::size_t size = 0;
+  std::size_t resident = 0;
+  statm >> size >> resident;
+  return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) / 1024;
+}
+
+std::size_t FilesUnder(const std::filesystem::path& folder) {
+  std::size_t files = 0;
+  std::error_code error;
+  for (std::filesystem::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+    if (it->is_regular_file(error)) ++files;
+  return files;
+}
+
+constexpr std::int64_t kSoakServerNow = 1798761600;  // 2027-01-01 00:00 UTC
+
+// Every tenth level, at the title before its game, the player goes into the house, buys the
+// current piece's next step when the coins reach it, and goes back to the game.
+constexpr int kLevelsBetweenVisits = 10;
+
+struct InteriorVisit {
+  enum class Stage { Playing, OnTheWay, Entering, Inside, Leaving } stage = Stage::Playing;
+  int visits = 0;
+  int stepsBought = 0;
+  int lastVisitAt = 0;
+  int framesInside = 0;
+
+  void Follow(engine::World& world, const std::string& scene, int levelsWon) {
+    switch (stage) {
+      case Stage::Playing:
+        // The tenth win's level end goes through the empty scene to the next level's title.
+        if (levelsWon > 0 && levelsWon % kLevelsBetweenVisits == 0 && levelsWon != lastVisitAt && scene == "EmptyScene") {
+          lastVisitAt = levelsWon;
+          stage = Stage::OnTheWay;
+        }
+        return;
+      case Stage::OnTheWay:
+        // Once the title has settled (its first frames still set the level up).
+        framesInside = scene == "GameScene" && yolkrise::GameStateUtility::State == yolkrise::GameState::Idle ? framesInside + 1 : 0;
+        if (framesInside >= 20) {
+          vantrel::SettingsStoreUtility::SetBool(yolkrise::InteriorRoomsScreen::kDidShowTutorialKey, true);
+          stage = yolkrise::GameFlowManager::LoadInteriorRoomsScene() ? Stage::Entering : Stage::Playing;
+        }
+        return;
+      case Stage::Entering:
+        if (scene != "InteriorScene") return;
+        stage = Stage::Inside;
+        framesInside = 0;
+        return;
+      case Stage::Inside: {
+        auto* screen = world.FindObjectOfType<yolkrise::InteriorRoomsScreen>();
+        // Looked around for half a second: the house is built and the button follows the coins.
+        if (++framesInside < 30 || !screen) return;
+        // A finished house has no current room: nothing left to buy.
+        const yolkrise::InteriorRoomController* room = screen->CurrentRoom();
+        if (room && !screen->IsCoinsRVMode() && room->CurrentFurniture() &&
+            yolkrise::CoinUtility::CurrentCoinCount() >= room->FurnitureUpgradeCost()) {
+          screen->OnCoinsRVButtonTapped();
+          ++stepsBought;
+        }
+        ++visits;
+        screen->OnExitButtonTapped();
+        stage = Stage::Leaving;
+        return;
+      }
+      case Stage::Leaving:
+        if (scene == "GameScene") stage = Stage::Playing;
+        return;
+    }
+  }
+};
 
 std::size_t SubtreeSize(const engine::Transform& transform) {
   std::size_t size = 1;
@@ -67,6 +177,13 @@ struct Census {
   /// Slabs the routine frame store took from the heap, and its frames not given back.
   std::size_t frameStoreBlocks = 0;
   std::size_t framesInUse = 0;
+  /// Files in the data folder: queued log items come and go with the uploads.
+  std::size_t dataFiles = 0;
+  /// Loaded assets held and prefabs of live instances.
+  std::size_t assetHolds = 0;
+  /// The resident set (from /proc/self/statm) and the heap in use.
+  std::size_t residentKiB = 0;
+  std::size_t heapKiB = 0;
 
   struct Count {
     const char* name;
@@ -83,12 +200,18 @@ struct Census {
             {"tweens", tweens, true},            {"bodies", bodies, false},
             {"subscribers", subscribers, false}, {"overlays beyond one", overlaysBeyondOne, false},
             {"frame store blocks", frameStoreBlocks, true},
-            {"frames in use", framesInUse, true}};
+            {"frames in use", framesInUse, true},
+            {"data files", dataFiles, true},
+            {"asset holds", assetHolds, true}};
   }
 };
 
-Census Take(engine::World& world) {
+Census Take(engine::World& world, const std::filesystem::path& data) {
   Census census;
+  census.dataFiles = FilesUnder(data);
+  census.residentKiB = ResidentKiB();
+  census.heapKiB = mallinfo2().uordblks / 1024;
+  census.assetHolds = engine::Addressables::HeldAssetCount();
   std::size_t carried = 0;
   for (const auto* pool : world.FindObjectsOfType<yolkrise::PoolManagerComponent>(true)) {
     census.pooled += pool->AllObjects().size();
@@ -133,7 +256,12 @@ std::string ActiveSceneName(const engine::World& world) {
 
 TEST(AutoplaySoak, ALongRunLeavesNothingBehindKeepsTheProgressInTheSaveAndLogsNoWarning) {
   engine::LogCapture log;
+  const int kLevels = SoakLevels();
   const yolkrise::testing::TempDir data;
+  yolkrise::testing::StandInBackend backend;
+  backend.SetTime(kSoakServerNow);
+  backend.Start();
+  backend.WriteSettings(data.Path());
   yolkrise::app::LaunchOptions options;
   options.headless = true;
   options.autoplay = true;
@@ -146,19 +274,40 @@ TEST(AutoplaySoak, ALongRunLeavesNothingBehindKeepsTheProgressInTheSaveAndLogsNo
   std::vector<Census> afterWins;
   bool won = false;
   std::string lastScene;
+  bool configured = false;
+  bool eventRan = false;
+  int levelsWon = 0;
+  InteriorVisit visit;
   yolkrise::app::AutoplayHooks hooks;
-  hooks.onLevel = [&](const yolkrise::AutoplayLevelResult& level) { won = level.outcome == yolkrise::AutoplayOutcome::Won; };
+  hooks.onLevel = [&](const yolkrise::AutoplayLevelResult& level) {
+    won = level.outcome == yolkrise::AutoplayOutcome::Won;
+    levelsWon += won ? 1 : 0;
+  };
   hooks.afterFrame = [&](engine::World& world) {
+    // The harvest event arrives once start-up is over, and runs through the whole soak: its
+    // mission is fed by the eggs the bot lays.
+    if (!configured && vantrel::runtime::GameManagerFacade::IsInitialized() && yolkrise::SharedAppConfig::LocalConfig()) {
+      configured = true;
+      yolkrise::testing::ConfigureEvent(
+          yolkrise::testing::HarvestEvent(7, kSoakServerNow, yolkrise::testing::EventMission("1", 1, 50, 1, "100")));
+    }
+    eventRan |= yolkrise::LiveEventService::IsActive();
+    visit.Follow(world, ActiveSceneName(world), levelsWon);
     const std::string scene = ActiveSceneName(world);
     if (scene == "EmptyScene" && lastScene != "EmptyScene" && won) {
-      afterWins.push_back(Take(world));
+      // What the stand-ins keep for tests (the analytics services' last lines, the requests
+      // received) is no memory of the game's: dropped before each count.
+      engine::AnalyticsEventRecorder::Shared().Reset();
+      backend.ForgetRequests();
+      afterWins.push_back(Take(world, data.Path()));
       won = false;
     }
     lastScene = scene;
   };
   const yolkrise::AutoplayReport report = yolkrise::app::RunAutoplay(options, hooks).report;
 
-  ASSERT_EQ(static_cast<int>(report.levels.size()), kLevels) << yolkrise::FormatSummary(report);
+  ASSERT_EQ(static_cast<int>(report.levels.size()), kLevels)
+      << yolkrise::FormatSummary(report) << "\nlast in " << lastScene << ", house visit stage " << static_cast<int>(visit.stage);
   for (const auto& level : report.levels)
     EXPECT_EQ(level.outcome, yolkrise::AutoplayOutcome::Won) << yolkrise::FormatLevelLine(level);
 
@@ -166,7 +315,8 @@ TEST(AutoplaySoak, ALongRunLeavesNothingBehindKeepsTheProgressInTheSaveAndLogsNo
   ASSERT_EQ(afterWins.size(), static_cast<std::size_t>(kLevels - 1));
   std::string history;
   for (std::size_t i = 0; i < afterWins.size(); ++i) {
-    history += "after level " + std::to_string(i + 1) + ": " + std::to_string(afterWins[i].handedOut) + " handed out,";
+    history += "after level " + std::to_string(i + 1) + ": " + std::to_string(afterWins[i].handedOut) + " handed out, " +
+               std::to_string(afterWins[i].residentKiB) + " KiB resident, " + std::to_string(afterWins[i].heapKiB) + " KiB heap,";
     for (const auto& count : afterWins[i].Counts()) history += " " + std::to_string(count.value) + " " + count.name + ",";
     history += "\n";
   }
@@ -197,6 +347,26 @@ TEST(AutoplaySoak, ALongRunLeavesNothingBehindKeepsTheProgressInTheSaveAndLogsNo
       EXPECT_EQ(last[c].value, first[c].value) << name << "\n" << history;
     }
   }
+  // The resident set and the heap, after the first half warmed them up.
+  for (const auto& [name, figure, slack] : {std::tuple{"resident set", &Census::residentKiB, kResidentSlackKiB},
+                                            std::tuple{"heap in use", &Census::heapKiB, kHeapSlackKiB}}) {
+    std::size_t firstHalfPeak = 0;
+    std::size_t peak = 0;
+    for (std::size_t i = 0; i < afterWins.size(); ++i) {
+      if (i < half) firstHalfPeak = std::max(firstHalfPeak, afterWins[i].*figure);
+      peak = std::max(peak, afterWins[i].*figure);
+    }
+    if (!engine::kIsDebugBuild) {
+      EXPECT_LE(peak, firstHalfPeak + slack) << name << " grew\n" << history;
+    }
+    std::printf("%d levels, %s: %zu KiB after the first, %zu KiB the first half's peak, %zu KiB the peak, %zu KiB at the end\n",
+                kLevels, name, afterWins.front().*figure, firstHalfPeak, peak, afterWins.back().*figure);
+  }
+  EXPECT_TRUE(eventRan) << "the live event never ran";
+  // Every tenth level the player went into the house and came back.
+  EXPECT_EQ(visit.visits, (kLevels - 1) / kLevelsBetweenVisits);
+  EXPECT_GT(visit.stepsBought, 0);
+
   // Copies out of their pools when a census is taken are coins still flying from a burst (how
   // many depends on where the level end caught it); by the end of the run all are back.
   EXPECT_EQ(afterWins.back().handedOut, 0u) << history;
@@ -207,6 +377,10 @@ TEST(AutoplaySoak, ALongRunLeavesNothingBehindKeepsTheProgressInTheSaveAndLogsNo
   const auto save = yolkrise::PersistenceService::DecryptString<yolkrise::SaveFile>(*text);
   ASSERT_TRUE(save);
   EXPECT_EQ(save->LevelProgressionData.TotalLevelsFinished, report.LevelsWon());
+  int stepsSaved = 0;
+  for (const auto& room : save->InteriorData.RoomDataList)
+    for (const auto& furniture : room.FurnitureDataList) stepsSaved += furniture.UpgradeProgress;
+  EXPECT_EQ(stepsSaved, visit.stepsBought) << "the furniture bought on the visits";
 
   // Any warning fails the run.
   std::string warnings;

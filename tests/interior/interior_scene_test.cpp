@@ -295,6 +295,38 @@ TEST_F(InteriorSceneTest, TheExitGoesBackToTheGameSceneWithoutAnInterstitial) {
 
 namespace {
 
+// The game closed during the last step's flourish, before the room's completion shows: the
+// next start has the room done and its skin won with it.
+TEST(InteriorRestart, ARoomsSkinIsWonWithItsLastStepThoughTheGameClosesDuringTheFlourish) {
+  yolkrise::testing::TempDir data;
+  {
+    yolkrise::testing::InteriorSession session({}, data.Path());
+    ASSERT_TRUE(session.started);
+    yolkrise::testing::EndedLiveEvents events({{"player.owl"}});
+    vantrel::SettingsStoreUtility::SetString("InteriorSkinRewardKey", "player.owl");
+    vantrel::SettingsStoreUtility::SetBool(InteriorRoomsScreen::kDidShowTutorialKey, true);
+    yolkrise::testing::InteriorSession::Progress(1, 1, 3);
+    yolkrise::testing::InteriorSession::Progress(1, 2, 2);
+    CoinUtility::SetCoins(50);
+    ASSERT_TRUE(yolkrise::GameFlowManager::LoadInteriorRoomsScene());
+    ASSERT_TRUE(session.game.StepUntilScene("InteriorScene", 10.0));
+    ASSERT_TRUE(session.game.StepUntil([&] {
+      const auto* screen = session.game.World().FindObjectOfType<InteriorRoomsScreen>();
+      return screen && screen->CurrentRoom();
+    }, 5.0));
+    session.game.World().FindObjectOfType<InteriorRoomsScreen>()->OnCoinsRVButtonTapped();
+    session.game.Step();
+    EXPECT_EQ(InteriorUtility::LastCompletedRoomID(), 0) << "closed before the completion shows";
+  }
+  yolkrise::testing::GameSession again({}, data.Path());
+  ASSERT_TRUE(again.StepUntilScene("GameScene", 10.0));
+  EXPECT_EQ(CoinUtility::CurrentCoinCount(), 0);
+  EXPECT_TRUE(InteriorUtility::CheckRoomIsComplete(1));
+  const auto owl = yolkrise::SkinUnlockRuleService::FindRuleWithID("player.owl");
+  ASSERT_NE(owl, nullptr);
+  EXPECT_TRUE(owl->IsUnlocked());
+}
+
 TEST(InteriorRestart, ARestartKeepsTheFurnitureBoughtAndTheHousesTier) {
   yolkrise::testing::TempDir data;
   int tierAfter = 0;

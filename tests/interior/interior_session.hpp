@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
@@ -23,7 +24,8 @@ namespace yolkrise::testing {
 /// The running game in its game scene, with the interior rooms' manager of the start scene.
 class InteriorSession {
  public:
-  explicit InteriorSession(std::function<void()> atStartUp = {}) : game(std::move(atStartUp)) {
+  explicit InteriorSession(std::function<void()> atStartUp = {}, std::filesystem::path dataFolder = {})
+      : game(std::move(atStartUp), std::move(dataFolder)) {
     started = game.StepUntilScene("GameScene", 10.0);
     manager = game.World().FindObjectOfType<InteriorManagerComponent>();
   }

@@ -180,6 +180,12 @@ bool StandInBackend::WaitForRequests(const std::string& path, std::size_t count,
   });
 }
 
+void StandInBackend::ForgetRequests() {
+  std::lock_guard lock(m_mutex);
+  m_received.clear();
+  m_received.shrink_to_fit();
+}
+
 std::size_t StandInBackend::RequestCount(const std::string& path) const {
   std::lock_guard lock(m_mutex);
   return static_cast<std::size_t>(

@@ -111,6 +111,8 @@ class StandInBackend {
   // Blocks until `count` requests of the route have arrived (a request on its way from a game
   // that is gone still arrives), at most `limit`; whether they did.
   bool WaitForRequests(const std::string& path, std::size_t count, std::chrono::seconds limit = std::chrono::seconds(20)) const;
+  // Drops the requests received so far (a long run that counts its own memory keeps none).
+  void ForgetRequests();
   std::size_t RequestCount(const std::string& path) const;
   std::string Host() const;  // "127.0.0.1:<port>"
   int Port() const { return m_server.Port(); }

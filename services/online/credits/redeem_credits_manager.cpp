@@ -7,6 +7,7 @@
 #include "engine/net/web_request.hpp"
 #include "services/online/backend/backend_settings.hpp"
 #include "core/logging/tag_log_utility.hpp"
+#include "core/runtime/game_manager_facade.hpp"
 #include "engine/log/log.hpp"
 #include "engine/routine/routine.hpp"
 #include "services/online/credits/credits_info.hpp"
@@ -20,6 +21,9 @@ constexpr std::string_view kTag = "RedeemCredits";
 
 engine::Routine RequestAtEndOfFrame(RedeemCreditsManager& manager, bool& ready) {
   co_await engine::WaitForEndOfFrame{};
+  // A credit answered while the start-up still runs would be marked as applied before the
+  // wallet (or the skins) could take it: its coins would be lost for good.
+  co_await engine::WaitUntil{[] { return !vantrel::runtime::GameManagerFacade::IsStartingUp(); }};
   // The application identity of the start-up; until it has run (tests), the same values
   // straight from their sources.
   const std::string appName = AppInfo::AppName();

@@ -155,6 +155,22 @@ TEST_F(AssetInstantiation, AnObjectForAParentSitsAtItsOriginAndGoesBackWhenRelea
   EXPECT_EQ(stand.GetTransform().ChildCount(), 0u);
 }
 
+// A level's looks go with its scene, destroyed rather than released: their prefabs go with
+// them, however many levels come and go.
+TEST_F(AssetInstantiation, InstancesDestroyedWithoutAReleaseHoldNothingOnceGone) {
+  for (int level = 0; level < 100; ++level) {
+    vantrel::assets::SceneObjectInstantiation made = AddressedAssetInstantiator::InstantiateObjectAsync("Skins/Hat");
+    ASSERT_TRUE(made.Result());
+    m_world.Destroy(made.Result().Get());
+    m_world.Step(1.0 / 60);
+  }
+  vantrel::assets::SceneObjectInstantiation kept = AddressedAssetInstantiator::InstantiateObjectAsync("Skins/Hat");
+  ASSERT_TRUE(kept.Result());
+  EXPECT_EQ(engine::Addressables::HeldAssetCount(), 1u) << "only the live instance";
+  vantrel::runtime::SceneObjectUtility::ReleaseInstance(kept.Result().Get(), true);
+  EXPECT_EQ(engine::Addressables::HeldAssetCount(), 0u);
+}
+
 class Waiter : public engine::Component {
   ENGINE_COMPONENT("Waiter")
  public:

@@ -1,7 +1,8 @@
 // Credits through the real start scene against a backend on this machine: coins added once
 // with one alert and the save written; the same reply again, in this run or the next, adds
 // nothing and shows nothing; a level credit offers the jump and reloads after OK; a skin
-// record without further credits grants nothing; a backend error is logged.
+// record without further credits grants nothing; a backend error is logged; credits the
+// backend answers while the game still starts up are paid, not only marked.
 #include <gtest/gtest.h>
 
 #include "engine/net/web_request_system.hpp"
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "core/facades/coin_utility.hpp"
+#include "core/persistence/save_file_accessor.hpp"
 #include "core/persistence/saved_record_reader.hpp"
 #include "core/save/save_file.hpp"
 #include "engine/io/file_io.hpp"
@@ -23,6 +25,7 @@
 #include "tests/support/game_session.hpp"
 #include "tests/support/kept_data.hpp"
 #include "tests/support/local_http_server.hpp"
+#include "tests/support/stand_in_backend.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace {
@@ -143,6 +146,28 @@ TEST(RedeemCredits, LevelsSkinsWithoutItemsAndBackendErrors) {
   Answer(game, backend, 2);
   EXPECT_TRUE(game.log.Contains("Redeem failed: no such player"));
   EXPECT_EQ(engine::NativeDialog::Current(), nullptr);
+}
+
+// The first request goes out with the first frames; a backend on this machine answers it in
+// a moment, long before the wallet is up. The coins must still arrive with the marks.
+TEST(RedeemCredits, CreditsAnsweredAsTheGameStartsArePaidAndSavedWithTheirMarks) {
+  yolkrise::testing::StandInBackend backend;
+  backend.SetCreditsReply(kCoins);
+  backend.Start();
+  const yolkrise::testing::TempDir data;
+  backend.WriteSettings(data.Path());
+  GameSession game({}, data.Path());
+  ASSERT_TRUE(game.StepUntilTransfersAnswer([] {
+    const auto* marks = yolkrise::SaveFileAccessor::RedeemedCreditDigests();
+    return marks && marks->size() == 2u;
+  }, 600));
+  game.StepSeconds(0.5);
+  EXPECT_EQ(CoinUtility::CurrentCoinCount(), 75);
+  const auto text = engine::ReadWholeFile(data.Path() / "PersistentData" / "YOLKRISE_SAVE_FILE");
+  const auto record = text ? yolkrise::PersistenceService::DecryptString<yolkrise::SaveFile>(*text) : std::nullopt;
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->CoinCount, 75) << "written with the credits' marks";
+  EXPECT_EQ(record->RedeemedCreditDigests.size(), 2u);
 }
 
 }  // namespace
