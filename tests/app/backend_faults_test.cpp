@@ -30,6 +30,7 @@
 #include "engine/loop/world.hpp"
 #include "services/online/backend/backend_settings.hpp"
 #include "services/online/backend/lanternhub_api_manager_component.hpp"
+#include "services/online/crosspromo/cross_promo_download_manager.hpp"
 #include "engine/net/web_request_system.hpp"
 #include "tests/support/game_session.hpp"
 #include "tests/support/stand_in_backend.hpp"
@@ -360,8 +361,6 @@ TEST_P(BackendFaults, APromotionFileThatDoesNotComeLeavesNothingInItsPlaceAndIsF
   backend->SetCrossPromoReply(lines, "faults-1");
   backend->WriteSettings(data.Path());
   const bool held = !fault.down && fault.reply->hold;
-  // A file held past the game's end is not fetched by the next start yet (under study).
-  if (held) GTEST_SKIP() << "a promotion file held past the game's end";
 
   BackendFaultsExpectWon(BackendFaultsPlayLevel(data.Path(), held));
   if (!fault.down) {
@@ -385,7 +384,9 @@ TEST_P(BackendFaults, APromotionFileThatDoesNotComeLeavesNothingInItsPlaceAndIsF
   // is held); the next start's own transfer of the same file takes its place.
   backend->FailEveryRequest(std::nullopt);
   if (fault.down) backend->SetCrossPromoReply(BackendFaultsPromotionLines(*backend), "faults-2");
+  // A new start reads its deployment settings again and has no download under way.
   vantrel::BackendSettings::Reset();
+  vantrel::cross_promo::CrossPromoDownloadManager::Reset();
   {
     yolkrise::testing::GameSession game({}, data.Path());
     EXPECT_TRUE(game.StepUntilTransfersAnswer([&] { return BackendFaultsPromotionFiles(data.Path()).files.size() == 2; }, 600));
