@@ -73,9 +73,15 @@ void StandInBackend::Start() {
     m_server.Routes().Post("/" + at, [this, at](const httplib::Request& req, httplib::Response& res) { Serve(at, req, res); });
   }
   m_server.Routes().Get(R"(/promo/(.+))", [this](const httplib::Request& request, httplib::Response& response) {
-    std::lock_guard lock(m_mutex);
     const std::string name = request.matches[1];
-    ++m_assetRequests[name];
+    std::optional<Scripted> fault;
+    {
+      std::lock_guard lock(m_mutex);
+      ++m_assetRequests[name];
+      if (m_fault && !m_spared.count(kAssetsRoute)) fault = m_fault;
+    }
+    if (fault && AnswerScripted(*fault, response)) return;
+    std::lock_guard lock(m_mutex);
     const auto asset = m_assets.find(name);
     if (asset == m_assets.end()) {
       response.status = 404;
@@ -154,9 +160,17 @@ void StandInBackend::Script(const std::string& path, Scripted reply) {
   m_scripts[path].push_back(std::move(reply));
 }
 
-void StandInBackend::FailEveryRequest(std::optional<Scripted> fault) {
+void StandInBackend::FailEveryRequest(std::optional<Scripted> fault, std::set<std::string> spared) {
   std::lock_guard lock(m_mutex);
   m_fault = std::move(fault);
+  m_spared = std::move(spared);
+}
+
+std::set<std::string> StandInBackend::RoutePaths() const {
+  std::lock_guard lock(m_mutex);
+  std::set<std::string> paths;
+  for (const auto& [path, rule] : m_routes) paths.insert(path);
+  return paths;
 }
 
 void StandInBackend::Release() {
@@ -264,7 +278,7 @@ void StandInBackend::Serve(const std::string& path, const httplib::Request& requ
     if (!queue.empty()) {
       scripted = queue.front();
       queue.pop_front();
-    } else if (m_fault) {
+    } else if (m_fault && !m_spared.count(path)) {
       scripted = m_fault;
       received.faulted = true;
     }
@@ -290,7 +304,16 @@ void StandInBackend::Serve(const std::string& path, const httplib::Request& requ
   }
   m_arrived.notify_all();
 
-  if (scripted && scripted->hold) {
+  if (scripted && AnswerScripted(*scripted, response)) return;
+  if (!accepted) {
+    response.set_content("Error::401::bad hash", "text/plain");
+    return;
+  }
+  response.set_content(rule.reply ? rule.reply(received.form) : std::string(), "application/json");
+}
+
+bool StandInBackend::AnswerScripted(const Scripted& scripted, httplib::Response& response) {
+  if (scripted.hold) {
     std::unique_lock lock(m_mutex);
     const std::uint64_t arrivedAfter = m_releases;
     m_released.wait(lock, [&] { return m_releases > arrivedAfter || m_closing; });
@@ -298,23 +321,17 @@ void StandInBackend::Serve(const std::string& path, const httplib::Request& requ
     // which would hold one of the server's threads until the keep-alive time ran out.
     response.set_header("Connection", "close");
   }
-  if (scripted && scripted->drop) {
+  if (scripted.drop) {
     response.set_content_provider(1000, "text/plain", [](std::size_t, std::size_t, httplib::DataSink& sink) {
       sink.write("partial", 7);
       return false;  // closes the connection with the reply unfinished
     });
-    return;
+    return true;
   }
-  if (scripted && !(scripted->hold && scripted->status == 200 && scripted->body.empty())) {
-    response.status = scripted->status;
-    response.set_content(scripted->body, "text/plain");
-    return;
-  }
-  if (!accepted) {
-    response.set_content("Error::401::bad hash", "text/plain");
-    return;
-  }
-  response.set_content(rule.reply ? rule.reply(received.form) : std::string(), "application/json");
+  if (scripted.hold && scripted.status == 200 && scripted.body.empty()) return false;
+  response.status = scripted.status;
+  response.set_content(scripted.body, "text/plain");
+  return true;
 }
 
 void StandInBackend::WriteSettings(const std::filesystem::path& dataFolder) const {

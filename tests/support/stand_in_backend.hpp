@@ -9,6 +9,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -102,8 +103,12 @@ class StandInBackend {
   void SetLocationReply(std::string reply);
   void Script(const std::string& path, Scripted reply);
   // Every later request of every route, scripted ones first, is answered with this fault
-  // (a backend that is broken for a while) until it is called with nothing.
-  void FailEveryRequest(std::optional<Scripted> fault);
+  // (a backend that is broken for a while) until it is called with nothing. The promotion
+  // files served at "/promo/" meet it too. The routes named in `spared` (`kAssetsRoute` for
+  // the promotion files) answer as usual.
+  static constexpr const char* kAssetsRoute = "promo/";
+  void FailEveryRequest(std::optional<Scripted> fault, std::set<std::string> spared = {});
+  std::set<std::string> RoutePaths() const;  // every route added, for sparing them all
   // Lets every reply held now go (replies held later wait for the next release).
   void Release();
 
@@ -131,6 +136,9 @@ class StandInBackend {
 
  private:
   void Serve(const std::string& path, const httplib::Request& request, httplib::Response& response);
+  // Answers with a scripted reply, once it is released when held; false when the route's own
+  // reply is to follow (a held entry with no body of its own).
+  bool AnswerScripted(const Scripted& scripted, httplib::Response& response);
 
   mutable std::mutex m_mutex;
   std::condition_variable m_released;
@@ -151,6 +159,7 @@ class StandInBackend {
   std::map<std::string, RouteRule> m_routes;
   std::map<std::string, std::deque<Scripted>> m_scripts;
   std::optional<Scripted> m_fault;
+  std::set<std::string> m_spared;
   std::vector<Received> m_received;
   // Last, so it is stopped first: its handler threads read and write everything above until
   // the server has stopped, and a game may still have a request on its way when a test ends.
