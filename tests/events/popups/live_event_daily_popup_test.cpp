@@ -113,6 +113,23 @@ TEST_F(LiveEventDailyPopupInGame, TheEventIsAdvertisedOnceADayAcrossLaunches) {
   EXPECT_TRUE(ChainShowsBuddyRescue(*game)) << "the next day";
 }
 
+TEST_F(LiveEventDailyPopupInGame, AChainWhoseLevelIsLeftShowsNothingThereAndTheNextLevelAdvertisesTheEvent) {
+  GameSession* game = nullptr;
+  Launch(game, 3);
+  // The chain of the level on screen begins and the player leaves that level in the same
+  // frame: what the chain had still to show would go into the scene on its way out.
+  const int leftScene = game->World().ActiveScene();
+  yolkrise::GameFlowManager::RunPostGameChain();
+  yolkrise::PlayerDeathFlow::RestartLevel();
+  LiveEventBuddyRescuePopupController* popup = nullptr;
+  ASSERT_TRUE(game->StepUntil([&] { return (popup = game->World().FindObjectOfType<LiveEventBuddyRescuePopupController>()) != nullptr; }, 2.0));
+  EXPECT_NE(game->World().ActiveScene(), leftScene) << "shown by the next level's chain, not into the level left";
+  EXPECT_EQ(game->ActiveSceneName(), "GameScene");
+  game->StepSeconds(1.0);
+  EXPECT_EQ(game->World().FindObjectOfType<LiveEventBuddyRescuePopupController>(), popup) << "still on screen";
+  EXPECT_FALSE(DailyDisplay()->IsDailyFeatureAvailable()) << "today's display used by the popup the player saw";
+}
+
 TEST_F(LiveEventDailyPopupInGame, TheGreetingTheFreeGameDialogueTheWonBuddiesAndAMiniGameHoldItBack) {
   struct Case {
     const char* what;
