@@ -17,6 +17,7 @@
 #include "events/liveevents/live_events_feature.hpp"
 #include "events/liveevents/yolkrise_live_event.hpp"
 #include "gameplay/facades/live_event_started_event.hpp"
+#include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/levels/level_progression_service.hpp"
 
@@ -148,11 +149,12 @@ void YolkriseLiveEventService::CheckPromptForReminder() {
   }
   // The load may end after the schedule moved on or the service went: the finish action
   // looks the service up again and records what it shows for the event it loaded, only
-  // while that event is still the upcoming one.
+  // while that event is still the upcoming one, and not once the player has left the level
+  // it was asked for (it would go into the scene on its way out, unseen, its stage used up).
   std::weak_ptr<YolkriseLiveEvent> weak = upcoming;
-  upcoming->LoadWithFinishAction([weak] {
+  upcoming->LoadWithFinishAction([weak, scenesLeft = GameFlowManager::ScenesLeft()] {
     const std::shared_ptr<YolkriseLiveEvent> loaded = weak.lock();
-    if (!loaded || !loaded->IsReady) return;
+    if (!loaded || !loaded->IsReady || GameFlowManager::ScenesLeft() != scenesLeft) return;
     const auto* service = dynamic_cast<const YolkriseLiveEventService*>(LiveEventService::Manager());
     if (!service || service->UpcomingLiveEvent() != loaded || service->HasOptedInRemindMeForEventID(loaded->ID)) return;
     const std::int32_t now = loaded->GetReminderPopupSupposedInstance();

@@ -222,6 +222,9 @@ class GameFlowManager {
   static engine::Routine ReloadSceneRoutine(std::string sceneName);
   static engine::Routine ReloadGameSceneRoutine();
   static bool IsReloadingScene() { return s_isReloadingScene; }
+  /// How many scene changes the flow has begun: what is made for one level (its post-game
+  /// popups) compares it with the count it began with to know the player is still there.
+  static std::uint64_t ScenesLeft() { return s_scenesLeft; }
   /// The next level is a mini-game: its scene is loaded.
   static void StartMinigame();
   /// The bird of a mini-game shoots bullets.
@@ -345,6 +348,7 @@ class GameFlowManager {
   static inline engine::Ref<LeaderboardUIController> s_leaderboardUI;
   static inline GameFlowRun s_run;
   static inline bool s_isReloadingScene = false;
+  static inline std::uint64_t s_scenesLeft = 0;
   static const bool s_listensFromLaunch;
 };
 

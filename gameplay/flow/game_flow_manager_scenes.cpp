@@ -49,6 +49,7 @@ engine::Routine LoadAndWait(std::string_view name, bool& loaded) {
 }  // namespace
 
 engine::Routine GameFlowManager::LoadSceneRoutine(std::string sceneName) {
+  ++s_scenesLeft;  // the level shown is being left from now on
   if (IGameScene* scene = GameScene())
     if (TransitionUIController* transition = scene->GetTransitionUIController()) transition->StartEnterAnimation();
   co_await engine::WaitForSeconds{kSceneTransitionSeconds};

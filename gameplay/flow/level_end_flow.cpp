@@ -64,6 +64,32 @@ constexpr std::int32_t kSlotMachineEveryFinishedLevels = 10;
 
 std::int32_t GameTypeNumber(GameType type) { return static_cast<std::int32_t>(type); }
 
+// One step of a level's post-game chain. Once the player has left that level (a scene change
+// began, the transition under way) the step neither runs nor hands on: a popup shown then
+// would go into the scene on its way out and vanish with it, unseen yet counted as shown
+// (today's event display, a reminder's stage). The next level's chain offers it again.
+class LevelBoundChainStep final : public vantrel::runtime::IChainHandler {
+ public:
+  LevelBoundChainStep(std::shared_ptr<vantrel::runtime::IChainHandler> step, std::uint64_t scenesLeft)
+      : m_step(std::move(step)), m_scenesLeft(scenesLeft) {}
+
+  void Init(vantrel::runtime::IContext* context) override { m_step->Init(context); }
+  std::shared_ptr<vantrel::runtime::IChainHandler> SetNext(std::shared_ptr<vantrel::runtime::IChainHandler> next) override {
+    return m_step->SetNext(std::move(next));
+  }
+  engine::Routine Handle() override {
+    if (GameFlowManager::ScenesLeft() != m_scenesLeft) {
+      vantrel::runtime::LogUtility::Verbose("Post-game chain: its level was left; the rest waits for the next level");
+      co_return;
+    }
+    co_await m_step->Handle();
+  }
+
+ private:
+  std::shared_ptr<vantrel::runtime::IChainHandler> m_step;
+  std::uint64_t m_scenesLeft;
+};
+
 }  // namespace
 
 void LevelEndFlow::SetLevelEnd(engine::GameObject& levelEnd) {
@@ -332,7 +358,10 @@ void LevelEndFlow::RunPostGameChain() {
     return;
   YolkriseGameManagerComponent* manager = GameFlowManager::GameManager();
   if (!manager) return;
-  vantrel::runtime::ChainHandlerRunner::Handle(*manager, PostGameChainSteps::Create(GameFlowManager::Run().pendingCoinRewardAnimation));
+  std::vector<std::shared_ptr<vantrel::runtime::IChainHandler>> steps;
+  for (auto& step : PostGameChainSteps::Create(GameFlowManager::Run().pendingCoinRewardAnimation))
+    steps.push_back(std::make_shared<LevelBoundChainStep>(std::move(step), GameFlowManager::ScenesLeft()));
+  vantrel::runtime::ChainHandlerRunner::Handle(*manager, steps);
 }
 
 }  // namespace yolkrise

@@ -70,7 +70,7 @@ class LiveEventDailyPopupInGame : public yolkrise::testing::popups::PopupSession
   // level finished and the event played once (so neither the greeting nor the free game
   // comes first).
   void Launch(GameSession*& game, std::int64_t hoursAfter, bool played = true, std::int32_t id = 31) {
-    m_backend.SetTime(kServerNow + hoursAfter * kDailyHour);
+    SetServerTime(kServerNow + hoursAfter * kDailyHour);
     m_game.reset();  // the last launch ends before the next begins
     m_game = std::make_unique<GameSession>(DailyEvent(id), m_data.Path());
     game = m_game.get();
@@ -113,6 +113,23 @@ TEST_F(LiveEventDailyPopupInGame, TheEventIsAdvertisedOnceADayAcrossLaunches) {
   EXPECT_TRUE(ChainShowsBuddyRescue(*game)) << "the next day";
 }
 
+TEST_F(LiveEventDailyPopupInGame, AChainWhoseLevelIsLeftShowsNothingThereAndTheNextLevelAdvertisesTheEvent) {
+  GameSession* game = nullptr;
+  Launch(game, 3);
+  // The chain of the level on screen begins and the player leaves that level in the same
+  // frame: what the chain had still to show would go into the scene on its way out.
+  const int leftScene = game->World().ActiveScene();
+  yolkrise::GameFlowManager::RunPostGameChain();
+  yolkrise::PlayerDeathFlow::RestartLevel();
+  LiveEventBuddyRescuePopupController* popup = nullptr;
+  ASSERT_TRUE(game->StepUntil([&] { return (popup = game->World().FindObjectOfType<LiveEventBuddyRescuePopupController>()) != nullptr; }, 2.0));
+  EXPECT_NE(game->World().ActiveScene(), leftScene) << "shown by the next level's chain, not into the level left";
+  EXPECT_EQ(game->ActiveSceneName(), "GameScene");
+  game->StepSeconds(1.0);
+  EXPECT_EQ(game->World().FindObjectOfType<LiveEventBuddyRescuePopupController>(), popup) << "still on screen";
+  EXPECT_FALSE(DailyDisplay()->IsDailyFeatureAvailable()) << "today's display used by the popup the player saw";
+}
+
 TEST_F(LiveEventDailyPopupInGame, TheGreetingTheFreeGameDialogueTheWonBuddiesAndAMiniGameHoldItBack) {
   struct Case {
     const char* what;
@@ -138,7 +155,7 @@ TEST_F(LiveEventDailyPopupInGame, TheGreetingTheFreeGameDialogueTheWonBuddiesAnd
     yolkrise::LiveEventFreeGameOfferUtility::Reset();  // each case is a new run of the app
     const yolkrise::testing::TempDir data;
     m_backend.WriteSettings(data.Path());
-    m_backend.SetTime(kServerNow + 3 * kDailyHour);
+    SetServerTime(kServerNow + 3 * kDailyHour);
     GameSession game(DailyEvent(), data.Path());
     StartUntilEventRuns(game);
     yolkrise::LevelProgressionService::SetTotalLevelsFinished(3);
@@ -155,7 +172,7 @@ TEST_F(LiveEventDailyPopupInGame, AnEventThatHasEndedIsNoLongerAdvertised) {
   EXPECT_TRUE(ChainShowsBuddyRescue(*game));
   // Eleven days on the event is over: the next day's display finds nothing to advertise.
   m_game.reset();
-  m_backend.SetTime(kServerNow + 11 * 24 * kDailyHour);
+  SetServerTime(kServerNow + 11 * 24 * kDailyHour);
   GameSession after(DailyEvent(), m_data.Path());
   ASSERT_TRUE(after.StepUntilScene("GameScene", 10.0));
   ASSERT_TRUE(after.StepUntilTransfersAnswer([] { return yolkrise::TimeUtility::IsServerTimeAvailable(); }, 600));

@@ -63,7 +63,7 @@ std::function<void()> UpcomingEvent(std::int32_t id, const std::string& loggingI
 class LiveEventReminderInGame : public yolkrise::testing::popups::PopupSessionTest {
  protected:
   // Moves the backend's clock to `hoursAhead` hours before the events start.
-  void SetHoursBeforeStart(std::int64_t hoursAhead) { m_backend.SetTime(kReminderEventStart - hoursAhead * 3600); }
+  void SetHoursBeforeStart(std::int64_t hoursAhead) { SetServerTime(kReminderEventStart - hoursAhead * 3600); }
 
   // Runs the game until the server time and the upcoming event are known.
   static void StartUntilUpcoming(GameSession& game) {

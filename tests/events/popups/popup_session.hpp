@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -19,6 +20,8 @@
 #include "engine/net/web_request_system.hpp"
 #include "engine/render/headless_backend.hpp"
 #include "engine/render/render_system.hpp"
+#include "engine/time/local_clock.hpp"
+#include "engine/time/wall_clock.hpp"
 #include "gameplay/facades/live_event_service.hpp"
 #include "tests/support/game_session.hpp"
 #include "tests/support/scripted_ads.hpp"
@@ -61,11 +64,20 @@ inline std::function<void()> SpringEvent(std::int32_t id, std::int64_t daysIn, s
 class PopupSessionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_backend.SetTime(kServerNow);
+    SetServerTime(kServerNow);
     m_backend.Start();
     m_backend.WriteSettings(m_data.Path());
   }
   void TearDown() override { m_backend.Release(); }
+
+  /// The backend's clock, and the device's with it (UTC, no zone): a debug build takes its
+  /// server time from the device clock, where a test that moved only the backend's clock
+  /// would play on the machine's real date.
+  void SetServerTime(std::int64_t unixSeconds) {
+    m_backend.SetTime(unixSeconds);
+    engine::WallClock::SetOverride(engine::WallClock::TimePoint{std::chrono::seconds{unixSeconds}});
+    engine::LocalClock::SetUtcOffsetOverride(std::chrono::seconds{0});
+  }
 
   /// Runs the game until the event is ready, its assets in, with the scripted adverts.
   void StartUntilEventRuns(GameSession& game) {
