@@ -9,9 +9,7 @@
 #include <cstdint>
 
 #include "bench/allocation_counter.hpp"
-#include "core/config/shared_app_config.hpp"
 #include "core/facades/live_event_mission_service.hpp"
-#include "core/features/app_config_updated_event.hpp"
 #include "engine/net/web_request_system.hpp"
 #include "gameplay/facades/live_event_service.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
@@ -20,32 +18,19 @@
 #include "gameplay/input/input_manager_component.hpp"
 #include "gameplay/input/input_utility.hpp"
 #include "tests/support/game_session.hpp"
+#include "tests/support/harvest_event.hpp"
 #include "tests/support/stand_in_backend.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace {
 
 constexpr std::int64_t kEventBenchNow = 1798761600;  // 2027-01-01 00:00 UTC
-constexpr std::int64_t kEventBenchDay = 86400;
 
 // The shipped harvest event, running now: lay many eggs for coins, then rescue the robot.
 void ConfigureEventForBench() {
-  yolkrise::LiveEventConfig config;
-  config.ID = 7;
-  config.LoggingID = "harvest";
-  config.Name = "liveevent.harvest.name";
-  config.Enabled = true;
-  config.StartDate = kEventBenchNow - kEventBenchDay;
-  config.EndDate = kEventBenchNow + 13 * kEventBenchDay;
-  config.AssetBundleType = 2;
-  config.AssetBundle = "liveevent_harvest";
-  config.Content = R"({"ThemeID": "LiveEventHarvest", "Missions": [
-    {"MissionDetailConfig": {"Identifier": "1", "MissionType": 1, "MissionRequirement": 100000},
-     "RewardDetailConfig": {"RewardType": 1, "RewardValue": "100"}},
-    {"MissionDetailConfig": {"Identifier": "2", "MissionType": 7, "MissionRequirement": 3},
-     "RewardDetailConfig": {"RewardType": 2, "RewardValue": "player.robot"}}]})";
-  yolkrise::SharedAppConfig::LocalConfig()->LiveEvents = {config};
-  vantrel::features::AppConfigUpdatedEvent::NotifyObservers();
+  using yolkrise::testing::EventMission;
+  yolkrise::testing::ConfigureEvent(yolkrise::testing::HarvestEvent(
+      7, kEventBenchNow, EventMission("1", 1, 100000, 1, "100") + ", " + EventMission("2", 7, 3, 2, "player.robot")));
 }
 
 void LiveEventGameFrame(benchmark::State& state) {

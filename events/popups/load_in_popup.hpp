@@ -67,10 +67,7 @@ class LoadInPopupController final : public BasePopupController {
   template <class V>
   friend void Fields(V& v, LoadInPopupController& c) {
     Fields(v, static_cast<BasePopupController&>(c));
-    v("EnabledButtonSprite", c.m_sprites.enabled);
-    v("EnabledButtonPressedSprite", c.m_sprites.enabledPressed);
-    v("DisabledButtonSprite", c.m_sprites.disabled);
-    v("DisabledButtonPressedSprite", c.m_sprites.disabledPressed);
+    PlayButtonSpriteFields(v, c.m_sprites);
     v("PlayButton", c.m_play);
     v("CloseButton", c.m_close);
     v("HeaderText", c.m_header);

@@ -17,4 +17,13 @@ struct PlayButtonSprites {
   void Apply(engine::ui::Button* button, bool playable) const;
 };
 
+/// The four sprites under the field names every template with such a button uses.
+template <class V>
+void PlayButtonSpriteFields(V& v, PlayButtonSprites& sprites) {
+  v("EnabledButtonSprite", sprites.enabled);
+  v("EnabledButtonPressedSprite", sprites.enabledPressed);
+  v("DisabledButtonSprite", sprites.disabled);
+  v("DisabledButtonPressedSprite", sprites.disabledPressed);
+}
+
 }  // namespace yolkrise

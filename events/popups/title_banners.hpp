@@ -50,10 +50,7 @@ class LiveEventBannerController final : public vantrel::runtime::VantrelBehaviou
     v("ProgressBar", c.m_progressBar);
     v("ProgressBarBG", c.m_progressBarBG);
     v("EventBannerBGImage", c.m_background);
-    v("EnabledButtonSprite", c.m_sprites.enabled);
-    v("EnabledButtonPressedSprite", c.m_sprites.enabledPressed);
-    v("DisabledButtonSprite", c.m_sprites.disabled);
-    v("DisabledButtonPressedSprite", c.m_sprites.disabledPressed);
+    PlayButtonSpriteFields(v, c.m_sprites);
     v("DurationText", c.m_duration);
     v("PlayButton", c.m_play);
     v("InfoButton", c.m_info);
@@ -108,10 +105,7 @@ class DailyChallengeBannerController final : public vantrel::runtime::VantrelBeh
     v("PlayButtonTextWithAdKey", c.m_playAdKey);
     v("PlayButtonTextKey", c.m_playKey);
     v("MissionDescriptionKey", c.m_missionKey);
-    v("EnabledButtonSprite", c.m_sprites.enabled);
-    v("EnabledButtonPressedSprite", c.m_sprites.enabledPressed);
-    v("DisabledButtonSprite", c.m_sprites.disabled);
-    v("DisabledButtonPressedSprite", c.m_sprites.disabledPressed);
+    PlayButtonSpriteFields(v, c.m_sprites);
     v("MissionDescription", c.m_mission);
     v("PlayButton", c.m_play);
     v("InfoButton", c.m_info);
