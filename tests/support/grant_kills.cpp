@@ -610,7 +610,11 @@ void CheckReports(const StandInBackend& backend, const Player& player, GrantKill
     // answer removed the file, sends it again at the next start: the request carries nothing
     // by which the backend could drop the repeat. Only such a report may come twice.
     EXPECT_LE(count, player.reportsCut.count(grant) ? 2 : 1) << "error report " << grant << " sent " << count << " times";
-    EXPECT_EQ(waiting.count(grant), 0u) << "error report " << grant << " sent and still queued: it goes again";
+    // Taken by the stand-in and still in its file: the last kill cut that upload, and the
+    // report goes again at the next start; it has not gone twice yet.
+    if (waiting.count(grant)) {
+      EXPECT_EQ(count, 1) << "error report " << grant << " still queued after going " << count << " times";
+    }
   }
   for (const int grant : player.reportsDone)
     EXPECT_TRUE(received.count(grant) || waiting.count(grant)) << "error report " << grant << " lost";
