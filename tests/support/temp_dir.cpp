@@ -8,10 +8,11 @@
 
 namespace yolkrise::testing {
 
-TempDir::TempDir() {
+TempDir::TempDir() : TempDir(std::filesystem::temp_directory_path()) {}
+
+TempDir::TempDir(const std::filesystem::path& base) {
   static std::atomic<int> counter{0};
   std::random_device rd;
-  const auto base = std::filesystem::temp_directory_path();
   for (;;) {
     m_path = base / ("yolkrise-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
                      std::to_string(rd() % 100000));

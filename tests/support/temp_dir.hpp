@@ -4,10 +4,11 @@
 
 namespace yolkrise::testing {
 
-// A fresh folder under the system temporary folder, removed with the object.
+// A fresh folder under the system temporary folder (or under `base`), removed with the object.
 class TempDir {
  public:
   TempDir();
+  explicit TempDir(const std::filesystem::path& base);
   ~TempDir();
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
