@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/serialization/json_codec.hpp"
 #include "engine/serialization/json_fields.hpp"
 
@@ -56,6 +58,43 @@ TEST(JsonCodec, NullTextMembersReadAsEmpty) {
   Tuning t;
   EXPECT_TRUE(engine::serialization::OverwriteFromJsonText(R"({"Name": null})", t).empty());
   EXPECT_EQ(t.Name, "");
+}
+
+// The codec builds its trees from the library's parse events; each tree must be the one the
+// library's own parser builds, members in the same order (a repeated key keeps its first
+// place and its last value), numbers of the same kinds, and a broken text the same reason.
+TEST(JsonCodec, ParsesExactlyTheTreeTheLibrarysParserBuilds) {
+  const char* const texts[] = {
+      R"({})", R"([])", "null", "true", " 17 ", "-3", "18446744073709551615", "18446744073709551616", "-0", "0.1",
+      "1e308", "2.5E-3", R"("a\u00e9\ud83d\ude00\n\"\\")",
+      R"({"b": 1, "a": {"z": [1, 2, {"y": null}], "x": "long enough to leave the string's own room"}, "c": []})",
+      R"({"k": 1, "j": {"deep": [[[{"d": [true, false]}]]]}, "k": {"again": 2}, "l": 3, "k": [4]})",
+      R"([{"a": 1}, {"a": 2, "b": {"c": {"d": {"e": {"f": {"g": {}}}}}}}, [], [[]], "", 0])",
+      R"({"name": "Root", "components": [{"type": "Holder", "fields": {"Count": 2, "Items": [{"ref": "A"}, null]}}],
+          "children": [{"name": "A"}, {"name": "B", "children": [{"name": "C", "transform": {"position": {"x": 1.5}}}]}]})",
+      // Broken: every one fails with the library's own message.
+      "", "{", R"({"a": })", R"({"a" 1})", "[1, 2", R"({"a": 1,})", "[1] [2]", R"("unterminated)", "1e999", "tru",
+      R"({"a": "\ud800"})", "\xff"};
+  for (const char* text : texts) {
+    std::string error;
+    const std::optional<Json> built = ParseJson(text, &error);
+    std::string expectedError;
+    std::optional<Json> expected;
+    try {
+      expected = Json::parse(text);
+    } catch (const Json::exception& e) {
+      expectedError = e.what();
+    }
+    ASSERT_EQ(built.has_value(), expected.has_value()) << text;
+    if (!expected) {
+      EXPECT_EQ(error, expectedError) << text;
+      continue;
+    }
+    EXPECT_EQ(*built, *expected) << text;
+    // Equal trees may still differ in order or in a number's kind; the text says both.
+    EXPECT_EQ(built->dump(), expected->dump()) << text;
+    EXPECT_EQ(built->type(), expected->type()) << text;
+  }
 }
 
 }  // namespace
