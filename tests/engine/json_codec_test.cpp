@@ -72,10 +72,23 @@ TEST(JsonCodec, ParsesExactlyTheTreeTheLibrarysParserBuilds) {
       R"([{"a": 1}, {"a": 2, "b": {"c": {"d": {"e": {"f": {"g": {}}}}}}}, [], [[]], "", 0])",
       R"({"name": "Root", "components": [{"type": "Holder", "fields": {"Count": 2, "Items": [{"ref": "A"}, null]}}],
           "children": [{"name": "A"}, {"name": "B", "children": [{"name": "C", "transform": {"position": {"x": 1.5}}}]}]})",
+      "\xEF\xBB\xBF{\"after a byte order mark\": 1}", " \t\r\n[ 1 ,\t2 ]\n ", R"(["\/\b\f\r\t\u0000\u007f\u07FF\uFFFF"])",
+      "\"\xC2\x80 \xDF\xBF \xE0\xA0\x80 \xED\x9F\xBF \xEE\x80\x80 \xF0\x90\x80\x80 \xF3\xBF\xBF\xBF \xF4\x8F\xBF\xBF \x7F\"",
+      "[1.5e+3, -1.25E-2, 123456789012345678901234567890, -9223372036854775808, -9223372036854775809, 0, -0.0, 1E2]",
+      "\"n\\u00e3o, cora\\u00e7\\u00e3o: n\xC3\xA3o\"", R"({"":{"":[""]}})",
       // Broken: every one fails with the library's own message.
       "", "{", R"({"a": })", R"({"a" 1})", "[1, 2", R"({"a": 1,})", "[1] [2]", R"("unterminated)", "1e999", "tru",
-      R"({"a": "\ud800"})", "\xff"};
-  for (const char* text : texts) {
+      R"({"a": "\ud800"})", "\xff", "01", "1.", "-", ".5", "+1", "1e", "[1,]", R"({"a": 1 "b": 2})", "truex",
+      R"(["\udc00"])", R"(["\ud800\u0041"])", R"(["\ud800x"])", R"(["\u12g4"])", R"(["\q"])", "\"\x01\"", "\"\xC1\xBF\"",
+      "\"\xE0\x9F\xBF\"", "\"\xED\xA0\x80\"", "\"\xF4\x90\x80\x80\"", "\"\xF5\x80\x80\x80\"", "\"\xC2\"", "\xEF\xBB{}",
+      "[1] // note", "nul", "[\"a\"\n"};
+  // Deep nesting, read without recursion.
+  const std::string deep = std::string(3000, '[') + std::string(3000, ']');
+  std::vector<std::string> all(std::begin(texts), std::end(texts));
+  all.push_back(deep);
+  all.push_back(deep.substr(1));
+  all.push_back(std::string("{\"a\": 1}\0", 9));
+  for (const std::string& text : all) {
     std::string error;
     const std::optional<Json> built = ParseJson(text, &error);
     std::string expectedError;
