@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/serialization/json_codec.hpp"
@@ -107,6 +109,48 @@ TEST(JsonCodec, ParsesExactlyTheTreeTheLibrarysParserBuilds) {
     // Equal trees may still differ in order or in a number's kind; the text says both.
     EXPECT_EQ(built->dump(), expected->dump()) << text;
     EXPECT_EQ(built->type(), expected->type()) << text;
+  }
+}
+
+// The same for texts broken at random: bytes changed, dropped, doubled or cut off, taken from
+// texts of the kinds the game reads (the mutations are the same every run).
+TEST(JsonCodec, ParsesBrokenTextsAsTheLibrarysParserDoes) {
+  const std::string seeds[] = {
+      R"({"name": "Egg", "tag": "Egg", "transform": {"position": {"x": -1.5, "y": 2e1}},
+          "components": [{"type": "Holder", "fields": {"Count": 3, "Label": "a\tb\u00e9", "Items": [null, true, false]}}],
+          "children": [{"name": "Shell", "active": false}]})",
+      "{\"key\": \"n\xC3\xA3o \xE2\x82\xAC \xF0\x9F\x90\x94\", \"list\": [0, -0, 18446744073709551615, 1.25E-3, \"\\ud83d\\udc14\"]}",
+      "[[], {}, [[{\"a\": [1, 2, 3]}]], \"\\\"quoted\\\" \\\\ \\/ \\b\\f\\n\\r\\t\"]"};
+  const char inserts[] = {'"', '\\', '{', '}', '[', ']', ',', ':', '.', 'e', '-', '0', ' ', '\x80', '\xC3', '\x01', 'u'};
+  std::mt19937 random(2027);
+  for (const std::string& seed : seeds) {
+    for (int round = 0; round < 700; ++round) {
+      std::string text = seed;
+      const int changes = 1 + static_cast<int>(random() % 3);
+      for (int c = 0; c < changes && !text.empty(); ++c) {
+        const std::size_t at = random() % text.size();
+        switch (random() % 4) {
+          case 0: text[at] = inserts[random() % sizeof(inserts)]; break;
+          case 1: text.erase(at, 1); break;
+          case 2: text.insert(at, 1, text[at]); break;
+          default: text.resize(at); break;
+        }
+      }
+      std::string error;
+      const std::optional<Json> built = ParseJson(text, &error);
+      std::string expectedError;
+      std::optional<Json> expected;
+      try {
+        expected = Json::parse(text);
+      } catch (const Json::exception& e) {
+        expectedError = e.what();
+      }
+      ASSERT_EQ(built.has_value(), expected.has_value()) << text;
+      if (expected)
+        EXPECT_EQ(built->dump(), expected->dump()) << text;
+      else
+        EXPECT_EQ(error, expectedError) << text;
+    }
   }
 }
 
