@@ -63,8 +63,10 @@ struct BindContext {
   const ComponentRegistry* registry = nullptr;
   std::vector<SceneLink>* links = nullptr;
   std::vector<std::string>* problems = nullptr;
-  std::string file;
-  std::string objectPath;
+  // The build's own strings, which outlive the binding: a context is made for every
+  // component bound, and copying them was two strings made per component.
+  const std::string& file;
+  const std::string& objectPath;
   int scope = 0;
 
   void Problem(const std::string& field, const std::string& text) const {

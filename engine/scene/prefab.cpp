@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/scene_expansion.hpp"
+
 namespace engine {
 
 Prefab::Prefab(std::string path, std::string file, serialization::Json root)
@@ -12,6 +14,11 @@ std::shared_ptr<Prefab> Prefab::Sharing(std::string path, std::string file,
   auto prefab = std::make_shared<Prefab>(std::move(path), std::move(file), serialization::Json());
   prefab->m_root = std::move(root);
   return prefab;
+}
+
+bool Prefab::HoldsBuilderKeys() const {
+  if (!m_builderKeys) m_builderKeys = SceneExpansion::HasBuilderKeys(*m_root);
+  return *m_builderKeys;
 }
 
 }  // namespace engine

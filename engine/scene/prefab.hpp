@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -21,12 +22,17 @@ class Prefab {
   const std::string& Path() const { return m_path; }
   const std::string& File() const { return m_file; }
   const serialization::Json& Root() const { return *m_root; }
+  const std::shared_ptr<const serialization::Json>& SharedRoot() const { return m_root; }
+  /// True when some object in the tree has a key starting with "$" (the scene builder's own
+  /// keys, which it drops from files); worked out once.
+  bool HoldsBuilderKeys() const;
 
  private:
   std::string m_path;
   std::string m_file;
   // Held by pointer so that naming a prefab costs no JSON; the tree never changes once read.
   std::shared_ptr<const serialization::Json> m_root;
+  mutable std::optional<bool> m_builderKeys;
 };
 
 }  // namespace engine

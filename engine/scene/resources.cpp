@@ -10,6 +10,7 @@
 #include "engine/io/file_io.hpp"
 #include "engine/log/log.hpp"
 #include "engine/platform/paths.hpp"
+#include "engine/serialization/json_codec.hpp"
 #include "engine/statics/static_reset.hpp"
 
 namespace engine {
@@ -91,12 +92,12 @@ std::shared_ptr<const serialization::Json> Resources::ReadSharedJson(std::string
   }
   const auto known = ParsedFiles().find(file->string());
   if (known != ParsedFiles().end() && known->second.text == *text) return known->second.tree;
-  serialization::Json json = serialization::Json::parse(*text, nullptr, false);
-  if (json.is_discarded()) {
+  std::optional<serialization::Json> json = serialization::ParseJson(*text);
+  if (!json) {
     ReportProblem(path, "not valid JSON");
     return nullptr;
   }
-  auto tree = std::make_shared<const serialization::Json>(std::move(json));
+  auto tree = std::make_shared<const serialization::Json>(std::move(*json));
   ParsedFiles().insert_or_assign(file->string(), ParsedFile{std::move(*text), tree});
   return tree;
 }

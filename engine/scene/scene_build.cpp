@@ -55,6 +55,11 @@ void SceneBuild::Problem(int scope, const std::string& objectPath, const std::st
 }
 
 std::vector<GameObject*> SceneBuild::AddScene(const Json& scene, const std::string& file) {
+  return AddScene(std::make_shared<const Json>(scene), file);
+}
+
+std::vector<GameObject*> SceneBuild::AddScene(std::shared_ptr<const Json> data, const std::string& file) {
+  const Json& scene = *data;
   const int scope = m_expansion.AddScope(file);
   m_scopes.resize(static_cast<std::size_t>(m_expansion.ScopeCount()));
   m_scopes[static_cast<std::size_t>(scope)].isScene = true;
@@ -63,12 +68,15 @@ std::vector<GameObject*> SceneBuild::AddScene(const Json& scene, const std::stri
     m_problems.push_back(file + ": a scene must be an object with an \"objects\" array");
     return {};
   }
+  // The components bind their fields where the scene and its prefabs wrote them, so the
+  // expansion keeps their data until the build ends.
+  const bool inPlace = m_expansion.Hold(std::move(data));
   std::vector<GameObject*> built;
   for (const Json& node : *objects) {
-    Json expanded = m_expansion.Expand(node, scope, "", m_problems);
-    if (expanded.is_null()) continue;
+    const std::optional<ExpandedObject> expanded = m_expansion.Expand(node, inPlace, scope, "", m_problems);
+    if (!expanded) continue;
     m_scopes.resize(static_cast<std::size_t>(m_expansion.ScopeCount()));
-    GameObject& root = CreateKept(std::move(expanded), nullptr, scope);
+    GameObject& root = Create(*expanded, nullptr, scope, "");
     m_scopes[static_cast<std::size_t>(scope)].roots.push_back(&root);
     built.push_back(&root);
   }
@@ -77,28 +85,22 @@ std::vector<GameObject*> SceneBuild::AddScene(const Json& scene, const std::stri
 
 GameObject* SceneBuild::AddPrefab(const Prefab& prefab, Transform* parent) {
   const int scope = m_expansion.AddScope(prefab.File());
-  Json expanded = m_expansion.Expand(prefab.Root(), scope, "", m_problems);
-  if (expanded.is_null()) return nullptr;
-  expanded["$scope"] = scope;
-  expanded["name"] = SceneExpansion::NameOf(expanded) + "(Clone)";
+  const bool inPlace = m_expansion.Hold(prefab);
+  std::optional<ExpandedObject> expanded = m_expansion.Expand(prefab.Root(), inPlace, scope, "", m_problems);
+  if (!expanded) return nullptr;
+  expanded->scope = scope;
+  expanded->name += "(Clone)";
   m_scopes.resize(static_cast<std::size_t>(m_expansion.ScopeCount()));
-  return &CreateKept(std::move(expanded), parent, scope);
+  return &Create(*expanded, parent, scope, "");
 }
 
 GameObject* SceneBuild::AddClone(const GameObject& original, Transform* parent) {
   const int scope = m_expansion.AddScope("copy of '" + original.Name() + "'");
-  Json snapshot = Snapshot(original, original.Name());
-  snapshot["$scope"] = scope;
-  snapshot["name"] = original.Name() + "(Clone)";
+  ExpandedObject copy = m_expansion.FromBuilderTree(Snapshot(original, original.Name()));
+  copy.scope = scope;
+  copy.name = original.Name() + "(Clone)";
   m_scopes.resize(static_cast<std::size_t>(m_expansion.ScopeCount()));
-  return &CreateKept(std::move(snapshot), parent, scope);
-}
-
-GameObject& SceneBuild::CreateKept(Json tree, Transform* parent, int scope) {
-  // Kept until `Finish`, which binds the components' fields where they are in the tree; moving
-  // a tree into the list moves no value inside it.
-  m_trees.push_back(std::move(tree));
-  return Create(m_trees.back(), parent, scope, "");
+  return &Create(copy, parent, scope, "");
 }
 
 Json SceneBuild::Snapshot(const GameObject& object, const std::string& objectPath) {
@@ -134,26 +136,25 @@ Json SceneBuild::Snapshot(const GameObject& object, const std::string& objectPat
   return node;
 }
 
-GameObject& SceneBuild::Create(const Json& node, Transform* parent, int scope, const std::string& parentPath) {
-  const std::string name = SceneExpansion::NameOf(node);
-  GameObject& object = m_world.CreateGameObject(name, parent);
-  const std::string objectPath = parentPath.empty() ? name : parentPath + "/" + name;
-  if (const auto inner = node.find("$scope"); inner != node.end()) {
-    scope = inner->get<int>();
+GameObject& SceneBuild::Create(const ExpandedObject& node, Transform* parent, int scope, const std::string& parentPath) {
+  GameObject& object = m_world.CreateGameObject(node.name, parent);
+  const std::string objectPath = parentPath.empty() ? node.name : parentPath + "/" + node.name;
+  if (node.scope >= 0) {
+    scope = node.scope;
     m_scopes[static_cast<std::size_t>(scope)].root = &object;
   }
-  if (const auto id = node.find("$id"); id != node.end()) m_copies[id->get<InstanceId>()] = object.GetInstanceId();
+  if (node.id != 0) m_copies[node.id] = object.GetInstanceId();
 
   std::vector<std::string> errors;
   std::string tag = object.Tag();
   int layer = object.Layer();
   bool active = true;
-  ReadSetting(node, "tag", tag, "tag", errors);
-  ReadSetting(node, "layer", layer, "layer", errors);
-  ReadSetting(node, "active", active, "active", errors);
+  if (node.tag) serialization::ReadJsonValue(*node.tag, tag, "tag", errors);
+  if (node.layer) serialization::ReadJsonValue(*node.layer, layer, "layer", errors);
+  if (node.active) serialization::ReadJsonValue(*node.active, active, "active", errors);
   object.SetTag(tag);
   object.SetLayer(layer);
-  if (const auto t = node.find("transform"); t != node.end()) {
+  if (const Json* t = node.transform) {
     Transform& transform = object.GetTransform();
     Vec3 position = transform.LocalPosition();
     float rotation = transform.LocalRotation();
@@ -170,34 +171,31 @@ GameObject& SceneBuild::Create(const Json& node, Transform* parent, int scope, c
   if (!active) object.SetActive(false);
 
   AddComponents(object, node, scope, objectPath);
-  if (const auto children = node.find("children"); children != node.end() && children->is_array())
-    for (const Json& child : *children) Create(child, &object.GetTransform(), scope, objectPath);
+  for (const ExpandedObject& child : node.children) Create(child, &object.GetTransform(), scope, objectPath);
   return object;
 }
 
-void SceneBuild::AddComponents(GameObject& object, const Json& node, int scope, const std::string& objectPath) {
-  const auto components = node.find("components");
-  if (components == node.end()) return;
-  if (!components->is_array()) return Problem(scope, objectPath, "", "components must be an array");
-  for (const Json& data : *components) {
+void SceneBuild::AddComponents(GameObject& object, const ExpandedObject& node, int scope, const std::string& objectPath) {
+  if (node.componentsNotList) return Problem(scope, objectPath, "", "components must be an array");
+  for (const ExpandedObject::Component& c : node.components) {
+    const Json& data = *c.data;
     const auto type = data.is_object() ? data.find("type") : data.end();
     if (type == data.end() || !type->is_string()) {
       Problem(scope, objectPath, "", "a component needs a \"type\"");
       continue;
     }
-    const ComponentRegistry::Entry* entry = m_registry.Find(type->get<std::string>());
+    const std::string& typeName = type->get_ref<const std::string&>();
+    const ComponentRegistry::Entry* entry = m_registry.Find(typeName);
     if (!entry) {
-      Problem(scope, objectPath, "", "unknown component type '" + type->get<std::string>() + "'");
+      Problem(scope, objectPath, "", "unknown component type '" + typeName + "'");
       continue;
     }
     Component& component = object.AddComponentInstance(entry->create());
-    if (const auto id = data.find("$id"); id != data.end()) m_copies[id->get<InstanceId>()] = component.GetInstanceId();
-    const auto fields = data.find("fields");
-    if (fields != data.end() && !fields->is_object())
-      Problem(scope, objectPath, entry->typeName, "fields must be a JSON object");
+    if (c.id != 0) m_copies[c.id] = component.GetInstanceId();
+    if (c.fields && !c.fields->is_object()) Problem(scope, objectPath, entry->typeName, "fields must be a JSON object");
     static const Json kNoFields = Json::object();
-    const bool hasFields = fields != data.end() && fields->is_object();
-    m_pending.push_back({&component, entry, hasFields ? &*fields : &kNoFields, scope, objectPath});
+    const bool hasFields = c.fields && c.fields->is_object();
+    m_pending.push_back({&component, entry, hasFields ? c.fields : &kNoFields, scope, objectPath});
   }
 }
 

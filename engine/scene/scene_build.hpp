@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,10 @@ class SceneBuild {
   SceneBuild& operator=(const SceneBuild&) = delete;
 
   /// The objects of scene data (`{"objects": [...]}`) as top-level objects of the active
-  /// scene; `file` names the data in reports.
+  /// scene; `file` names the data in reports. The build keeps the data until it ends: the
+  /// objects' fields are read where they are written.
+  std::vector<GameObject*> AddScene(std::shared_ptr<const serialization::Json> scene, const std::string& file);
+  /// The same over a copy of `scene`.
   std::vector<GameObject*> AddScene(const serialization::Json& scene, const std::string& file);
   /// A prefab instance named "<root name>(Clone)" under `parent` (the active scene's top when
   /// none); null when the prefab has nothing to build.
@@ -45,9 +49,8 @@ class SceneBuild {
   };
   struct PendingComponent;  // a component waiting for its fields (its JSON data)
 
-  GameObject& CreateKept(serialization::Json tree, Transform* parent, int scope);
-  GameObject& Create(const serialization::Json& node, Transform* parent, int scope, const std::string& parentPath);
-  void AddComponents(GameObject& object, const serialization::Json& node, int scope, const std::string& objectPath);
+  GameObject& Create(const ExpandedObject& node, Transform* parent, int scope, const std::string& parentPath);
+  void AddComponents(GameObject& object, const ExpandedObject& node, int scope, const std::string& objectPath);
   serialization::Json Snapshot(const GameObject& object, const std::string& objectPath);
   void Resolve(const SceneLink& link);
   GameObject* FindInScope(int scope, const std::string& path) const;
@@ -57,7 +60,6 @@ class SceneBuild {
   const ComponentRegistry& m_registry;
   SceneExpansion m_expansion;
   std::vector<Scope> m_scopes;
-  std::vector<serialization::Json> m_trees;  // the expanded trees the objects are made from
   std::vector<PendingComponent> m_pending;
   std::map<InstanceId, InstanceId> m_copies;  // original id → copy id, for `AddClone`
   std::vector<std::string> m_problems;

@@ -94,7 +94,7 @@ void SceneManager::Activate(SceneLoadOperation& operation) {
   }
   {
     SceneBuild build(m_world, m_registry);
-    build.AddScene(*operation.m_data, Resources::FileName(ScenePath(operation.m_name)));
+    build.AddScene(operation.m_data, Resources::FileName(ScenePath(operation.m_name)));
     if (operation.m_mode == LoadSceneMode::Additive) m_world.SetActiveScene(previous);
     build.Finish();
   }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/serialization/json_codec.hpp"
 #include "engine/serialization/json_fields.hpp"
 
@@ -56,6 +60,98 @@ TEST(JsonCodec, NullTextMembersReadAsEmpty) {
   Tuning t;
   EXPECT_TRUE(engine::serialization::OverwriteFromJsonText(R"({"Name": null})", t).empty());
   EXPECT_EQ(t.Name, "");
+}
+
+// The codec builds its trees from the library's parse events; each tree must be the one the
+// library's own parser builds, members in the same order (a repeated key keeps its first
+// place and its last value), numbers of the same kinds, and a broken text the same reason.
+TEST(JsonCodec, ParsesExactlyTheTreeTheLibrarysParserBuilds) {
+  const char* const texts[] = {
+      R"({})", R"([])", "null", "true", " 17 ", "-3", "18446744073709551615", "18446744073709551616", "-0", "0.1",
+      "1e308", "2.5E-3", R"("a\u00e9\ud83d\ude00\n\"\\")",
+      R"({"b": 1, "a": {"z": [1, 2, {"y": null}], "x": "long enough to leave the string's own room"}, "c": []})",
+      R"({"k": 1, "j": {"deep": [[[{"d": [true, false]}]]]}, "k": {"again": 2}, "l": 3, "k": [4]})",
+      R"([{"a": 1}, {"a": 2, "b": {"c": {"d": {"e": {"f": {"g": {}}}}}}}, [], [[]], "", 0])",
+      R"({"name": "Root", "components": [{"type": "Holder", "fields": {"Count": 2, "Items": [{"ref": "A"}, null]}}],
+          "children": [{"name": "A"}, {"name": "B", "children": [{"name": "C", "transform": {"position": {"x": 1.5}}}]}]})",
+      "\xEF\xBB\xBF{\"after a byte order mark\": 1}", " \t\r\n[ 1 ,\t2 ]\n ", R"(["\/\b\f\r\t\u0000\u007f\u07FF\uFFFF"])",
+      "\"\xC2\x80 \xDF\xBF \xE0\xA0\x80 \xED\x9F\xBF \xEE\x80\x80 \xF0\x90\x80\x80 \xF3\xBF\xBF\xBF \xF4\x8F\xBF\xBF \x7F\"",
+      "[1.5e+3, -1.25E-2, 123456789012345678901234567890, -9223372036854775808, -9223372036854775809, 0, -0.0, 1E2]",
+      "\"n\\u00e3o, cora\\u00e7\\u00e3o: n\xC3\xA3o\"", R"({"":{"":[""]}})",
+      // Broken: every one fails with the library's own message.
+      "", "{", R"({"a": })", R"({"a" 1})", "[1, 2", R"({"a": 1,})", "[1] [2]", R"("unterminated)", "1e999", "tru",
+      R"({"a": "\ud800"})", "\xff", "01", "1.", "-", ".5", "+1", "1e", "[1,]", R"({"a": 1 "b": 2})", "truex",
+      R"(["\udc00"])", R"(["\ud800\u0041"])", R"(["\ud800x"])", R"(["\u12g4"])", R"(["\q"])", "\"\x01\"", "\"\xC1\xBF\"",
+      "\"\xE0\x9F\xBF\"", "\"\xED\xA0\x80\"", "\"\xF4\x90\x80\x80\"", "\"\xF5\x80\x80\x80\"", "\"\xC2\"", "\xEF\xBB{}",
+      "[1] // note", "nul", "[\"a\"\n"};
+  // Deep nesting, read without recursion.
+  const std::string deep = std::string(3000, '[') + std::string(3000, ']');
+  std::vector<std::string> all(std::begin(texts), std::end(texts));
+  all.push_back(deep);
+  all.push_back(deep.substr(1));
+  all.push_back(std::string("{\"a\": 1}\0", 9));
+  for (const std::string& text : all) {
+    std::string error;
+    const std::optional<Json> built = ParseJson(text, &error);
+    std::string expectedError;
+    std::optional<Json> expected;
+    try {
+      expected = Json::parse(text);
+    } catch (const Json::exception& e) {
+      expectedError = e.what();
+    }
+    ASSERT_EQ(built.has_value(), expected.has_value()) << text;
+    if (!expected) {
+      EXPECT_EQ(error, expectedError) << text;
+      continue;
+    }
+    EXPECT_EQ(*built, *expected) << text;
+    // Equal trees may still differ in order or in a number's kind; the text says both.
+    EXPECT_EQ(built->dump(), expected->dump()) << text;
+    EXPECT_EQ(built->type(), expected->type()) << text;
+  }
+}
+
+// The same for texts broken at random: bytes changed, dropped, doubled or cut off, taken from
+// texts of the kinds the game reads (the mutations are the same every run).
+TEST(JsonCodec, ParsesBrokenTextsAsTheLibrarysParserDoes) {
+  const std::string seeds[] = {
+      R"({"name": "Egg", "tag": "Egg", "transform": {"position": {"x": -1.5, "y": 2e1}},
+          "components": [{"type": "Holder", "fields": {"Count": 3, "Label": "a\tb\u00e9", "Items": [null, true, false]}}],
+          "children": [{"name": "Shell", "active": false}]})",
+      "{\"key\": \"n\xC3\xA3o \xE2\x82\xAC \xF0\x9F\x90\x94\", \"list\": [0, -0, 18446744073709551615, 1.25E-3, \"\\ud83d\\udc14\"]}",
+      "[[], {}, [[{\"a\": [1, 2, 3]}]], \"\\\"quoted\\\" \\\\ \\/ \\b\\f\\n\\r\\t\"]"};
+  const char inserts[] = {'"', '\\', '{', '}', '[', ']', ',', ':', '.', 'e', '-', '0', ' ', '\x80', '\xC3', '\x01', 'u'};
+  std::mt19937 random(2027);
+  for (const std::string& seed : seeds) {
+    for (int round = 0; round < 700; ++round) {
+      std::string text = seed;
+      const int changes = 1 + static_cast<int>(random() % 3);
+      for (int c = 0; c < changes && !text.empty(); ++c) {
+        const std::size_t at = random() % text.size();
+        switch (random() % 4) {
+          case 0: text[at] = inserts[random() % sizeof(inserts)]; break;
+          case 1: text.erase(at, 1); break;
+          case 2: text.insert(at, 1, text[at]); break;
+          default: text.resize(at); break;
+        }
+      }
+      std::string error;
+      const std::optional<Json> built = ParseJson(text, &error);
+      std::string expectedError;
+      std::optional<Json> expected;
+      try {
+        expected = Json::parse(text);
+      } catch (const Json::exception& e) {
+        expectedError = e.what();
+      }
+      ASSERT_EQ(built.has_value(), expected.has_value()) << text;
+      if (expected)
+        EXPECT_EQ(built->dump(), expected->dump()) << text;
+      else
+        EXPECT_EQ(error, expectedError) << text;
+    }
+  }
 }
 
 }  // namespace
