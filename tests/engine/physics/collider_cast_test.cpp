@@ -384,6 +384,42 @@ TEST_F(ColliderCast, BlocksMovedOrTurnedBetweenCastsAreMetWhereTheyAreNow) {
   }
 }
 
+// A body switched off, or without colliders, has nothing for the casts to look at while it is
+// moved (pooled bodies are parked so, and moved every step); once it is on again, or has a
+// collider, the very next cast meets it where it is.
+TEST_F(ColliderCast, BodiesMovedWhileOffOrWithoutCollidersAreMetWhereTheyAreOnceOn) {
+  for (int i = 0; i < 12; ++i)
+    MakeStaticBox(world, {20.0f, -20.0f + 3.0f * static_cast<float>(i)}, {1.0f, 1.0f}, "Scenery");
+  auto parked = MakeBoxBody(world, {0.0f, -30.0f}, {4.0f, 0.2f}, RigidbodyType2D::Kinematic, "Parked");
+  engine::GameObject& bare = world.CreateGameObject("Bare");
+  bare.GetTransform().SetPosition({0.0f, -40.0f, 0.0f});
+  auto& bareBody = bare.AddComponent<engine::Rigidbody2D>();
+  bareBody.SetBodyType(RigidbodyType2D::Kinematic);
+  auto body = MakeBoxBody(world, {0.0f, 1.0f}, {1.0f, 1.0f}, RigidbodyType2D::Kinematic);  // bottom at 0.5
+  world.Step(0.02);
+  parked.body->SetSimulated(false);
+  const auto castDown = [&] { return body.collider->Cast({0.0f, -1.0f}, ContactFilter2D{}, hits, 2.0f); };
+  ASSERT_EQ(castDown(), 0);
+
+  // Moved up in small steps while off, as a parked body falls, then switched on in reach.
+  for (float y = -30.0f; y < -1.5f; y += 0.3f) parked.body->SetPosition({0.0f, y});
+  parked.body->SetPosition({0.0f, -1.2f});
+  EXPECT_EQ(castDown(), 0) << "switched off";
+  parked.body->SetSimulated(true);
+  ASSERT_EQ(castDown(), 1) << "switched on";
+  EXPECT_NEAR(hits[0].distance, 1.6f, 1e-4f);
+  parked.body->SetPosition({0.0f, -30.0f});
+  EXPECT_EQ(castDown(), 0) << "moved away";
+
+  // Moved without a collider, then given one.
+  for (float y = -40.0f; y < -1.0f; y += 0.7f) bareBody.SetPosition({0.0f, y});
+  bareBody.SetPosition({0.0f, -0.5f});
+  EXPECT_EQ(castDown(), 0) << "without a collider";
+  bare.AddComponent<engine::BoxCollider2D>().SetSize({4.0f, 0.2f});  // top at -0.4
+  ASSERT_EQ(castDown(), 1) << "given a collider";
+  EXPECT_NEAR(hits[0].distance, 0.9f, 1e-4f);
+}
+
 // A script moving a body in two legs casts the second from where the first ends, before the
 // body is put there: that cast must be the very one it would make from there.
 TEST_F(ColliderCast, CastFromAPositionIsTheCastOfTheBodyPutThere) {
