@@ -589,26 +589,37 @@ int PhysicsWorld::OverlapShape(const b2Shape& shape, const b2Transform& xf, cons
 
 int PhysicsWorld::Cast(const Collider2D& collider, Vec2 direction, float distance, const ContactFilter2D& filter,
                        std::span<RaycastHit2D> results) {
-  ApplyPendingChanges();
-  const b2Body* own = collider.m_body;
-  return own ? CastFrom(collider, FromB2(own->GetPosition()), direction, distance, filter, results) : 0;
+  return CastFromBody(collider, direction, distance, filter, results, HitOrder::Free, nullptr);
 }
 
 int PhysicsWorld::CastFrom(const Collider2D& collider, Vec2 bodyPosition, Vec2 direction, float distance,
                            const ContactFilter2D& filter, std::span<RaycastHit2D> results) {
-  return CastFrom(collider, bodyPosition, direction, distance, filter, results, HitOrder::Free);
+  return CastFrom(collider, bodyPosition, direction, distance, filter, results, HitOrder::Free, nullptr);
 }
 
 int PhysicsWorld::CastAnyOrder(const Collider2D& collider, Vec2 direction, float distance,
                                const ContactFilter2D& filter, std::span<RaycastHit2D> results) {
+  return CastFromBody(collider, direction, distance, filter, results, HitOrder::SameHits, nullptr);
+}
+
+int PhysicsWorld::CastAnyOrderOf(const Collider2D& collider, Vec2 direction, float distance,
+                                 const ContactFilter2D& filter, std::span<RaycastHit2D> results,
+                                 const ColliderTest& wanted) {
+  return CastFromBody(collider, direction, distance, filter, results, HitOrder::SameHits, &wanted);
+}
+
+int PhysicsWorld::CastFromBody(const Collider2D& collider, Vec2 direction, float distance,
+                               const ContactFilter2D& filter, std::span<RaycastHit2D> results, HitOrder enough,
+                               const ColliderTest* wanted) {
   ApplyPendingChanges();
   const b2Body* own = collider.m_body;
-  return own ? CastFrom(collider, FromB2(own->GetPosition()), direction, distance, filter, results, HitOrder::SameHits)
+  return own ? CastFrom(collider, FromB2(own->GetPosition()), direction, distance, filter, results, enough, wanted)
              : 0;
 }
 
 int PhysicsWorld::CastFrom(const Collider2D& collider, Vec2 bodyPosition, Vec2 direction, float distance,
-                           const ContactFilter2D& filter, std::span<RaycastHit2D> results, HitOrder enough) {
+                           const ContactFilter2D& filter, std::span<RaycastHit2D> results, HitOrder enough,
+                           const ColliderTest* wanted) {
   ApplyPendingChanges();
   const b2Body* own = collider.m_body;
   const Vec2 dir = direction.Normalized();
@@ -622,10 +633,27 @@ int PhysicsWorld::CastFrom(const Collider2D& collider, Vec2 bodyPosition, Vec2 d
   if (m_castListStale) ListCastFixtures();
   if (m_castOrderStale || m_castDrift > kCastResortDrift) SortCastFixtures();
   int count = 0;
-  if (CollectHits(false, collider, from, ToB2(dir), distance, filter, results, count) <= enough) return count;
-  count = 0;
-  CollectHits(true, collider, from, ToB2(dir), distance, filter, results, count);
-  return count;
+  if (wanted) {
+    // Each wanted collider keeps the nearest of its own hits whatever the others do, unless
+    // the buffer fills (the passed-over fixtures, each at most one hit, are counted as hits)
+    // or one collider meets the cast twice at one distance, when the order decides which hit
+    // it keeps. Otherwise the whole cast is made, and the wanted hits taken from it.
+    int passedOver = 0;
+    if (CollectHits(false, collider, from, ToB2(dir), distance, filter, results, count, wanted, &passedOver) !=
+            HitOrder::Hangs &&
+        count + passedOver <= static_cast<int>(results.size()))
+      return count;
+    count = 0;
+  }
+  if (CollectHits(false, collider, from, ToB2(dir), distance, filter, results, count) > enough) {
+    count = 0;
+    CollectHits(true, collider, from, ToB2(dir), distance, filter, results, count);
+  }
+  if (!wanted) return count;
+  int kept = 0;
+  for (int i = 0; i < count; ++i)
+    if ((*wanted)(*results[static_cast<std::size_t>(i)].collider)) results[static_cast<std::size_t>(kept++)] = results[static_cast<std::size_t>(i)];
+  return kept;
 }
 
 void PhysicsWorld::ListCastFixtures() {
@@ -668,7 +696,7 @@ void PhysicsWorld::SortCastFixtures() {
 
 HitOrder PhysicsWorld::CollectHits(bool tree, const Collider2D& collider, const b2Transform& from, b2Vec2 direction,
                                    float distance, const ContactFilter2D& filter, std::span<RaycastHit2D> results,
-                                   int& count) {
+                                   int& count, const ColliderTest* wanted, int* passedOver) {
   const b2Body* own = collider.m_body;
   const b2Vec2 travel = distance * direction;
   HitOrder order = HitOrder::Free;
@@ -687,6 +715,10 @@ HitOrder PhysicsWorld::CollectHits(bool tree, const Collider2D& collider, const 
       const shape_query::Placed target{f.GetShape(), 0, f.GetBody()->GetTransform()};
       if (!shape_query::MayReach(outline, moving, target, shape_query::WithoutSkin(bounds, *f.GetShape()))) return;
       if (!Accepts(filter, f)) return;
+      if (wanted && !(*wanted)(*ColliderOf(&f))) {
+        ++*passedOver;
+        return;
+      }
       shape_query::Sweep sweep;
       if (!shape_query::Cast(target, moving, direction, distance, sweep)) return;
       const float fraction = distance > 0.0f ? sweep.distance / distance : 0.0f;

@@ -4,13 +4,16 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "engine/loop/world.hpp"
+#include "engine/physics/edge_collider2d.hpp"
 #include "engine/physics/physics2d.hpp"
 #include "engine/physics/physics_system.hpp"
 #include "tests/support/physics_builders.hpp"
@@ -261,6 +264,114 @@ TEST_F(ColliderCast, TheCastInAnyOrderGivesTheSameHits) {
               sorted(std::span(ordered.data(), static_cast<std::size_t>(n))))
         << c.name;
     for (int i = 1; i < m; ++i) EXPECT_LE(hits[i - 1].distance, hits[i].distance) << c.name;
+  }
+}
+
+// The cast of some colliders gives the very hits of the cast in any order that are of those
+// colliders, bit for bit: the others fill the buffer as they would (the wanted hits it drops
+// are dropped), and where one collider meets the cast twice at one distance the whole cast
+// decides which of its hits is kept.
+struct ColliderCastSomeLayout {
+  const char* name;
+  void (*build)(World& world);
+  std::size_t room;
+};
+
+void ColliderCastSomeCoins(World& world, int coins, float from, float to) {
+  for (int i = 0; i < coins; ++i) {
+    const float x = from + (to - from) * static_cast<float>(i) / static_cast<float>(std::max(coins - 1, 1));
+    MakeStaticBox(world, {x, 0.5f + 0.01f * static_cast<float>(i % 5)}, {0.3f, 0.3f}, "Coin").SetIsTrigger(true);
+  }
+}
+
+void ColliderCastSomeEdge(World& world, const char* name, float x) {
+  engine::GameObject& object = world.CreateGameObject(name);
+  object.AddComponent<engine::EdgeCollider2D>().SetPoints({{x, -2.0f}, {x, 0.5f}, {x, 3.0f}});
+}
+
+TEST(ColliderCastSome, GivesTheHitsOfTheWholeCastThatAreOfTheWantedColliders) {
+  const ColliderCastSomeLayout layouts[] = {
+      {"a wall among coins and an egg",
+       [](World& w) {
+         MakeStaticBox(w, {4.5f, 0.5f}, {1.0f, 4.0f}, "Wall");
+         MakeStaticBox(w, {2.5f, 0.4f}, {0.4f, 0.4f}, "Egg");
+         ColliderCastSomeCoins(w, 3, 1.0f, 3.0f);
+       },
+       16},
+      {"nothing wanted ahead", [](World& w) { ColliderCastSomeCoins(w, 4, 1.0f, 3.0f); }, 16},
+      {"more coins ahead than the room, the wall behind them",
+       [](World& w) {
+         MakeStaticBox(w, {5.5f, 0.5f}, {1.0f, 4.0f}, "Wall");
+         ColliderCastSomeCoins(w, 20, 1.0f, 3.0f);
+       },
+       16},
+      {"coins and the wall just too many for the room",
+       [](World& w) {
+         MakeStaticBox(w, {5.5f, 0.5f}, {1.0f, 4.0f}, "Wall");
+         ColliderCastSomeCoins(w, 20, 1.0f, 3.0f);
+       },
+       20},
+      {"coins and the wall just in the room",
+       [](World& w) {
+         MakeStaticBox(w, {5.5f, 0.5f}, {1.0f, 4.0f}, "Wall");
+         ColliderCastSomeCoins(w, 20, 1.0f, 3.0f);
+       },
+       21},
+      {"room for one, a coin nearer than the wall",
+       [](World& w) {
+         MakeStaticBox(w, {4.5f, 0.5f}, {1.0f, 4.0f}, "Wall");
+         ColliderCastSomeCoins(w, 1, 1.0f, 1.0f);
+       },
+       1},
+      {"a wall met twice at one distance",
+       [](World& w) {
+         ColliderCastSomeEdge(w, "WallEdge", 3.0f);
+         ColliderCastSomeCoins(w, 3, 1.0f, 2.0f);
+       },
+       16},
+      {"a fence met twice at one distance before two walls",
+       [](World& w) {
+         ColliderCastSomeEdge(w, "Fence", 2.0f);
+         MakeStaticBox(w, {4.5f, 1.2f}, {1.0f, 1.0f}, "WallHigh");  // both left faces at 4
+         MakeStaticBox(w, {4.5f, -0.2f}, {1.0f, 1.0f}, "WallLow");
+       },
+       16},
+      {"a coin at the wall's distance",
+       [](World& w) {
+         MakeStaticBox(w, {4.5f, 0.5f}, {1.0f, 4.0f}, "Wall");
+         MakeStaticBox(w, {4.15f, 0.5f}, {0.3f, 0.3f}, "Coin").SetIsTrigger(true);  // left face at 4, as the wall's
+       },
+       16},
+  };
+  const auto isWall = [](const engine::Collider2D& c) { return c.GetGameObject().Name().starts_with("Wall"); };
+  const auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+  using Seen = std::tuple<std::uint32_t, std::string, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t,
+                          std::uint32_t, std::uint32_t, std::uint32_t>;
+  const auto seen = [&](const RaycastHit2D& h) {
+    return Seen{bits(h.distance), h.collider->GetGameObject().Name(), bits(h.normal.x), bits(h.normal.y),
+                bits(h.point.x), bits(h.point.y), bits(h.centroid.x), bits(h.centroid.y), bits(h.fraction)};
+  };
+  for (const ColliderCastSomeLayout& layout : layouts) {
+    for (const ContactFilter2D& filter : {ContactFilter2D::NoFilter(), ContactFilter2D{}}) {
+      World world;
+      world.AddSystem<engine::PhysicsSystem>();
+      layout.build(world);
+      auto body = MakeBoxBody(world, {0.0f, 0.5f}, {1.0f, 1.0f}, RigidbodyType2D::Kinematic);
+      world.Step(0.02);
+      engine::PhysicsWorld& physics = *engine::PhysicsSystem::ForComponent(*body.collider);
+      std::vector<RaycastHit2D> whole(layout.room), some(layout.room);
+      const int n = physics.CastAnyOrder(*body.collider, {1.0f, 0.0f}, 8.0f, filter, whole);
+      const int m = physics.CastAnyOrderOf(*body.collider, {1.0f, 0.0f}, 8.0f, filter, some, isWall);
+      std::vector<Seen> expected, got;
+      for (int i = 0; i < n; ++i)
+        if (isWall(*whole[static_cast<std::size_t>(i)].collider)) expected.push_back(seen(whole[static_cast<std::size_t>(i)]));
+      for (int i = 0; i < m; ++i) got.push_back(seen(some[static_cast<std::size_t>(i)]));
+      for (int i = 1; i < m; ++i)
+        EXPECT_LE(some[static_cast<std::size_t>(i - 1)].distance, some[static_cast<std::size_t>(i)].distance) << layout.name;
+      std::sort(expected.begin(), expected.end());
+      std::sort(got.begin(), got.end());
+      EXPECT_EQ(got, expected) << layout.name << (filter.useTriggers ? ", triggers too" : ", solids");
+    }
   }
 }
 
