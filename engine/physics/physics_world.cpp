@@ -679,14 +679,38 @@ void PhysicsWorld::SortCastFixtures() {
   };
   const std::size_t parts[3] = {0, m_castSolids, m_castList.size()};
   m_castBottoms.resize(m_castList.size());
+  for (std::size_t i = 0; i < m_castList.size(); ++i) m_castBottoms[i] = bottom(m_castList[i]);
   for (int part = 0; part < 2; ++part) {
-    const auto begin = m_castList.begin() + static_cast<std::ptrdiff_t>(parts[part]);
-    const auto end = m_castList.begin() + static_cast<std::ptrdiff_t>(parts[part + 1]);
-    std::sort(begin, end, [&](const CastFixture& a, const CastFixture& b) { return bottom(a) < bottom(b); });
+    const std::size_t begin = parts[part];
+    const std::size_t end = parts[part + 1];
+    // Sorted again every step, after bodies moved a little: the order of the last sort is
+    // nearly right, and putting the few that moved past others back in place is far cheaper
+    // than a sort from scratch. Any order by bottom serves (which of two equal bottoms comes
+    // first changes no cast's hits), so a list far from sorted (just made) is sorted afresh.
+    std::size_t shifted = 0;
+    const std::size_t enough = 4 * (end - begin) + 16;
+    for (std::size_t i = begin + 1; i < end && shifted <= enough; ++i) {
+      const float key = m_castBottoms[i];
+      if (!(key < m_castBottoms[i - 1])) continue;
+      const CastFixture item = m_castList[i];
+      std::size_t j = i;
+      for (; j > begin && key < m_castBottoms[j - 1]; --j, ++shifted) {
+        m_castBottoms[j] = m_castBottoms[j - 1];
+        m_castList[j] = m_castList[j - 1];
+      }
+      m_castBottoms[j] = key;
+      m_castList[j] = item;
+    }
+    if (shifted > enough) {
+      const auto first = m_castList.begin() + static_cast<std::ptrdiff_t>(begin);
+      const auto last = m_castList.begin() + static_cast<std::ptrdiff_t>(end);
+      std::sort(first, last, [&](const CastFixture& a, const CastFixture& b) { return bottom(a) < bottom(b); });
+      for (std::size_t i = begin; i < end; ++i) m_castBottoms[i] = bottom(m_castList[i]);
+    }
     float tallest = 0.0f;
-    for (auto it = begin; it != end; ++it) {
-      tallest = std::max(tallest, it->bounds->upperBound.y - it->bounds->lowerBound.y);
-      m_castBottoms[static_cast<std::size_t>(it - m_castList.begin())] = bottom(*it);
+    for (std::size_t i = begin; i < end; ++i) {
+      const b2AABB& b = *m_castList[i].bounds;
+      tallest = std::max(tallest, b.upperBound.y - b.lowerBound.y);
     }
     m_castTallest[part] = tallest;
   }

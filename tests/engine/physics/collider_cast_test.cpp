@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <random>
 #include <span>
 #include <string>
 #include <tuple>
@@ -529,6 +530,56 @@ TEST_F(ColliderCast, BodiesMovedWhileOffOrWithoutCollidersAreMetWhereTheyAreOnce
   bare.AddComponent<engine::BoxCollider2D>().SetSize({4.0f, 0.2f});  // top at -0.4
   ASSERT_EQ(castDown(), 1) << "given a collider";
   EXPECT_NEAR(hits[0].distance, 0.9f, 1e-4f);
+}
+
+// The casts look at fixtures in the order of their heights when last sorted; bodies that swap
+// places between casts (a few neighbours, or the whole order turned over) must all be met
+// where they are now, nearest first.
+TEST_F(ColliderCast, BodiesThatSwapPlacesAreMetWhereTheyAreNow) {
+  constexpr int kPlanks = 24;
+  std::vector<PhysicsBody> planks;
+  for (int i = 0; i < kPlanks; ++i)
+    planks.push_back(MakeBoxBody(world, {0.05f * static_cast<float>(i % 3), -1.0f - 0.5f * static_cast<float>(i)},
+                                 {1.0f, 0.2f}, RigidbodyType2D::Kinematic, "Plank" + std::to_string(i)));
+  auto body = MakeBoxBody(world, {0.0f, 1.0f}, {1.0f, 1.0f}, RigidbodyType2D::Kinematic);  // bottom at 0.5
+  auto under = MakeBoxBody(world, {0.0f, -14.5f}, {1.0f, 1.0f}, RigidbodyType2D::Kinematic, "Under");  // top at -14
+  world.Step(0.02);
+  std::vector<int> slot(kPlanks);  // plank i sits at height slot[i]
+  for (int i = 0; i < kPlanks; ++i) slot[static_cast<std::size_t>(i)] = i;
+  const auto place = [&](bool step) {
+    for (int i = 0; i < kPlanks; ++i)
+      planks[static_cast<std::size_t>(i)].body->SetPosition(
+          {0.05f * static_cast<float>(i % 3), -1.0f - 0.5f * static_cast<float>(slot[static_cast<std::size_t>(i)])});
+    if (step) world.Step(0.02);
+  };
+  std::mt19937 draw(7);
+  for (int round = 0; round < 12; ++round) {
+    const bool overturned = round % 4 == 3;
+    if (overturned) {
+      for (int& s : slot) s = kPlanks - 1 - s;
+    } else {
+      for (int k = 0; k < 3; ++k) {
+        const auto i = static_cast<std::size_t>(draw() % kPlanks);
+        const auto j = std::find(slot.begin(), slot.end(), (slot[i] + 1) % kPlanks);
+        std::swap(slot[i], *j);
+      }
+    }
+    place(round % 2 == 0);
+    // Tops at -0.9 - 0.5 * slot: within 6 below the bottom at 0.5 are slots 0 to 9; bottoms at
+    // -1.1 - 0.5 * slot: within 6 above the top at -14 are slots 23 down to 14. Nearest first.
+    for (const bool down : {true, false}) {
+      const PhysicsBody& from = down ? body : under;
+      const int n = from.collider->Cast({0.0f, down ? -1.0f : 1.0f}, ContactFilter2D{}, hits, 6.0f);
+      ASSERT_EQ(n, 10) << "round " << round << (down ? ", down" : ", up");
+      for (int k = 0; k < n; ++k) {
+        const auto at = std::find(slot.begin(), slot.end(), down ? k : kPlanks - 1 - k) - slot.begin();
+        EXPECT_EQ(hits[static_cast<std::size_t>(k)].collider->GetGameObject().Name(), "Plank" + std::to_string(at))
+            << "round " << round << (down ? ", down" : ", up");
+        EXPECT_NEAR(hits[static_cast<std::size_t>(k)].distance, 1.4f + 0.5f * static_cast<float>(k), 1e-4f)
+            << "round " << round << (down ? ", down" : ", up");
+      }
+    }
+  }
 }
 
 // A script moving a body in two legs casts the second from where the first ends, before the
