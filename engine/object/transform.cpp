@@ -75,15 +75,27 @@ void Transform::ForgetWorld() {
 }
 
 void Transform::SetPosition(Vec3 p) {
-  if (m_parent) {
-    // Each level of the walk back would give the point back unchanged: bodies in pools and
-    // holders are put this way every step.
-    if (!m_parent->m_worldKnown) m_parent->WorkOutWorld();
-    m_localPosition = m_parent->m_worldIdentity ? p : m_parent->InverseTransformPoint(p);
-  } else {
+  if (!m_parent) {
     m_localPosition = p;
+    Moved();
+    return;
   }
-  Moved();
+  if (!m_parent->m_worldKnown) m_parent->WorkOutWorld();
+  if (!m_parent->m_worldIdentity) {
+    m_localPosition = m_parent->InverseTransformPoint(p);
+    Moved();
+    return;
+  }
+  // Each level of the walk back would give the point back unchanged: bodies in pools and
+  // holders are put this way every step, and read where they are at once. The world values
+  // kept stay known, as `WorkOutWorld` would give them: the rotation and scale have not
+  // changed, and neither has anything above.
+  m_localPosition = p;
+  if (!m_worldKnown) return;
+  for (Transform* child : m_children)
+    if (child->m_worldKnown) child->ForgetWorld();
+  m_worldPosition = ThroughIdentityLevels(p);
+  m_worldIdentity = IsIdentityLevel(m_localPosition, m_localRotation, m_localScale);
 }
 
 void Transform::SetRotation(float degrees) {

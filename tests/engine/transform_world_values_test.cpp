@@ -179,6 +179,9 @@ TEST(TransformWorldValues, BodiesUnderHoldersFollowEveryChangeOfTheHolders) {
   Transform& pools = world.CreateGameObject("pools", &top).GetTransform();
   Transform& pool = world.CreateGameObject("pool", &pools).GetTransform();
   Transform& body = world.CreateGameObject("body", &pool).GetTransform();
+  Transform& shell = world.CreateGameObject("shell", &body).GetTransform();
+  shell.SetLocalPosition({0.25f, -0.5f, 0.0f});
+  shell.SetLocalRotation(15.0f);
   Transform& elsewhere = world.CreateGameObject("elsewhere").GetTransform();
   elsewhere.SetLocalPosition({4.0f, -1.5f, 0.0f});
   const std::vector<std::pair<std::string, std::function<void()>>> changes{
@@ -209,14 +212,21 @@ TEST(TransformWorldValues, BodiesUnderHoldersFollowEveryChangeOfTheHolders) {
       const Vec3 local = TransformWorldValuesLocalOf(body, p);
       const Vec3 back = body.Parent()->TransformPoint(body.LocalPosition());
       const Vec3 placed = body.Position();
+      // What lies below the body moves with it.
+      const Vec3 shellWalk = body.TransformPoint(shell.LocalPosition());
+      const Vec3 shellKept = shell.Position();
       for (int axis = 0; axis < 3; ++axis) {
         const float l[3] = {local.x, local.y, local.z};
         const float b[3] = {back.x, back.y, back.z};
         const float w[3] = {placed.x, placed.y, placed.z};
         const float k[3] = {body.LocalPosition().x, body.LocalPosition().y, body.LocalPosition().z};
+        const float sw[3] = {shellWalk.x, shellWalk.y, shellWalk.z};
+        const float sk[3] = {shellKept.x, shellKept.y, shellKept.z};
         EXPECT_EQ(bits(k[axis]), bits(l[axis])) << name << ", local, axis " << axis;
         EXPECT_EQ(bits(w[axis]), bits(b[axis])) << name << ", world, axis " << axis;
+        EXPECT_EQ(bits(sk[axis]), bits(sw[axis])) << name << ", below, axis " << axis;
       }
+      EXPECT_EQ(shell.Rotation(), body.Rotation() + 15.0f) << name;
     }
   }
 }
