@@ -732,12 +732,14 @@ HitOrder PhysicsWorld::CollectHits(bool tree, const Collider2D& collider, const 
     query.lowerBound -= b2Vec2(kQueryMargin, kQueryMargin);
     query.upperBound += b2Vec2(kQueryMargin, kQueryMargin);
     const b2AABB outline = shape_query::Swept(shape_query::WithoutSkin(start, *mine->GetShape()), travel);
+    const float outlineSize = shape_query::MaxAbs(outline);
     // `bounds`: Box2D's padded bounds of the fixture where it is (around its whole step when it
     // moved in one), so they hold its outline.
     auto consider = [&](b2Fixture& f, const b2AABB& bounds) {
       if (f.GetBody() == own) return;
       const shape_query::Placed target{f.GetShape(), 0, f.GetBody()->GetTransform()};
-      if (!shape_query::MayReach(outline, moving, target, shape_query::WithoutSkin(bounds, *f.GetShape()))) return;
+      if (!shape_query::MayReach(outline, outlineSize, moving, target, shape_query::WithoutSkin(bounds, *f.GetShape())))
+        return;
       if (!Accepts(filter, f)) return;
       if (wanted && !(*wanted)(*ColliderOf(&f))) {
         ++*passedOver;
