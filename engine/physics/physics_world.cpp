@@ -637,12 +637,12 @@ int PhysicsWorld::CastFrom(const Collider2D& collider, Vec2 bodyPosition, Vec2 d
     // Each wanted collider keeps the nearest of its own hits whatever the others do, unless
     // the buffer fills (the passed-over fixtures, each at most one hit, are counted as hits)
     // or one collider meets the cast twice at one distance, when the order decides which hit
-    // it keeps. Otherwise the whole cast is made, and the wanted hits taken from it.
+    // it keeps; and the wanted ones tied in distance keep their order only where any order
+    // will do. Otherwise the whole cast is made, and the wanted hits taken from it.
     int passedOver = 0;
-    if (CollectHits(false, collider, from, ToB2(dir), distance, filter, results, count, wanted, &passedOver) !=
-            HitOrder::Hangs &&
-        count + passedOver <= static_cast<int>(results.size()))
-      return count;
+    const HitOrder order =
+        CollectHits(false, collider, from, ToB2(dir), distance, filter, results, count, wanted, &passedOver);
+    if (order <= enough && count + passedOver <= static_cast<int>(results.size())) return count;
     count = 0;
   }
   if (CollectHits(false, collider, from, ToB2(dir), distance, filter, results, count) > enough) {
@@ -650,10 +650,9 @@ int PhysicsWorld::CastFrom(const Collider2D& collider, Vec2 bodyPosition, Vec2 d
     CollectHits(true, collider, from, ToB2(dir), distance, filter, results, count);
   }
   if (!wanted) return count;
-  int kept = 0;
-  for (int i = 0; i < count; ++i)
-    if ((*wanted)(*results[static_cast<std::size_t>(i)].collider)) results[static_cast<std::size_t>(kept++)] = results[static_cast<std::size_t>(i)];
-  return kept;
+  const auto end = std::remove_if(results.begin(), results.begin() + count,
+                                  [&](const RaycastHit2D& hit) { return !(*wanted)(*hit.collider); });
+  return static_cast<int>(end - results.begin());
 }
 
 void PhysicsWorld::ListCastFixtures() {

@@ -285,6 +285,12 @@ void ColliderCastSomeCoins(World& world, int coins, float from, float to) {
   }
 }
 
+// Twenty coins ahead, and a wall behind them.
+void ColliderCastSomeCrowd(World& world) {
+  MakeStaticBox(world, {5.5f, 0.5f}, {1.0f, 4.0f}, "Wall");
+  ColliderCastSomeCoins(world, 20, 1.0f, 3.0f);
+}
+
 void ColliderCastSomeEdge(World& world, const char* name, float x) {
   engine::GameObject& object = world.CreateGameObject(name);
   object.AddComponent<engine::EdgeCollider2D>().SetPoints({{x, -2.0f}, {x, 0.5f}, {x, 3.0f}});
@@ -300,24 +306,9 @@ TEST(ColliderCastSome, GivesTheHitsOfTheWholeCastThatAreOfTheWantedColliders) {
        },
        16},
       {"nothing wanted ahead", [](World& w) { ColliderCastSomeCoins(w, 4, 1.0f, 3.0f); }, 16},
-      {"more coins ahead than the room, the wall behind them",
-       [](World& w) {
-         MakeStaticBox(w, {5.5f, 0.5f}, {1.0f, 4.0f}, "Wall");
-         ColliderCastSomeCoins(w, 20, 1.0f, 3.0f);
-       },
-       16},
-      {"coins and the wall just too many for the room",
-       [](World& w) {
-         MakeStaticBox(w, {5.5f, 0.5f}, {1.0f, 4.0f}, "Wall");
-         ColliderCastSomeCoins(w, 20, 1.0f, 3.0f);
-       },
-       20},
-      {"coins and the wall just in the room",
-       [](World& w) {
-         MakeStaticBox(w, {5.5f, 0.5f}, {1.0f, 4.0f}, "Wall");
-         ColliderCastSomeCoins(w, 20, 1.0f, 3.0f);
-       },
-       21},
+      {"more coins ahead than the room, the wall behind them", ColliderCastSomeCrowd, 16},
+      {"coins and the wall just too many for the room", ColliderCastSomeCrowd, 20},
+      {"coins and the wall just in the room", ColliderCastSomeCrowd, 21},
       {"room for one, a coin nearer than the wall",
        [](World& w) {
          MakeStaticBox(w, {4.5f, 0.5f}, {1.0f, 4.0f}, "Wall");
@@ -364,11 +355,14 @@ TEST(ColliderCastSome, GivesTheHitsOfTheWholeCastThatAreOfTheWantedColliders) {
       const int n = physics.CastAnyOrder(*body.collider, {1.0f, 0.0f}, 8.0f, filter, whole);
       const int m = physics.CastAnyOrderOf(*body.collider, {1.0f, 0.0f}, 8.0f, filter, some, isWall);
       std::vector<Seen> expected, got;
-      for (int i = 0; i < n; ++i)
-        if (isWall(*whole[static_cast<std::size_t>(i)].collider)) expected.push_back(seen(whole[static_cast<std::size_t>(i)]));
-      for (int i = 0; i < m; ++i) got.push_back(seen(some[static_cast<std::size_t>(i)]));
-      for (int i = 1; i < m; ++i)
-        EXPECT_LE(some[static_cast<std::size_t>(i - 1)].distance, some[static_cast<std::size_t>(i)].distance) << layout.name;
+      for (const RaycastHit2D& hit : std::span(whole.data(), static_cast<std::size_t>(n)))
+        if (isWall(*hit.collider)) expected.push_back(seen(hit));
+      float nearest = 0.0f;
+      for (const RaycastHit2D& hit : std::span(some.data(), static_cast<std::size_t>(m))) {
+        EXPECT_LE(nearest, hit.distance) << layout.name << ": nearest first";
+        nearest = hit.distance;
+        got.push_back(seen(hit));
+      }
       std::sort(expected.begin(), expected.end());
       std::sort(got.begin(), got.end());
       EXPECT_EQ(got, expected) << layout.name << (filter.useTriggers ? ", triggers too" : ", solids");
