@@ -56,10 +56,10 @@ AutoplayBot::Sight AutoplayBot::Look(const PlayerController& bird) {
   return Sight::Clear;
 }
 
-const TaggedObject* AutoplayBot::TagOf(const engine::RaycastHit2D& hit) {
-  if (!hit.collider) return nullptr;
+const TaggedObject* AutoplayBot::TagOf(const engine::Collider2D* collider) {
+  if (!collider) return nullptr;
   // As `GetComponent<TaggedObject>`: the first of the object's components not being destroyed.
-  for (const auto& component : hit.collider->GetGameObject().Components())
+  for (const auto& component : collider->GetGameObject().Components())
     if (!component->IsPendingDestroy())
       if (const auto* tagged = CastRemembered<TaggedObject>(*component, m_taggedTypes)) return tagged;
   return nullptr;
@@ -70,13 +70,14 @@ bool AutoplayBot::WallAhead(const PlayerController& bird, float distance) {
   engine::PhysicsWorld* physics = collider ? engine::PhysicsSystem::ForComponent(*collider) : nullptr;
   if (!physics) return false;
   // Whether any hit is a wall does not hang on the order of hits at the same distance, which
-  // the bird, standing among its eggs and the triggers around it, often meets.
-  const int count = physics->CastAnyOrder(*collider, {1.0f, 0.0f}, distance, engine::ContactFilter2D::NoFilter(),
-                                          std::span(m_hits));
-  for (int i = 0; i < count; ++i) {
-    const engine::RaycastHit2D& hit = m_hits[static_cast<std::size_t>(i)];
-    if (hit.normal.x < kWallNormal && Blocks(TagOf(hit))) return true;
-  }
+  // the bird, standing among its eggs and the triggers around it, often meets. Only terrain
+  // and what is fatal can be a wall: the cast looks closely at those alone (most of what lies
+  // ahead is coins, eggs and triggers).
+  const auto blocks = [this](const engine::Collider2D& hit) { return Blocks(TagOf(&hit)); };
+  const int count = physics->CastAnyOrderOf(*collider, {1.0f, 0.0f}, distance, engine::ContactFilter2D::NoFilter(),
+                                            std::span(m_hits), blocks);
+  for (int i = 0; i < count; ++i)
+    if (m_hits[static_cast<std::size_t>(i)].normal.x < kWallNormal) return true;
   return false;
 }
 
@@ -87,7 +88,7 @@ bool AutoplayBot::GapAhead(const PlayerController& bird, float ahead) {
   // The nearest thing below that is not the bird's own stack decides: terrain to stand on,
   // or spikes, an enemy or nothing at all.
   for (int i = 0; i < count; ++i) {
-    const TaggedObject* tagged = TagOf(m_hits[static_cast<std::size_t>(i)]);
+    const TaggedObject* tagged = TagOf(m_hits[static_cast<std::size_t>(i)].collider);
     if (!Blocks(tagged)) continue;
     return TagRules::IsFatalToPlayer(tagged);
   }

@@ -11,6 +11,10 @@
 #include "engine/object/component.hpp"
 #include "engine/physics/raycast_hit.hpp"
 
+namespace engine {
+class Collider2D;
+}
+
 namespace engine::ui {
 class Popup;
 }
@@ -65,8 +69,8 @@ class AutoplayBot final : public engine::Component {
   void OnDisable() override { Press(false); }
 
  private:
-  /// The tag of the hit's object, if it has one.
-  const TaggedObject* TagOf(const engine::RaycastHit2D& hit);
+  /// The tag of the collider's object, if it has one.
+  const TaggedObject* TagOf(const engine::Collider2D* collider);
   bool WallAhead(const PlayerController& bird, float distance);
   bool GapAhead(const PlayerController& bird, float ahead);
   void Press(bool hold);

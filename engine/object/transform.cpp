@@ -24,6 +24,11 @@ bool IsIdentityLevel(Vec3 position, float rotation, Vec3 scale) {
          std::bit_cast<std::uint32_t>(position.z) == 0 && rotation == 0.0f && scale.x == 1.0f && scale.y == 1.0f &&
          scale.z == 1.0f;
 }
+
+// What `TransformPoint` makes of a point through one or more levels that neither move, turn
+// nor scale: each level is p * 1 + (+0). The first level turns a -0 into +0; what it gives
+// back, the levels above it give back unchanged.
+Vec3 ThroughIdentityLevels(Vec3 local) { return Vec3::Scale(local, Vec3{1.0f, 1.0f, 1.0f}) + Vec3{}; }
 }  // namespace
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
@@ -46,15 +51,19 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
 void Transform::WorkOutWorld() const {
   // The same operations in the same order as walking up the parents each time, so the kept
   // values are the very floats that walk would give.
+  const bool identityLevel = IsIdentityLevel(m_localPosition, m_localRotation, m_localScale);
   if (m_parent) {
     if (!m_parent->m_worldKnown) m_parent->WorkOutWorld();
-    m_worldPosition = m_parent->TransformPoint(m_localPosition);
+    m_worldPosition = m_parent->m_worldIdentity ? ThroughIdentityLevels(m_localPosition)
+                                                : m_parent->TransformPoint(m_localPosition);
     m_worldRotation = m_parent->m_worldRotation + m_localRotation;
     m_worldScale = Vec3::Scale(m_parent->m_worldScale, m_localScale);
+    m_worldIdentity = m_parent->m_worldIdentity && identityLevel;
   } else {
     m_worldPosition = m_localPosition;
     m_worldRotation = m_localRotation;
     m_worldScale = m_localScale;
+    m_worldIdentity = identityLevel;
   }
   m_worldKnown = true;
 }
@@ -66,8 +75,27 @@ void Transform::ForgetWorld() {
 }
 
 void Transform::SetPosition(Vec3 p) {
-  m_localPosition = m_parent ? m_parent->InverseTransformPoint(p) : p;
-  Moved();
+  if (!m_parent) {
+    m_localPosition = p;
+    Moved();
+    return;
+  }
+  if (!m_parent->m_worldKnown) m_parent->WorkOutWorld();
+  if (!m_parent->m_worldIdentity) {
+    m_localPosition = m_parent->InverseTransformPoint(p);
+    Moved();
+    return;
+  }
+  // Each level of the walk back would give the point back unchanged: bodies in pools and
+  // holders are put this way every step, and read where they are at once. The world values
+  // kept stay known, as `WorkOutWorld` would give them: the rotation and scale have not
+  // changed, and neither has anything above.
+  m_localPosition = p;
+  if (!m_worldKnown) return;
+  for (Transform* child : m_children)
+    if (child->m_worldKnown) child->ForgetWorld();
+  m_worldPosition = ThroughIdentityLevels(p);
+  m_worldIdentity = IsIdentityLevel(m_localPosition, m_localRotation, m_localScale);
 }
 
 void Transform::SetRotation(float degrees) {

@@ -89,6 +89,9 @@ class Transform {
   float m_localRotation = 0.0f;
   Vec3 m_localScale{1.0f, 1.0f, 1.0f};
   mutable bool m_worldKnown = false;
+  // Kept with the world values: this level and every one above it sit at +0, unturned and
+  // unscaled, so that a point passes through them all unchanged (holders and pools).
+  mutable bool m_worldIdentity = false;
   mutable float m_worldRotation = 0.0f;
   mutable Vec3 m_worldPosition{};
   mutable Vec3 m_worldScale{1.0f, 1.0f, 1.0f};

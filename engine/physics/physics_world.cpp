@@ -589,26 +589,37 @@ int PhysicsWorld::OverlapShape(const b2Shape& shape, const b2Transform& xf, cons
 
 int PhysicsWorld::Cast(const Collider2D& collider, Vec2 direction, float distance, const ContactFilter2D& filter,
                        std::span<RaycastHit2D> results) {
-  ApplyPendingChanges();
-  const b2Body* own = collider.m_body;
-  return own ? CastFrom(collider, FromB2(own->GetPosition()), direction, distance, filter, results) : 0;
+  return CastFromBody(collider, direction, distance, filter, results, HitOrder::Free, nullptr);
 }
 
 int PhysicsWorld::CastFrom(const Collider2D& collider, Vec2 bodyPosition, Vec2 direction, float distance,
                            const ContactFilter2D& filter, std::span<RaycastHit2D> results) {
-  return CastFrom(collider, bodyPosition, direction, distance, filter, results, HitOrder::Free);
+  return CastFrom(collider, bodyPosition, direction, distance, filter, results, HitOrder::Free, nullptr);
 }
 
 int PhysicsWorld::CastAnyOrder(const Collider2D& collider, Vec2 direction, float distance,
                                const ContactFilter2D& filter, std::span<RaycastHit2D> results) {
+  return CastFromBody(collider, direction, distance, filter, results, HitOrder::SameHits, nullptr);
+}
+
+int PhysicsWorld::CastAnyOrderOf(const Collider2D& collider, Vec2 direction, float distance,
+                                 const ContactFilter2D& filter, std::span<RaycastHit2D> results,
+                                 const ColliderTest& wanted) {
+  return CastFromBody(collider, direction, distance, filter, results, HitOrder::SameHits, &wanted);
+}
+
+int PhysicsWorld::CastFromBody(const Collider2D& collider, Vec2 direction, float distance,
+                               const ContactFilter2D& filter, std::span<RaycastHit2D> results, HitOrder enough,
+                               const ColliderTest* wanted) {
   ApplyPendingChanges();
   const b2Body* own = collider.m_body;
-  return own ? CastFrom(collider, FromB2(own->GetPosition()), direction, distance, filter, results, HitOrder::SameHits)
+  return own ? CastFrom(collider, FromB2(own->GetPosition()), direction, distance, filter, results, enough, wanted)
              : 0;
 }
 
 int PhysicsWorld::CastFrom(const Collider2D& collider, Vec2 bodyPosition, Vec2 direction, float distance,
-                           const ContactFilter2D& filter, std::span<RaycastHit2D> results, HitOrder enough) {
+                           const ContactFilter2D& filter, std::span<RaycastHit2D> results, HitOrder enough,
+                           const ColliderTest* wanted) {
   ApplyPendingChanges();
   const b2Body* own = collider.m_body;
   const Vec2 dir = direction.Normalized();
@@ -622,10 +633,26 @@ int PhysicsWorld::CastFrom(const Collider2D& collider, Vec2 bodyPosition, Vec2 d
   if (m_castListStale) ListCastFixtures();
   if (m_castOrderStale || m_castDrift > kCastResortDrift) SortCastFixtures();
   int count = 0;
-  if (CollectHits(false, collider, from, ToB2(dir), distance, filter, results, count) <= enough) return count;
-  count = 0;
-  CollectHits(true, collider, from, ToB2(dir), distance, filter, results, count);
-  return count;
+  if (wanted) {
+    // Each wanted collider keeps the nearest of its own hits whatever the others do, unless
+    // the buffer fills (the passed-over fixtures, each at most one hit, are counted as hits)
+    // or one collider meets the cast twice at one distance, when the order decides which hit
+    // it keeps; and the wanted ones tied in distance keep their order only where any order
+    // will do. Otherwise the whole cast is made, and the wanted hits taken from it.
+    int passedOver = 0;
+    const HitOrder order =
+        CollectHits(false, collider, from, ToB2(dir), distance, filter, results, count, wanted, &passedOver);
+    if (order <= enough && count + passedOver <= static_cast<int>(results.size())) return count;
+    count = 0;
+  }
+  if (CollectHits(false, collider, from, ToB2(dir), distance, filter, results, count) > enough) {
+    count = 0;
+    CollectHits(true, collider, from, ToB2(dir), distance, filter, results, count);
+  }
+  if (!wanted) return count;
+  const auto end = std::remove_if(results.begin(), results.begin() + count,
+                                  [&](const RaycastHit2D& hit) { return !(*wanted)(*hit.collider); });
+  return static_cast<int>(end - results.begin());
 }
 
 void PhysicsWorld::ListCastFixtures() {
@@ -651,14 +678,38 @@ void PhysicsWorld::SortCastFixtures() {
   };
   const std::size_t parts[3] = {0, m_castSolids, m_castList.size()};
   m_castBottoms.resize(m_castList.size());
+  for (std::size_t i = 0; i < m_castList.size(); ++i) m_castBottoms[i] = bottom(m_castList[i]);
   for (int part = 0; part < 2; ++part) {
-    const auto begin = m_castList.begin() + static_cast<std::ptrdiff_t>(parts[part]);
-    const auto end = m_castList.begin() + static_cast<std::ptrdiff_t>(parts[part + 1]);
-    std::sort(begin, end, [&](const CastFixture& a, const CastFixture& b) { return bottom(a) < bottom(b); });
+    const std::size_t begin = parts[part];
+    const std::size_t end = parts[part + 1];
+    // Sorted again every step, after bodies moved a little: the order of the last sort is
+    // nearly right, and putting the few that moved past others back in place is far cheaper
+    // than a sort from scratch. Any order by bottom serves (which of two equal bottoms comes
+    // first changes no cast's hits), so a list far from sorted (just made) is sorted afresh.
+    std::size_t shifted = 0;
+    const std::size_t enough = 4 * (end - begin) + 16;
+    for (std::size_t i = begin + 1; i < end && shifted <= enough; ++i) {
+      const float key = m_castBottoms[i];
+      if (!(key < m_castBottoms[i - 1])) continue;
+      const CastFixture item = m_castList[i];
+      std::size_t j = i;
+      for (; j > begin && key < m_castBottoms[j - 1]; --j, ++shifted) {
+        m_castBottoms[j] = m_castBottoms[j - 1];
+        m_castList[j] = m_castList[j - 1];
+      }
+      m_castBottoms[j] = key;
+      m_castList[j] = item;
+    }
+    if (shifted > enough) {
+      const auto first = m_castList.begin() + static_cast<std::ptrdiff_t>(begin);
+      const auto last = m_castList.begin() + static_cast<std::ptrdiff_t>(end);
+      std::sort(first, last, [&](const CastFixture& a, const CastFixture& b) { return bottom(a) < bottom(b); });
+      for (std::size_t i = begin; i < end; ++i) m_castBottoms[i] = bottom(m_castList[i]);
+    }
     float tallest = 0.0f;
-    for (auto it = begin; it != end; ++it) {
-      tallest = std::max(tallest, it->bounds->upperBound.y - it->bounds->lowerBound.y);
-      m_castBottoms[static_cast<std::size_t>(it - m_castList.begin())] = bottom(*it);
+    for (std::size_t i = begin; i < end; ++i) {
+      const b2AABB& b = *m_castList[i].bounds;
+      tallest = std::max(tallest, b.upperBound.y - b.lowerBound.y);
     }
     m_castTallest[part] = tallest;
   }
@@ -668,7 +719,7 @@ void PhysicsWorld::SortCastFixtures() {
 
 HitOrder PhysicsWorld::CollectHits(bool tree, const Collider2D& collider, const b2Transform& from, b2Vec2 direction,
                                    float distance, const ContactFilter2D& filter, std::span<RaycastHit2D> results,
-                                   int& count) {
+                                   int& count, const ColliderTest* wanted, int* passedOver) {
   const b2Body* own = collider.m_body;
   const b2Vec2 travel = distance * direction;
   HitOrder order = HitOrder::Free;
@@ -680,13 +731,19 @@ HitOrder PhysicsWorld::CollectHits(bool tree, const Collider2D& collider, const 
     query.lowerBound -= b2Vec2(kQueryMargin, kQueryMargin);
     query.upperBound += b2Vec2(kQueryMargin, kQueryMargin);
     const b2AABB outline = shape_query::Swept(shape_query::WithoutSkin(start, *mine->GetShape()), travel);
+    const float outlineSize = shape_query::MaxAbs(outline);
     // `bounds`: Box2D's padded bounds of the fixture where it is (around its whole step when it
     // moved in one), so they hold its outline.
     auto consider = [&](b2Fixture& f, const b2AABB& bounds) {
       if (f.GetBody() == own) return;
       const shape_query::Placed target{f.GetShape(), 0, f.GetBody()->GetTransform()};
-      if (!shape_query::MayReach(outline, moving, target, shape_query::WithoutSkin(bounds, *f.GetShape()))) return;
+      if (!shape_query::MayReach(outline, outlineSize, moving, target, shape_query::WithoutSkin(bounds, *f.GetShape())))
+        return;
       if (!Accepts(filter, f)) return;
+      if (wanted && !(*wanted)(*ColliderOf(&f))) {
+        ++*passedOver;
+        return;
+      }
       shape_query::Sweep sweep;
       if (!shape_query::Cast(target, moving, direction, distance, sweep)) return;
       const float fraction = distance > 0.0f ? sweep.distance / distance : 0.0f;

@@ -28,6 +28,19 @@ class Rigidbody2D;
 /// all, only in the order of those at the same distance, or in the hits themselves.
 enum class HitOrder { Free, SameHits, Hangs };
 
+/// A borrowed test of a collider, made from a callable that outlives the call it is given to.
+class ColliderTest {
+ public:
+  template <class F>
+  ColliderTest(const F& test)  // NOLINT: made in place from a lambda
+      : m_test(&test), m_call([](const void* t, const Collider2D& c) { return (*static_cast<const F*>(t))(c); }) {}
+  bool operator()(const Collider2D& collider) const { return m_call(m_test, collider); }
+
+ private:
+  const void* m_test;
+  bool (*m_call)(const void*, const Collider2D&);
+};
+
 /// The 2D physics of one engine world, over Box2D 2.4.1: bodies, colliders, the layer
 /// matrix, the step and the queries. Owned by the `PhysicsSystem`; game code reaches it
 /// through `Physics2D` and the components.
@@ -69,6 +82,11 @@ class PhysicsWorld {
   /// `Cast` makes to order such ties as Box2D's tree would.
   int CastAnyOrder(const Collider2D& collider, Vec2 direction, float distance, const ContactFilter2D& filter,
                    std::span<RaycastHit2D> results);
+  /// The hits of `CastAnyOrder` that are of the colliders `wanted` takes, nearest first: for a
+  /// caller that looks at some colliders only. The others are not cast exactly where they
+  /// cannot change which of the wanted ones' hits are kept.
+  int CastAnyOrderOf(const Collider2D& collider, Vec2 direction, float distance, const ContactFilter2D& filter,
+                     std::span<RaycastHit2D> results, const ColliderTest& wanted);
 
   // ---- used by the components
   void AddBody(Rigidbody2D& body);
@@ -111,12 +129,17 @@ class PhysicsWorld {
                    std::span<Collider2D*> results);
   void ListCastFixtures();
   void SortCastFixtures();
+  int CastFromBody(const Collider2D& collider, Vec2 direction, float distance, const ContactFilter2D& filter,
+                   std::span<RaycastHit2D> results, HitOrder enough, const ColliderTest* wanted);
   int CastFrom(const Collider2D& collider, Vec2 bodyPosition, Vec2 direction, float distance,
-               const ContactFilter2D& filter, std::span<RaycastHit2D> results, HitOrder enough);
+               const ContactFilter2D& filter, std::span<RaycastHit2D> results, HitOrder enough,
+               const ColliderTest* wanted);
   /// The hits of `Cast`, the candidates taken from Box2D's tree or from the cast list, and how
-  /// much, from the list, the outcome hangs on the order they came in.
+  /// much, from the list, the outcome hangs on the order they came in. With `wanted`, fixtures
+  /// of other colliders are counted in `passedOver` instead of being cast.
   HitOrder CollectHits(bool tree, const Collider2D& collider, const b2Transform& from, b2Vec2 direction, float distance,
-                       const ContactFilter2D& filter, std::span<RaycastHit2D> results, int& count);
+                       const ContactFilter2D& filter, std::span<RaycastHit2D> results, int& count,
+                       const ColliderTest* wanted = nullptr, int* passedOver = nullptr);
 
   /// A fixture of an enabled body, and the padded bounds Box2D keeps up to date for it.
   struct CastFixture {

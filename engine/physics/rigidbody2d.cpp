@@ -70,7 +70,11 @@ void Rigidbody2D::SetPosition(Vec2 position) {
   Transform& t = GetTransform();
   t.SetPosition(Vec3(position, t.Position().z));
   if (!m_body) return;
-  m_physics->NoteBodyMovedVertically(position.y - m_body->GetPosition().y);
+  // Only fixtures in the cast list need the allowance: a body switched off or without
+  // fixtures has none there (parked pooled bodies are put every step), and switching it on or
+  // giving it a fixture makes the list again.
+  if (m_body->IsEnabled() && m_body->GetFixtureList())
+    m_physics->NoteBodyMovedVertically(position.y - m_body->GetPosition().y);
   m_body->SetTransform(ToB2(position), m_body->GetAngle());
   m_syncedPosition = t.Position().XY();
 }

@@ -61,6 +61,9 @@ class Rigidbody2D final : public Component {
   RigidbodyConstraints2D Constraints() const { return m_constraints; }
   void SetConstraints(RigidbodyConstraints2D constraints);
 
+  /// The physics of the world the body is in; null while it is in none (switched off).
+  PhysicsWorld* Physics() const { return m_physics; }
+
   /// Changes the velocity of a dynamic body at once by impulse / mass.
   void AddImpulse(Vec2 impulse);
   /// Changes the angular velocity of a dynamic body by impulse / rotational inertia.

@@ -7,8 +7,6 @@ namespace engine::shape_query {
 
 namespace {
 
-// Gaps at or below this count as touching.
-constexpr float kContactTolerance = 1e-5f;
 // Closing speeds at or below this (per unit of travel) mean the move runs along or away.
 constexpr float kAlongTolerance = 1e-6f;
 // Box2D 2.4.1's b2ShapeCast stops 0.01 short of contact and calls every gap of 0.01 or less
@@ -18,13 +16,6 @@ constexpr int kMaxRefinements = 20;
 
 // Below this distance the witness points' difference is mostly rounding.
 constexpr float kWitnessDistance = 1e-3f;
-// The contact tolerance grows with the distance between the shapes' frames (rounding).
-constexpr float kToleranceGrowth = 1e-6f;
-// World-space bounds and the gaps worked out in a shape's own frame round differently: a few
-// units in the last place of the world coordinates, far less than this share of them.
-constexpr float kBoundsRounding = 2e-6f;
-
-float SurfaceRadius(const b2Shape& shape) { return shape.GetType() == b2Shape::e_circle ? shape.m_radius : 0.0f; }
 
 b2Vec2 Normalized(b2Vec2 v) {
   const float len = v.Length();
@@ -45,10 +36,6 @@ b2Vec2 FaceNormal(const b2DistanceProxy& proxy, int i0, int i1, const b2Transfor
 
 b2Vec2 Towards(b2Vec2 n, b2Vec2 direction) { return b2Dot(n, direction) < 0.0f ? -n : n; }
 
-float MaxAbs(const b2AABB& box) {
-  return std::max(std::max(std::fabs(box.lowerBound.x), std::fabs(box.lowerBound.y)),
-                  std::max(std::fabs(box.upperBound.x), std::fabs(box.upperBound.y)));
-}
 
 }  // namespace
 
@@ -151,38 +138,10 @@ bool Cast(const Placed& target, const Placed& moving, b2Vec2 direction, float ma
   return true;
 }
 
-b2AABB WithoutSkin(const b2AABB& box, const b2Shape& shape) {
-  const float skin = shape.m_radius - SurfaceRadius(shape);
-  b2AABB outline;
-  outline.lowerBound = box.lowerBound + b2Vec2(skin, skin);
-  outline.upperBound = box.upperBound - b2Vec2(skin, skin);
-  return outline;
-}
-
 b2AABB Outline(const Placed& placed) {
   b2AABB box;
   placed.shape->ComputeAABB(&box, placed.xf, placed.child);
   return WithoutSkin(box, *placed.shape);
-}
-
-b2AABB Swept(const b2AABB& box, b2Vec2 travel) {
-  b2AABB swept;
-  swept.lowerBound = b2Min(box.lowerBound, box.lowerBound + travel);
-  swept.upperBound = b2Max(box.upperBound, box.upperBound + travel);
-  return swept;
-}
-
-bool MayReach(const b2AABB& swept, const Placed& moving, const Placed& target, const b2AABB& targetBounds) {
-  // Every hit `Cast` reports lies within its contact tolerance of touching, and the gap
-  // between two outlines is at least the gap between their bounds. The distance between the
-  // frames is taken along both axes, never less than `Cast` takes it.
-  const b2Vec2 frames = moving.xf.p - target.xf.p;
-  const float tolerance = kContactTolerance + kToleranceGrowth * (std::fabs(frames.x) + std::fabs(frames.y));
-  const float margin = tolerance + kBoundsRounding * (1.0f + std::max(MaxAbs(swept), MaxAbs(targetBounds)));
-  return targetBounds.lowerBound.x - swept.upperBound.x <= margin &&
-         swept.lowerBound.x - targetBounds.upperBound.x <= margin &&
-         targetBounds.lowerBound.y - swept.upperBound.y <= margin &&
-         swept.lowerBound.y - targetBounds.upperBound.y <= margin;
 }
 
 }  // namespace engine::shape_query

@@ -3,6 +3,7 @@
 #include "core/logging/log_utility.hpp"
 #include "engine/loop/world.hpp"
 #include "engine/physics/physics2d.hpp"
+#include "engine/physics/physics_world.hpp"
 #include "gameplay/physics/physics_script_registry.hpp"
 
 namespace yolkrise {
@@ -37,8 +38,13 @@ void YolkyPhysicsScript::OnDestroy() {
 void YolkyPhysicsScript::FixedUpdate() {
   if (!m_isEnabled) return;
   const float dt = static_cast<float>(GetGameObject().GetWorld().GetTime().DeltaTime());
+  // Looked up once for the whole step: neither move can remove it.
+  engine::Rigidbody2D* body = m_rigidbody.Get();
   if (m_gravityEnabled) {
-    m_velocity += engine::Physics2D::Gravity() * (m_gravityModifier * dt);
+    // The body's world is the one world there is: its gravity is the global one, read without
+    // looking the physics up again for every egg.
+    const engine::PhysicsWorld* physics = body ? body->Physics() : nullptr;
+    m_velocity += (physics ? physics->Gravity() : engine::Physics2D::Gravity()) * (m_gravityModifier * dt);
     m_velocity.y = engine::math::Clamp(m_velocity.y, -MaxVerticalSpeed, MaxVerticalSpeed);
   }
   m_grounded = false;
@@ -46,8 +52,7 @@ void YolkyPhysicsScript::FixedUpdate() {
   // Both moves use the displacement of the velocity as it is now, whatever the first move
   // does to the velocity.
   const Vec2 d = m_velocity * dt;
-  // Looked up once for both moves: neither move can remove them.
-  if (engine::Rigidbody2D* body = m_rigidbody.Get()) {
+  if (body) {
     const engine::Collider2D* collider = m_collider.Get();
     // The vertical leg starts where the horizontal one ends, but the body is moved once, at
     // the end: each move of a body makes Box2D check, and often redo, its place in the broad

@@ -142,6 +142,91 @@ TEST(TransformWorldValues, AWorldPositionGivenUnderParentsGivesTheLocalOneOfTheF
       EXPECT_EQ(bits(local.x), bits(e.x)) << name;
       EXPECT_EQ(bits(local.y), bits(e.y)) << name;
       EXPECT_EQ(bits(local.z), bits(e.z)) << name;
+      // And back: the world position kept is the walk up through every parent, bit for bit.
+      const Vec3 world = chain.back()->TransformPoint(local);
+      EXPECT_EQ(bits(body.Position().x), bits(world.x)) << name;
+      EXPECT_EQ(bits(body.Position().y), bits(world.y)) << name;
+      EXPECT_EQ(bits(body.Position().z), bits(world.z)) << name;
+    }
+  }
+}
+
+// The local position the full arithmetic gives for a world one under `t`'s parents, top level
+// first, read from the transforms as they are now.
+Vec3 TransformWorldValuesLocalOf(const Transform& t, Vec3 world) {
+  std::vector<const Transform*> above;
+  for (const Transform* p = t.Parent(); p; p = p->Parent()) above.insert(above.begin(), p);
+  Vec3 e = world;
+  for (const Transform* level : above) {
+    e = e - level->LocalPosition();
+    if (level->LocalRotation() != 0.0f) {
+      const float r = -level->LocalRotation() * engine::math::kDegToRad;
+      e = {e.x * std::cos(r) - e.y * std::sin(r), e.x * std::sin(r) + e.y * std::cos(r), e.z};
+    }
+    const auto divide = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
+    const Vec3 s = level->LocalScale();
+    e = {divide(e.x, s.x), divide(e.y, s.y), divide(e.z, s.z)};
+  }
+  return e;
+}
+
+// Bodies in pools sit below holders at the origin, and are put by their world position every
+// step. Whatever happens to the holders (moved off the origin and back, to -0, turned, scaled,
+// re-parented), the body's local and world positions stay those of the full arithmetic.
+TEST(TransformWorldValues, BodiesUnderHoldersFollowEveryChangeOfTheHolders) {
+  engine::World world;
+  Transform& top = world.CreateGameObject("top").GetTransform();
+  Transform& pools = world.CreateGameObject("pools", &top).GetTransform();
+  Transform& pool = world.CreateGameObject("pool", &pools).GetTransform();
+  Transform& body = world.CreateGameObject("body", &pool).GetTransform();
+  Transform& shell = world.CreateGameObject("shell", &body).GetTransform();
+  shell.SetLocalPosition({0.25f, -0.5f, 0.0f});
+  shell.SetLocalRotation(15.0f);
+  Transform& elsewhere = world.CreateGameObject("elsewhere").GetTransform();
+  elsewhere.SetLocalPosition({4.0f, -1.5f, 0.0f});
+  const std::vector<std::pair<std::string, std::function<void()>>> changes{
+      {"all at the origin", [] {}},
+      {"the pool moved", [&] { pool.SetLocalPosition({0.5f, 2.0f, 0.0f}); }},
+      {"the pool back at the origin", [&] { pool.SetLocalPosition({}); }},
+      {"the top at -0", [&] { top.SetLocalPosition({-0.0f, 0.0f, -0.0f}); }},
+      {"the top back at +0", [&] { top.SetLocalPosition({0.0f, 0.0f, 0.0f}); }},
+      {"the pools turned", [&] { pools.SetLocalRotation(90.0f); }},
+      {"the pools turned back", [&] { pools.SetLocalRotation(0.0f); }},
+      {"the top scaled", [&] { top.SetLocalScale({2.0f, 0.5f, 1.0f}); }},
+      {"the top unscaled", [&] { top.SetLocalScale({1.0f, 1.0f, 1.0f}); }},
+      {"the pools under a moved parent", [&] { pools.SetParent(&elsewhere, false); }},
+      {"the pools back, world place kept", [&] { pools.SetParent(&top); }},
+      {"the pools back at the origin", [&] { pools.SetLocalPosition({}); }},
+      {"the pool put at a world position", [&] { pool.SetPosition({-3.0f, 7.25f, 0.0f}); }},
+      {"the pool put at the origin", [&] { pool.SetPosition({}); }},
+  };
+  const std::vector<Vec3> given{{-0.0f, -0.0f, -0.0f}, {0.0f, 0.0f, 0.0f}, {-100.0f, -150.0f, 0.0f},
+                                {17.39f, 0.46f, -2.0f}, {1e-40f, -3e30f, 0.0f}};
+  const auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+  for (const auto& [name, change] : changes) {
+    change();
+    for (const Vec3& p : given) {
+      // Each placing after the world values above were asked for (and so kept), as in play.
+      (void)pool.Position();
+      body.SetPosition(p);
+      const Vec3 local = TransformWorldValuesLocalOf(body, p);
+      const Vec3 back = body.Parent()->TransformPoint(body.LocalPosition());
+      const Vec3 placed = body.Position();
+      // What lies below the body moves with it.
+      const Vec3 shellWalk = body.TransformPoint(shell.LocalPosition());
+      const Vec3 shellKept = shell.Position();
+      for (int axis = 0; axis < 3; ++axis) {
+        const float l[3] = {local.x, local.y, local.z};
+        const float b[3] = {back.x, back.y, back.z};
+        const float w[3] = {placed.x, placed.y, placed.z};
+        const float k[3] = {body.LocalPosition().x, body.LocalPosition().y, body.LocalPosition().z};
+        const float sw[3] = {shellWalk.x, shellWalk.y, shellWalk.z};
+        const float sk[3] = {shellKept.x, shellKept.y, shellKept.z};
+        EXPECT_EQ(bits(k[axis]), bits(l[axis])) << name << ", local, axis " << axis;
+        EXPECT_EQ(bits(w[axis]), bits(b[axis])) << name << ", world, axis " << axis;
+        EXPECT_EQ(bits(sk[axis]), bits(sw[axis])) << name << ", below, axis " << axis;
+      }
+      EXPECT_EQ(shell.Rotation(), body.Rotation() + 15.0f) << name;
     }
   }
 }

@@ -4,13 +4,17 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <random>
 #include <span>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "engine/loop/world.hpp"
+#include "engine/physics/edge_collider2d.hpp"
 #include "engine/physics/physics2d.hpp"
 #include "engine/physics/physics_system.hpp"
 #include "tests/support/physics_builders.hpp"
@@ -264,6 +268,108 @@ TEST_F(ColliderCast, TheCastInAnyOrderGivesTheSameHits) {
   }
 }
 
+// The cast of some colliders gives the very hits of the cast in any order that are of those
+// colliders, bit for bit: the others fill the buffer as they would (the wanted hits it drops
+// are dropped), and where one collider meets the cast twice at one distance the whole cast
+// decides which of its hits is kept.
+struct ColliderCastSomeLayout {
+  const char* name;
+  void (*build)(World& world);
+  std::size_t room;
+};
+
+void ColliderCastSomeCoins(World& world, int coins, float from, float to) {
+  for (int i = 0; i < coins; ++i) {
+    const float x = from + (to - from) * static_cast<float>(i) / static_cast<float>(std::max(coins - 1, 1));
+    MakeStaticBox(world, {x, 0.5f + 0.01f * static_cast<float>(i % 5)}, {0.3f, 0.3f}, "Coin").SetIsTrigger(true);
+  }
+}
+
+// Twenty coins ahead, and a wall behind them.
+void ColliderCastSomeCrowd(World& world) {
+  MakeStaticBox(world, {5.5f, 0.5f}, {1.0f, 4.0f}, "Wall");
+  ColliderCastSomeCoins(world, 20, 1.0f, 3.0f);
+}
+
+void ColliderCastSomeEdge(World& world, const char* name, float x) {
+  engine::GameObject& object = world.CreateGameObject(name);
+  object.AddComponent<engine::EdgeCollider2D>().SetPoints({{x, -2.0f}, {x, 0.5f}, {x, 3.0f}});
+}
+
+TEST(ColliderCastSome, GivesTheHitsOfTheWholeCastThatAreOfTheWantedColliders) {
+  const ColliderCastSomeLayout layouts[] = {
+      {"a wall among coins and an egg",
+       [](World& w) {
+         MakeStaticBox(w, {4.5f, 0.5f}, {1.0f, 4.0f}, "Wall");
+         MakeStaticBox(w, {2.5f, 0.4f}, {0.4f, 0.4f}, "Egg");
+         ColliderCastSomeCoins(w, 3, 1.0f, 3.0f);
+       },
+       16},
+      {"nothing wanted ahead", [](World& w) { ColliderCastSomeCoins(w, 4, 1.0f, 3.0f); }, 16},
+      {"more coins ahead than the room, the wall behind them", ColliderCastSomeCrowd, 16},
+      {"coins and the wall just too many for the room", ColliderCastSomeCrowd, 20},
+      {"coins and the wall just in the room", ColliderCastSomeCrowd, 21},
+      {"room for one, a coin nearer than the wall",
+       [](World& w) {
+         MakeStaticBox(w, {4.5f, 0.5f}, {1.0f, 4.0f}, "Wall");
+         ColliderCastSomeCoins(w, 1, 1.0f, 1.0f);
+       },
+       1},
+      {"a wall met twice at one distance",
+       [](World& w) {
+         ColliderCastSomeEdge(w, "WallEdge", 3.0f);
+         ColliderCastSomeCoins(w, 3, 1.0f, 2.0f);
+       },
+       16},
+      {"a fence met twice at one distance before two walls",
+       [](World& w) {
+         ColliderCastSomeEdge(w, "Fence", 2.0f);
+         MakeStaticBox(w, {4.5f, 1.2f}, {1.0f, 1.0f}, "WallHigh");  // both left faces at 4
+         MakeStaticBox(w, {4.5f, -0.2f}, {1.0f, 1.0f}, "WallLow");
+       },
+       16},
+      {"a coin at the wall's distance",
+       [](World& w) {
+         MakeStaticBox(w, {4.5f, 0.5f}, {1.0f, 4.0f}, "Wall");
+         MakeStaticBox(w, {4.15f, 0.5f}, {0.3f, 0.3f}, "Coin").SetIsTrigger(true);  // left face at 4, as the wall's
+       },
+       16},
+  };
+  const auto isWall = [](const engine::Collider2D& c) { return c.GetGameObject().Name().starts_with("Wall"); };
+  const auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+  using Seen = std::tuple<std::uint32_t, std::string, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t,
+                          std::uint32_t, std::uint32_t, std::uint32_t>;
+  const auto seen = [&](const RaycastHit2D& h) {
+    return Seen{bits(h.distance), h.collider->GetGameObject().Name(), bits(h.normal.x), bits(h.normal.y),
+                bits(h.point.x), bits(h.point.y), bits(h.centroid.x), bits(h.centroid.y), bits(h.fraction)};
+  };
+  for (const ColliderCastSomeLayout& layout : layouts) {
+    for (const ContactFilter2D& filter : {ContactFilter2D::NoFilter(), ContactFilter2D{}}) {
+      World world;
+      world.AddSystem<engine::PhysicsSystem>();
+      layout.build(world);
+      auto body = MakeBoxBody(world, {0.0f, 0.5f}, {1.0f, 1.0f}, RigidbodyType2D::Kinematic);
+      world.Step(0.02);
+      engine::PhysicsWorld& physics = *engine::PhysicsSystem::ForComponent(*body.collider);
+      std::vector<RaycastHit2D> whole(layout.room), some(layout.room);
+      const int n = physics.CastAnyOrder(*body.collider, {1.0f, 0.0f}, 8.0f, filter, whole);
+      const int m = physics.CastAnyOrderOf(*body.collider, {1.0f, 0.0f}, 8.0f, filter, some, isWall);
+      std::vector<Seen> expected, got;
+      for (const RaycastHit2D& hit : std::span(whole.data(), static_cast<std::size_t>(n)))
+        if (isWall(*hit.collider)) expected.push_back(seen(hit));
+      float nearest = 0.0f;
+      for (const RaycastHit2D& hit : std::span(some.data(), static_cast<std::size_t>(m))) {
+        EXPECT_LE(nearest, hit.distance) << layout.name << ": nearest first";
+        nearest = hit.distance;
+        got.push_back(seen(hit));
+      }
+      std::sort(expected.begin(), expected.end());
+      std::sort(got.begin(), got.end());
+      EXPECT_EQ(got, expected) << layout.name << (filter.useTriggers ? ", triggers too" : ", solids");
+    }
+  }
+}
+
 TEST_F(ColliderCast, GapsFarFromTheOriginStayExact) {
   MakeStaticBox(world, {3000.0f, 99.5f}, {10.0f, 1.0f}, "Ground");  // top at y = 100
   for (float gap : {0.005f, 0.01f, 0.02f}) {
@@ -380,6 +486,92 @@ TEST_F(ColliderCast, BlocksMovedOrTurnedBetweenCastsAreMetWhereTheyAreNow) {
     } else {
       ASSERT_EQ(n, 1) << m.what;
       EXPECT_NEAR(hits[0].distance, m.distance, 1e-4f) << m.what;
+    }
+  }
+}
+
+// A body switched off, or without colliders, has nothing for the casts to look at while it is
+// moved (pooled bodies are parked so, and moved every step); once it is on again, or has a
+// collider, the very next cast meets it where it is.
+TEST_F(ColliderCast, BodiesMovedWhileOffOrWithoutCollidersAreMetWhereTheyAreOnceOn) {
+  for (int i = 0; i < 12; ++i)
+    MakeStaticBox(world, {20.0f, -20.0f + 3.0f * static_cast<float>(i)}, {1.0f, 1.0f}, "Scenery");
+  auto parked = MakeBoxBody(world, {0.0f, -30.0f}, {4.0f, 0.2f}, RigidbodyType2D::Kinematic, "Parked");
+  engine::GameObject& bare = world.CreateGameObject("Bare");
+  bare.GetTransform().SetPosition({0.0f, -40.0f, 0.0f});
+  auto& bareBody = bare.AddComponent<engine::Rigidbody2D>();
+  bareBody.SetBodyType(RigidbodyType2D::Kinematic);
+  auto body = MakeBoxBody(world, {0.0f, 1.0f}, {1.0f, 1.0f}, RigidbodyType2D::Kinematic);  // bottom at 0.5
+  world.Step(0.02);
+  parked.body->SetSimulated(false);
+  const auto castDown = [&] { return body.collider->Cast({0.0f, -1.0f}, ContactFilter2D{}, hits, 2.0f); };
+  ASSERT_EQ(castDown(), 0);
+
+  // Moved up in small steps while off, as a parked body falls, then switched on in reach.
+  for (float y = -30.0f; y < -1.5f; y += 0.3f) parked.body->SetPosition({0.0f, y});
+  parked.body->SetPosition({0.0f, -1.2f});
+  EXPECT_EQ(castDown(), 0) << "switched off";
+  parked.body->SetSimulated(true);
+  ASSERT_EQ(castDown(), 1) << "switched on";
+  EXPECT_NEAR(hits[0].distance, 1.6f, 1e-4f);
+  parked.body->SetPosition({0.0f, -30.0f});
+  EXPECT_EQ(castDown(), 0) << "moved away";
+
+  // Moved without a collider, then given one.
+  for (float y = -40.0f; y < -1.0f; y += 0.7f) bareBody.SetPosition({0.0f, y});
+  bareBody.SetPosition({0.0f, -0.5f});
+  EXPECT_EQ(castDown(), 0) << "without a collider";
+  bare.AddComponent<engine::BoxCollider2D>().SetSize({4.0f, 0.2f});  // top at -0.4
+  ASSERT_EQ(castDown(), 1) << "given a collider";
+  EXPECT_NEAR(hits[0].distance, 0.9f, 1e-4f);
+}
+
+// The casts look at fixtures in the order of their heights when last sorted; bodies that swap
+// places between casts (a few neighbours, or the whole order turned over) must all be met
+// where they are now, nearest first.
+TEST_F(ColliderCast, BodiesThatSwapPlacesAreMetWhereTheyAreNow) {
+  constexpr int kPlanks = 24;
+  std::vector<PhysicsBody> planks;
+  for (int i = 0; i < kPlanks; ++i)
+    planks.push_back(MakeBoxBody(world, {0.05f * static_cast<float>(i % 3), -1.0f - 0.5f * static_cast<float>(i)},
+                                 {1.0f, 0.2f}, RigidbodyType2D::Kinematic, "Plank" + std::to_string(i)));
+  auto body = MakeBoxBody(world, {0.0f, 1.0f}, {1.0f, 1.0f}, RigidbodyType2D::Kinematic);  // bottom at 0.5
+  auto under = MakeBoxBody(world, {0.0f, -14.5f}, {1.0f, 1.0f}, RigidbodyType2D::Kinematic, "Under");  // top at -14
+  world.Step(0.02);
+  std::vector<int> slot(kPlanks);  // plank i sits at height slot[i]
+  for (int i = 0; i < kPlanks; ++i) slot[static_cast<std::size_t>(i)] = i;
+  const auto place = [&](bool step) {
+    for (int i = 0; i < kPlanks; ++i)
+      planks[static_cast<std::size_t>(i)].body->SetPosition(
+          {0.05f * static_cast<float>(i % 3), -1.0f - 0.5f * static_cast<float>(slot[static_cast<std::size_t>(i)])});
+    if (step) world.Step(0.02);
+  };
+  std::mt19937 draw(7);
+  for (int round = 0; round < 12; ++round) {
+    const bool overturned = round % 4 == 3;
+    if (overturned) {
+      for (int& s : slot) s = kPlanks - 1 - s;
+    } else {
+      for (int k = 0; k < 3; ++k) {
+        const auto i = static_cast<std::size_t>(draw() % kPlanks);
+        const auto j = std::find(slot.begin(), slot.end(), (slot[i] + 1) % kPlanks);
+        std::swap(slot[i], *j);
+      }
+    }
+    place(round % 2 == 0);
+    // Tops at -0.9 - 0.5 * slot: within 6 below the bottom at 0.5 are slots 0 to 9; bottoms at
+    // -1.1 - 0.5 * slot: within 6 above the top at -14 are slots 23 down to 14. Nearest first.
+    for (const bool down : {true, false}) {
+      const PhysicsBody& from = down ? body : under;
+      const int n = from.collider->Cast({0.0f, down ? -1.0f : 1.0f}, ContactFilter2D{}, hits, 6.0f);
+      ASSERT_EQ(n, 10) << "round " << round << (down ? ", down" : ", up");
+      for (int k = 0; k < n; ++k) {
+        const auto at = std::find(slot.begin(), slot.end(), down ? k : kPlanks - 1 - k) - slot.begin();
+        EXPECT_EQ(hits[static_cast<std::size_t>(k)].collider->GetGameObject().Name(), "Plank" + std::to_string(at))
+            << "round " << round << (down ? ", down" : ", up");
+        EXPECT_NEAR(hits[static_cast<std::size_t>(k)].distance, 1.4f + 0.5f * static_cast<float>(k), 1e-4f)
+            << "round " << round << (down ? ", down" : ", up");
+      }
     }
   }
 }
