@@ -296,8 +296,11 @@ void World::RunPendingStarts() {
     std::vector<InstanceId> batch;
     batch.swap(m_pendingStart);
     for (InstanceId id : batch) {
-      auto* c = dynamic_cast<Component*>(FindObject(id));
-      if (!c) continue;
+      // Only components are queued, and an id is never handed out again: what the id
+      // still finds is that component, so no cast has to search its bases.
+      Object* object = FindObject(id);
+      if (!object) continue;
+      auto* c = static_cast<Component*>(object);
       c->m_startQueued = false;
       if (c->m_started || !c->m_live || c->IsPendingDestroy()) continue;
       c->m_started = true;
@@ -318,7 +321,7 @@ void World::RunList(std::vector<Component*>& list, unsigned flag, void (Componen
   bool dropped = false;
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = list[i];
-    if (!c->m_live || c->IsPendingDestroy()) continue;
+    if (!c->m_live || c->IsPendingDestroy() || (c->m_idle & flag)) continue;
     GuardedCall(*c, "Frame hook", [&] { (c->*hook)(); });
     if (!(c->m_wants & flag)) dropped = true;
   }
@@ -333,8 +336,9 @@ void World::ForEachLiveComponent(const std::function<void(Component&)>& fn) {
   ForEachRoot([&](GameObject& root) {
     for (Component* c : root.GetComponentsInChildren<Component>(false)) ids.push_back(c->GetInstanceId());
   });
-  for (InstanceId id : ids)
-    if (auto* c = dynamic_cast<Component*>(FindObject(id)); c && c->m_live && !c->IsPendingDestroy()) fn(*c);
+  for (InstanceId id : ids)  // components' ids, as queued starts are: what they find is the component
+    if (Object* object = FindObject(id))
+      if (auto* c = static_cast<Component*>(object); c->m_live && !c->IsPendingDestroy()) fn(*c);
 }
 
 void World::SendApplicationPause(bool paused) {
