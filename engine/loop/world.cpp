@@ -3,12 +3,38 @@
 #include <algorithm>
 #include <cassert>
 #include <stdexcept>
+#include <unordered_set>
+#include <utility>
 
 #include "engine/containers/spare_buffer.hpp"
 #include "engine/log/log.hpp"
 #include "engine/object/guarded_call.hpp"
 
 namespace engine {
+
+namespace {
+
+// The objects one flush has torn down, also as a set once there are many: tearing down a
+// whole scene (thousands of objects) asks for each one whether it went already, and a search
+// of the list each time made that quadratic. The list only grows during a flush.
+class FreedIndex {
+ public:
+  bool Contains(const std::vector<GameObject*>& freed, const GameObject* object) {
+    if (freed.size() < kSearchedUpTo) return std::find(freed.begin(), freed.end(), object) != freed.end();
+    for (; m_indexed < freed.size(); ++m_indexed) m_set.insert(freed[m_indexed]);
+    return m_set.count(object) != 0;
+  }
+
+ private:
+  static constexpr std::size_t kSearchedUpTo = 32;
+  std::unordered_set<const GameObject*> m_set;
+  std::size_t m_indexed = 0;
+};
+
+// The flush under way (one world at a time); a flush started from a hook of another has its own.
+thread_local FreedIndex* t_freedIndex = nullptr;
+
+}  // namespace
 
 World::World() : m_routines(m_time, [](const Component& owner) { return owner.Describe(); }) {
   assert(!TryCurrentHost() && "one world at a time");
@@ -367,7 +393,9 @@ void World::DestroyAllNow() {
 
 void World::TearDownObject(GameObject& object, std::vector<GameObject*>& freed) {
   // A child destroyed on its own earlier in the same flush is not torn down twice.
-  if (std::find(freed.begin(), freed.end(), &object) != freed.end()) return;
+  if (t_freedIndex ? t_freedIndex->Contains(freed, &object)
+                   : std::find(freed.begin(), freed.end(), &object) != freed.end())
+    return;
   ForEachChild(object, [&](GameObject& child) { TearDownObject(child, freed); });
   for (auto& c : object.m_components) {
     m_routines.StopAllOf(*c);
@@ -392,6 +420,11 @@ void World::FlushDestroys() {
       GiveBack(world.m_spareFreedComponents, components);
     }
   } keep{*this, freedObjects, freedComponents};
+  FreedIndex freedIndex;
+  struct Current {
+    FreedIndex* outer;
+    ~Current() { t_freedIndex = outer; }
+  } current{std::exchange(t_freedIndex, &freedIndex)};
   while (!m_destroyQueue.empty()) {
     std::vector<InstanceId> batch = TakeSpare(m_spareDestroyBatch);
     batch.swap(m_destroyQueue);
