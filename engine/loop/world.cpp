@@ -119,7 +119,7 @@ void World::UnloadScene(int handle) {
 GameObject& World::CreateGameObject(std::string name, Transform* parent) {
   auto owned = std::make_unique<GameObject>(*this, *this, std::move(name));
   GameObject& object = *owned;
-  m_registry[object.GetInstanceId()] = &object;
+  m_registry.Insert(object.GetInstanceId(), &object);
   m_gameObjects.emplace(object.GetInstanceId(), std::move(owned));
   if (parent) {
     object.m_scene = parent->GetGameObject().m_scene;
@@ -134,7 +134,7 @@ GameObject& World::CreateGameObject(std::string name, Transform* parent) {
 }
 
 void World::RegisterComponent(Component& component) {
-  m_registry[component.GetInstanceId()] = &component;
+  m_registry.Insert(component.GetInstanceId(), &component);
   if (m_constructionDepth > 0) {
     // Woken when the batch closes, also when the object itself existed before the batch.
     const InstanceId owner = component.GetGameObject().GetInstanceId();
@@ -145,8 +145,7 @@ void World::RegisterComponent(Component& component) {
 }
 
 Object* World::FindObject(InstanceId id) const {
-  auto it = m_registry.find(id);
-  return it == m_registry.end() ? nullptr : it->second;
+  return m_registry.Find(id);
 }
 
 GameObject* World::FindGameObject(std::string_view name) const {
@@ -451,7 +450,7 @@ void World::FlushDestroys() {
     list->erase(std::remove_if(list->begin(), list->end(), gone), list->end());
 
   for (Component* c : freedComponents) {
-    m_registry.erase(c->GetInstanceId());
+    m_registry.Erase(c->GetInstanceId());
     auto& owned = c->m_gameObject->m_components;
     owned.erase(std::remove_if(owned.begin(), owned.end(), [c](const auto& p) { return p.get() == c; }), owned.end());
   }
@@ -463,8 +462,8 @@ void World::FlushDestroys() {
       RemoveRoot(*go);
   }
   for (GameObject* go : freedObjects) {
-    for (auto& c : go->m_components) m_registry.erase(c->GetInstanceId());
-    m_registry.erase(go->GetInstanceId());
+    for (auto& c : go->m_components) m_registry.Erase(c->GetInstanceId());
+    m_registry.Erase(go->GetInstanceId());
   }
   for (GameObject* go : freedObjects) m_gameObjects.erase(go->GetInstanceId());
 }
