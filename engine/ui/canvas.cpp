@@ -35,9 +35,12 @@ void TakeObjectState(const GameObject& object, UiElement& state, bool root) {
       state.turn = UiTurn::About(rect->PivotOnScreen(), degrees).Then(state.turn);
   // The components are looked at in place: a press collects every element of the screens,
   // and a list of each object's groups would be made and dropped per object. The group type
-  // is final, so a type check stands for the cast.
+  // is final, so a type check stands for the cast; its name, which every group has, goes first,
+  // as it is cheaper to compare than two other types.
   for (const auto& component : object.Components()) {
-    if (component->IsPendingDestroy() || typeid(*component) != typeid(CanvasGroup)) continue;
+    if (component->IsPendingDestroy() || component->TypeName() != CanvasGroup::kTypeName ||
+        typeid(*component) != typeid(CanvasGroup))
+      continue;
     const auto& group = static_cast<const CanvasGroup&>(*component);
     if (!group.Enabled()) continue;
     state.alpha *= group.Alpha();
