@@ -14,11 +14,13 @@ void ParticlesComponent::Play() {
   if (engine::ParticleSystem* system = m_system.Get()) system->Play();
   if (m_isPaused) {
     m_isPaused = false;
+    MarkIdle();
     return;
   }
   if (m_isEmitting) return;
   m_isEmitting = true;
   m_elapsed = 0.0f;
+  MarkIdle();
 }
 
 void ParticlesComponent::Stop() {
@@ -26,12 +28,14 @@ void ParticlesComponent::Stop() {
   if (!m_isEmitting) return;
   m_isEmitting = false;
   m_isPaused = false;
+  MarkIdle();
   m_stopped.Raise();
 }
 
 void ParticlesComponent::Pause() {
   if (engine::ParticleSystem* system = m_system.Get()) system->Pause();
   if (m_isEmitting) m_isPaused = true;
+  MarkIdle();
 }
 
 void ParticlesComponent::EnableParticles(bool enable) {

@@ -17,6 +17,9 @@ class ParticlesComponent : public vantrel::runtime::VantrelBehaviour {
  public:
   float Duration = 0.5f;
 
+  // Not emitting until played: the frame hook has nothing to time.
+  ParticlesComponent() { SetHookIdle(FrameHook::Update, true); }
+
   bool IsEmitting() const { return m_isEmitting; }
   /// Starts (or resumes) emitting; nothing while it already emits.
   void Play();
@@ -44,6 +47,9 @@ class ParticlesComponent : public vantrel::runtime::VantrelBehaviour {
   void Update() override;
 
  private:
+  // Only an emitting, unpaused effect has time to count.
+  void MarkIdle() { SetHookIdle(FrameHook::Update, !m_isEmitting || m_isPaused); }
+
   bool m_isEmitting = false;
   bool m_isPaused = false;
   float m_elapsed = 0.0f;

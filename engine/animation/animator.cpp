@@ -24,7 +24,21 @@ int Animator::StringToHash(std::string_view name) { return text::StableStringHas
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
   m_controller = std::move(controller);
   m_reported.clear();
+  KeepLookups();
   Rebind();
+}
+
+void Animator::KeepLookups() {
+  m_targets.clear();
+  m_conditionIds.clear();
+  m_conditionStart.clear();
+  if (!m_controller) return;
+  for (const auto& t : m_controller->Transitions()) {
+    m_targets.push_back(m_controller->FindState(t.to));
+    m_conditionStart.push_back(m_conditionIds.size());
+    for (const auto& c : t.conditions) m_conditionIds.push_back(StringToHash(c.parameter));
+  }
+  m_conditionStart.push_back(m_conditionIds.size());
 }
 
 void Animator::Awake() {
@@ -47,6 +61,7 @@ void Animator::OnEnable() {
 void Animator::Rebind() {
   m_values.clear();
   m_state.clear();
+  m_current = m_controller ? m_controller->FindState(m_state) : nullptr;
   m_stateTime = 0.0f;
   if (!m_controller) return;
   for (const auto& p : m_controller->Parameters()) m_values[StringToHash(p.name)] = Value{p.kind, p.defaultValue};
@@ -73,7 +88,7 @@ bool Animator::GetBool(int id) const {
 }
 
 float Animator::NormalizedTime() const {
-  const AnimatorController::State* state = m_controller ? m_controller->FindState(m_state) : nullptr;
+  const AnimatorController::State* state = m_current;
   const float length = state ? state->Length() : 0.0f;
   return length > 0.0f ? m_stateTime / length : 1.0f;
 }
@@ -89,46 +104,59 @@ void Animator::Play(std::string_view state) {
 
 void Animator::Enter(const std::string& state) {
   m_state = state;
+  m_current = m_controller ? m_controller->FindState(m_state) : nullptr;
   m_stateTime = 0.0f;
 }
 
-bool Animator::Holds(const AnimatorController::Transition& t) const {
+bool Animator::Holds(std::size_t index) const {
+  const AnimatorController::Transition& t = m_controller->Transitions()[index];
   if (t.exitTime && NormalizedTime() < *t.exitTime) return false;
-  return std::all_of(t.conditions.begin(), t.conditions.end(), [&](const AnimatorController::Condition& c) {
-    auto it = m_values.find(StringToHash(c.parameter));
-    return it != m_values.end() && it->second.value == c.value;
-  });
+  const std::size_t first = m_conditionStart[index];
+  for (std::size_t k = 0; k < t.conditions.size(); ++k) {
+    auto it = m_values.find(m_conditionIds[first + k]);
+    if (it == m_values.end() || it->second.value != t.conditions[k].value) return false;
+  }
+  return true;
 }
 
 void Animator::Advance(float seconds) {
   if (!m_controller) return;
+  // Held for the frame: an event handler may hand the animator another controller.
+  const std::shared_ptr<const AnimatorController> controller = m_controller;
   const float from = m_stateTime;
   m_stateTime += std::max(seconds, 0.0f);
   // Transitions from any state win over those of the current state; the first that holds is taken.
+  const auto& transitions = controller->Transitions();
   const AnimatorController::Transition* taken = nullptr;
+  std::size_t takenIndex = 0;
   for (int pass = 0; pass < 2 && !taken; ++pass) {
-    for (const auto& t : m_controller->Transitions()) {
+    for (std::size_t i = 0; i < transitions.size(); ++i) {
+      const auto& t = transitions[i];
       const bool fromAny = t.from.empty();
       if (pass == 0 ? !fromAny : t.from != m_state) continue;
       if (fromAny && t.to == m_state && !t.canTransitionToSelf) continue;
-      if (t.unreadable || !m_controller->FindState(t.to)) continue;  // reported when the controller was loaded
-      if (Holds(t)) {
+      if (t.unreadable || !m_targets[i]) continue;  // reported when the controller was loaded
+      if (Holds(i)) {
         taken = &t;
+        takenIndex = i;
         break;
       }
     }
   }
   if (taken) {
     // The state being left plays its clip up to now first: its end values and end events.
-    if (const auto* leaving = m_controller->FindState(m_state); leaving && leaving->clip) PlayClip(*leaving, from);
-    for (const auto& c : taken->conditions) {
-      auto it = m_values.find(StringToHash(c.parameter));
+    if (const auto* leaving = m_current; leaving && leaving->clip) PlayClip(*leaving, from);
+    const bool kept = m_controller == controller;  // else the ids kept are the new controller's
+    const std::size_t first = kept ? m_conditionStart[takenIndex] : 0;
+    for (std::size_t k = 0; k < taken->conditions.size(); ++k) {
+      const int id = kept ? m_conditionIds[first + k] : StringToHash(taken->conditions[k].parameter);
+      auto it = m_values.find(id);
       if (it != m_values.end() && it->second.kind == Kind::Trigger) it->second.value = false;
     }
     Enter(taken->to);
   }
   ShowFrame();
-  if (const auto* state = m_controller->FindState(m_state); state && state->clip) PlayClip(*state, taken ? -1.0f : from);
+  if (const auto* state = m_current; state && state->clip) PlayClip(*state, taken ? -1.0f : from);
 }
 
 void Animator::PlayClip(const AnimatorController::State& state, float from) {
@@ -175,7 +203,7 @@ void Animator::PlayClip(const AnimatorController::State& state, float from) {
 }
 
 void Animator::ShowFrame() {
-  const AnimatorController::State* state = m_controller ? m_controller->FindState(m_state) : nullptr;
+  const AnimatorController::State* state = m_current;
   if (!state || state->frames.empty()) return;
   SpriteRenderer* target = m_target.Get();
   if (!target) target = GetComponent<SpriteRenderer>();

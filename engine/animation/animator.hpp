@@ -86,8 +86,12 @@ class Animator final : public Component {
     bool value;
   };
   void Set(int id, std::string_view name, Kind kind, bool value);
-  bool Holds(const AnimatorController::Transition& t) const;
+  // Whether transition `index` of the controller may be taken now.
+  bool Holds(std::size_t index) const;
   void Enter(const std::string& state);
+  // What the state machine asks every frame, worked out once per controller (it never
+  // changes): each transition's target state and its conditions' parameter ids.
+  void KeepLookups();
   void ShowFrame();
   // Applies the clip's curves at the state's time and raises the events passed since `from`.
   void PlayClip(const AnimatorController::State& state, float from);
@@ -96,6 +100,10 @@ class Animator final : public Component {
   std::shared_ptr<const AnimatorController> m_controller;
   std::unordered_map<int, Value> m_values;
   std::string m_state;
+  const AnimatorController::State* m_current = nullptr;  // the controller's state named m_state
+  std::vector<const AnimatorController::State*> m_targets;  // per transition, its "to" state
+  std::vector<int> m_conditionIds;  // the conditions' parameter ids, transition after transition
+  std::vector<std::size_t> m_conditionStart;  // per transition, where its ids begin (one past the last at the end)
   float m_stateTime = 0.0f;
   Ref<SpriteRenderer> m_target;
   std::unordered_set<int> m_reported;

@@ -3,12 +3,38 @@
 #include <algorithm>
 #include <cassert>
 #include <stdexcept>
+#include <unordered_set>
+#include <utility>
 
 #include "engine/containers/spare_buffer.hpp"
 #include "engine/log/log.hpp"
 #include "engine/object/guarded_call.hpp"
 
 namespace engine {
+
+namespace {
+
+// The objects one flush has torn down, also as a set once there are many: tearing down a
+// whole scene (thousands of objects) asks for each one whether it went already, and a search
+// of the list each time made that quadratic. The list only grows during a flush.
+class FreedIndex {
+ public:
+  bool Contains(const std::vector<GameObject*>& freed, const GameObject* object) {
+    if (freed.size() < kSearchedUpTo) return std::find(freed.begin(), freed.end(), object) != freed.end();
+    for (; m_indexed < freed.size(); ++m_indexed) m_set.insert(freed[m_indexed]);
+    return m_set.count(object) != 0;
+  }
+
+ private:
+  static constexpr std::size_t kSearchedUpTo = 32;
+  std::unordered_set<const GameObject*> m_set;
+  std::size_t m_indexed = 0;
+};
+
+// The flush under way (one world at a time); a flush started from a hook of another has its own.
+thread_local FreedIndex* t_freedIndex = nullptr;
+
+}  // namespace
 
 World::World() : m_routines(m_time, [](const Component& owner) { return owner.Describe(); }) {
   assert(!TryCurrentHost() && "one world at a time");
@@ -93,7 +119,7 @@ void World::UnloadScene(int handle) {
 GameObject& World::CreateGameObject(std::string name, Transform* parent) {
   auto owned = std::make_unique<GameObject>(*this, *this, std::move(name));
   GameObject& object = *owned;
-  m_registry[object.GetInstanceId()] = &object;
+  m_registry.Insert(object.GetInstanceId(), &object);
   m_gameObjects.emplace(object.GetInstanceId(), std::move(owned));
   if (parent) {
     object.m_scene = parent->GetGameObject().m_scene;
@@ -108,7 +134,7 @@ GameObject& World::CreateGameObject(std::string name, Transform* parent) {
 }
 
 void World::RegisterComponent(Component& component) {
-  m_registry[component.GetInstanceId()] = &component;
+  m_registry.Insert(component.GetInstanceId(), &component);
   if (m_constructionDepth > 0) {
     // Woken when the batch closes, also when the object itself existed before the batch.
     const InstanceId owner = component.GetGameObject().GetInstanceId();
@@ -119,8 +145,7 @@ void World::RegisterComponent(Component& component) {
 }
 
 Object* World::FindObject(InstanceId id) const {
-  auto it = m_registry.find(id);
-  return it == m_registry.end() ? nullptr : it->second;
+  return m_registry.Find(id);
 }
 
 GameObject* World::FindGameObject(std::string_view name) const {
@@ -296,8 +321,11 @@ void World::RunPendingStarts() {
     std::vector<InstanceId> batch;
     batch.swap(m_pendingStart);
     for (InstanceId id : batch) {
-      auto* c = dynamic_cast<Component*>(FindObject(id));
-      if (!c) continue;
+      // Only components are queued, and an id is never handed out again: what the id
+      // still finds is that component, so no cast has to search its bases.
+      Object* object = FindObject(id);
+      if (!object) continue;
+      auto* c = static_cast<Component*>(object);
       c->m_startQueued = false;
       if (c->m_started || !c->m_live || c->IsPendingDestroy()) continue;
       c->m_started = true;
@@ -318,7 +346,7 @@ void World::RunList(std::vector<Component*>& list, unsigned flag, void (Componen
   bool dropped = false;
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = list[i];
-    if (!c->m_live || c->IsPendingDestroy()) continue;
+    if (!c->m_live || c->IsPendingDestroy() || (c->m_idle & flag)) continue;
     GuardedCall(*c, "Frame hook", [&] { (c->*hook)(); });
     if (!(c->m_wants & flag)) dropped = true;
   }
@@ -333,8 +361,9 @@ void World::ForEachLiveComponent(const std::function<void(Component&)>& fn) {
   ForEachRoot([&](GameObject& root) {
     for (Component* c : root.GetComponentsInChildren<Component>(false)) ids.push_back(c->GetInstanceId());
   });
-  for (InstanceId id : ids)
-    if (auto* c = dynamic_cast<Component*>(FindObject(id)); c && c->m_live && !c->IsPendingDestroy()) fn(*c);
+  for (InstanceId id : ids)  // components' ids, as queued starts are: what they find is the component
+    if (Object* object = FindObject(id))
+      if (auto* c = static_cast<Component*>(object); c->m_live && !c->IsPendingDestroy()) fn(*c);
 }
 
 void World::SendApplicationPause(bool paused) {
@@ -363,7 +392,9 @@ void World::DestroyAllNow() {
 
 void World::TearDownObject(GameObject& object, std::vector<GameObject*>& freed) {
   // A child destroyed on its own earlier in the same flush is not torn down twice.
-  if (std::find(freed.begin(), freed.end(), &object) != freed.end()) return;
+  if (t_freedIndex ? t_freedIndex->Contains(freed, &object)
+                   : std::find(freed.begin(), freed.end(), &object) != freed.end())
+    return;
   ForEachChild(object, [&](GameObject& child) { TearDownObject(child, freed); });
   for (auto& c : object.m_components) {
     m_routines.StopAllOf(*c);
@@ -388,6 +419,11 @@ void World::FlushDestroys() {
       GiveBack(world.m_spareFreedComponents, components);
     }
   } keep{*this, freedObjects, freedComponents};
+  FreedIndex freedIndex;
+  struct Current {
+    FreedIndex* outer;
+    ~Current() { t_freedIndex = outer; }
+  } current{std::exchange(t_freedIndex, &freedIndex)};
   while (!m_destroyQueue.empty()) {
     std::vector<InstanceId> batch = TakeSpare(m_spareDestroyBatch);
     batch.swap(m_destroyQueue);
@@ -414,7 +450,7 @@ void World::FlushDestroys() {
     list->erase(std::remove_if(list->begin(), list->end(), gone), list->end());
 
   for (Component* c : freedComponents) {
-    m_registry.erase(c->GetInstanceId());
+    m_registry.Erase(c->GetInstanceId());
     auto& owned = c->m_gameObject->m_components;
     owned.erase(std::remove_if(owned.begin(), owned.end(), [c](const auto& p) { return p.get() == c; }), owned.end());
   }
@@ -426,8 +462,8 @@ void World::FlushDestroys() {
       RemoveRoot(*go);
   }
   for (GameObject* go : freedObjects) {
-    for (auto& c : go->m_components) m_registry.erase(c->GetInstanceId());
-    m_registry.erase(go->GetInstanceId());
+    for (auto& c : go->m_components) m_registry.Erase(c->GetInstanceId());
+    m_registry.Erase(go->GetInstanceId());
   }
   for (GameObject* go : freedObjects) m_gameObjects.erase(go->GetInstanceId());
 }

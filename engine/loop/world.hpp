@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/loop/object_table.hpp"
 #include "engine/loop/system.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/object/object_host.hpp"
@@ -175,7 +176,7 @@ class World final : public ObjectHost {
 
   Time m_time;
   RoutineScheduler m_routines;
-  std::unordered_map<InstanceId, Object*> m_registry;
+  ObjectTable m_registry;
   std::unordered_map<InstanceId, std::unique_ptr<GameObject>> m_gameObjects;
   std::vector<SceneInfo> m_scenes;
   int m_nextSceneHandle = 1;

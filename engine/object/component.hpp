@@ -73,6 +73,15 @@ class Component : public Object {
   virtual void OnTriggerStay2D(Collider2D& /*other*/) { m_wants &= ~kWantsTriggerStay; }
   virtual void OnTriggerExit2D(Collider2D& /*other*/) { m_wants &= ~kWantsTriggerExit; }
 
+  /// The per-frame hooks a component can pass on for a while. A component whose hook would
+  /// do nothing until one of its own operations changes that (a stopped effect) says so, and
+  /// the world steps over it in place, without the call, keeping its place in the order.
+  enum class FrameHook : unsigned { Update = 1, FixedUpdate = 2, LateUpdate = 4 };
+  void SetHookIdle(FrameHook hook, bool idle) {
+    const auto bit = static_cast<unsigned>(hook);
+    m_idle = idle ? (m_idle | bit) : (m_idle & ~bit);
+  }
+
  private:
   friend class World;
   friend class GameObject;
@@ -81,6 +90,9 @@ class Component : public Object {
   static constexpr unsigned kWantsUpdate = 1;
   static constexpr unsigned kWantsFixedUpdate = 2;
   static constexpr unsigned kWantsLateUpdate = 4;
+  static_assert(static_cast<unsigned>(FrameHook::Update) == kWantsUpdate &&
+                static_cast<unsigned>(FrameHook::FixedUpdate) == kWantsFixedUpdate &&
+                static_cast<unsigned>(FrameHook::LateUpdate) == kWantsLateUpdate);
   static constexpr unsigned kWantsCollisionEnter = 8;
   static constexpr unsigned kWantsCollisionStay = 16;
   static constexpr unsigned kWantsCollisionExit = 32;
@@ -96,6 +108,7 @@ class Component : public Object {
   bool m_startQueued = false;
   bool m_inLists = false;
   unsigned m_wants = ~0u;
+  unsigned m_idle = 0;  // FrameHook bits: hooks that would do nothing now
 };
 
 }  // namespace engine

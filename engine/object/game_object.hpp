@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/object/component.hpp"
@@ -55,7 +56,7 @@ class GameObject final : public Object {
   T* GetComponent() const {
     for (const auto& c : m_components)
       if (!c->IsPendingDestroy())
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = As<T>(c.get())) return t;
     return nullptr;
   }
   template <class T>
@@ -100,11 +101,21 @@ class GameObject final : public Object {
   friend class Transform;
   friend class Component;
 
+  // The component as a T, or null. Where nothing can derive from T a type check stands for
+  // the cast (the same answer): asked for every component of every object a search looks
+  // through, the cast would search each one's bases.
+  template <class T>
+  static T* As(Component* c) {
+    if constexpr (std::is_final_v<T>)
+      return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+    else
+      return dynamic_cast<T*>(c);
+  }
   template <class T>
   void AppendComponents(std::vector<T*>& out) const {
     for (const auto& c : m_components)
       if (!c->IsPendingDestroy())
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = As<T>(c.get())) out.push_back(t);
   }
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {

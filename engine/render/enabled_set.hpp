@@ -33,8 +33,9 @@ class EnabledSet {
     std::erase_if(m_ids, [&](InstanceId id) {
       Object* object = FindObjectById(id);
       if (!object) return true;
-      if (!object->IsPendingDestroy())
-        if (T* found = dynamic_cast<T*>(object)) out.push_back(found);
+      // Only members' ids are kept, and an id is never handed out again: what one still
+      // finds is that member, so no cast has to search its bases.
+      if (!object->IsPendingDestroy()) out.push_back(static_cast<T*>(object));
       return false;
     });
   }

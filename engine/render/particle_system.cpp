@@ -65,23 +65,23 @@ void ParticleSystem::Awake() {
 
 void ParticleSystem::WhenEnabled() {
   if (!m_playOnAwake) return;
-  m_state = State::Stopped;
+  SetState(State::Stopped);
   Play();
 }
 
 void ParticleSystem::WhenDisabled() {
   m_particles.clear();
   m_emitting = false;
-  m_state = State::Stopped;
+  SetState(State::Stopped);
 }
 
 void ParticleSystem::Play() {
   if (m_state == State::Paused) {
-    m_state = State::Playing;
+    SetState(State::Playing);
     return;
   }
   if (m_state == State::Playing && m_emitting) return;
-  m_state = State::Playing;
+  SetState(State::Playing);
   m_emitting = true;
   m_freshCycle = true;
   m_cycleTime = 0.0;
@@ -92,11 +92,11 @@ void ParticleSystem::Stop(bool clear) {
   if (m_state == State::Stopped) return;
   m_emitting = false;
   if (clear) m_particles.clear();
-  m_state = State::Stopping;  // the stopped callback runs on the next step, when nothing is left
+  SetState(State::Stopping);  // the stopped callback runs on the next step, when nothing is left
 }
 
 void ParticleSystem::Pause() {
-  if (m_state != State::Stopped) m_state = State::Paused;
+  if (m_state != State::Stopped) SetState(State::Paused);
 }
 
 void ParticleSystem::LateUpdate() {
@@ -118,7 +118,7 @@ void ParticleSystem::Simulate(double dt) {
   std::erase_if(m_particles, [](const Particle& p) { return p.age >= p.lifetime; });
   if (m_emitting) Emission(std::max(dt, 0.0));
   if (!m_emitting && m_particles.empty()) {
-    m_state = State::Stopped;
+    SetState(State::Stopped);
     if (m_onStopped) {
       try {
         m_onStopped();

@@ -30,6 +30,9 @@ namespace engine {
 class ParticleSystem final : public Renderer {
   ENGINE_COMPONENT("ParticleSystem")
  public:
+  // Stopped until played: its frame hook has nothing to do.
+  ParticleSystem() { SetHookIdle(FrameHook::LateUpdate, true); }
+
   // ---- the effect (each setter changes this system's own copy)
   const ParticleEffect& Effect() const { return m_effect; }
   /// Takes the effect's values, brought into range, and makes room for its particles.
@@ -115,6 +118,11 @@ class ParticleSystem final : public Renderer {
   };
   static ParticleRange Ordered(float a, float b, float floor);
   float Pick(ParticleRange r) { return m_random.Range(r.min, r.max); }
+  // A stopped or paused system's step does nothing: its frame hook is passed over.
+  void SetState(State state) {
+    m_state = state;
+    SetHookIdle(FrameHook::LateUpdate, state == State::Stopped || state == State::Paused);
+  }
   void Emit(int count);
   void Emission(double dt);
   Color ShownColor(const Particle& p, float life) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/loop/world.hpp"
 #include "engine/object/game_object.hpp"
@@ -26,32 +27,76 @@ std::optional<Rect> Intersect(const std::optional<Rect>& clip, const Rect& r) {
   return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-void Collect(const GameObject& object, UiElement state, std::vector<UiElement>& out, bool root = true) {
-  if (!object.ActiveInHierarchy()) return;
+// What the graphics of `object` itself take from the state above it: its turn and its groups.
+void TakeObjectState(const GameObject& object, UiElement& state, bool root) {
   // The root canvas is the screen: it does not turn.
   if (const float degrees = object.GetTransform().LocalRotation(); degrees != 0.0f && !root)
     if (const auto* rect = object.GetComponent<RectTransform>())
       state.turn = UiTurn::About(rect->PivotOnScreen(), degrees).Then(state.turn);
   // The components are looked at in place: a press collects every element of the screens,
-  // and a list of each object's groups and graphics would be made and dropped per object.
+  // and a list of each object's groups would be made and dropped per object. The group type
+  // is final, so a type check stands for the cast; its name, which every group has, goes first,
+  // as it is cheaper to compare than two other types.
   for (const auto& component : object.Components()) {
-    if (component->IsPendingDestroy()) continue;
-    const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
-    if (!group || !group->Enabled()) continue;
-    state.alpha *= group->Alpha();
-    state.blocksRaycasts = state.blocksRaycasts && group->BlocksRaycasts();
-    state.interactable = state.interactable && group->Interactable();
+    if (component->IsPendingDestroy() || component->TypeName() != CanvasGroup::kTypeName ||
+        typeid(*component) != typeid(CanvasGroup))
+      continue;
+    const auto& group = static_cast<const CanvasGroup&>(*component);
+    if (!group.Enabled()) continue;
+    state.alpha *= group.Alpha();
+    state.blocksRaycasts = state.blocksRaycasts && group.BlocksRaycasts();
+    state.interactable = state.interactable && group.Interactable();
   }
+}
+
+// The clip the children of `object` take: its mask narrows it.
+void ClipForChildren(const GameObject& object, UiElement& state) {
+  if (const RectMask* mask = object.GetComponent<RectMask>(); mask && mask->Enabled())
+    if (const auto* rect = object.GetComponent<RectTransform>()) state.clip = Intersect(state.clip, rect->ScreenRect());
+}
+
+const Graphic* EnabledGraphic(const Component& component) {
+  if (component.IsPendingDestroy()) return nullptr;
+  const auto* graphic = dynamic_cast<const Graphic*>(&component);
+  return graphic && graphic->Enabled() ? graphic : nullptr;
+}
+
+void Collect(const GameObject& object, UiElement state, std::vector<UiElement>& out, bool root = true) {
+  if (!object.ActiveInHierarchy()) return;
+  TakeObjectState(object, state, root);
   for (const auto& component : object.Components()) {
-    if (component->IsPendingDestroy()) continue;
-    const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-    if (!graphic || !graphic->Enabled()) continue;
+    const Graphic* graphic = EnabledGraphic(*component);
+    if (!graphic) continue;
     state.graphic = graphic;
     out.push_back(state);
   }
-  if (const RectMask* mask = object.GetComponent<RectMask>(); mask && mask->Enabled())
-    if (const auto* rect = object.GetComponent<RectTransform>()) state.clip = Intersect(state.clip, rect->ScreenRect());
+  ClipForChildren(object, state);
   for (const Transform* child : object.GetTransform().Children()) Collect(child->GetGameObject(), state, out, false);
+}
+
+// The elements of `Collect` from the last to the first, up to the first that takes the press:
+// the children's (the last child's first), then the object's own graphics, the last first.
+// Below an object that lets raycasts through nothing can block one, so it is passed over whole.
+bool FindTopmostHit(const GameObject& object, UiElement state, Vec2 screen, UiElement& hit, bool root = true) {
+  if (!object.ActiveInHierarchy()) return false;
+  TakeObjectState(object, state, root);
+  if (!state.blocksRaycasts) return false;
+  UiElement below = state;
+  ClipForChildren(object, below);
+  const std::vector<Transform*>& children = object.GetTransform().Children();
+  for (auto child = children.rbegin(); child != children.rend(); ++child)
+    if (FindTopmostHit((*child)->GetGameObject(), below, screen, hit, false)) return true;
+  const auto& components = object.Components();
+  for (auto component = components.rbegin(); component != components.rend(); ++component) {
+    const Graphic* graphic = EnabledGraphic(**component);
+    if (!graphic || !graphic->RaycastTarget()) continue;
+    if (state.clip && !state.clip->Contains(screen)) continue;
+    if (!graphic->HitTest(state.turn.Undo(screen))) continue;
+    hit = state;
+    hit.graphic = graphic;
+    return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -102,6 +147,12 @@ UiFrame Canvas::ScreenFrame() {
 
 void Canvas::CollectElements(std::vector<UiElement>& out) const { Collect(GetGameObject(), UiElement{}, out); }
 
+std::optional<UiElement> Canvas::TopmostHit(Vec2 screen) const {
+  UiElement hit;
+  if (!FindTopmostHit(GetGameObject(), UiElement{}, screen, hit)) return std::nullopt;
+  return hit;
+}
+
 void Canvas::RootCanvasesInDrawingOrder(std::vector<const Canvas*>& out) {
   struct Keyed {
     const Canvas* canvas;
@@ -119,8 +170,10 @@ void Canvas::RootCanvasesInDrawingOrder(std::vector<const Canvas*>& out) {
   keyed.clear();
   Renderer::EnabledRenderers(renderers);
   for (const Renderer* r : renderers) {
-    const auto* canvas = dynamic_cast<const Canvas*>(r);
-    if (!canvas || !canvas->IsRootCanvas()) continue;
+    // The type is final: a type check stands for the cast.
+    if (typeid(*r) != typeid(Canvas)) continue;
+    const auto* canvas = static_cast<const Canvas*>(r);
+    if (!canvas->IsRootCanvas()) continue;
     const bool camera = canvas->DrawsThroughCamera();
     keyed.push_back({canvas, camera ? 0 : 1, camera ? canvas->m_worldCamera->Depth() : 0.0f,
                      render ? render->Layers().OrderOf(canvas->SortingLayerName()) : 0, canvas->SortingOrder(),

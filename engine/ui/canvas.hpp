@@ -72,6 +72,9 @@ class Canvas final : public Renderer {
 
   /// The graphics of the tree in drawing order.
   void CollectElements(std::vector<UiElement>& out) const;
+  /// Of the elements `CollectElements` gives, the last (the one drawn on top) that takes a
+  /// press at `screen`: blocking raycasts, a raycast target, inside its clip and hit.
+  std::optional<UiElement> TopmostHit(Vec2 screen) const;
   /// Enabled root canvases on active objects, from the one drawn first to the one drawn last.
   static std::vector<const Canvas*> RootCanvasesInDrawingOrder();
   /// The same into `out` (emptied first), which keeps its room between calls.

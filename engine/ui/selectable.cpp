@@ -1,5 +1,7 @@
 #include "engine/ui/selectable.hpp"
 
+#include <typeinfo>
+
 #include "engine/object/game_object.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
@@ -50,7 +52,9 @@ void Selectable::ApplyState() {
   }
   const float m = m_colors.colorMultiplier;
   target->SetStateTint({math::Clamp01(tint.r * m), math::Clamp01(tint.g * m), math::Clamp01(tint.b * m), math::Clamp01(tint.a * m)});
-  if (auto* image = dynamic_cast<Image*>(target)) image->SetOverrideSprite(sprite && *sprite ? *sprite : Sprite());
+  // Every control every frame: the image type is final, so a type check stands for the cast.
+  if (typeid(*target) == typeid(Image))
+    static_cast<Image*>(target)->SetOverrideSprite(sprite && *sprite ? *sprite : Sprite());
 }
 
 }  // namespace engine::ui

@@ -40,20 +40,12 @@ UiEventSystem& UiEventSystem::Install(World& world) {
 }
 
 std::optional<UiEventSystem::Hit> UiEventSystem::Raycast(Vec2 screen) {
-  // Kept between presses: the canvases and their elements are collected again at every press.
+  // Kept between presses: the canvases are sorted again at every press. Each canvas is
+  // searched from its top element down, only as far as the element that takes the press.
   static thread_local std::vector<const Canvas*> canvases;
-  static thread_local std::vector<UiElement> elements;
   Canvas::RootCanvasesInDrawingOrder(canvases);
-  for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
-    elements.clear();
-    (*canvas)->CollectElements(elements);
-    for (auto e = elements.rbegin(); e != elements.rend(); ++e) {
-      if (!e->blocksRaycasts || !e->graphic->RaycastTarget()) continue;
-      if (e->clip && !e->clip->Contains(screen)) continue;
-      if (!e->graphic->HitTest(e->turn.Undo(screen))) continue;
-      return Hit{*e, &e->graphic->GetGameObject()};
-    }
-  }
+  for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas)
+    if (const std::optional<UiElement> hit = (*canvas)->TopmostHit(screen)) return Hit{*hit, &hit->graphic->GetGameObject()};
   return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,38 @@ TEST(WorldDestroy, AComponentAddedToAnExistingObjectInABatchWakesWhenTheBatchClo
   EXPECT_TRUE(log.empty());
   world.EndConstruction();
   EXPECT_EQ(log, (std::vector<std::string>{"late:Awake"}));
+}
+
+TEST(WorldDestroy, ObjectsDestroyedOnTheirOwnAndWithTheirParentInOneFrameGoOnceInSmallAndLargeTrees) {
+  for (const int children : {5, 100}) {
+    std::vector<std::string> log;  // outlives the world
+    {
+      engine::World world;
+      engine::GameObject& parent = world.CreateGameObject("Parent");
+      parent.AddComponent<Actor>(&log, "parent");
+      std::vector<engine::GameObject*> kids;
+      for (int i = 0; i < children; ++i) {
+        engine::GameObject& kid = world.CreateGameObject("Kid" + std::to_string(i));
+        kid.GetTransform().SetParent(&parent.GetTransform());
+        kid.AddComponent<Actor>(&log, "kid" + std::to_string(i));
+        kids.push_back(&kid);
+      }
+      world.Step(0.02);
+      log.clear();
+      // Every other child on its own first, then the whole tree, all before the frame ends.
+      for (int i = 0; i < children; i += 2) world.Destroy(kids[static_cast<std::size_t>(i)]);
+      world.Destroy(&parent);
+      world.Step(0.02);
+      std::vector<std::string> destroyed;
+      for (const std::string& line : log)
+        if (line.ends_with(":OnDestroy")) destroyed.push_back(line);
+      EXPECT_EQ(destroyed.size(), static_cast<std::size_t>(children + 1)) << children << " children";
+      for (int i = 0; i < children; ++i)
+        EXPECT_EQ(std::count(destroyed.begin(), destroyed.end(), "kid" + std::to_string(i) + ":OnDestroy"), 1) << i;
+      EXPECT_EQ(std::count(destroyed.begin(), destroyed.end(), std::string("parent:OnDestroy")), 1);
+      EXPECT_EQ(world.FindGameObject("Parent"), nullptr);
+    }
+  }
 }
 
 }  // namespace

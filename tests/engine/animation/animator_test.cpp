@@ -162,4 +162,47 @@ TEST_F(AnimatorTest, DisabledAnimatorStandsStillAndRebindRestoresDefaults) {
   EXPECT_TRUE(log.Contains("no state \"NoSuchState\""));
 }
 
+// A two-state machine on one trigger, named as given; "Up" raises the event "Left" at once.
+std::shared_ptr<AnimatorController> SwitchController(const char* trigger) {
+  auto c = std::make_shared<AnimatorController>();
+  c->AddTrigger(trigger);
+  AnimatorController::State up{"Up"};
+  AnimationClip leaving;
+  leaving.length = 1.0f;
+  leaving.events = {{"Left", 0.001f}};
+  up.loop = false;
+  up.clip = leaving;
+  c->AddState(up).AddState({"Down"}).SetDefaultState("Up");
+  c->AddTransition({"Up", "Down", {{trigger, true}}});
+  c->AddTransition({"Down", "Up", {{trigger, true}}});
+  return c;
+}
+
+TEST_F(AnimatorTest, AControllerHandedOverIsFollowedByItsOwnStatesAndParameters) {
+  animator->SetController(SwitchController("Go"));
+  EXPECT_TRUE(animator->IsInState("Up"));
+  animator->SetTrigger("Go");
+  Frames(1);
+  EXPECT_TRUE(animator->IsInState("Down"));
+  EXPECT_FALSE(animator->GetBool("Go"));
+
+  // Handed over while the last one was taking a transition (from the leaving state's event):
+  // the new controller's trigger is left as set, the old one's consumed.
+  animator->SetController(SwitchController("Go"));
+  animator->SetTrigger("Go");
+  std::shared_ptr<AnimatorController> next = SwitchController("Flip");
+  animator->OnAnimationEvent().AddListener([&](const std::string& name) {
+    if (name != "Left" || !next) return;
+    animator->SetController(std::move(next));
+    animator->SetTrigger("Flip");
+  });
+  Frames(1);
+  EXPECT_TRUE(animator->IsInState("Down"));
+  EXPECT_TRUE(animator->GetBool("Flip"));
+  EXPECT_FALSE(animator->HasParameter(Animator::StringToHash("Go")));
+  Frames(1);
+  EXPECT_TRUE(animator->IsInState("Up"));
+  EXPECT_FALSE(animator->GetBool("Flip"));
+}
+
 }  // namespace
