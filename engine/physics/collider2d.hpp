@@ -93,6 +93,13 @@ class Collider2D : public Component {
   int m_layer = 0;
   // The collider's local space mapped into its body's frame: images of (0,0), (1,0), (0,1).
   std::array<Vec2, 3> m_frame{};
+  // The world versions of its transform and its body's when a sync last found nothing to do:
+  // while both stand, the next one finds nothing either.
+  bool m_synced = false;
+  const Transform* m_syncedTransform = nullptr;      // its own
+  const Transform* m_syncedBodyTransform = nullptr;  // its body's, or its own without a body
+  std::uint64_t m_syncedVersion = 0;
+  std::uint64_t m_syncedBodyVersion = 0;
 };
 
 }  // namespace engine
