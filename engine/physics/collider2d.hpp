@@ -100,6 +100,8 @@ class Collider2D : public Component {
   const Transform* m_syncedBodyTransform = nullptr;  // its body's, or its own without a body
   std::uint64_t m_syncedVersion = 0;
   std::uint64_t m_syncedBodyVersion = 0;
+  bool m_onBodyObject = false;                   // on the object of the body it belongs to
+  std::array<std::uint32_t, 2> m_syncedScale{};  // the body's scale then, x and y, as bits
 };
 
 }  // namespace engine

@@ -426,8 +426,17 @@ void PhysicsWorld::BuildFixtures(Collider2D& c) {
 // this one would find nothing either; the layer is looked at every time. Inline in the loop
 // over all colliders, where most are terrain that never moves.
 bool PhysicsWorld::StillSynced(const Collider2D& c) {
-  return c.m_synced && c.m_syncedTransform->WorldVersion() == c.m_syncedVersion &&
-         c.m_syncedBodyTransform->WorldVersion() == c.m_syncedBodyVersion && c.GetGameObject().Layer() == c.m_layer;
+  if (!c.m_synced || c.GetGameObject().Layer() != c.m_layer) return false;
+  if (c.m_syncedTransform->WorldVersion() == c.m_syncedVersion &&
+      c.m_syncedBodyTransform->WorldVersion() == c.m_syncedBodyVersion)
+    return true;
+  // A collider on its body's own object (an egg, the bird) has a frame made of the body's
+  // scale alone, the same bit for bit while the scale is: moving or turning the body, as its
+  // script does every step, leaves it.
+  if (!c.m_onBodyObject) return false;
+  const Vec3 scale = c.m_syncedBodyTransform->LossyScale();
+  return std::bit_cast<std::uint32_t>(scale.x) == c.m_syncedScale[0] &&
+         std::bit_cast<std::uint32_t>(scale.y) == c.m_syncedScale[1];
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -476,6 +485,9 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
     settled = p.x == p.x && p.y == p.y && angle == angle;  // else put again every time, as it differs
   }
   c.m_synced = settled;
+  c.m_onBodyObject = !c.m_ownsBody && &t == &bodyTransform;
+  const Vec3 scale = bodyTransform.LossyScale();
+  c.m_syncedScale = {std::bit_cast<std::uint32_t>(scale.x), std::bit_cast<std::uint32_t>(scale.y)};
   c.m_syncedTransform = &t;
   c.m_syncedBodyTransform = &bodyTransform;
   c.m_syncedVersion = version;

@@ -57,6 +57,8 @@ struct TransformSyncScene {
     wingObject.AddComponent<engine::BoxCollider2D>().SetSize({1.0f, 0.25f});
     wing = &wingObject.GetTransform();
 
+    egg = yolkrise::testing::MakeBoxBody(world, {-1.0f, 3.0f}, {0.5f, 0.75f}, RigidbodyType2D::Kinematic, "Egg").body;
+
     for (auto [name, at, out] : {std::tuple{"Parked", Vec3{6.0f, 1.0f, 0.0f}, &parked},
                                  std::tuple{"Idle", Vec3{7.0f, -1.0f, 0.0f}, &idle}}) {
       GameObject& object = world.CreateGameObject(name);
@@ -71,6 +73,7 @@ struct TransformSyncScene {
   Transform* plain;
   engine::Rigidbody2D* carrier;
   Transform* wing;
+  engine::Rigidbody2D* egg;  // its collider on its own object
   engine::Rigidbody2D* parked;
   engine::Rigidbody2D* idle;
 };
@@ -122,6 +125,18 @@ TEST(TransformSync, BoxTwoDHoldsWhatAFreshSyncGivesAfterEveryKindOfChange) {
       {"a collider moved on its body", {}, [](TransformSyncScene& s) { s.wing->SetLocalPosition({0.0f, 0.75f, 0.0f}); }},
       {"a body scaled", {}, [](TransformSyncScene& s) { s.carrier->GetTransform().SetLocalScale({3.0f, 2.0f, 1.0f}); }},
       {"a body's transform moved", {}, [](TransformSyncScene& s) { s.carrier->GetTransform().SetPosition({-2.0f, 5.0f, 0.0f}); }},
+      {"a body with its collider on its object moved", {},
+       [](TransformSyncScene& s) { s.egg->GetTransform().SetPosition({0.5f, 6.0f, 0.0f}); }},
+      {"a body with its collider on its object turned", {},
+       [](TransformSyncScene& s) { s.egg->GetTransform().SetRotation(-30.0f); }},
+      {"a body with its collider on its object scaled", {},
+       [](TransformSyncScene& s) { s.egg->GetTransform().SetLocalScale({1.5f, 0.5f, 1.0f}); }},
+      {"a body with its collider on its object moved by its script, then moved and scaled",
+       {[](TransformSyncScene& s) { s.egg->SetPosition({1.0f, 1.0f}); }},
+       [](TransformSyncScene& s) {
+         s.egg->SetPosition({2.0f, 2.0f});
+         s.egg->GetTransform().SetLocalScale({-1.0f, 2.0f, 1.0f});
+       }},
       {"a parked body's transform moved", {}, [](TransformSyncScene& s) { s.parked->GetTransform().SetPosition({0.0f, 9.0f, 0.0f}); }},
       {"a parked body's transform turned", {}, [](TransformSyncScene& s) { s.parked->GetTransform().SetRotation(45.0f); }},
       {"a parked body set going", {}, [](TransformSyncScene& s) { s.parked->SetVelocity({1.0f, -2.0f}); }},
