@@ -27,9 +27,11 @@ void GameObject::SetActive(bool active) {
 }
 
 Component& GameObject::AddComponentInstance(std::unique_ptr<Component> component) {
+  static std::uint64_t s_lastStamp = 0;  // objects live on the main thread
   Component& ref = *component;
   ref.m_gameObject = this;
   m_components.push_back(std::move(component));
+  m_componentsStamp = ++s_lastStamp;
   m_host->RegisterComponent(ref);
   return ref;
 }

@@ -80,6 +80,7 @@ class Collider2D : public Component {
 
  private:
   friend class PhysicsWorld;
+  friend class ContactDispatch;
 
   Vec2 m_offset{};
   bool m_isTrigger = false;
@@ -102,6 +103,14 @@ class Collider2D : public Component {
   std::uint64_t m_syncedBodyVersion = 0;
   bool m_onBodyObject = false;                   // on the object of the body it belongs to
   std::array<std::uint32_t, 2> m_syncedScale{};  // the body's scale then, x and y, as bits
+  // What the components of its object and of its body's object wanted of contacts when last
+  // looked at, for the contact callbacks (see `ContactDispatch::MayHear`).
+  struct ContactHooks {
+    const GameObject* object = nullptr;
+    std::uint64_t componentsStamp = 0;
+    unsigned wants = 0;
+  };
+  std::array<ContactHooks, 2> m_contactHooks{};
 };
 
 }  // namespace engine
