@@ -1,7 +1,9 @@
 // Cost of one frame of the first level with the bird on a stack of 40 eggs: the game's
 // logic, the fixed steps with the physics and contacts, no drawing. Beside it, the cost of
 // stepping a copy of the same bodies in a bare Box2D world, and the heap allocations per
-// frame, which in the steady state must be none.
+// frame, which in the steady state must be none. The game and bare Box2D are compared by this
+// thread's CPU time (`over_bare`; by the wall clock, `over_bare_wall`), taking turns over the
+// measured frames played again.
 //
 // The shipped level 1 is built by the generator in front of the game manager's tree (as the
 // first-level screenshot tests build it); the bird lays eggs while it has fewer than 40, so
@@ -12,6 +14,9 @@
 // The drawn rows draw each frame at 1280 x 720 through the software renderer as well.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -121,83 +126,155 @@ class FirstLevelWithStack {
   std::int32_t m_frames = 0;
 };
 
+// The fixed steps the game makes in a run of frames, counted on over several runs.
+class FixedSteps {
+ public:
+  /// Calls `step` for each fixed step of the next `frames` frames.
+  template <class Step>
+  void Frames(long frames, Step step) {
+    for (long frame = 0; frame < frames; ++frame)
+      for (m_accumulator += kFrame; m_accumulator >= kFixedStep; m_accumulator -= kFixedStep) step();
+  }
+
+ private:
+  double m_accumulator = 0.0;
+};
+
 // Calls `step` for each fixed step the game makes in as many frames.
 template <class Step>
 void ForEachFixedStep(long frames, Step step) {
-  double accumulator = 0.0;
-  for (long frame = 0; frame < frames; ++frame)
-    for (accumulator += kFrame; accumulator >= kFixedStep; accumulator -= kFixedStep) step();
+  FixedSteps().Frames(frames, step);
+}
+
+// This thread's CPU time and the wall clock's, in microseconds. The machine's other work
+// slows the wall clock's count of a piece of work far more than its CPU time.
+struct FrameClockReading {
+  double cpu;
+  double wall;
+  static FrameClockReading Now() {
+    timespec cpu{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+    const double wall = std::chrono::duration<double, std::micro>(Clock::now().time_since_epoch()).count();
+    return {static_cast<double>(cpu.tv_sec) * 1e6 + static_cast<double>(cpu.tv_nsec) / 1e3, wall};
+  }
+};
+
+// Adds up the CPU and wall time of the pieces of one kind of work.
+struct FrameTimeSum {
+  double cpu = 0.0;
+  double wall = 0.0;
+  template <class Work>
+  void Add(Work work) {
+    const FrameClockReading start = FrameClockReading::Now();
+    work();
+    const FrameClockReading end = FrameClockReading::Now();
+    cpu += end.cpu - start.cpu;
+    wall += end.wall - start.wall;
+  }
+};
+
+// Frames of the game and bare Box2D's steps for as many frames taken in turns, a few frames
+// at a time, so that both see the machine as it is then: the ratio of their CPU times holds
+// however the machine's load swings, the ratio of their wall times much less.
+constexpr long kFramesATurn = 12;
+
+// Builds the level and brings the bird onto its stack, settled; null with the reason given
+// to `state` when that fails.
+std::unique_ptr<FirstLevelWithStack> LevelOnItsStack(benchmark::State& state, bool hud, bool drawn) {
+  auto level = std::make_unique<FirstLevelWithStack>(hud, drawn);
+  if (!level->HasHud(hud)) {
+    state.SkipWithError("the heads-up display was not made");
+    return nullptr;
+  }
+  if (!level->BuildStack()) {
+    state.SkipWithError("the bird did not get onto 40 eggs");
+    return nullptr;
+  }
+  for (int i = 0; i < 30; ++i) level->Frame();  // settle: pools, contacts, caches
+  return level;
 }
 
 void MeasureFrames(benchmark::State& state, bool drawn) {
   const bool hud = state.range(0) == 1;
   engine::Log::SetConsoleEnabled(false);
   {
-    FirstLevelWithStack level(hud, drawn);
-    if (!level.HasHud(hud)) {
-      state.SkipWithError("the heads-up display was not made");
-      return;
-    }
-    if (!level.BuildStack()) {
-      state.SkipWithError("the bird did not get onto 40 eggs");
-      return;
-    }
-    for (int i = 0; i < 30; ++i) level.Frame();  // settle: pools, contacts, caches
+    std::unique_ptr<FirstLevelWithStack> level = LevelOnItsStack(state, hud, drawn);
+    if (!level) return;
 
-    const auto startPoses = BareBox2DCopy::PosesOf(level.Physics());
+    const auto startPoses = BareBox2DCopy::PosesOf(level->Physics());
     const long long allocationsBefore = yolkrise::bench::AllocationCount();
     const auto start = Clock::now();
-    for (auto _ : state) level.Frame();
+    for (auto _ : state) level->Frame();
     const double engineMicros = std::chrono::duration<double, std::micro>(Clock::now() - start).count() /
                                 static_cast<double>(state.iterations());
     const long long allocations = yolkrise::bench::AllocationCount() - allocationsBefore;
-    if (level.Dead() || level.Eggs() < kEggs) state.SkipWithError("the bird lost its stack while measured");
+    if (level->Dead() || level->Eggs() < kEggs) state.SkipWithError("the bird lost its stack while measured");
 
     // The same bodies, as they are now, stepped by Box2D alone over as many frames: moved on
     // as they moved in play, and held still.
     const auto frames = static_cast<long>(state.iterations());
-    auto bareMicros = [&](bool moving) {
-      BareBox2DCopy bare(level.Physics());
-      int steps = 0;
-      ForEachFixedStep(frames, [&] { ++steps; });
-      if (moving) bare.KeepMoving(startPoses, steps);
-      const auto bareStart = Clock::now();
-      ForEachFixedStep(frames, [&] { bare.Step(static_cast<float>(kFixedStep)); });
-      return std::chrono::duration<double, std::micro>(Clock::now() - bareStart).count() / static_cast<double>(frames);
-    };
-    const double bareMoving = bareMicros(true);
-    const double bareStill = bareMicros(false);
+    BareBox2DCopy bareMoving(level->Physics());
+    BareBox2DCopy bareStill(level->Physics());
+    int steps = 0;
+    ForEachFixedStep(frames, [&] { ++steps; });
+    bareMoving.KeepMoving(startPoses, steps);
 
-    if (yolkrise::GameplayUIController* hud = level.Hud()) {
+    if (yolkrise::GameplayUIController* hudController = level->Hud()) {
       // Where the display's allocations are: its frames with nothing changed, and one change
       // of the score (a count-up tween) or of the coins (a new text).
       constexpr int kSamples = 60;
-      level.SetChangingHud(false);
+      level->SetChangingHud(false);
       const long long quietBefore = yolkrise::bench::AllocationCount();
-      for (int i = 0; i < kSamples; ++i) level.Frame();
+      for (int i = 0; i < kSamples; ++i) level->Frame();
       state.counters["hud_quiet_allocs_per_frame"] =
           static_cast<double>(yolkrise::bench::AllocationCount() - quietBefore) / kSamples;
       long long scoreAllocations = 0;
       long long coinAllocations = 0;
       for (int i = 0; i < kSamples; ++i) {
         const long long before = yolkrise::bench::AllocationCount();
-        hud->SetScore(100000 + i * 7, true);
+        hudController->SetScore(100000 + i * 7, true);
         const long long between = yolkrise::bench::AllocationCount();
-        hud->SetCoins(5000 + i);
+        hudController->SetCoins(5000 + i);
         coinAllocations += yolkrise::bench::AllocationCount() - between;
         scoreAllocations += between - before;
-        level.Frame();
+        level->Frame();
       }
       state.counters["allocs_per_score_change"] = static_cast<double>(scoreAllocations) / kSamples;
       state.counters["allocs_per_coin_change"] = static_cast<double>(coinAllocations) / kSamples;
     }
-    state.counters["bodies"] = BareBox2DCopy(level.Physics()).BodyCount();
+    state.counters["bodies"] = BareBox2DCopy(level->Physics()).BodyCount();
+
+    // The measured frames again, in the level built again the same way (the bird would not
+    // last twice as long in one), taking turns with bare Box2D's steps for as many frames.
+    level.reset();
+    level = LevelOnItsStack(state, hud, drawn);
+    if (!level) return;
+    FrameTimeSum engineTime;
+    FrameTimeSum movingTime;
+    FrameTimeSum stillTime;
+    FixedSteps movingSteps;
+    FixedSteps stillSteps;
+    for (long done = 0; done < frames; done += kFramesATurn) {
+      const long turn = std::min(kFramesATurn, frames - done);
+      engineTime.Add([&] {
+        for (long i = 0; i < turn; ++i) level->Frame();
+      });
+      movingTime.Add([&] { movingSteps.Frames(turn, [&] { bareMoving.Step(static_cast<float>(kFixedStep)); }); });
+      stillTime.Add([&] { stillSteps.Frames(turn, [&] { bareStill.Step(static_cast<float>(kFixedStep)); }); });
+    }
+    if (level->Dead() || level->Eggs() < kEggs) state.SkipWithError("the bird lost its stack while measured in turns");
+
+    const auto perFrame = [&](double micros) { return micros / static_cast<double>(frames); };
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
     state.counters["frame_share_pct"] = 100.0 * engineMicros / kFrameBudgetMicros;
-    state.counters["bare_box2d_us"] = bareMoving;
-    state.counters["over_bare"] = engineMicros / bareMoving;
-    state.counters["bare_still_us"] = bareStill;
-    state.counters["over_bare_still"] = engineMicros / bareStill;
+    state.counters["engine_cpu_us"] = perFrame(engineTime.cpu);
+    state.counters["bare_box2d_us"] = perFrame(movingTime.cpu);
+    state.counters["over_bare"] = engineTime.cpu / movingTime.cpu;
+    state.counters["bare_still_us"] = perFrame(stillTime.cpu);
+    state.counters["over_bare_still"] = engineTime.cpu / stillTime.cpu;
+    state.counters["engine_wall_us"] = perFrame(engineTime.wall);
+    state.counters["bare_box2d_wall_us"] = perFrame(movingTime.wall);
+    state.counters["over_bare_wall"] = engineTime.wall / movingTime.wall;
   }
   engine::Log::SetConsoleEnabled(true);
 }

@@ -1,5 +1,7 @@
 #include "engine/object/game_object.hpp"
 
+#include <atomic>
+
 #include "engine/object/object_host.hpp"
 
 namespace engine {
@@ -27,9 +29,11 @@ void GameObject::SetActive(bool active) {
 }
 
 Component& GameObject::AddComponentInstance(std::unique_ptr<Component> component) {
+  static std::atomic<std::uint64_t> s_lastStamp{0};  // unique across worlds and threads
   Component& ref = *component;
   ref.m_gameObject = this;
   m_components.push_back(std::move(component));
+  m_componentsStamp = s_lastStamp.fetch_add(1, std::memory_order_relaxed) + 1;
   m_host->RegisterComponent(ref);
   return ref;
 }

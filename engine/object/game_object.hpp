@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -95,6 +96,9 @@ class GameObject final : public Object {
   }
 
   const std::vector<std::unique_ptr<Component>>& Components() const { return m_components; }
+  /// Takes a value no object had before whenever a component is added (0 until then): the
+  /// same value later says that no component was added since.
+  std::uint64_t ComponentsStamp() const { return m_componentsStamp; }
 
  private:
   friend class World;
@@ -137,6 +141,7 @@ class GameObject final : public Object {
   int m_scene = 0;
   Transform m_transform;
   std::vector<std::unique_ptr<Component>> m_components;
+  std::uint64_t m_componentsStamp = 0;
 };
 
 template <class T>

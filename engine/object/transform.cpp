@@ -70,6 +70,7 @@ void Transform::WorkOutWorld() const {
 
 void Transform::ForgetWorld() {
   m_worldKnown = false;
+  ++m_worldForgets;
   for (Transform* child : m_children)
     if (child->m_worldKnown) child->ForgetWorld();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -53,6 +54,14 @@ class Transform {
     return m_worldScale;
   }
 
+  /// Names the world values as they are now: the same number later says that nothing here or
+  /// above has moved, turned, scaled or changed parent since, so what was read from them then
+  /// still holds.
+  std::uint64_t WorldVersion() const {
+    if (!m_worldKnown) WorkOutWorld();  // known, so that the next change forgets them
+    return m_worldForgets;
+  }
+
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
   void Translate(Vec3 delta) { SetPosition(Position() + delta); }
@@ -95,6 +104,7 @@ class Transform {
   mutable float m_worldRotation = 0.0f;
   mutable Vec3 m_worldPosition{};
   mutable Vec3 m_worldScale{1.0f, 1.0f, 1.0f};
+  std::uint64_t m_worldForgets = 0;  // times the kept values were forgotten
 };
 
 }  // namespace engine

@@ -80,6 +80,7 @@ class Collider2D : public Component {
 
  private:
   friend class PhysicsWorld;
+  friend class ContactDispatch;
 
   Vec2 m_offset{};
   bool m_isTrigger = false;
@@ -93,6 +94,23 @@ class Collider2D : public Component {
   int m_layer = 0;
   // The collider's local space mapped into its body's frame: images of (0,0), (1,0), (0,1).
   std::array<Vec2, 3> m_frame{};
+  // The world versions of its transform and its body's when a sync last found nothing to do:
+  // while both stand, the next one finds nothing either.
+  bool m_synced = false;
+  const Transform* m_syncedTransform = nullptr;      // its own
+  const Transform* m_syncedBodyTransform = nullptr;  // its body's, or its own without a body
+  std::uint64_t m_syncedVersion = 0;
+  std::uint64_t m_syncedBodyVersion = 0;
+  bool m_onBodyObject = false;                   // on the object of the body it belongs to
+  std::array<std::uint32_t, 2> m_syncedScale{};  // the body's scale then, x and y, as bits
+  // What the components of its object and of its body's object wanted of contacts when last
+  // looked at, for the contact callbacks (see `ContactDispatch::MayHear`).
+  struct ContactHooks {
+    const GameObject* object = nullptr;
+    std::uint64_t componentsStamp = 0;
+    unsigned wants = 0;
+  };
+  std::array<ContactHooks, 2> m_contactHooks{};
 };
 
 }  // namespace engine

@@ -80,7 +80,38 @@ void ContactDispatch::Deliver(const Pair& pair, Phase phase) {
   DeliverTo(*b, *a, pair, false, phase);
 }
 
+unsigned ContactDispatch::Wants(bool trigger, Phase phase) {
+  static constexpr unsigned kWants[2][3] = {
+      {Component::kWantsCollisionEnter, Component::kWantsCollisionStay, Component::kWantsCollisionExit},
+      {Component::kWantsTriggerEnter, Component::kWantsTriggerStay, Component::kWantsTriggerExit}};
+  return kWants[trigger ? 1 : 0][static_cast<int>(phase)];
+}
+
+// Whether a component of `object` has a hook for `wants`. A component's wants only ever lose
+// bits (a hook it does not override takes its own away when first called) and a component
+// that leaves takes its own along, so an object none of whose components wanted something
+// keeps wanting nothing of it until a component is added; `hooks` remembers that. Anything
+// else is looked at afresh.
+template <class Hooks>
+bool ContactDispatch::MayHear(const GameObject& object, Hooks& hooks, unsigned wants) {
+  if (hooks.object == &object && hooks.componentsStamp == object.ComponentsStamp() && !(hooks.wants & wants))
+    return false;
+  unsigned any = 0;
+  for (const auto& c : object.Components()) any |= c->m_wants;
+  hooks = {&object, object.ComponentsStamp(), any};
+  return (any & wants) != 0;
+}
+
 void ContactDispatch::DeliverTo(Collider2D& own, Collider2D& other, const Pair& pair, bool asA, Phase phase) {
+  // Most pairs touch objects without a hook for what happened (eggs resting on eggs): nobody
+  // on either object hears of them, and nothing is made for them.
+  const unsigned wants = Wants(pair.trigger, phase);
+  if (!MayHear(own.GetGameObject(), own.m_contactHooks[0], wants)) {
+    const Rigidbody2D* body = own.AttachedRigidbody();
+    if (!body || &body->GetGameObject() == &own.GetGameObject() ||
+        !MayHear(body->GetGameObject(), own.m_contactHooks[1], wants))
+      return;
+  }
   Collision2D collision;
   if (!pair.trigger) {
     collision.ownCollider = &own;
@@ -103,10 +134,7 @@ void ContactDispatch::DeliverTo(Collider2D& own, Collider2D& other, const Pair& 
 
 void ContactDispatch::CallHooks(GameObject& object, const Collision2D* collision, Collider2D& other, bool trigger,
                                 Phase phase) {
-  static constexpr unsigned kWants[2][3] = {
-      {Component::kWantsCollisionEnter, Component::kWantsCollisionStay, Component::kWantsCollisionExit},
-      {Component::kWantsTriggerEnter, Component::kWantsTriggerStay, Component::kWantsTriggerExit}};
-  const unsigned wants = kWants[trigger ? 1 : 0][static_cast<int>(phase)];
+  const unsigned wants = Wants(trigger, phase);
   // Most pairs touch objects with no hook for what happened (eggs resting on eggs): those are
   // passed over before any snapshot is taken.
   const auto& components = object.Components();

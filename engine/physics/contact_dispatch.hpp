@@ -42,6 +42,9 @@ class ContactDispatch {
   void Deliver(const Pair& pair, Phase phase);
   void DeliverTo(Collider2D& own, Collider2D& other, const Pair& pair, bool asA, Phase phase);
   void CallHooks(GameObject& object, const Collision2D* collision, Collider2D& other, bool trigger, Phase phase);
+  static unsigned Wants(bool trigger, Phase phase);
+  template <class Hooks>
+  static bool MayHear(const GameObject& object, Hooks& hooks, unsigned wants);
 
   std::vector<Pair> m_previous;
   std::vector<Pair> m_current;

@@ -1,6 +1,8 @@
 #include "engine/physics/physics_world.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 
@@ -55,6 +57,20 @@ std::array<Vec2, 3> FrameOf(const Collider2D& collider, const Rigidbody2D* body)
   for (const Transform* t = &collider.GetTransform(); t && t != stop; t = t->Parent()) LocalToParent(*t, frame);
   for (Vec2& p : frame) p = {p.x * scale.x, p.y * scale.y};
   return frame;
+}
+
+// A kinematic body asleep without colliders, at rest at a pose that is a number (a parked
+// pooled object): the step before and after Box2D's would write back the very values it
+// holds (velocities of +0, the pose plus +0 times the step), and Box2D's leaves a sleeping
+// body that can touch nothing alone; so it is passed over. A zero of the other sign, or a
+// pose or step that is not a finite number, would not come back the same and is stepped.
+bool IsParked(const Rigidbody2D& rb, const b2Body& body, float dt) {
+  const auto positiveZero = [](float x) { return std::bit_cast<std::uint32_t>(x) == 0; };
+  const b2Vec2 v = body.GetLinearVelocity();
+  const b2Vec2 p = body.GetPosition();
+  return rb.BodyType() == RigidbodyType2D::Kinematic && !body.IsAwake() && body.GetFixtureList() == nullptr &&
+         positiveZero(v.x) && positiveZero(v.y) && positiveZero(body.GetAngularVelocity()) && std::isfinite(p.x) &&
+         std::isfinite(p.y) && std::isfinite(body.GetAngle()) && std::isfinite(dt);
 }
 
 b2Vec2 MapToBody(const std::array<Vec2, 3>& frame, Vec2 p) {
@@ -203,9 +219,9 @@ PhysicsWorld::~PhysicsWorld() {
     c->m_rigidbody = nullptr;
     c->m_fixtures.clear();
   }
-  for (Rigidbody2D* rb : m_bodies) {
-    rb->m_physics = nullptr;
-    rb->m_body = nullptr;
+  for (const SyncedBody& entry : m_bodies) {
+    entry.body->m_physics = nullptr;
+    entry.body->m_body = nullptr;
   }
 }
 
@@ -247,12 +263,12 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
     rb.m_body->SetLinearVelocity(ToB2(rb.m_velocity));
     rb.m_body->SetAngularVelocity(rb.m_angularVelocity * math::kDegToRad);
   }
-  m_bodies.push_back(&rb);
+  m_bodies.push_back({&rb, &t});
   MarkSubtreeForAttach(rb);
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
-  m_bodies.erase(std::remove(m_bodies.begin(), m_bodies.end(), &rb), m_bodies.end());
+  std::erase_if(m_bodies, [&](const SyncedBody& entry) { return entry.body == &rb; });
   for (Collider2D* c : m_colliders) {
     if (c->m_rigidbody != &rb) continue;
     Detach(*c);
@@ -310,6 +326,7 @@ void PhysicsWorld::Detach(Collider2D& c) {
   c.m_body = nullptr;
   c.m_rigidbody = nullptr;
   c.m_ownsBody = false;
+  c.m_synced = false;
 }
 
 void PhysicsWorld::Attach(Collider2D& c) {
@@ -404,39 +421,89 @@ void PhysicsWorld::BuildFixtures(Collider2D& c) {
 
 // ---------------------------------------------------------------- step
 
+// What a collider's frame and its own body's pose are read from: its world values and its
+// body's (for the body's scale). Neither changed since a sync that found nothing to do, so
+// this one would find nothing either; the layer is looked at every time. Inline in the loop
+// over all colliders, where most are terrain that never moves.
+bool PhysicsWorld::StillSynced(const Collider2D& c) {
+  if (!c.m_synced || c.GetGameObject().Layer() != c.m_layer) return false;
+  if (c.m_syncedTransform->WorldVersion() == c.m_syncedVersion &&
+      c.m_syncedBodyTransform->WorldVersion() == c.m_syncedBodyVersion)
+    return true;
+  // A collider on its body's own object (an egg, the bird) has a frame made of the body's
+  // scale alone, the same bit for bit while the scale is: moving or turning the body, as its
+  // script does every step, leaves it.
+  if (!c.m_onBodyObject) return false;
+  const Vec3 scale = c.m_syncedBodyTransform->LossyScale();
+  return std::bit_cast<std::uint32_t>(scale.x) == c.m_syncedScale[0] &&
+         std::bit_cast<std::uint32_t>(scale.y) == c.m_syncedScale[1];
+}
+
 void PhysicsWorld::SyncTransforms() {
   ApplyPendingChanges();
-  for (Rigidbody2D* rb : m_bodies) {
-    const Transform& t = rb->GetTransform();
+  for (SyncedBody& entry : m_bodies) {
+    Rigidbody2D* rb = entry.body;
+    const Transform& t = *entry.transform;
+    // A transform not changed since it was last found in place is in place still. The pose the
+    // body was put at is the one read then, and all that puts the body anywhere else (its own
+    // setters, the step) changes the transform too.
+    const std::uint64_t version = t.WorldVersion();
+    if (entry.synced && version == entry.version) continue;
     const Vec2 p = t.Position().XY();
     const float r = t.Rotation();
-    if (p == rb->m_syncedPosition && r == rb->m_syncedRotation) continue;
-    rb->m_body->SetTransform(ToB2(p), r * math::kDegToRad);
-    rb->m_syncedPosition = p;
-    rb->m_syncedRotation = r;
+    if (p != rb->m_syncedPosition || r != rb->m_syncedRotation) {
+      rb->m_body->SetTransform(ToB2(p), r * math::kDegToRad);
+      rb->m_syncedPosition = p;
+      rb->m_syncedRotation = r;
+    }
+    // A pose that is not a number differs from itself: such a body is put again every time.
+    entry.synced = p == p && r == r;
+    entry.version = version;
   }
-  for (std::size_t i = 0; i < m_colliders.size(); ++i) SyncCollider(*m_colliders[i]);
+  for (std::size_t i = 0; i < m_colliders.size(); ++i)
+    if (!StillSynced(*m_colliders[i])) SyncCollider(*m_colliders[i]);
   m_castOrderStale = true;
 }
 
 void PhysicsWorld::SyncCollider(Collider2D& c) {
   if (!c.m_body) return;
+  const int layer = c.GetGameObject().Layer();
+  const Transform& t = c.GetTransform();
+  const Transform& bodyTransform = c.m_rigidbody ? c.m_rigidbody->GetTransform() : t;
+  const std::uint64_t version = t.WorldVersion();
+  const std::uint64_t bodyVersion = bodyTransform.WorldVersion();
   if (FrameOf(c, c.m_rigidbody) != c.m_frame) return Attach(c);
-  if (const int layer = c.GetGameObject().Layer(); layer != c.m_layer) {
+  if (layer != c.m_layer) {
     c.m_layer = layer;
     for (b2Fixture* f : c.m_fixtures) f->Refilter();
   }
-  if (!c.m_ownsBody) return;
-  const Transform& t = c.GetTransform();
-  const b2Vec2 p = ToB2(t.Position().XY());
-  const float angle = t.Rotation() * math::kDegToRad;
-  if (p != c.m_body->GetPosition() || angle != c.m_body->GetAngle()) c.m_body->SetTransform(p, angle);
+  bool settled = true;
+  if (c.m_ownsBody) {
+    const b2Vec2 p = ToB2(t.Position().XY());
+    const float angle = t.Rotation() * math::kDegToRad;
+    if (p != c.m_body->GetPosition() || angle != c.m_body->GetAngle()) c.m_body->SetTransform(p, angle);
+    settled = p.x == p.x && p.y == p.y && angle == angle;  // else put again every time, as it differs
+  }
+  c.m_synced = settled;
+  c.m_onBodyObject = !c.m_ownsBody && &t == &bodyTransform;
+  const Vec3 scale = bodyTransform.LossyScale();
+  c.m_syncedScale = {std::bit_cast<std::uint32_t>(scale.x), std::bit_cast<std::uint32_t>(scale.y)};
+  c.m_syncedTransform = &t;
+  c.m_syncedBodyTransform = &bodyTransform;
+  c.m_syncedVersion = version;
+  c.m_syncedBodyVersion = bodyVersion;
 }
 
-void PhysicsWorld::PrepareStep() {
-  for (Rigidbody2D* rb : m_bodies) {
+void PhysicsWorld::PrepareStep(float dt) {
+  for (SyncedBody& entry : m_bodies) {
+    Rigidbody2D* rb = entry.body;
     b2Body& body = *rb->m_body;
+    entry.parked = false;
     if (rb->m_type == RigidbodyType2D::Static || !rb->m_simulated) continue;
+    if (IsParked(*rb, body, dt)) {
+      entry.parked = true;
+      continue;
+    }
     rb->m_stepStartPosition = FromB2(body.GetPosition());
     rb->m_stepStartAngle = body.GetAngle();
     Vec2 v = FromB2(body.GetLinearVelocity());
@@ -459,9 +526,10 @@ void PhysicsWorld::PrepareStep() {
 }
 
 void PhysicsWorld::FinishStep(float dt) {
-  for (Rigidbody2D* rb : m_bodies) {
+  for (const SyncedBody& entry : m_bodies) {
+    Rigidbody2D* rb = entry.body;
     b2Body& body = *rb->m_body;
-    if (rb->m_type == RigidbodyType2D::Static || !rb->m_simulated) continue;
+    if (rb->m_type == RigidbodyType2D::Static || !rb->m_simulated || entry.parked) continue;
     if (rb->m_type == RigidbodyType2D::Kinematic) {
       // Whatever the solver did, a kinematic body moves by its own velocity only.
       const b2Vec2 p = ToB2(rb->m_stepStartPosition + rb->m_stepVelocity * dt);
@@ -495,7 +563,7 @@ void PhysicsWorld::FinishStep(float dt) {
 
 void PhysicsWorld::Step(float dt) {
   SyncTransforms();
-  PrepareStep();
+  PrepareStep(dt);
   m_world->Step(dt, kVelocityIterations, kPositionIterations);
   FinishStep(dt);
   m_castOrderStale = true;  // the step moved and turned bodies and widened their bounds

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -23,6 +24,7 @@ namespace engine {
 class Collider2D;
 class ContactDispatch;
 class Rigidbody2D;
+class Transform;
 
 /// How much a cast's hits would change had their candidates come in another order: not at
 /// all, only in the order of those at the same distance, or in the hits themselves.
@@ -122,8 +124,9 @@ class PhysicsWorld {
   void BuildFixtures(Collider2D& collider);
   void MarkSubtreeForAttach(Rigidbody2D& body);
   void SyncCollider(Collider2D& collider);
+  static bool StillSynced(const Collider2D& collider);
   void RefilterAll();
-  void PrepareStep();
+  void PrepareStep(float dt);
   void FinishStep(float dt);
   int OverlapShape(const b2Shape& shape, const b2Transform& xf, const ContactFilter2D& filter,
                    std::span<Collider2D*> results);
@@ -152,7 +155,16 @@ class PhysicsWorld {
   std::unique_ptr<Listener> m_listener;
   std::unique_ptr<b2World> m_world;
   std::unique_ptr<ContactDispatch> m_dispatch;
-  std::vector<Rigidbody2D*> m_bodies;
+  // A body, and the world version of its transform when a sync last found it where its body
+  // is (none while it is not known to be there).
+  struct SyncedBody {
+    Rigidbody2D* body;
+    const Transform* transform;  // the body's, for the sync
+    bool synced = false;
+    std::uint64_t version = 0;
+    bool parked = false;  // passed over by this step (see `IsParked`)
+  };
+  std::vector<SyncedBody> m_bodies;
   std::vector<Collider2D*> m_colliders;
   std::vector<Collider2D*> m_pendingAttach;
   // The solid ones first, then the triggers; each part by the bottom of its bounds as they

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/loop/world.hpp"
@@ -83,9 +84,63 @@ TEST(TransformWorldValues, FollowEveryChangeOfTheTransformOrAnyAboveIt) {
       {"mid turned with two below it", [&] { mid.SetLocalRotation(133.0f); }},
   };
   TransformWorldValuesCheck(all, "at the start");
+  // A world version that stands says the values stand: what was read from them (the physics'
+  // sync) is not read again. It must move with any change that moves the values.
+  const auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+  int standing = 0;
   for (const auto& [name, change] : changes) {
+    std::vector<std::uint64_t> versions;
+    std::vector<TransformWorldValuesExpected> values;
+    for (const Transform* t : all) {
+      versions.push_back(t->WorldVersion());
+      values.push_back(TransformWorldValuesWalk(*t));
+    }
     change();
     TransformWorldValuesCheck(all, name);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      if (all[i]->WorldVersion() != versions[i]) continue;
+      ++standing;
+      const TransformWorldValuesExpected now = TransformWorldValuesWalk(*all[i]);
+      const std::string where = name + ", version of " + all[i]->GetGameObject().Name() + " stood";
+      EXPECT_EQ(bits(now.position.x), bits(values[i].position.x)) << where;
+      EXPECT_EQ(bits(now.position.y), bits(values[i].position.y)) << where;
+      EXPECT_EQ(bits(now.position.z), bits(values[i].position.z)) << where;
+      EXPECT_EQ(bits(now.rotation), bits(values[i].rotation)) << where;
+      EXPECT_EQ(bits(now.scale.x), bits(values[i].scale.x)) << where;
+      EXPECT_EQ(bits(now.scale.y), bits(values[i].scale.y)) << where;
+      EXPECT_EQ(bits(now.scale.z), bits(values[i].scale.z)) << where;
+    }
+  }
+  // Transforms away from a change keep their version: a moved root leaves the other tree's.
+  EXPECT_GT(standing, 0);
+}
+
+TEST(TransformWorldValues, TheWorldVersionMovesForTheChangedTransformAndAllBelowOnly) {
+  engine::World world;
+  Transform& root = world.CreateGameObject("root").GetTransform();
+  Transform& mid = world.CreateGameObject("mid", &root).GetTransform();
+  Transform& leaf = world.CreateGameObject("leaf", &mid).GetTransform();
+  Transform& beside = world.CreateGameObject("beside", &root).GetTransform();
+  const std::vector<Transform*> all{&root, &mid, &leaf, &beside};
+  // Which of root, mid, leaf, beside each change must give a new version.
+  const std::vector<std::tuple<std::string, std::function<void()>, std::vector<bool>>> cases{
+      {"mid moved", [&] { mid.SetLocalPosition({1.0f, 0.0f, 0.0f}); }, {false, true, true, false}},
+      {"mid turned", [&] { mid.SetLocalRotation(10.0f); }, {false, true, true, false}},
+      {"mid scaled", [&] { mid.SetLocalScale({2.0f, 2.0f, 1.0f}); }, {false, true, true, false}},
+      {"mid put at a world position", [&] { mid.SetPosition({3.0f, 3.0f, 0.0f}); }, {false, true, true, false}},
+      {"mid moved to the same place", [&] { mid.SetLocalPosition(mid.LocalPosition()); }, {false, true, true, false}},
+      {"root moved", [&] { root.SetLocalPosition({0.0f, 1.0f, 0.0f}); }, {true, true, true, true}},
+      {"leaf under beside", [&] { leaf.SetParent(&beside, false); }, {false, false, true, false}},
+      {"beside moved with leaf below", [&] { beside.SetLocalRotation(3.0f); }, {false, false, true, true}},
+      {"leaf without a parent", [&] { leaf.SetParent(nullptr); }, {false, false, true, false}},
+      {"beside moved without leaf", [&] { beside.SetLocalRotation(4.0f); }, {false, false, false, true}},
+  };
+  for (const auto& [name, change, moves] : cases) {
+    std::vector<std::uint64_t> versions;
+    for (const Transform* t : all) versions.push_back(t->WorldVersion());
+    change();
+    for (std::size_t i = 0; i < all.size(); ++i)
+      EXPECT_EQ(all[i]->WorldVersion() != versions[i], moves[i]) << name << ", " << all[i]->GetGameObject().Name();
   }
 }
 

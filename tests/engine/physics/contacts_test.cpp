@@ -179,4 +179,37 @@ TEST_F(Contacts, HandlerThatThrowsIsLoggedAndTheOtherSideStillHears) {
   EXPECT_EQ(Kinds(groundEvents), (std::vector<std::string>{"CollisionEnter:Box"}));
 }
 
+// Pairs nobody hears of are passed over; a listener added to either end later, on the
+// collider's own object or on its body's, hears them from the next step.
+TEST(QuietContacts, AListenerAddedToAPairNobodyHeardHearsFromTheNextStep) {
+  Events boxEvents;
+  Events bodyEvents;
+  Events laterEvents;
+  World world;
+  world.AddSystem<engine::PhysicsSystem>();
+  MakeStaticBox(world, {0.0f, -0.5f}, {10.0f, 1.0f}, "Ground");
+  auto box = MakeBoxBody(world, {-3.0f, 0.51f}, {1.0f, 1.0f}, RigidbodyType2D::Kinematic, "Box");
+  // A body whose collider is on a child: the body's object hears for it too.
+  auto carrier = MakeBoxBody(world, {3.0f, 2.0f}, {0.5f, 0.5f}, RigidbodyType2D::Kinematic, "Carrier");
+  engine::GameObject& foot = world.CreateGameObject("Foot", &carrier.object->GetTransform());
+  foot.GetTransform().SetLocalPosition({0.0f, -1.49f, 0.0f});
+  foot.AddComponent<engine::BoxCollider2D>().SetSize({1.0f, 1.0f});
+  for (int i = 0; i < 5; ++i) world.Step(0.02);
+
+  box.object->AddComponent<ContactProbe>(&boxEvents);
+  carrier.object->AddComponent<ContactProbe>(&bodyEvents);
+  world.Step(0.02);
+  EXPECT_EQ(Kinds(boxEvents), (std::vector<std::string>{"CollisionStay:Ground"}));
+  EXPECT_EQ(Kinds(bodyEvents), (std::vector<std::string>{"CollisionStay:Ground"}));
+
+  // Gone and another in its place (the object's list the same length again): it hears too.
+  world.Destroy(box.object->GetComponent<ContactProbe>());
+  world.Step(0.02);
+  world.Step(0.02);
+  EXPECT_EQ(boxEvents.size(), 1u);
+  box.object->AddComponent<ContactProbe>(&laterEvents);
+  world.Step(0.02);
+  EXPECT_EQ(Kinds(laterEvents), (std::vector<std::string>{"CollisionStay:Ground"}));
+}
+
 }  // namespace
