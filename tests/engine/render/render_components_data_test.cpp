@@ -13,6 +13,7 @@
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/serialization/json_fields.hpp"
 #include "tests/support/scene_files.hpp"
 #include "tests/support/temp_dir.hpp"
 
