@@ -1,5 +1,6 @@
 #include "engine/io/file_io.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -72,7 +73,8 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 namespace {
 
-FileResult WriteWhole(const std::filesystem::path& path, std::string_view bytes, std::string_view tempSuffix) {
+FileResult WriteWhole(const std::filesystem::path& path, std::string_view bytes, std::string_view tempSuffix,
+                      FolderFlushes* flushes) {
   std::filesystem::path temp = path;
   temp += std::string(tempSuffix);
   if (const int injected = g_injectedWriteFailure.load()) return {Failure("cannot write", temp, injected)};
@@ -81,10 +83,14 @@ FileResult WriteWhole(const std::filesystem::path& path, std::string_view bytes,
   // regular file is: the rename replaces the link, not what it points at).
   if (struct stat target{}; ::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode))
     return {"cannot replace " + path.string() + ": not a regular file"};
-  // The temporary is ours alone: a stale one (or a link planted under its name) is removed, and
-  // the new one is made exclusively, never through a link.
-  ::unlink(temp.c_str());
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  // The temporary is ours alone: it is made exclusively, never through a link; a stale one (or
+  // a link planted under its name) is removed and the file made again.
+  constexpr int kCreate = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  int fd = ::open(temp.c_str(), kCreate, 0644);
+  if (fd < 0 && errno == EEXIST) {
+    ::unlink(temp.c_str());
+    fd = ::open(temp.c_str(), kCreate, 0644);
+  }
   if (fd < 0) return {Failure("cannot create", temp, errno)};
 
   int err = 0;
@@ -101,7 +107,11 @@ FileResult WriteWhole(const std::filesystem::path& path, std::string_view bytes,
     ::unlink(temp.c_str());
     return {failure};
   }
-  SyncFolder(path.parent_path());
+  if (flushes) {
+    flushes->Add(path.parent_path());
+  } else {
+    SyncFolder(path.parent_path());
+  }
   return {};
 }
 
@@ -118,9 +128,18 @@ FileResult Append(const std::filesystem::path& path, std::string_view bytes) {
 
 }  // namespace
 
-FileResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
-                               std::string_view tempSuffix) {
-  return Noted(WriteWhole(path, bytes, tempSuffix), true);
+void FolderFlushes::Add(const std::filesystem::path& folder) {
+  if (std::find(m_folders.begin(), m_folders.end(), folder) == m_folders.end()) m_folders.push_back(folder);
+}
+
+void FolderFlushes::Flush() {
+  for (const auto& folder : m_folders) SyncFolder(folder);
+  m_folders.clear();
+}
+
+FileResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string_view tempSuffix,
+                               FolderFlushes* flushes) {
+  return Noted(WriteWhole(path, bytes, tempSuffix, flushes), true);
 }
 
 FileResult AppendToFile(const std::filesystem::path& path, std::string_view bytes) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -18,6 +19,26 @@ struct FileResult {
   explicit operator bool() const { return Ok(); }
 };
 
+/// Folders whose flush after a safe write is put off, so that files written together (a file
+/// and its backup in one folder) flush their folder once. Each file is flushed itself before
+/// its rename, so until the folder is flushed a power cut can only undo a rename: every file is
+/// whole, old or new. The folders are flushed by `Flush` or when this goes out of scope.
+class FolderFlushes {
+ public:
+  FolderFlushes() = default;
+  ~FolderFlushes() { Flush(); }
+  FolderFlushes(const FolderFlushes&) = delete;
+  FolderFlushes& operator=(const FolderFlushes&) = delete;
+
+  /// Notes a folder to flush; one noted already is not noted twice.
+  void Add(const std::filesystem::path& folder);
+  void Flush();
+  std::size_t Count() const { return m_folders.size(); }
+
+ private:
+  std::vector<std::filesystem::path> m_folders;
+};
+
 /// Replaces the file at `path` with `bytes` so that a crash at any moment leaves either the
 /// old content or the new one, whole. The bytes go to `path` + `tempSuffix` first, which is
 /// written, flushed to the disk and closed (every step checked), then renamed over the
@@ -28,8 +49,9 @@ struct FileResult {
 /// exists and is not a regular file (a device, a pipe, a folder) is refused.
 /// @warning Two writers of the same path at once share the temporary name; callers keep
 /// writes of one path on one thread.
+/// With `flushes`, the folder flush is noted there instead of done at once.
 FileResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
-                               std::string_view tempSuffix = ".tmp");
+                               std::string_view tempSuffix = ".tmp", FolderFlushes* flushes = nullptr);
 
 /// Appends `bytes` to the file, made when missing; a link at `path` is refused, not followed.
 FileResult AppendToFile(const std::filesystem::path& path, std::string_view bytes);

@@ -95,6 +95,29 @@ TEST(AtomicWrite, ALinkPlantedAsTheTemporaryIsNotFollowed) {
   EXPECT_FALSE(fs::exists(fs::symlink_status(dir.Path() / "save.qtw")));
 }
 
+// Files written together can leave their folder's flush to the end: each is in place at once,
+// every folder is noted once until flushed, and a temporary left by a killed run is made afresh.
+TEST(AtomicWrite, FilesWrittenTogetherNoteEachFolderOnce) {
+  TempDir dir;
+  const fs::path other = dir.Path() / "other";
+  fs::create_directory(other);
+  WriteRaw(dir.Path() / "b.qtw", "left by a killed run");
+  engine::FolderFlushes flushes;
+  ASSERT_TRUE(engine::WriteFileAtomically(dir.Path() / "a", "first", ".qtw", &flushes));
+  ASSERT_TRUE(engine::WriteFileAtomically(dir.Path() / "b", "second", ".qtw", &flushes));
+  ASSERT_TRUE(engine::WriteFileAtomically(other / "c", "third", ".qtw", &flushes));
+  fs::create_directory(dir.Path() / "d.qtw");
+  EXPECT_FALSE(engine::WriteFileAtomically(dir.Path() / "d", "blocked", ".qtw", &flushes));
+  EXPECT_EQ(flushes.Count(), 2u);
+  EXPECT_EQ(engine::ReadWholeFile(dir.Path() / "a"), "first");
+  EXPECT_EQ(engine::ReadWholeFile(dir.Path() / "b"), "second");
+  EXPECT_EQ(engine::ReadWholeFile(other / "c"), "third");
+  EXPECT_FALSE(fs::exists(dir.Path() / "a.qtw"));
+  EXPECT_FALSE(fs::exists(dir.Path() / "b.qtw"));
+  flushes.Flush();
+  EXPECT_EQ(flushes.Count(), 0u);
+}
+
 // What is not a regular file is not replaced: a pipe, a device, a folder (directly or through a
 // link); a link to a regular file is replaced by the file, its target left alone.
 TEST(AtomicWrite, OnlyARegularFileIsReplaced) {

@@ -56,6 +56,17 @@ class WriteCounter {
 
 class PersistenceManagerTest : public PersistenceFixture {};
 
+// A record that counts how often it is serialised.
+struct PersistenceManagerCountedRecord {
+  int Value = 0;
+};
+int g_persistenceManagerSerialisations = 0;
+template <class V>
+void Fields(V& v, PersistenceManagerCountedRecord& r) {
+  if constexpr (std::is_same_v<V, engine::serialization::JsonWriter>) ++g_persistenceManagerSerialisations;
+  v("Value", r.Value);
+}
+
 TEST_F(PersistenceManagerTest, FirstStartWritesBothFilesOnlyAfterTheFirstValidSceneThenStoresTheDigest) {
   for (const bool hashCheck : {false, true}) {
     SCOPED_TRACE(hashCheck ? "hash check on" : "hash check off");
@@ -283,6 +294,49 @@ TEST_F(PersistenceManagerTest, ManySavesInOneFrameGiveOneWriteWithTheLastState) 
   EXPECT_TRUE(manager->PendingWriteKeys().empty());
   Step(3);
   EXPECT_EQ(writes.WritesOf("YOLKRISE_SAVE_FILE"), 1);
+}
+
+// The files of one object due in one frame (the save file and its backup) are one text: the
+// object is serialised and encoded once and the same bytes go to each. A copy handed over is
+// its own text, and a file waiting for its retry keeps its time while its sibling is written.
+TEST_F(PersistenceManagerTest, FilesOfOneObjectDueTogetherAreSerialisedOnceForAllOfThem) {
+  using Counted = PersistenceManagerCountedRecord;
+  StartAndSettle();
+  const auto record = std::make_shared<Counted>(Counted{7});
+  const std::shared_ptr<const Counted> handle = record;
+  const auto saveBoth = [&] {
+    PersistenceService::Save("ONE", handle);
+    PersistenceService::Save("TWO", handle);
+  };
+  WriteCounter writes(Folder());
+  g_persistenceManagerSerialisations = 0;
+  saveBoth();
+  PersistenceService::Save("COPY", *record);
+  record->Value = 8;  // the shared object is written as it is when the write runs
+  Step();
+  EXPECT_EQ(g_persistenceManagerSerialisations, 2);  // ONE and TWO together, and the copy
+  EXPECT_EQ(writes.WritesOf("ONE"), 1);
+  EXPECT_EQ(writes.WritesOf("TWO"), 1);
+  EXPECT_EQ(Read(Folder() / "ONE"), Read(Folder() / "TWO"));
+  EXPECT_EQ(PersistenceService::Load<Counted>("TWO").Value, 8);
+  EXPECT_EQ(PersistenceService::Load<Counted>("COPY").Value, 7);
+
+  engine::LogCapture log;
+  fs::create_directory(Folder() / "ONE.qtw");  // ONE's next write fails
+  record->Value = 9;
+  saveBoth();
+  Step();
+  EXPECT_EQ(PersistenceService::Load<Counted>("TWO").Value, 9);
+  fs::remove(Folder() / "ONE.qtw");
+  engine::NativeDialog::Press(0);
+  record->Value = 10;
+  saveBoth();
+  Step();
+  EXPECT_EQ(PersistenceService::Load<Counted>("TWO").Value, 10);
+  EXPECT_EQ(PersistenceService::Load<Counted>("ONE").Value, 8);  // its retry is not due yet
+  Step(static_cast<int>(yolkrise::PersistenceManagerComponent::kRetrySeconds * 60) + 2);
+  EXPECT_EQ(PersistenceService::Load<Counted>("ONE").Value, 10);
+  EXPECT_TRUE(manager->PendingWriteKeys().empty());
 }
 
 TEST_F(PersistenceManagerTest, AChangeMadeAfterASaveRequestInTheSameFrameIsWrittenAndLoadsAtTheNextStart) {
