@@ -154,9 +154,10 @@ std::vector<std::string> PersistenceManagerComponent::WritePending(const std::st
   const std::string text = Encrypt(data);
   std::vector<std::pair<std::string, SaveSource>> failed;
   {
-    engine::FolderFlushes flushes;
+    // The manager's files are written again and again: their temporaries stay as spares.
+    engine::WriteBatch batch(engine::WriteBatch::Temporaries::KeptAsSpares);
     written.push_back(path);
-    if (!WriteOne(path, text, flushes)) failed.emplace_back(path, std::move(data));
+    if (!WriteOne(path, text, batch)) failed.emplace_back(path, std::move(data));
     // The backup is the same record at the same moment: the same text, written now rather
     // than by its own routine later in this frame. A path waiting for a retry keeps its time.
     const std::uint64_t now = allDue ? kNotDue : FrameCount();
@@ -171,7 +172,7 @@ std::vector<std::string> PersistenceManagerComponent::WritePending(const std::st
       m_pendingData.erase(entry);
       pendingWriteKeys.erase(pendingWriteKeys.begin() + static_cast<std::ptrdiff_t>(i));
       written.push_back(other);
-      if (!WriteOne(other, text, flushes)) failed.emplace_back(other, std::move(otherData));
+      if (!WriteOne(other, text, batch)) failed.emplace_back(other, std::move(otherData));
     }
     // The folder is flushed before anything else can write: the settings store may drop the
     // replaced digest only once the file it describes is replaced for good.
@@ -180,12 +181,12 @@ std::vector<std::string> PersistenceManagerComponent::WritePending(const std::st
   return written;
 }
 
-bool PersistenceManagerComponent::WriteOne(const std::string& path, const std::string& text, engine::FolderFlushes& flushes) {
+bool PersistenceManagerComponent::WriteOne(const std::string& path, const std::string& text, engine::WriteBatch& batch) {
   const bool tracksDigest = WriteTracksDigest(path);
   const std::optional<SaveFileHashValidator::Digest> digest =
       tracksDigest ? std::optional<SaveFileHashValidator::Digest>(text) : std::nullopt;
   const bool digestRecorded = digest && SaveFileHashValidator::OnSaveFileWriting(*digest);
-  const bool written = WriteText(path, text, flushes);
+  const bool written = WriteText(path, text, batch);
   // A failed write leaves the old file, which the replaced digest describes.
   if (digest) {
     if (written) {
@@ -241,9 +242,9 @@ std::string PersistenceManagerComponent::Encrypt(const SaveSource& data) const {
 }
 
 bool PersistenceManagerComponent::WriteText(const std::string& path, const std::string& text,
-                                            engine::FolderFlushes& flushes) const {
+                                            engine::WriteBatch& batch) const {
   const Sample sample("PersistenceManager.WriteText");
-  return vantrel::runtime::JsonFileWriter::WriteText(path, text, &flushes);
+  return vantrel::runtime::JsonFileWriter::WriteText(path, text, &batch);
 }
 
 bool PersistenceManagerComponent::IsSaveFilePath(const std::string& path) const {

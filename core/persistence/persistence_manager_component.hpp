@@ -14,7 +14,7 @@
 #include "core/save/save_file.hpp"
 
 namespace engine {
-class FolderFlushes;
+class WriteBatch;
 }  // namespace engine
 
 namespace yolkrise {
@@ -92,13 +92,13 @@ class PersistenceManagerComponent : public vantrel::runtime::VantrelBehaviour,
   /// is due (a pause or the quit writes everything now). Answers the paths it wrote or tried.
   std::vector<std::string> WritePending(const std::string& path, bool allDue = false);
   /// Writes one file of the batch; false when it failed and was held for a retry.
-  bool WriteOne(const std::string& path, const std::string& text, engine::FolderFlushes& flushes);
+  bool WriteOne(const std::string& path, const std::string& text, engine::WriteBatch& batch);
   void FlushPendingWrites();
   /// Keeps a failed write's data to be written again, and tells the player once.
   void HoldForRetry(const std::string& path, SaveSource data);
   engine::Routine RetryWrite(std::string path);
   std::string Encrypt(const SaveSource& data) const;
-  bool WriteText(const std::string& path, const std::string& text, engine::FolderFlushes& flushes) const;
+  bool WriteText(const std::string& path, const std::string& text, engine::WriteBatch& batch) const;
   bool IsSaveFilePath(const std::string& path) const;
   /// Whether the digest follows this write: it describes the file the next start loads,
   /// the main file, or the backup while there is no main file.

@@ -19,24 +19,38 @@ struct FileResult {
   explicit operator bool() const { return Ok(); }
 };
 
-/// Folders whose flush after a safe write is put off, so that files written together (a file
-/// and its backup in one folder) flush their folder once. Each file is flushed itself before
-/// its rename, so until the folder is flushed a power cut can only undo a rename: every file is
-/// whole, old or new. The folders are flushed by `Flush` or when this goes out of scope.
-class FolderFlushes {
+/// Safe writes made together (a file and its backup in one folder): each folder is flushed
+/// once, after all of them. Each file is flushed itself before its rename, so until the folder
+/// is flushed a power cut can only undo a rename: every file is whole, old or new. The folders
+/// are flushed by `Flush` or when the batch goes out of scope.
+///
+/// A batch for files rewritten often keeps their temporaries as spares: the new file is
+/// swapped with the old one in one step, the temporary's name then holds the replaced version,
+/// and the next write overwrites that file in place instead of making a file and freeing the
+/// old one, which is about half of the kernel's work for a write. A spare that is not a plain
+/// file with one name (a link planted there) is removed and made afresh, never written
+/// through; a file system that cannot swap gets the plain rename.
+class WriteBatch {
  public:
-  FolderFlushes() = default;
-  ~FolderFlushes() { Flush(); }
-  FolderFlushes(const FolderFlushes&) = delete;
-  FolderFlushes& operator=(const FolderFlushes&) = delete;
+  enum class Temporaries { MadeAfresh, KeptAsSpares };
 
-  /// Notes a folder to flush; one noted already is not noted twice.
-  void Add(const std::filesystem::path& folder);
+  explicit WriteBatch(Temporaries temporaries = Temporaries::MadeAfresh) : m_temporaries(temporaries) {}
+  ~WriteBatch() { Flush(); }
+  WriteBatch(const WriteBatch&) = delete;
+  WriteBatch& operator=(const WriteBatch&) = delete;
+
   void Flush();
-  std::size_t Count() const { return m_folders.size(); }
+  std::size_t FoldersToFlush() const { return m_folders.size(); }
+  bool KeepsSpares() const { return m_temporaries == Temporaries::KeptAsSpares; }
+
+  /// A file written in the batch: its folder is flushed at the end (once however many).
+  void Note(const std::filesystem::path& file);
+  bool Holds(const std::filesystem::path& file) const;
 
  private:
+  Temporaries m_temporaries;
   std::vector<std::filesystem::path> m_folders;
+  std::vector<std::filesystem::path> m_files;
 };
 
 /// Replaces the file at `path` with `bytes` so that a crash at any moment leaves either the
@@ -49,9 +63,9 @@ class FolderFlushes {
 /// exists and is not a regular file (a device, a pipe, a folder) is refused.
 /// @warning Two writers of the same path at once share the temporary name; callers keep
 /// writes of one path on one thread.
-/// With `flushes`, the folder flush is noted there instead of done at once.
+/// With `batch`, the folder flush is left to it, and its temporaries may be kept as spares.
 FileResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
-                               std::string_view tempSuffix = ".tmp", FolderFlushes* flushes = nullptr);
+                               std::string_view tempSuffix = ".tmp", WriteBatch* batch = nullptr);
 
 /// Appends `bytes` to the file, made when missing; a link at `path` is refused, not followed.
 FileResult AppendToFile(const std::filesystem::path& path, std::string_view bytes);

@@ -56,6 +56,14 @@ class WriteCounter {
 
 class PersistenceManagerTest : public PersistenceFixture {};
 
+// Makes the next writes of the file fail: a folder takes its temporary's name (where the spare
+// that its last write kept is).
+void PersistenceManagerBlockWriteOf(const fs::path& file) {
+  const fs::path temporary = fs::path(file) += ".qtw";
+  fs::remove(temporary);
+  fs::create_directory(temporary);
+}
+
 // A record that counts how often it is serialised.
 struct PersistenceManagerCountedRecord {
   int Value = 0;
@@ -322,7 +330,7 @@ TEST_F(PersistenceManagerTest, FilesOfOneObjectDueTogetherAreSerialisedOnceForAl
   EXPECT_EQ(PersistenceService::Load<Counted>("COPY").Value, 7);
 
   engine::LogCapture log;
-  fs::create_directory(Folder() / "ONE.qtw");  // ONE's next write fails
+  PersistenceManagerBlockWriteOf(Folder() / "ONE");  // ONE's next write fails
   record->Value = 9;
   saveBoth();
   Step();
@@ -403,7 +411,7 @@ TEST_F(PersistenceManagerTest, AFailedWriteLeavesTheDigestSoTheNextStartDoesNotW
   PersistenceService::SaveWithModifications([](SaveFile& r) { r.CoinCount = 10; });
   Step();
   // The main file's write fails (its temporary file cannot be made); the backup's succeeds.
-  fs::create_directory(fs::path(MainFile()) += ".qtw");
+  PersistenceManagerBlockWriteOf(MainFile());
   engine::LogCapture log;
   PersistenceService::SaveWithModifications([](SaveFile& r) { r.CoinCount = 11; });
   Step();
@@ -502,7 +510,7 @@ TEST_F(PersistenceManagerTest, AFailedMainWriteNeverMakesTheNextStartWipe) {
     Stop();
     c.before();
     if (!manager) StartAndSettle();
-    fs::create_directory(fs::path(MainFile()) += ".qtw");  // the main file's write fails
+    PersistenceManagerBlockWriteOf(MainFile());  // the main file's write fails
     engine::LogCapture log;
     PersistenceService::SaveWithModifications(c.change);
     Step();
