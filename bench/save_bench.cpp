@@ -3,6 +3,7 @@
 // and the backup file.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
 #include <time.h>
 
 #include <chrono>
@@ -93,16 +94,25 @@ double ThreadCpuMicros() {
   return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
 }
 
+// This thread's CPU time in the kernel (the safe writes' flushes and renames, mostly).
+double ThreadSystemMicros() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return static_cast<double>(usage.ru_stime.tv_sec) * 1e6 + static_cast<double>(usage.ru_stime.tv_usec);
+}
+
 // The save of what a player is paid or pays for, as the grant makes it: `reward:0` a coin
 // reward (the coins changed), `reward:1` a purchase (remove-ads bought, and taken back for
 // the next iteration, so that each iteration changes the record); then the next frame's
-// write of both files. `cpu_us`: this thread's CPU time; `wall_us`: the time it took;
+// write of both files. `cpu_us`: this thread's CPU time, `kernel_us` the part of it in the
+// kernel (whose clock ticks coarsely: a mean over many iterations); `wall_us`: the time it took;
 // `disk_share_pct`: the part of the wall time spent waiting, not computing (the disk).
 void SaveOfARewardOrPurchase(benchmark::State& state) {
   const bool purchase = state.range(0) == 1;
   SaveRig rig;
   double cpu = 0.0;
   double wall = 0.0;
+  const double kernelStart = ThreadSystemMicros();
   for (auto _ : state) {
     const double cpuStart = ThreadCpuMicros();
     const auto wallStart = std::chrono::steady_clock::now();
@@ -118,8 +128,10 @@ void SaveOfARewardOrPurchase(benchmark::State& state) {
     cpu += ThreadCpuMicros() - cpuStart;
     wall += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - wallStart).count();
   }
+  const double kernel = ThreadSystemMicros() - kernelStart;
   const auto n = static_cast<double>(state.iterations());
   state.counters["cpu_us"] = cpu / n;
+  state.counters["kernel_us"] = kernel / n;
   state.counters["wall_us"] = wall / n;
   state.counters["disk_share_pct"] = wall > 0.0 ? 100.0 * (wall - cpu) / wall : 0.0;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "core/logging/log_utility.hpp"
@@ -13,6 +14,7 @@
 #include "core/utility/profiler_utility.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/serialization/json_fields.hpp"
+#include "engine/io/file_io.hpp"
 #include "engine/ui/native_dialog.hpp"
 
 namespace yolkrise {
@@ -118,7 +120,7 @@ void PersistenceManagerComponent::Save(const std::string& path, SaveSource data)
     }
     return;
   }
-  m_pendingData[path] = std::move(data);
+  m_pendingData[path].data = std::move(data);
   if (std::find(pendingWriteKeys.begin(), pendingWriteKeys.end(), path) != pendingWriteKeys.end()) return;
   pendingWriteKeys.push_back(path);
   // Once the game is pausing or quitting there may be no next frame: what the other
@@ -127,8 +129,11 @@ void PersistenceManagerComponent::Save(const std::string& path, SaveSource data)
     WritePending(path);
     return;
   }
+  m_pendingData[path].dueFrame = FrameCount() + 1;
   StartDeferredWrite(path);
 }
+
+std::uint64_t PersistenceManagerComponent::FrameCount() const { return GetGameObject().GetWorld().GetTime().FrameCount(); }
 
 void PersistenceManagerComponent::StartDeferredWrite(const std::string& path) { StartRoutine(DeferredWrite(path)); }
 
@@ -137,40 +142,71 @@ engine::Routine PersistenceManagerComponent::DeferredWrite(std::string path) {
   WritePending(path);
 }
 
-void PersistenceManagerComponent::WritePending(const std::string& path) {
+std::vector<std::string> PersistenceManagerComponent::WritePending(const std::string& path, bool allDue) {
+  std::vector<std::string> written;
   const auto pending = m_pendingData.find(path);
-  if (pending == m_pendingData.end()) return;  // written early (pause or quit)
-  SaveSource data = std::move(pending->second);
+  if (pending == m_pendingData.end()) return written;  // written early (pause or quit, or beside another file)
+  SaveSource data = std::move(pending->second.data);
   m_pendingData.erase(pending);
   pendingWriteKeys.erase(std::remove(pendingWriteKeys.begin(), pendingWriteKeys.end(), path), pendingWriteKeys.end());
 
   const Sample sample("PersistenceManager.Save " + path);
   const std::string text = Encrypt(data);
+  std::vector<std::pair<std::string, SaveSource>> failed;
+  {
+    // The manager's files are written again and again: their temporaries stay as spares.
+    engine::WriteBatch batch(engine::WriteBatch::Temporaries::KeptAsSpares);
+    written.push_back(path);
+    if (!WriteOne(path, text, batch)) failed.emplace_back(path, std::move(data));
+    // The backup is the same record at the same moment: the same text, written now rather
+    // than by its own routine later in this frame. A path waiting for a retry keeps its time.
+    const std::uint64_t now = allDue ? kNotDue : FrameCount();
+    for (std::size_t i = 0; i < pendingWriteKeys.size();) {
+      const std::string other = pendingWriteKeys[i];
+      const auto entry = m_pendingData.find(other);
+      if (entry == m_pendingData.end() || !entry->second.data.SameObjectAs(data) || entry->second.dueFrame > now) {
+        ++i;
+        continue;
+      }
+      SaveSource otherData = std::move(entry->second.data);
+      m_pendingData.erase(entry);
+      pendingWriteKeys.erase(pendingWriteKeys.begin() + static_cast<std::ptrdiff_t>(i));
+      written.push_back(other);
+      if (!WriteOne(other, text, batch)) failed.emplace_back(other, std::move(otherData));
+    }
+    // The folder is flushed before anything else can write: the settings store may drop the
+    // replaced digest only once the file it describes is replaced for good.
+  }
+  for (auto& [failedPath, failedData] : failed) HoldForRetry(failedPath, std::move(failedData));
+  return written;
+}
+
+bool PersistenceManagerComponent::WriteOne(const std::string& path, const std::string& text, engine::WriteBatch& batch) {
   const bool tracksDigest = WriteTracksDigest(path);
-  const bool digestRecorded = tracksDigest && SaveFileHashValidator::OnSaveFileWriting(text);
-  const bool written = WriteText(path, text);
+  const std::optional<SaveFileHashValidator::Digest> digest =
+      tracksDigest ? std::optional<SaveFileHashValidator::Digest>(text) : std::nullopt;
+  const bool digestRecorded = digest && SaveFileHashValidator::OnSaveFileWriting(*digest);
+  const bool written = WriteText(path, text, batch);
   // A failed write leaves the old file, which the replaced digest describes.
-  if (tracksDigest) {
+  if (digest) {
     if (written) {
-      SaveFileHashValidator::OnSaveFileSaved(text);
+      SaveFileHashValidator::OnSaveFileSaved(*digest);
     } else if (digestRecorded) {
       SaveFileHashValidator::OnSaveFileWriteFailed();
     }
   }
-  if (written) {
-    if (m_failingPaths.erase(path) > 0 && m_failingPaths.empty()) {
-      vantrel::runtime::LogUtility::Warning("Progress is saved again");
-      m_toldCannotSave = false;
-    }
-    return;
+  if (!written) return false;
+  if (m_failingPaths.erase(path) > 0 && m_failingPaths.empty()) {
+    vantrel::runtime::LogUtility::Warning("Progress is saved again");
+    m_toldCannotSave = false;
   }
-  HoldForRetry(path, std::move(data));
+  return true;
 }
 
 void PersistenceManagerComponent::HoldForRetry(const std::string& path, SaveSource data) {
   m_failingPaths.insert(path);
   // A newer request made meanwhile carries newer data; the retry writes that one.
-  m_pendingData.try_emplace(path, std::move(data));
+  m_pendingData.try_emplace(path, PendingWrite{std::move(data), kNotDue});
   if (std::find(pendingWriteKeys.begin(), pendingWriteKeys.end(), path) == pendingWriteKeys.end()) {
     pendingWriteKeys.push_back(path);
     StartRoutine(RetryWrite(path));
@@ -190,8 +226,14 @@ engine::Routine PersistenceManagerComponent::RetryWrite(std::string path) {
 }
 
 void PersistenceManagerComponent::FlushPendingWrites() {
-  const std::vector<std::string> paths = pendingWriteKeys;
-  for (const auto& path : paths) WritePending(path);
+  // Each path once: one that fails is held for its retry, not tried again in this loop.
+  std::vector<std::string> paths = pendingWriteKeys;
+  while (!paths.empty()) {
+    const std::string path = paths.front();
+    for (const std::string& written : WritePending(path, true))
+      paths.erase(std::remove(paths.begin(), paths.end(), written), paths.end());
+    paths.erase(std::remove(paths.begin(), paths.end(), path), paths.end());
+  }
 }
 
 std::string PersistenceManagerComponent::Encrypt(const SaveSource& data) const {
@@ -199,9 +241,10 @@ std::string PersistenceManagerComponent::Encrypt(const SaveSource& data) const {
   return vantrel::security::SaveDataEncoder::Default().Encode(data.ToJsonText());
 }
 
-bool PersistenceManagerComponent::WriteText(const std::string& path, const std::string& text) const {
+bool PersistenceManagerComponent::WriteText(const std::string& path, const std::string& text,
+                                            engine::WriteBatch& batch) const {
   const Sample sample("PersistenceManager.WriteText");
-  return vantrel::runtime::JsonFileWriter::WriteText(path, text);
+  return vantrel::runtime::JsonFileWriter::WriteText(path, text, &batch);
 }
 
 bool PersistenceManagerComponent::IsSaveFilePath(const std::string& path) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -11,6 +12,10 @@
 #include "core/runtime/game_component.hpp"
 #include "core/runtime/vantrel_behaviour.hpp"
 #include "core/save/save_file.hpp"
+
+namespace engine {
+class WriteBatch;
+}  // namespace engine
 
 namespace yolkrise {
 
@@ -81,13 +86,19 @@ class PersistenceManagerComponent : public vantrel::runtime::VantrelBehaviour,
   void KeepUnusableFiles() const;
   void StartDeferredWrite(const std::string& path);
   engine::Routine DeferredWrite(std::string path);
-  void WritePending(const std::string& path);
+  /// Writes the path's pending data, and with it every other pending path of the same object
+  /// whose write is due by now (the backup beside the main file): the object is serialised and
+  /// encoded once for all of them, and their folder flushed once. `allDue`: every pending path
+  /// is due (a pause or the quit writes everything now). Answers the paths it wrote or tried.
+  std::vector<std::string> WritePending(const std::string& path, bool allDue = false);
+  /// Writes one file of the batch; false when it failed and was held for a retry.
+  bool WriteOne(const std::string& path, const std::string& text, engine::WriteBatch& batch);
   void FlushPendingWrites();
   /// Keeps a failed write's data to be written again, and tells the player once.
   void HoldForRetry(const std::string& path, SaveSource data);
   engine::Routine RetryWrite(std::string path);
   std::string Encrypt(const SaveSource& data) const;
-  bool WriteText(const std::string& path, const std::string& text) const;
+  bool WriteText(const std::string& path, const std::string& text, engine::WriteBatch& batch) const;
   bool IsSaveFilePath(const std::string& path) const;
   /// Whether the digest follows this write: it describes the file the next start loads,
   /// the main file, or the backup while there is no main file.
@@ -95,7 +106,16 @@ class PersistenceManagerComponent : public vantrel::runtime::VantrelBehaviour,
 
   std::shared_ptr<::yolkrise::SaveFile> m_saveFile;
   std::vector<std::string> pendingWriteKeys;
-  std::map<std::string, SaveSource> m_pendingData;
+  /// A write asked for and not yet done.
+  struct PendingWrite {
+    SaveSource data;
+    /// The frame its deferred write runs in; a write held for a retry waits for its retry.
+    std::uint64_t dueFrame = kNotDue;
+  };
+  static constexpr std::uint64_t kNotDue = ~std::uint64_t{0};
+  std::uint64_t FrameCount() const;
+
+  std::map<std::string, PendingWrite> m_pendingData;
   std::vector<QueuedSave> queuedSaves;
   /// From a pause until the resume, and from the quit on: saves are written when asked for.
   bool m_writesAtOnce = false;

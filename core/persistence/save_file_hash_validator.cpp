@@ -14,8 +14,6 @@ namespace {
 
 using vantrel::runtime::PrefsWrapper;
 
-std::string Digest(std::string_view text) { return engine::Md5Hex(text); }
-
 bool CheckIsOn() {
   const SharedAppConfig* config = SharedAppConfig::LocalConfig();
   return config && config->EnableFeatures.SaveFileHashMatching;
@@ -23,23 +21,24 @@ bool CheckIsOn() {
 
 }  // namespace
 
-bool SaveFileHashValidator::OnSaveFileWriting(std::string_view text) {
-  const std::string digest = Digest(text);
+SaveFileHashValidator::Digest::Digest(std::string_view text) : hex(engine::Md5Hex(text)) {}
+
+bool SaveFileHashValidator::OnSaveFileWriting(const Digest& digest) {
   const std::string stored = PrefsWrapper::GetString(kHashKey, "");
-  if (stored == digest) return false;
+  if (stored == digest.hex) return false;
   if (stored.empty()) {
     PrefsWrapper::DeleteKey(kReplacedHashKey);
   } else {
     PrefsWrapper::SetString(kReplacedHashKey, stored);
   }
-  PrefsWrapper::SetString(kHashKey, digest);
+  PrefsWrapper::SetString(kHashKey, digest.hex);
   PrefsWrapper::SetBool(kDidSetHashKey, true);
   PrefsWrapper::Save();
   return true;
 }
 
-void SaveFileHashValidator::OnSaveFileSaved(std::string_view text) {
-  PrefsWrapper::SetString(kHashKey, Digest(text));
+void SaveFileHashValidator::OnSaveFileSaved(const Digest& digest) {
+  PrefsWrapper::SetString(kHashKey, digest.hex);
   PrefsWrapper::DeleteKey(kReplacedHashKey);
   PrefsWrapper::SetBool(kDidSetHashKey, true);
 }
@@ -58,11 +57,12 @@ void SaveFileHashValidator::OnSaveFileWriteFailed() {
 }
 
 bool SaveFileHashValidator::DoesSaveFileMatchHash(std::string_view text) {
-  const std::string digest = Digest(text);
+  const Digest digestOfText(text);
+  const std::string& digest = digestOfText.hex;
   if (PrefsWrapper::GetString(kReplacedHashKey, "") == digest) {
     // The last run stopped before the write that would have replaced this file: it is the
     // game's own, and its digest the stored one again.
-    OnSaveFileSaved(text);
+    OnSaveFileSaved(digestOfText);
     return true;
   }
   if (!CheckIsOn()) return true;

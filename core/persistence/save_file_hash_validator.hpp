@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace yolkrise {
@@ -23,14 +24,22 @@ class SaveFileHashValidator final {
   /// either key, so their stores read correctly too.
   static constexpr std::string_view kReplacedHashKey = "SaveFilePendingHashKey";
 
+  /// The digest of a save file's text, worked out once for the calls before and after its write.
+  struct Digest {
+    explicit Digest(std::string_view text);
+    std::string hex;
+  };
+
   SaveFileHashValidator() = delete;
 
   /// Before a write of the text: records its digest and keeps the one it replaces, in one
   /// save of the store. False, with nothing saved, when the text's digest is already the
   /// stored one.
-  static bool OnSaveFileWriting(std::string_view text);
+  static bool OnSaveFileWriting(std::string_view text) { return OnSaveFileWriting(Digest(text)); }
+  static bool OnSaveFileWriting(const Digest& digest);
   /// After the text was written whole: the replaced digest is no longer needed.
-  static void OnSaveFileSaved(std::string_view text);
+  static void OnSaveFileSaved(std::string_view text) { OnSaveFileSaved(Digest(text)); }
+  static void OnSaveFileSaved(const Digest& digest);
   /// After a failed write whose digest `OnSaveFileWriting` recorded: the file still holds what the replaced digest describes, which
   /// becomes the stored one again (the store is saved).
   static void OnSaveFileWriteFailed();

@@ -19,9 +19,10 @@ class SaveSource {
 
   template <engine::serialization::Record T>
   static SaveSource Live(std::shared_ptr<const T> object) {
-    return SaveSource([object = std::move(object)] {
-      return engine::serialization::DumpJson(engine::serialization::ToJson(*object));
-    });
+    const void* identity = object.get();
+    return SaveSource(
+        [object = std::move(object)] { return engine::serialization::DumpJson(engine::serialization::ToJson(*object)); },
+        identity);
   }
 
   template <engine::serialization::Record T>
@@ -31,11 +32,15 @@ class SaveSource {
 
   explicit operator bool() const { return static_cast<bool>(m_write); }
   std::string ToJsonText() const { return m_write ? m_write() : std::string(); }
+  /// Whether both write the same object: written at the same moment, they give the same text
+  /// (the main file and the backup of one record).
+  bool SameObjectAs(const SaveSource& other) const { return m_object && m_object == other.m_object; }
 
  private:
-  explicit SaveSource(std::function<std::string()> write) : m_write(std::move(write)) {}
+  SaveSource(std::function<std::string()> write, const void* object) : m_write(std::move(write)), m_object(object) {}
 
   std::function<std::string()> m_write;
+  const void* m_object = nullptr;
 };
 
 /// A save request held while saving is not yet enabled.

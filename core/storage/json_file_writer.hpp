@@ -8,6 +8,10 @@
 
 #include "engine/serialization/json_codec.hpp"
 
+namespace engine {
+class WriteBatch;
+}  // namespace engine
+
 namespace vantrel::runtime {
 
 /// Writes text and records as files. The writers never throw: a failure is written to the
@@ -23,7 +27,8 @@ class JsonFileWriter final {
   /// when missing. The file is replaced atomically through the temporary file
   /// (`engine::WriteFileAtomically`), so that a crash or a full disk leaves the previous file
   /// whole and a link planted at either name is never written through.
-  static bool WriteText(std::string_view path, std::string_view text);
+  /// With `batch`, the folder's flush is left to it (files written together flush it once).
+  static bool WriteText(std::string_view path, std::string_view text, engine::WriteBatch* batch = nullptr);
 
   /// Writes the record's JSON text with `WriteText`.
   template <engine::serialization::Record T>

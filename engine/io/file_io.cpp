@@ -1,9 +1,11 @@
 #include "engine/io/file_io.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <fstream>
 #include <sstream>
@@ -72,36 +74,83 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 namespace {
 
-FileResult WriteWhole(const std::filesystem::path& path, std::string_view bytes, std::string_view tempSuffix) {
+// A spare left by the last write of `path` (a temporary kept as a spare), opened to be written
+// over; -1 when there is none to use. Only a plain file with this one name is used: anything
+// else there (a link planted, a pipe, a folder) is removed, so that the write makes the file
+// afresh and never writes through it.
+int OpenSpare(const std::filesystem::path& temp) {
+  struct stat named{};
+  if (::lstat(temp.c_str(), &named) != 0) return -1;
+  if (S_ISREG(named.st_mode) && named.st_nlink == 1) {
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat opened{};
+    if (fd >= 0 && ::fstat(fd, &opened) == 0 && opened.st_ino == named.st_ino && opened.st_dev == named.st_dev &&
+        S_ISREG(opened.st_mode) && opened.st_nlink == 1)
+      return fd;
+    if (fd >= 0) ::close(fd);
+  }
+  ::unlink(temp.c_str());
+  return -1;
+}
+
+// Puts the temporary in the target's place in one step. With a spare kept, the two are swapped,
+// so the temporary's name holds the replaced file for the next write to overwrite.
+bool PutInPlace(const std::filesystem::path& temp, const std::filesystem::path& path, bool swap) {
+  if (swap && ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) return true;
+  // No target to swap with, or a file system that cannot swap: the plain rename.
+  if (swap && errno != ENOENT && errno != EINVAL && errno != ENOSYS) return false;
+  return ::rename(temp.c_str(), path.c_str()) == 0;
+}
+
+FileResult WriteWhole(const std::filesystem::path& path, std::string_view bytes, std::string_view tempSuffix,
+                      WriteBatch* batch) {
   std::filesystem::path temp = path;
   temp += std::string(tempSuffix);
   if (const int injected = g_injectedWriteFailure.load()) return {Failure("cannot write", temp, injected)};
 
   // A device, a pipe or a folder at the target is not a file of ours to replace (a link to a
   // regular file is: the rename replaces the link, not what it points at).
-  if (struct stat target{}; ::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode))
-    return {"cannot replace " + path.string() + ": not a regular file"};
-  // The temporary is ours alone: a stale one (or a link planted under its name) is removed, and
-  // the new one is made exclusively, never through a link.
-  ::unlink(temp.c_str());
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) return {Failure("cannot create", temp, errno)};
+  struct stat target{};
+  const bool targetExists = ::stat(path.c_str(), &target) == 0;
+  if (targetExists && !S_ISREG(target.st_mode)) return {"cannot replace " + path.string() + ": not a regular file"};
+  const bool keepSpare = batch && batch->KeepsSpares();
+  // The spare may be written over only once the swap that put it there is on the disk.
+  if (keepSpare && batch->Holds(path)) batch->Flush();
+  int fd = keepSpare ? OpenSpare(temp) : -1;
+  const bool overSpare = fd >= 0;
+  if (!overSpare) {
+    // The temporary is ours alone: it is made exclusively, never through a link; a stale one
+    // (or a link planted under its name) is removed and the file made again.
+    constexpr int kCreate = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    fd = ::open(temp.c_str(), kCreate, 0644);
+    if (fd < 0 && errno == EEXIST) {
+      ::unlink(temp.c_str());
+      fd = ::open(temp.c_str(), kCreate, 0644);
+    }
+    if (fd < 0) return {Failure("cannot create", temp, errno)};
+  }
 
   int err = 0;
   std::string failure;
   if (!WriteAll(fd, bytes, err)) {
     failure = Failure("cannot write", temp, err);
+  } else if (overSpare && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) {
+    failure = Failure("cannot write", temp, errno);
   } else if (::fsync(fd) != 0) {
     failure = Failure("cannot flush", temp, errno);
   }
   // close is checked too: on network file systems it is where a late write error shows.
   if (::close(fd) != 0 && failure.empty()) failure = Failure("cannot close", temp, errno);
-  if (failure.empty() && ::rename(temp.c_str(), path.c_str()) != 0) failure = Failure("cannot replace", path, errno);
+  if (failure.empty() && !PutInPlace(temp, path, keepSpare && targetExists)) failure = Failure("cannot replace", path, errno);
   if (!failure.empty()) {
     ::unlink(temp.c_str());
     return {failure};
   }
-  SyncFolder(path.parent_path());
+  if (batch) {
+    batch->Note(path);
+  } else {
+    SyncFolder(path.parent_path());
+  }
   return {};
 }
 
@@ -118,9 +167,25 @@ FileResult Append(const std::filesystem::path& path, std::string_view bytes) {
 
 }  // namespace
 
-FileResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
-                               std::string_view tempSuffix) {
-  return Noted(WriteWhole(path, bytes, tempSuffix), true);
+void WriteBatch::Note(const std::filesystem::path& file) {
+  m_files.push_back(file);
+  const std::filesystem::path folder = file.parent_path();
+  if (std::find(m_folders.begin(), m_folders.end(), folder) == m_folders.end()) m_folders.push_back(folder);
+}
+
+bool WriteBatch::Holds(const std::filesystem::path& file) const {
+  return std::find(m_files.begin(), m_files.end(), file) != m_files.end();
+}
+
+void WriteBatch::Flush() {
+  for (const auto& folder : m_folders) SyncFolder(folder);
+  m_folders.clear();
+  m_files.clear();
+}
+
+FileResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string_view tempSuffix,
+                               WriteBatch* batch) {
+  return Noted(WriteWhole(path, bytes, tempSuffix, batch), true);
 }
 
 FileResult AppendToFile(const std::filesystem::path& path, std::string_view bytes) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -18,6 +19,40 @@ struct FileResult {
   explicit operator bool() const { return Ok(); }
 };
 
+/// Safe writes made together (a file and its backup in one folder): each folder is flushed
+/// once, after all of them. Each file is flushed itself before its rename, so until the folder
+/// is flushed a power cut can only undo a rename: every file is whole, old or new. The folders
+/// are flushed by `Flush` or when the batch goes out of scope.
+///
+/// A batch for files rewritten often keeps their temporaries as spares: the new file is
+/// swapped with the old one in one step, the temporary's name then holds the replaced version,
+/// and the next write overwrites that file in place instead of making a file and freeing the
+/// old one, which is about half of the kernel's work for a write. A spare that is not a plain
+/// file with one name (a link planted there) is removed and made afresh, never written
+/// through; a file system that cannot swap gets the plain rename.
+class WriteBatch {
+ public:
+  enum class Temporaries { MadeAfresh, KeptAsSpares };
+
+  explicit WriteBatch(Temporaries temporaries = Temporaries::MadeAfresh) : m_temporaries(temporaries) {}
+  ~WriteBatch() { Flush(); }
+  WriteBatch(const WriteBatch&) = delete;
+  WriteBatch& operator=(const WriteBatch&) = delete;
+
+  void Flush();
+  std::size_t FoldersToFlush() const { return m_folders.size(); }
+  bool KeepsSpares() const { return m_temporaries == Temporaries::KeptAsSpares; }
+
+  /// A file written in the batch: its folder is flushed at the end (once however many).
+  void Note(const std::filesystem::path& file);
+  bool Holds(const std::filesystem::path& file) const;
+
+ private:
+  Temporaries m_temporaries;
+  std::vector<std::filesystem::path> m_folders;
+  std::vector<std::filesystem::path> m_files;
+};
+
 /// Replaces the file at `path` with `bytes` so that a crash at any moment leaves either the
 /// old content or the new one, whole. The bytes go to `path` + `tempSuffix` first, which is
 /// written, flushed to the disk and closed (every step checked), then renamed over the
@@ -28,8 +63,9 @@ struct FileResult {
 /// exists and is not a regular file (a device, a pipe, a folder) is refused.
 /// @warning Two writers of the same path at once share the temporary name; callers keep
 /// writes of one path on one thread.
+/// With `batch`, the folder flush is left to it, and its temporaries may be kept as spares.
 FileResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
-                               std::string_view tempSuffix = ".tmp");
+                               std::string_view tempSuffix = ".tmp", WriteBatch* batch = nullptr);
 
 /// Appends `bytes` to the file, made when missing; a link at `path` is refused, not followed.
 FileResult AppendToFile(const std::filesystem::path& path, std::string_view bytes);

@@ -216,6 +216,7 @@ struct JsonValue<std::vector<T>> {
   }
   static Json Write(const std::vector<T>& v) {
     Json out = Json::array();
+    out.get_ref<Json::array_t&>().reserve(v.size());
     for (const auto& e : v) out.push_back(WriteJsonValue(e));
     return out;
   }
@@ -266,9 +267,23 @@ bool ReadRecord(const Json& j, T& v, const std::string& path, std::vector<std::s
   return true;
 }
 
+/// Counts a record's fields.
+struct FieldCounter {
+  std::size_t count = 0;
+  template <class T>
+  void operator()(std::string_view, T&) {
+    ++count;
+  }
+};
+
 template <class T>
 Json WriteRecord(const T& v) {
   Json out = Json::object();
+  // The object's entries are made room for at once: each entry keeps its name as a constant, so
+  // a growing object copied every entry written so far, whole subtrees included, each time.
+  FieldCounter counter;
+  Fields(counter, const_cast<T&>(v));
+  out.get_ref<Json::object_t&>().reserve(counter.count);
   JsonWriter writer(out);
   Fields(writer, const_cast<T&>(v));
   return out;

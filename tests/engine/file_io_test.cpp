@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -93,6 +94,75 @@ TEST(AtomicWrite, ALinkPlantedAsTheTemporaryIsNotFollowed) {
   EXPECT_EQ(engine::ReadWholeFile(target), "progress");
   EXPECT_EQ(engine::ReadWholeFile(outside), "not the game's");
   EXPECT_FALSE(fs::exists(fs::symlink_status(dir.Path() / "save.qtw")));
+}
+
+// Files written together can leave their folder's flush to the end: each is in place at once,
+// every folder is noted once until flushed, and a temporary left by a killed run is made afresh.
+TEST(AtomicWrite, FilesWrittenTogetherNoteEachFolderOnce) {
+  TempDir dir;
+  const fs::path other = dir.Path() / "other";
+  fs::create_directory(other);
+  WriteRaw(dir.Path() / "b.qtw", "left by a killed run");
+  engine::WriteBatch batch;
+  ASSERT_TRUE(engine::WriteFileAtomically(dir.Path() / "a", "first", ".qtw", &batch));
+  ASSERT_TRUE(engine::WriteFileAtomically(dir.Path() / "b", "second", ".qtw", &batch));
+  ASSERT_TRUE(engine::WriteFileAtomically(other / "c", "third", ".qtw", &batch));
+  fs::create_directory(dir.Path() / "d.qtw");
+  EXPECT_FALSE(engine::WriteFileAtomically(dir.Path() / "d", "blocked", ".qtw", &batch));
+  EXPECT_EQ(batch.FoldersToFlush(), 2u);
+  EXPECT_EQ(engine::ReadWholeFile(dir.Path() / "a"), "first");
+  EXPECT_EQ(engine::ReadWholeFile(dir.Path() / "b"), "second");
+  EXPECT_EQ(engine::ReadWholeFile(other / "c"), "third");
+  EXPECT_FALSE(fs::exists(dir.Path() / "a.qtw"));
+  EXPECT_FALSE(fs::exists(dir.Path() / "b.qtw"));
+  batch.Flush();
+  EXPECT_EQ(batch.FoldersToFlush(), 0u);
+}
+
+// A file rewritten often keeps its temporary as a spare: after each write it holds the version
+// replaced, exactly (a shorter text leaves nothing of a longer one), and a link planted under
+// its name is removed, never written through.
+TEST(AtomicWrite, ASpareKeptBetweenWritesHoldsTheReplacedVersionAndNoLinkIsWrittenThrough) {
+  TempDir dir;
+  const fs::path target = dir.Path() / "save";
+  const fs::path spare = dir.Path() / "save.qtw";
+  const fs::path outside = dir.Path() / "outside";
+  const auto write = [&](const std::string& text) {
+    engine::WriteBatch batch(engine::WriteBatch::Temporaries::KeptAsSpares);
+    ASSERT_TRUE(engine::WriteFileAtomically(target, text, ".qtw", &batch));
+    EXPECT_EQ(batch.FoldersToFlush(), 1u);
+  };
+  write("first");
+  EXPECT_FALSE(fs::exists(spare));  // nothing was replaced
+  const struct {
+    const char* text;
+    const char* replaced;
+  } versions[] = {{"the second, longer", "first"}, {"3", "the second, longer"}, {"fourth", "3"}};
+  for (const auto& v : versions) {
+    write(v.text);
+    EXPECT_EQ(engine::ReadWholeFile(target), v.text);
+    EXPECT_EQ(engine::ReadWholeFile(spare), v.replaced);
+  }
+  const std::function<void()> plants[] = {
+      [&] { fs::create_hard_link(outside, spare); },
+      [&] { fs::create_symlink(outside, spare); },
+  };
+  for (const auto& plant : plants) {
+    WriteRaw(outside, "not the game's");
+    fs::remove(spare);
+    plant();
+    write("after a link");
+    EXPECT_EQ(engine::ReadWholeFile(target), "after a link");
+    EXPECT_EQ(engine::ReadWholeFile(outside), "not the game's");
+    fs::remove(outside);
+  }
+  // Two writes of one file in one batch: the second goes over the spare only once the first
+  // swap is flushed, and the file holds the second.
+  engine::WriteBatch batch(engine::WriteBatch::Temporaries::KeptAsSpares);
+  ASSERT_TRUE(engine::WriteFileAtomically(target, "one", ".qtw", &batch));
+  ASSERT_TRUE(engine::WriteFileAtomically(target, "two", ".qtw", &batch));
+  EXPECT_EQ(engine::ReadWholeFile(target), "two");
+  EXPECT_EQ(engine::ReadWholeFile(spare), "one");
 }
 
 // What is not a regular file is not replaced: a pipe, a device, a folder (directly or through a

@@ -56,6 +56,25 @@ class WriteCounter {
 
 class PersistenceManagerTest : public PersistenceFixture {};
 
+// Makes the next writes of the file fail: a folder takes its temporary's name (where the spare
+// that its last write kept is).
+void PersistenceManagerBlockWriteOf(const fs::path& file) {
+  const fs::path temporary = fs::path(file) += ".qtw";
+  fs::remove(temporary);
+  fs::create_directory(temporary);
+}
+
+// A record that counts how often it is serialised.
+struct PersistenceManagerCountedRecord {
+  int Value = 0;
+};
+int g_persistenceManagerSerialisations = 0;
+template <class V>
+void Fields(V& v, PersistenceManagerCountedRecord& r) {
+  if constexpr (std::is_same_v<V, engine::serialization::JsonWriter>) ++g_persistenceManagerSerialisations;
+  v("Value", r.Value);
+}
+
 TEST_F(PersistenceManagerTest, FirstStartWritesBothFilesOnlyAfterTheFirstValidSceneThenStoresTheDigest) {
   for (const bool hashCheck : {false, true}) {
     SCOPED_TRACE(hashCheck ? "hash check on" : "hash check off");
@@ -285,6 +304,49 @@ TEST_F(PersistenceManagerTest, ManySavesInOneFrameGiveOneWriteWithTheLastState) 
   EXPECT_EQ(writes.WritesOf("YOLKRISE_SAVE_FILE"), 1);
 }
 
+// The files of one object due in one frame (the save file and its backup) are one text: the
+// object is serialised and encoded once and the same bytes go to each. A copy handed over is
+// its own text, and a file waiting for its retry keeps its time while its sibling is written.
+TEST_F(PersistenceManagerTest, FilesOfOneObjectDueTogetherAreSerialisedOnceForAllOfThem) {
+  using Counted = PersistenceManagerCountedRecord;
+  StartAndSettle();
+  const auto record = std::make_shared<Counted>(Counted{7});
+  const std::shared_ptr<const Counted> handle = record;
+  const auto saveBoth = [&] {
+    PersistenceService::Save("ONE", handle);
+    PersistenceService::Save("TWO", handle);
+  };
+  WriteCounter writes(Folder());
+  g_persistenceManagerSerialisations = 0;
+  saveBoth();
+  PersistenceService::Save("COPY", *record);
+  record->Value = 8;  // the shared object is written as it is when the write runs
+  Step();
+  EXPECT_EQ(g_persistenceManagerSerialisations, 2);  // ONE and TWO together, and the copy
+  EXPECT_EQ(writes.WritesOf("ONE"), 1);
+  EXPECT_EQ(writes.WritesOf("TWO"), 1);
+  EXPECT_EQ(Read(Folder() / "ONE"), Read(Folder() / "TWO"));
+  EXPECT_EQ(PersistenceService::Load<Counted>("TWO").Value, 8);
+  EXPECT_EQ(PersistenceService::Load<Counted>("COPY").Value, 7);
+
+  engine::LogCapture log;
+  PersistenceManagerBlockWriteOf(Folder() / "ONE");  // ONE's next write fails
+  record->Value = 9;
+  saveBoth();
+  Step();
+  EXPECT_EQ(PersistenceService::Load<Counted>("TWO").Value, 9);
+  fs::remove(Folder() / "ONE.qtw");
+  engine::NativeDialog::Press(0);
+  record->Value = 10;
+  saveBoth();
+  Step();
+  EXPECT_EQ(PersistenceService::Load<Counted>("TWO").Value, 10);
+  EXPECT_EQ(PersistenceService::Load<Counted>("ONE").Value, 8);  // its retry is not due yet
+  Step(static_cast<int>(yolkrise::PersistenceManagerComponent::kRetrySeconds * 60) + 2);
+  EXPECT_EQ(PersistenceService::Load<Counted>("ONE").Value, 10);
+  EXPECT_TRUE(manager->PendingWriteKeys().empty());
+}
+
 TEST_F(PersistenceManagerTest, AChangeMadeAfterASaveRequestInTheSameFrameIsWrittenAndLoadsAtTheNextStart) {
   StartAndSettle();
   PersistenceService::SaveWithModifications([](SaveFile& r) { r.CoinCount = 30; });
@@ -349,7 +411,7 @@ TEST_F(PersistenceManagerTest, AFailedWriteLeavesTheDigestSoTheNextStartDoesNotW
   PersistenceService::SaveWithModifications([](SaveFile& r) { r.CoinCount = 10; });
   Step();
   // The main file's write fails (its temporary file cannot be made); the backup's succeeds.
-  fs::create_directory(fs::path(MainFile()) += ".qtw");
+  PersistenceManagerBlockWriteOf(MainFile());
   engine::LogCapture log;
   PersistenceService::SaveWithModifications([](SaveFile& r) { r.CoinCount = 11; });
   Step();
@@ -448,7 +510,7 @@ TEST_F(PersistenceManagerTest, AFailedMainWriteNeverMakesTheNextStartWipe) {
     Stop();
     c.before();
     if (!manager) StartAndSettle();
-    fs::create_directory(fs::path(MainFile()) += ".qtw");  // the main file's write fails
+    PersistenceManagerBlockWriteOf(MainFile());  // the main file's write fails
     engine::LogCapture log;
     PersistenceService::SaveWithModifications(c.change);
     Step();
