@@ -90,9 +90,11 @@ void Transform::SetPosition(Vec3 p) {
   // Each level of the walk back would give the point back unchanged: bodies in pools and
   // holders are put this way every step, and read where they are at once. The world values
   // kept stay known, as `WorkOutWorld` would give them: the rotation and scale have not
-  // changed, and neither has anything above.
+  // changed, and neither has anything above. The position has, so its world version moves on
+  // (what was read from the old one no longer holds), as forgetting would move it.
   m_localPosition = p;
   if (!m_worldKnown) return;
+  ++m_worldForgets;
   for (Transform* child : m_children)
     if (child->m_worldKnown) child->ForgetWorld();
   m_worldPosition = ThroughIdentityLevels(p);
