@@ -12,6 +12,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <utility>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -147,29 +148,39 @@ TEST(TransformSync, BoxTwoDHoldsWhatAFreshSyncGivesAfterEveryKindOfChange) {
       {"a parked body given a collider", {},
        [](TransformSyncScene& s) { s.parked->GetGameObject().AddComponent<engine::BoxCollider2D>().SetSize({0.5f, 0.5f}); }},
   };
+  // One world at a time: the stepped world's states are taken and the world gone before the
+  // fresh one is made.
+  using TransformSyncStates = std::pair<std::map<std::string, std::vector<std::uint32_t>>,
+                                        std::map<std::string, std::vector<std::uint32_t>>>;
   for (const TransformSyncCase& c : cases) {
-    engine::World stepped;
-    TransformSyncScene inStepped(stepped);
-    for (int i = 0; i < 3; ++i) stepped.Step(kTransformSyncStep);  // synced, and the idle bodies parked
-    for (const auto& before : c.before) {
-      before(inStepped);
-      stepped.Step(kTransformSyncStep);
+    TransformSyncStates stepped;
+    {
+      engine::World world;
+      TransformSyncScene scene(world);
+      for (int i = 0; i < 3; ++i) world.Step(kTransformSyncStep);  // synced, and the idle bodies parked
+      for (const auto& before : c.before) {
+        before(scene);
+        world.Step(kTransformSyncStep);
+      }
+      c.change(scene);
+      world.Step(kTransformSyncStep);
+      stepped.first = TransformSyncBox2DState(world);
+      for (int i = 0; i < 3; ++i) world.Step(kTransformSyncStep);
+      stepped.second = TransformSyncBox2DState(world);
     }
-    c.change(inStepped);
-    stepped.Step(kTransformSyncStep);
-
-    engine::World fresh;
-    TransformSyncScene inFresh(fresh);
-    c.change(inFresh);
-    fresh.Step(kTransformSyncStep);
-    EXPECT_EQ(TransformSyncBox2DState(stepped), TransformSyncBox2DState(fresh)) << c.name;
-
+    TransformSyncStates fresh;
+    {
+      engine::World world;
+      TransformSyncScene scene(world);
+      c.change(scene);
+      world.Step(kTransformSyncStep);
+      fresh.first = TransformSyncBox2DState(world);
+      for (int i = 0; i < 3; ++i) world.Step(kTransformSyncStep);
+      fresh.second = TransformSyncBox2DState(world);
+    }
+    EXPECT_EQ(stepped.first, fresh.first) << c.name;
     // And on, while the world goes on stepping: nothing picked up late or put back.
-    for (int i = 0; i < 3; ++i) {
-      stepped.Step(kTransformSyncStep);
-      fresh.Step(kTransformSyncStep);
-    }
-    EXPECT_EQ(TransformSyncBox2DState(stepped), TransformSyncBox2DState(fresh)) << c.name << ", three steps on";
+    EXPECT_EQ(stepped.second, fresh.second) << c.name << ", three steps on";
   }
 }
 
