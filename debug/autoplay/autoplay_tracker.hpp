@@ -11,13 +11,17 @@ namespace yolkrise {
 
 /// Watches the game flow once per frame and keeps the report of an autoplay run: a level
 /// starts when its first game starts, deaths are counted until the level end is crossed,
-/// and a level that kills the bot too often or takes too long is given up.
+/// and a level that kills the bot too often or takes too long is given up. A game of a
+/// challenge type (a daily challenge, a live-event game) is told apart by the game type it
+/// starts with: it is counted as a challenge of its own until it is finished or the game
+/// leaves it (the way home after a death), and the level in play, if any, waits meanwhile.
 class AutoplayTracker {
  public:
   struct Limits {
     /// Deaths in one level before it is given up.
     int mostDeaths = 12;
-    /// Frames in one level, every attempt included, before it is given up (10 minutes).
+    /// Frames in one level, every attempt included, before it is given up (10 minutes); a
+    /// challenge is given up after as many.
     long mostFrames = 36000;
     /// Frames without a level in play (start-up, the screens between two levels) before the
     /// run is given up (one minute).
@@ -29,23 +33,26 @@ class AutoplayTracker {
 
   /// After every frame.
   void Observe();
-  /// Ends the level in play as unfinished (the run's frames ran out).
+  /// Ends the level and the challenge in play as unfinished (the run's frames ran out).
   void Finish();
 
-  /// A level was given up, or no next level began: the bot cannot get further.
+  /// A level or a challenge was given up, or no next level began: the bot cannot get further.
   bool IsStuck() const { return m_stuck; }
   const AutoplayReport& Report() const { return m_report; }
 
  private:
   void BeginAttempt();
   void EndAttempt(bool won);
+  void EndChallengeAttempt(bool won);
   void Close(AutoplayOutcome outcome);
+  void CloseChallenge(AutoplayOutcome outcome);
   void Fold(std::int64_t value);
 
   Limits m_limits;
   AutoplayReport m_report;
   PlayCounters m_counters;
   std::optional<AutoplayLevelResult> m_level;
+  std::optional<AutoplayChallengeResult> m_challenge;
   GameState m_lastState = GameState::Idle;
   long m_framesBetweenLevels = 0;
   bool m_stuck = false;

@@ -107,6 +107,126 @@ TEST_P(AutoplayTracking, CountsEachLevelFromItsFirstGameToItsEnd) {
 INSTANTIATE_TEST_SUITE_P(Runs, AutoplayTracking, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A stretch of frames in one game state and game type, with the level the game says it plays
+// (a challenge started from the title reports the next level).
+struct ChallengeStretch {
+  GameState state;
+  int frames;
+  yolkrise::GameType type;
+  int level = 1;
+};
+
+struct ExpectedChallenge {
+  yolkrise::GameType type;
+  AutoplayOutcome outcome;
+  int deaths;
+  long frames;
+};
+
+struct ChallengeTrackerCase {
+  const char* name;
+  AutoplayTracker::Limits limits;
+  std::vector<ChallengeStretch> frames;
+  bool finish;
+  std::vector<Expected> levels;
+  std::vector<ExpectedChallenge> challenges;
+  bool stuck;
+};
+
+constexpr yolkrise::GameType kNormal = yolkrise::GameType::Normal;
+constexpr yolkrise::GameType kUnset = yolkrise::GameType::Unset;
+constexpr yolkrise::GameType kDaily = yolkrise::GameType::DailyChallenge;
+constexpr yolkrise::GameType kEventGame = yolkrise::GameType::LiveEventChallenge;
+
+const ChallengeTrackerCase kChallengeCases[] = {
+    // Lost, revived, lost again and home: one challenge, and no attempt at the next level.
+    {"ADailyChallengeBetweenTwoLevelsIsCountedApart",
+     {},
+     {{kPlay, 3, kNormal, 1}, {kWin, 1, kNormal, 1}, {kIdle, 2, kUnset, 2}, {kPlay, 10, kDaily, 2}, {kDeath, 3, kDaily, 2},
+      {kPlay, 5, kDaily, 2}, {kDeath, 2, kDaily, 2}, {kIdle, 3, kUnset, 2}, {kPlay, 6, kNormal, 2}, {kWin, 1, kNormal, 2}},
+     false,
+     {{1, AutoplayOutcome::Won, 0, 0, 4}, {2, AutoplayOutcome::Won, 0, 0, 7}},
+     {{kDaily, AutoplayOutcome::Lost, 2, 20}},
+     false},
+    // The level lost before the challenge goes on after it, without the challenge's frames.
+    {"ALevelLostBeforeAChallengeGoesOnAfterIt",
+     {},
+     {{kPlay, 4, kNormal, 3}, {kDeath, 2, kNormal, 3}, {kIdle, 2, kUnset, 3}, {kPlay, 5, kDaily, 3}, {kDeath, 1, kDaily, 3},
+      {kIdle, 2, kUnset, 3}, {kPlay, 3, kNormal, 3}, {kWin, 1, kNormal, 3}},
+     false,
+     {{3, AutoplayOutcome::Won, 1, 0, 14}},
+     {{kDaily, AutoplayOutcome::Lost, 1, 6}},
+     false},
+    {"AChallengeFinishedEndsAtItsEnd",
+     {},
+     {{kPlay, 8, kDaily}, {kWin, 2, kDaily}, {kIdle, 2, kDaily}},
+     false,
+     {},
+     {{kDaily, AutoplayOutcome::Won, 0, 9}},
+     false},
+    {"ALiveEventGameIsAChallengeToo",
+     {},
+     {{kPlay, 5, kEventGame}, {kDeath, 1, kEventGame}, {kIdle, 1, kUnset}},
+     false,
+     {},
+     {{kEventGame, AutoplayOutcome::Lost, 1, 6}},
+     false},
+    // Frames in a challenge are no wait for the next level.
+    {"AChallengeLongerThanTheWaitBetweenLevelsIsNoStall",
+     {12, 1000, 10},
+     {{kPlay, 3, kNormal, 1}, {kWin, 1, kNormal, 1}, {kIdle, 4, kUnset, 2}, {kPlay, 30, kDaily, 2}, {kDeath, 1, kDaily, 2},
+      {kIdle, 5, kUnset, 2}, {kPlay, 2, kNormal, 2}, {kWin, 1, kNormal, 2}},
+     false,
+     {{1, AutoplayOutcome::Won, 0, 0, 4}, {2, AutoplayOutcome::Won, 0, 0, 3}},
+     {{kDaily, AutoplayOutcome::Lost, 1, 31}},
+     false},
+    {"AChallengeThatTakesTooLongIsGivenUp", {12, 20, 1000}, {{kPlay, 30, kDaily}}, false, {}, {{kDaily, AutoplayOutcome::GaveUp, 0, 20}}, true},
+    {"TheChallengeInPlayWhenTheFramesRunOut", {}, {{kPlay, 7, kDaily}}, true, {}, {{kDaily, AutoplayOutcome::Unfinished, 0, 7}}, false},
+};
+
+class AutoplayChallengeTracking : public ::testing::TestWithParam<ChallengeTrackerCase> {
+ protected:
+  ~AutoplayChallengeTracking() override {
+    yolkrise::GameStateUtility::State = GameState::Idle;
+    yolkrise::GameStateUtility::Type = yolkrise::GameType::Unset;
+    yolkrise::CurrentLevelUtility::SetPlayingLevel(0);
+  }
+};
+
+TEST_P(AutoplayChallengeTracking, CountsEachChallengeApartFromTheLevels) {
+  const ChallengeTrackerCase& c = GetParam();
+  AutoplayTracker tracker(c.limits);
+  for (const ChallengeStretch& stretch : c.frames) {
+    yolkrise::CurrentLevelUtility::SetPlayingLevel(stretch.level);
+    yolkrise::GameStateUtility::Type = stretch.type;
+    yolkrise::GameStateUtility::State = stretch.state;
+    for (int i = 0; i < stretch.frames; ++i) tracker.Observe();
+  }
+  yolkrise::GameStateUtility::Type = kUnset;
+  if (c.finish) tracker.Finish();
+
+  const auto& report = tracker.Report();
+  EXPECT_EQ(tracker.IsStuck(), c.stuck);
+  ASSERT_EQ(report.levels.size(), c.levels.size());
+  for (std::size_t i = 0; i < c.levels.size(); ++i) {
+    EXPECT_EQ(report.levels[i].level, c.levels[i].level) << "level " << i;
+    EXPECT_EQ(report.levels[i].outcome, c.levels[i].outcome) << "level " << i;
+    EXPECT_EQ(report.levels[i].deaths, c.levels[i].deaths) << "level " << i;
+    EXPECT_EQ(report.levels[i].frames, c.levels[i].frames) << "level " << i;
+  }
+  ASSERT_EQ(report.challenges.size(), c.challenges.size());
+  for (std::size_t i = 0; i < c.challenges.size(); ++i) {
+    const auto& got = report.challenges[i];
+    EXPECT_EQ(got.type, c.challenges[i].type) << "challenge " << i;
+    EXPECT_EQ(got.outcome, c.challenges[i].outcome) << "challenge " << i;
+    EXPECT_EQ(got.deaths, c.challenges[i].deaths) << "challenge " << i;
+    EXPECT_EQ(got.frames, c.challenges[i].frames) << "challenge " << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, AutoplayChallengeTracking, ::testing::ValuesIn(kChallengeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(AutoplayReportLines, CountEachThingInTheSingularOrThePluralWithTheLastLevelsScore) {
   yolkrise::AutoplayReport report;
   report.levels = {{3, AutoplayOutcome::Won, 1, 420, 1, 1830, 1, 1, 1, 1, 1},
@@ -122,6 +242,19 @@ TEST(AutoplayReportLines, CountEachThingInTheSingularOrThePluralWithTheLastLevel
   EXPECT_EQ(yolkrise::FormatSummary(report),
             "Autoplay: 2 levels, 1 won, 13 deaths, score 35, 1 coin, 40000 frames, 6 perfect landings, 1 fever, "
             "41 bullets, 4 kills, 3 blocks destroyed, play hash 0000000000000abc");
+}
+
+TEST(AutoplayReportLines, AChallengeHasALineOfItsOwnAndTheSummaryCountsThem) {
+  yolkrise::AutoplayReport report;
+  report.levels = {{3, AutoplayOutcome::Won, 0, 420, 1, 1830, 0, 0, 0, 0, 0}};
+  report.challenges = {{kDaily, AutoplayOutcome::Lost, 1, 230, 4, 1800}, {kEventGame, AutoplayOutcome::Won, 0, 90, 1, 1}};
+  report.frames = 5000;
+  report.playHash = 0xabc;
+  EXPECT_EQ(yolkrise::FormatChallengeLine(report.challenges[0]), "Daily challenge: lost, 1 death, score 230, 4 coins, 1800 frames");
+  EXPECT_EQ(yolkrise::FormatChallengeLine(report.challenges[1]), "Live-event game: won, 0 deaths, score 90, 1 coin, 1 frame");
+  EXPECT_EQ(yolkrise::FormatSummary(report),
+            "Autoplay: 1 level, 1 won, 0 deaths, score 420, 1 coin, 5000 frames, 0 perfect landings, 0 fevers, "
+            "0 bullets, 0 kills, 0 blocks destroyed, 2 challenges, play hash 0000000000000abc");
 }
 
 }  // namespace
