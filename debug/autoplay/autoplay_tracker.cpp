@@ -55,7 +55,7 @@ void AutoplayTracker::Observe() {
   }
   m_lastState = state;
   if (m_level && m_level->frames >= m_limits.mostFrames) Close(AutoplayOutcome::GaveUp);
-  if (m_challenge && m_challenge->frames >= m_limits.mostFrames) CloseChallenge(AutoplayOutcome::GaveUp);
+  if (m_challenge && m_challenge->frames >= m_limits.mostChallengeFrames) CloseChallenge(AutoplayOutcome::GaveUp);
   m_framesBetweenLevels = m_level || m_challenge ? 0 : m_framesBetweenLevels + 1;
   if (m_framesBetweenLevels >= m_limits.mostFramesBetweenLevels) m_stuck = true;
 }

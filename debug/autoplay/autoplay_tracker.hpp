@@ -20,12 +20,14 @@ class AutoplayTracker {
   struct Limits {
     /// Deaths in one level before it is given up.
     int mostDeaths = 12;
-    /// Frames in one level, every attempt included, before it is given up (10 minutes); a
-    /// challenge is given up after as many.
+    /// Frames in one level, every attempt included, before it is given up (10 minutes).
     long mostFrames = 36000;
     /// Frames without a level in play (start-up, the screens between two levels) before the
     /// run is given up (one minute).
     long mostFramesBetweenLevels = 3600;
+    /// Frames in one challenge, its revives included, before it is given up (an hour): a
+    /// challenge's level has no end until its goal, and the bot survives its runs for minutes.
+    long mostChallengeFrames = 216000;
   };
 
   AutoplayTracker() = default;

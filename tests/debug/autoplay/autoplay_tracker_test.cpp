@@ -180,7 +180,7 @@ const ChallengeTrackerCase kChallengeCases[] = {
      {{1, AutoplayOutcome::Won, 0, 0, 4}, {2, AutoplayOutcome::Won, 0, 0, 3}},
      {{kDaily, AutoplayOutcome::Lost, 1, 31}},
      false},
-    {"AChallengeThatTakesTooLongIsGivenUp", {12, 20, 1000}, {{kPlay, 30, kDaily}}, false, {}, {{kDaily, AutoplayOutcome::GaveUp, 0, 20}}, true},
+    {"AChallengeThatTakesTooLongIsGivenUp", {12, 10, 1000, 20}, {{kPlay, 30, kDaily}}, false, {}, {{kDaily, AutoplayOutcome::GaveUp, 0, 20}}, true},
     {"TheChallengeInPlayWhenTheFramesRunOut", {}, {{kPlay, 7, kDaily}}, true, {}, {{kDaily, AutoplayOutcome::Unfinished, 0, 7}}, false},
 };
 
