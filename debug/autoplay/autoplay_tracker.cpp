@@ -47,12 +47,8 @@ void AutoplayTracker::Observe() {
       Fold(std::llround(at.y * kPositionScale));
     }
   }
-  if (m_lastState == GameState::InGame && (state == GameState::Death || state == GameState::Win)) {
-    if (m_challenge)
-      EndChallengeAttempt(state == GameState::Win);
-    else
-      EndAttempt(state == GameState::Win);
-  }
+  if (m_lastState == GameState::InGame && (state == GameState::Death || state == GameState::Win))
+    EndAttempt(state == GameState::Win);
   m_lastState = state;
   if (m_level && m_level->frames >= m_limits.mostFrames) Close(AutoplayOutcome::GaveUp);
   if (m_challenge && m_challenge->frames >= m_limits.mostChallengeFrames) CloseChallenge(AutoplayOutcome::GaveUp);
@@ -81,26 +77,23 @@ void AutoplayTracker::BeginAttempt() {
 }
 
 void AutoplayTracker::EndAttempt(bool won) {
-  if (!m_level) return;
-  // A death moves the run's score aside before the state changes.
-  m_level->score = won ? ScoreUtility::CurrentScore() : PlayerDeathFlow::ScoreAtDeath();
-  m_level->coins += GameFlowManager::AnalyticsGameData().CoinsEarnedInLevel;
-  m_level->perfectLandings += GameFlowManager::AnalyticsGameData().PerfectLandings;
-  if (won) {
-    Close(AutoplayOutcome::Won);
+  if (m_challenge) {
+    if (const auto outcome = EndOfAttempt(*m_challenge, won)) CloseChallenge(*outcome);
     return;
   }
-  if (++m_level->deaths >= m_limits.mostDeaths) Close(AutoplayOutcome::GaveUp);
+  if (!m_level) return;
+  m_level->perfectLandings += GameFlowManager::AnalyticsGameData().PerfectLandings;
+  if (const auto outcome = EndOfAttempt(*m_level, won)) Close(*outcome);
 }
 
-void AutoplayTracker::EndChallengeAttempt(bool won) {
-  m_challenge->score = won ? ScoreUtility::CurrentScore() : PlayerDeathFlow::ScoreAtDeath();
-  m_challenge->coins += GameFlowManager::AnalyticsGameData().CoinsEarnedInLevel;
-  if (won) {
-    CloseChallenge(AutoplayOutcome::Won);
-    return;
-  }
-  if (++m_challenge->deaths >= m_limits.mostDeaths) CloseChallenge(AutoplayOutcome::GaveUp);
+template <class Result>
+std::optional<AutoplayOutcome> AutoplayTracker::EndOfAttempt(Result& result, bool won) const {
+  // A death moves the run's score aside before the state changes.
+  result.score = won ? ScoreUtility::CurrentScore() : PlayerDeathFlow::ScoreAtDeath();
+  result.coins += GameFlowManager::AnalyticsGameData().CoinsEarnedInLevel;
+  if (won) return AutoplayOutcome::Won;
+  if (++result.deaths >= m_limits.mostDeaths) return AutoplayOutcome::GaveUp;
+  return std::nullopt;
 }
 
 void AutoplayTracker::CloseChallenge(AutoplayOutcome outcome) {

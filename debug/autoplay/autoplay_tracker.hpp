@@ -44,8 +44,12 @@ class AutoplayTracker {
 
  private:
   void BeginAttempt();
+  /// The level's or the challenge in play's attempt ended.
   void EndAttempt(bool won);
-  void EndChallengeAttempt(bool won);
+  /// Takes an attempt's end into a level's or a challenge's result: the outcome that ends it
+  /// (won, or given up after too many deaths), none while it goes on.
+  template <class Result>
+  std::optional<AutoplayOutcome> EndOfAttempt(Result& result, bool won) const;
   void Close(AutoplayOutcome outcome);
   void CloseChallenge(AutoplayOutcome outcome);
   void Fold(std::int64_t value);

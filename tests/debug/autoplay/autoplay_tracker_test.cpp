@@ -13,12 +13,14 @@ using yolkrise::AutoplayOutcome;
 using yolkrise::AutoplayTracker;
 using yolkrise::GameState;
 
-// A stretch of frames in one game state, playing one level, with the coins of the run so far.
+// A stretch of frames in one game state and game type, playing one level (as the game says: a
+// challenge started from the title reports the next level), with the coins of the run so far.
 struct Stretch {
   GameState state;
   int frames;
   int level = 1;
   int coins = 0;
+  yolkrise::GameType type = yolkrise::GameType::Normal;
 };
 
 struct Expected {
@@ -29,6 +31,13 @@ struct Expected {
   long frames;
 };
 
+struct ExpectedChallenge {
+  yolkrise::GameType type;
+  AutoplayOutcome outcome;
+  int deaths;
+  long frames;
+};
+
 struct TrackerCase {
   const char* name;
   AutoplayTracker::Limits limits;
@@ -36,12 +45,17 @@ struct TrackerCase {
   bool finish;  // the run's frames ran out at the end
   std::vector<Expected> levels;
   bool stuck;
+  std::vector<ExpectedChallenge> challenges = {};
 };
 
 constexpr GameState kIdle = GameState::Idle;
 constexpr GameState kPlay = GameState::InGame;
 constexpr GameState kDeath = GameState::Death;
 constexpr GameState kWin = GameState::Win;
+constexpr yolkrise::GameType kNormal = yolkrise::GameType::Normal;
+constexpr yolkrise::GameType kUnset = yolkrise::GameType::Unset;
+constexpr yolkrise::GameType kDaily = yolkrise::GameType::DailyChallenge;
+constexpr yolkrise::GameType kEventGame = yolkrise::GameType::LiveEventChallenge;
 
 const TrackerCase kCases[] = {
     {"WonAtTheFirstTry", {}, {{kIdle, 5}, {kPlay, 10, 1, 3}, {kWin, 4, 1, 3}}, false, {{1, AutoplayOutcome::Won, 0, 3, 11}}, false},
@@ -66,24 +80,75 @@ const TrackerCase kCases[] = {
     {"ALevelThatTakesTooLongIsGivenUp", {12, 20, 1000}, {{kPlay, 30}}, false, {{1, AutoplayOutcome::GaveUp, 0, 0, 20}}, true},
     {"NoNextLevelEndsTheRun", {12, 1000, 10}, {{kPlay, 3}, {kWin, 1}, {kIdle, 9}}, false, {{1, AutoplayOutcome::Won, 0, 0, 4}}, true},
     {"TheLevelInPlayWhenTheFramesRunOut", {}, {{kPlay, 7}}, true, {{1, AutoplayOutcome::Unfinished, 0, 0, 7}}, false},
+    // Lost, revived, lost again and home: one challenge, and no attempt at the next level.
+    {"ADailyChallengeBetweenTwoLevelsIsCountedApart",
+     {},
+     {{kPlay, 3, 1}, {kWin, 1, 1}, {kIdle, 2, 2, 0, kUnset}, {kPlay, 10, 2, 0, kDaily}, {kDeath, 3, 2, 0, kDaily},
+      {kPlay, 5, 2, 0, kDaily}, {kDeath, 2, 2, 0, kDaily}, {kIdle, 3, 2, 0, kUnset}, {kPlay, 6, 2}, {kWin, 1, 2}},
+     false,
+     {{1, AutoplayOutcome::Won, 0, 0, 4}, {2, AutoplayOutcome::Won, 0, 0, 7}},
+     false,
+     {{kDaily, AutoplayOutcome::Lost, 2, 20}}},
+    // The level lost before the challenge goes on after it, without the challenge's frames.
+    {"ALevelLostBeforeAChallengeGoesOnAfterIt",
+     {},
+     {{kPlay, 4, 3}, {kDeath, 2, 3}, {kIdle, 2, 3, 0, kUnset}, {kPlay, 5, 3, 0, kDaily}, {kDeath, 1, 3, 0, kDaily},
+      {kIdle, 2, 3, 0, kUnset}, {kPlay, 3, 3}, {kWin, 1, 3}},
+     false,
+     {{3, AutoplayOutcome::Won, 1, 0, 14}},
+     false,
+     {{kDaily, AutoplayOutcome::Lost, 1, 6}}},
+    {"AChallengeFinishedEndsAtItsEnd",
+     {},
+     {{kPlay, 8, 1, 0, kDaily}, {kWin, 2, 1, 0, kDaily}, {kIdle, 2, 1, 0, kDaily}},
+     false,
+     {},
+     false,
+     {{kDaily, AutoplayOutcome::Won, 0, 9}}},
+    {"ALiveEventGameIsAChallengeToo",
+     {},
+     {{kPlay, 5, 1, 0, kEventGame}, {kDeath, 1, 1, 0, kEventGame}, {kIdle, 1, 1, 0, kUnset}},
+     false,
+     {},
+     false,
+     {{kEventGame, AutoplayOutcome::Lost, 1, 6}}},
+    // Frames in a challenge are no wait for the next level.
+    {"AChallengeLongerThanTheWaitBetweenLevelsIsNoStall",
+     {12, 1000, 10},
+     {{kPlay, 3, 1}, {kWin, 1, 1}, {kIdle, 4, 2, 0, kUnset}, {kPlay, 30, 2, 0, kDaily}, {kDeath, 1, 2, 0, kDaily},
+      {kIdle, 5, 2, 0, kUnset}, {kPlay, 2, 2}, {kWin, 1, 2}},
+     false,
+     {{1, AutoplayOutcome::Won, 0, 0, 4}, {2, AutoplayOutcome::Won, 0, 0, 3}},
+     false,
+     {{kDaily, AutoplayOutcome::Lost, 1, 31}}},
+    {"AChallengeThatTakesTooLongIsGivenUp",
+     {12, 10, 1000, 20},
+     {{kPlay, 30, 1, 0, kDaily}},
+     false,
+     {},
+     true,
+     {{kDaily, AutoplayOutcome::GaveUp, 0, 20}}},
+    {"TheChallengeInPlayWhenTheFramesRunOut", {}, {{kPlay, 7, 1, 0, kDaily}}, true, {}, false, {{kDaily, AutoplayOutcome::Unfinished, 0, 7}}},
 };
 
 class AutoplayTracking : public ::testing::TestWithParam<TrackerCase> {
  protected:
   ~AutoplayTracking() override {
     yolkrise::GameStateUtility::State = GameState::Idle;
+    yolkrise::GameStateUtility::Type = yolkrise::GameType::Unset;
     yolkrise::CurrentLevelUtility::SetPlayingLevel(0);
     yolkrise::AnalyticsGameDataService::Reset();
   }
 };
 
-TEST_P(AutoplayTracking, CountsEachLevelFromItsFirstGameToItsEnd) {
+TEST_P(AutoplayTracking, CountsEachLevelFromItsFirstGameToItsEndAndEachChallengeApart) {
   const TrackerCase& c = GetParam();
   AutoplayTracker tracker(c.limits);
   long frames = 0;
   for (const Stretch& stretch : c.frames) {
     yolkrise::CurrentLevelUtility::SetPlayingLevel(stretch.level);
     yolkrise::AnalyticsGameDataService::AnalyticsGameData().CoinsEarnedInLevel = stretch.coins;
+    yolkrise::GameStateUtility::Type = stretch.type;
     yolkrise::GameStateUtility::State = stretch.state;
     for (int i = 0; i < stretch.frames; ++i, ++frames) tracker.Observe();
   }
@@ -102,118 +167,6 @@ TEST_P(AutoplayTracking, CountsEachLevelFromItsFirstGameToItsEnd) {
     EXPECT_EQ(got.coins, want.coins) << "level " << i;
     EXPECT_EQ(got.frames, want.frames) << "level " << i;
   }
-}
-
-INSTANTIATE_TEST_SUITE_P(Runs, AutoplayTracking, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-// A stretch of frames in one game state and game type, with the level the game says it plays
-// (a challenge started from the title reports the next level).
-struct ChallengeStretch {
-  GameState state;
-  int frames;
-  yolkrise::GameType type;
-  int level = 1;
-};
-
-struct ExpectedChallenge {
-  yolkrise::GameType type;
-  AutoplayOutcome outcome;
-  int deaths;
-  long frames;
-};
-
-struct ChallengeTrackerCase {
-  const char* name;
-  AutoplayTracker::Limits limits;
-  std::vector<ChallengeStretch> frames;
-  bool finish;
-  std::vector<Expected> levels;
-  std::vector<ExpectedChallenge> challenges;
-  bool stuck;
-};
-
-constexpr yolkrise::GameType kNormal = yolkrise::GameType::Normal;
-constexpr yolkrise::GameType kUnset = yolkrise::GameType::Unset;
-constexpr yolkrise::GameType kDaily = yolkrise::GameType::DailyChallenge;
-constexpr yolkrise::GameType kEventGame = yolkrise::GameType::LiveEventChallenge;
-
-const ChallengeTrackerCase kChallengeCases[] = {
-    // Lost, revived, lost again and home: one challenge, and no attempt at the next level.
-    {"ADailyChallengeBetweenTwoLevelsIsCountedApart",
-     {},
-     {{kPlay, 3, kNormal, 1}, {kWin, 1, kNormal, 1}, {kIdle, 2, kUnset, 2}, {kPlay, 10, kDaily, 2}, {kDeath, 3, kDaily, 2},
-      {kPlay, 5, kDaily, 2}, {kDeath, 2, kDaily, 2}, {kIdle, 3, kUnset, 2}, {kPlay, 6, kNormal, 2}, {kWin, 1, kNormal, 2}},
-     false,
-     {{1, AutoplayOutcome::Won, 0, 0, 4}, {2, AutoplayOutcome::Won, 0, 0, 7}},
-     {{kDaily, AutoplayOutcome::Lost, 2, 20}},
-     false},
-    // The level lost before the challenge goes on after it, without the challenge's frames.
-    {"ALevelLostBeforeAChallengeGoesOnAfterIt",
-     {},
-     {{kPlay, 4, kNormal, 3}, {kDeath, 2, kNormal, 3}, {kIdle, 2, kUnset, 3}, {kPlay, 5, kDaily, 3}, {kDeath, 1, kDaily, 3},
-      {kIdle, 2, kUnset, 3}, {kPlay, 3, kNormal, 3}, {kWin, 1, kNormal, 3}},
-     false,
-     {{3, AutoplayOutcome::Won, 1, 0, 14}},
-     {{kDaily, AutoplayOutcome::Lost, 1, 6}},
-     false},
-    {"AChallengeFinishedEndsAtItsEnd",
-     {},
-     {{kPlay, 8, kDaily}, {kWin, 2, kDaily}, {kIdle, 2, kDaily}},
-     false,
-     {},
-     {{kDaily, AutoplayOutcome::Won, 0, 9}},
-     false},
-    {"ALiveEventGameIsAChallengeToo",
-     {},
-     {{kPlay, 5, kEventGame}, {kDeath, 1, kEventGame}, {kIdle, 1, kUnset}},
-     false,
-     {},
-     {{kEventGame, AutoplayOutcome::Lost, 1, 6}},
-     false},
-    // Frames in a challenge are no wait for the next level.
-    {"AChallengeLongerThanTheWaitBetweenLevelsIsNoStall",
-     {12, 1000, 10},
-     {{kPlay, 3, kNormal, 1}, {kWin, 1, kNormal, 1}, {kIdle, 4, kUnset, 2}, {kPlay, 30, kDaily, 2}, {kDeath, 1, kDaily, 2},
-      {kIdle, 5, kUnset, 2}, {kPlay, 2, kNormal, 2}, {kWin, 1, kNormal, 2}},
-     false,
-     {{1, AutoplayOutcome::Won, 0, 0, 4}, {2, AutoplayOutcome::Won, 0, 0, 3}},
-     {{kDaily, AutoplayOutcome::Lost, 1, 31}},
-     false},
-    {"AChallengeThatTakesTooLongIsGivenUp", {12, 10, 1000, 20}, {{kPlay, 30, kDaily}}, false, {}, {{kDaily, AutoplayOutcome::GaveUp, 0, 20}}, true},
-    {"TheChallengeInPlayWhenTheFramesRunOut", {}, {{kPlay, 7, kDaily}}, true, {}, {{kDaily, AutoplayOutcome::Unfinished, 0, 7}}, false},
-};
-
-class AutoplayChallengeTracking : public ::testing::TestWithParam<ChallengeTrackerCase> {
- protected:
-  ~AutoplayChallengeTracking() override {
-    yolkrise::GameStateUtility::State = GameState::Idle;
-    yolkrise::GameStateUtility::Type = yolkrise::GameType::Unset;
-    yolkrise::CurrentLevelUtility::SetPlayingLevel(0);
-  }
-};
-
-TEST_P(AutoplayChallengeTracking, CountsEachChallengeApartFromTheLevels) {
-  const ChallengeTrackerCase& c = GetParam();
-  AutoplayTracker tracker(c.limits);
-  for (const ChallengeStretch& stretch : c.frames) {
-    yolkrise::CurrentLevelUtility::SetPlayingLevel(stretch.level);
-    yolkrise::GameStateUtility::Type = stretch.type;
-    yolkrise::GameStateUtility::State = stretch.state;
-    for (int i = 0; i < stretch.frames; ++i) tracker.Observe();
-  }
-  yolkrise::GameStateUtility::Type = kUnset;
-  if (c.finish) tracker.Finish();
-
-  const auto& report = tracker.Report();
-  EXPECT_EQ(tracker.IsStuck(), c.stuck);
-  ASSERT_EQ(report.levels.size(), c.levels.size());
-  for (std::size_t i = 0; i < c.levels.size(); ++i) {
-    EXPECT_EQ(report.levels[i].level, c.levels[i].level) << "level " << i;
-    EXPECT_EQ(report.levels[i].outcome, c.levels[i].outcome) << "level " << i;
-    EXPECT_EQ(report.levels[i].deaths, c.levels[i].deaths) << "level " << i;
-    EXPECT_EQ(report.levels[i].frames, c.levels[i].frames) << "level " << i;
-  }
   ASSERT_EQ(report.challenges.size(), c.challenges.size());
   for (std::size_t i = 0; i < c.challenges.size(); ++i) {
     const auto& got = report.challenges[i];
@@ -224,7 +177,7 @@ TEST_P(AutoplayChallengeTracking, CountsEachChallengeApartFromTheLevels) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, AutoplayChallengeTracking, ::testing::ValuesIn(kChallengeCases),
+INSTANTIATE_TEST_SUITE_P(Runs, AutoplayTracking, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AutoplayReportLines, CountEachThingInTheSingularOrThePluralWithTheLastLevelsScore) {
