@@ -44,6 +44,7 @@
 #include "engine/tween/tween_system.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/popup.hpp"
+#include "events/popups/daily_challenge_popups.hpp"
 #include "events/popups/title_banners.hpp"
 #include "gameplay/facades/daily_challenge_utility.hpp"
 #include "gameplay/facades/live_event_service.hpp"
@@ -162,29 +163,31 @@ struct InteriorVisit {
 // from the title's banner (its play, after its video) at the next title that offers it. The bot
 // plays it as it plays any game: the run, the game over's revive or its way home, or the level
 // end when the buddy is rescued. The bot flies the challenge's level for many minutes without a
-// fall (it has no end before the goal): twenty seconds into a run the player lets the bird fly
-// into what comes, and takes the controls again once it fell. Then the levels go on; the title
-// may offer the challenge again after one (its post-game popup), which the bot may take.
+// fall (it has no end before the goal): some twenty seconds into a run the player lets the bird fly
+// into what comes, and takes the controls again once it fell. Back at the title the game offers
+// the challenge again (its post-game popup): the player closes it, and the levels go on.
 constexpr int kChallengeAfterWins = 5;
 constexpr const char* kSoakChallengeBuddy = "player.owl";
 // A player far from rescuing the buddy: a rescue would end the offers (no buddy is left to play
 // for), and the challenges every ten levels with them. A run that reaches the level end with
 // the cage wins the challenge all the same.
 constexpr std::int32_t kSoakChallengeKeys = 5000;
-constexpr int kChallengeRunFrames = 1200;
+constexpr int kChallengeRunFrames = 1350;
 
 struct ChallengeVisit {
-  enum class Stage { Playing, OnTheWay, Opening, InChallenge } stage = Stage::Playing;
-  /// Challenges taken from the banner, and every challenge scene entered (the popup's too).
+  enum class Stage { Playing, OnTheWay, Opening, InChallenge, Declining } stage = Stage::Playing;
+  /// Challenges taken from the banner, every challenge scene entered, and the offers to play
+  /// again closed.
   int taken = 0;
   int entered = 0;
+  int declined = 0;
   int lastAt = 0;
   int framesInRun = 0;
   std::string lastScene;
   /// Kept across scenes for the whole run.
   yolkrise::AutoplayBot* bot = nullptr;
 
-  // Twenty seconds into a challenge's run the bot stops pressing until the bird has fallen.
+  // Some twenty seconds into a challenge's run the bot stops pressing until the bird has fallen.
   void LetTheBirdFall(engine::World& world, const std::string& scene) {
     const bool running = scene == "EndlessScene" && yolkrise::GameStateUtility::State == yolkrise::GameState::InGame;
     framesInRun = running ? framesInRun + 1 : 0;
@@ -236,7 +239,17 @@ struct ChallengeVisit {
         }
         return;
       case Stage::InChallenge:
-        if (scene == "GameScene" && yolkrise::GameStateUtility::Type != yolkrise::GameType::DailyChallenge) stage = Stage::Playing;
+        if (scene == "GameScene" && yolkrise::GameStateUtility::Type != yolkrise::GameType::DailyChallenge) stage = Stage::Declining;
+        return;
+      case Stage::Declining:
+        // Closed as soon as it comes, before a press of the bot's can land on its play.
+        if (auto* again = world.FindObjectOfType<yolkrise::DailyChallengePopupController>()) {
+          again->OnCloseButtonPressed();
+          ++declined;
+          stage = Stage::Playing;
+        } else if (yolkrise::GameStateUtility::State == yolkrise::GameState::InGame) {
+          stage = Stage::Playing;  // no offer came
+        }
         return;
     }
   }
@@ -418,7 +431,9 @@ TEST(AutoplaySoak, ALongRunLeavesNothingBehindKeepsTheProgressInTheSaveAndLogsNo
     EXPECT_TRUE(played.outcome == yolkrise::AutoplayOutcome::Lost || played.outcome == yolkrise::AutoplayOutcome::Won)
         << yolkrise::FormatChallengeLine(played);
   }
-  std::printf("%s", challengeLines.c_str());
+  // The bot's presses between games may take the challenge too (the banner's or the offer's play).
+  std::printf("%s%d challenges, %d taken from the banner, %d offers to play again closed\n", challengeLines.c_str(), challenge.entered,
+              challenge.taken, challenge.declined);
 
   // The last level's end is where the run stops, so the way to the last level is the last census.
   ASSERT_EQ(afterWins.size(), static_cast<std::size_t>(kLevels - 1));
