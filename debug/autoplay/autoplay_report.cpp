@@ -11,6 +11,7 @@ const char* OutcomeText(AutoplayOutcome outcome) {
     case AutoplayOutcome::Won: return "won";
     case AutoplayOutcome::GaveUp: return "gave up";
     case AutoplayOutcome::Unfinished: return "unfinished";
+    case AutoplayOutcome::Lost: return "lost";
   }
   return "unfinished";
 }
@@ -48,6 +49,13 @@ std::string FormatLevelLine(const AutoplayLevelResult& result) {
                                     result.enemiesKilled, result.terrainDestroyed));
 }
 
+std::string FormatChallengeLine(const AutoplayChallengeResult& result) {
+  const char* kind = result.type == GameType::LiveEventChallenge ? "Live-event game" : "Daily challenge";
+  return fmt::format("{}: {}, {}, score {}, {}, {}", kind, OutcomeText(result.outcome),
+                     Counted(result.deaths, "death", "deaths"), result.score, Counted(result.coins, "coin", "coins"),
+                     Counted(result.frames, "frame", "frames"));
+}
+
 std::string FormatSummary(const AutoplayReport& report) {
   // The score carries over from one won level to the next, so the last level's is the run's.
   const std::int32_t score = report.levels.empty() ? 0 : report.levels.back().score;
@@ -60,13 +68,18 @@ std::string FormatSummary(const AutoplayReport& report) {
     total.enemiesKilled += level.enemiesKilled;
     total.terrainDestroyed += level.terrainDestroyed;
   }
-  return fmt::format("Autoplay: {}, {} won, {}, score {}, {}, {}, {}, play hash {:016x}",
+  // A run of levels alone reads as it always did.
+  const std::string challenges =
+      report.challenges.empty()
+          ? std::string()
+          : ", " + Counted(static_cast<long>(report.challenges.size()), "challenge", "challenges");
+  return fmt::format("Autoplay: {}, {} won, {}, score {}, {}, {}, {}{}, play hash {:016x}",
                      Counted(static_cast<long>(report.levels.size()), "level", "levels"), report.LevelsWon(),
                      Counted(report.Deaths(), "death", "deaths"), score, Counted(total.coins, "coin", "coins"),
                      Counted(report.frames, "frame", "frames"),
                      PlayCountsText(total.perfectLandings, total.feverActivations, total.bulletsFired,
                                     total.enemiesKilled, total.terrainDestroyed),
-                     report.playHash);
+                     challenges, report.playHash);
 }
 
 }  // namespace yolkrise

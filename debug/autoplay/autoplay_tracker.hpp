@@ -11,7 +11,10 @@ namespace yolkrise {
 
 /// Watches the game flow once per frame and keeps the report of an autoplay run: a level
 /// starts when its first game starts, deaths are counted until the level end is crossed,
-/// and a level that kills the bot too often or takes too long is given up.
+/// and a level that kills the bot too often or takes too long is given up. A game of a
+/// challenge type (a daily challenge, a live-event game) is told apart by the game type it
+/// starts with: it is counted as a challenge of its own until it is finished or the game
+/// leaves it (the way home after a death), and the level in play, if any, waits meanwhile.
 class AutoplayTracker {
  public:
   struct Limits {
@@ -22,6 +25,9 @@ class AutoplayTracker {
     /// Frames without a level in play (start-up, the screens between two levels) before the
     /// run is given up (one minute).
     long mostFramesBetweenLevels = 3600;
+    /// Frames in one challenge, its revives included, before it is given up (an hour): a
+    /// challenge's level has no end until its goal, and the bot survives its runs for minutes.
+    long mostChallengeFrames = 216000;
   };
 
   AutoplayTracker() = default;
@@ -29,23 +35,30 @@ class AutoplayTracker {
 
   /// After every frame.
   void Observe();
-  /// Ends the level in play as unfinished (the run's frames ran out).
+  /// Ends the level and the challenge in play as unfinished (the run's frames ran out).
   void Finish();
 
-  /// A level was given up, or no next level began: the bot cannot get further.
+  /// A level or a challenge was given up, or no next level began: the bot cannot get further.
   bool IsStuck() const { return m_stuck; }
   const AutoplayReport& Report() const { return m_report; }
 
  private:
   void BeginAttempt();
+  /// The level's or the challenge in play's attempt ended.
   void EndAttempt(bool won);
+  /// Takes an attempt's end into a level's or a challenge's result: the outcome that ends it
+  /// (won, or given up after too many deaths), none while it goes on.
+  template <class Result>
+  std::optional<AutoplayOutcome> EndOfAttempt(Result& result, bool won) const;
   void Close(AutoplayOutcome outcome);
+  void CloseChallenge(AutoplayOutcome outcome);
   void Fold(std::int64_t value);
 
   Limits m_limits;
   AutoplayReport m_report;
   PlayCounters m_counters;
   std::optional<AutoplayLevelResult> m_level;
+  std::optional<AutoplayChallengeResult> m_challenge;
   GameState m_lastState = GameState::Idle;
   long m_framesBetweenLevels = 0;
   bool m_stuck = false;

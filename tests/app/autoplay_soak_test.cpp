@@ -5,7 +5,8 @@
 // event running from the stand-in backend's time: what a long session leaves behind. Every
 // count is taken on the way to each next level; none may be above its first after any level
 // (the peak) nor at the end, and the resident set may not grow past a small slack. Every tenth
-// level the player visits the house and buys a furniture step.
+// level the player visits the house and buys a furniture step, and, half-way between two
+// visits, plays a daily challenge from the title's banner.
 #include <gtest/gtest.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -29,6 +30,7 @@
 #include "core/observing/observer_hub.hpp"
 #include "core/persistence/saved_record_reader.hpp"
 #include "core/save/save_file.hpp"
+#include "debug/autoplay/autoplay_bot.hpp"
 #include "engine/ads/ad_sdk.hpp"
 #include "engine/assets/addressables.hpp"
 #include "engine/analytics/analytics_event_recorder.hpp"
@@ -40,19 +42,27 @@
 #include "engine/routine/routine_frame_store.hpp"
 #include "engine/serialization/json_fields.hpp"
 #include "engine/tween/tween_system.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/popup.hpp"
+#include "events/popups/daily_challenge_popups.hpp"
+#include "events/popups/title_banners.hpp"
+#include "gameplay/facades/daily_challenge_utility.hpp"
 #include "gameplay/facades/live_event_service.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
 #include "gameplay/game_state/game_state_utility.hpp"
 #include "gameplay/ghosts/player_ghost_handler_component.hpp"
+#include "gameplay/input/input_manager_component.hpp"
+#include "gameplay/input/input_utility.hpp"
 #include "gameplay/player/player_controller.hpp"
 #include "gameplay/pooling/pool_manager_component.hpp"
 #include "gameplay/pooling/poolable_object.hpp"
 #include "interior/rooms/interior_room_controller.hpp"
 #include "interior/screen/interior_rooms_screen.hpp"
+#include "tests/support/daily_challenge.hpp"
 #include "tests/support/harvest_event.hpp"
 #include "tests/support/stand_in_backend.hpp"
 #include "tests/support/temp_dir.hpp"
+#include "ui/screens/title/title_ui_controller.hpp"
 
 namespace {
 
@@ -144,6 +154,102 @@ struct InteriorVisit {
       }
       case Stage::Leaving:
         if (scene == "GameScene") stage = Stage::Playing;
+        return;
+    }
+  }
+};
+
+// Every tenth level, half-way between two house visits, the player takes the day's challenge
+// from the title's banner (its play, after its video) at the next title that offers it. The bot
+// plays it as it plays any game: the run, the game over's revive or its way home, or the level
+// end when the buddy is rescued. The bot flies the challenge's level for many minutes without a
+// fall (it has no end before the goal): some twenty seconds into a run the player lets the bird fly
+// into what comes, and takes the controls again once it fell. Back at the title the game offers
+// the challenge again (its post-game popup): the player closes it, and the levels go on.
+constexpr int kChallengeAfterWins = 5;
+constexpr const char* kSoakChallengeBuddy = "player.owl";
+// A player far from rescuing the buddy: a rescue would end the offers (no buddy is left to play
+// for), and the challenges every ten levels with them. A run that reaches the level end with
+// the cage wins the challenge all the same.
+constexpr std::int32_t kSoakChallengeKeys = 5000;
+constexpr int kChallengeRunFrames = 1350;
+
+struct ChallengeVisit {
+  enum class Stage { Playing, OnTheWay, Opening, InChallenge, Declining } stage = Stage::Playing;
+  /// Challenges taken from the banner, every challenge scene entered, and the offers to play
+  /// again closed.
+  int taken = 0;
+  int entered = 0;
+  int declined = 0;
+  int lastAt = 0;
+  int framesInRun = 0;
+  std::string lastScene;
+  /// Kept across scenes for the whole run.
+  yolkrise::AutoplayBot* bot = nullptr;
+
+  // Some twenty seconds into a challenge's run the bot stops pressing until the bird has fallen.
+  void LetTheBirdFall(engine::World& world, const std::string& scene) {
+    const bool running = scene == "EndlessScene" && yolkrise::GameStateUtility::State == yolkrise::GameState::InGame;
+    framesInRun = running ? framesInRun + 1 : 0;
+    if (!running && !bot) return;
+    if (!bot) bot = world.FindObjectOfType<yolkrise::AutoplayBot>(true);
+    const bool plays = framesInRun < kChallengeRunFrames;
+    if (bot && bot->Enabled() != plays) bot->SetEnabled(plays);
+  }
+
+  // The title's banner offers the challenge and a tap would reach it: its play is lit (a video
+  // is ready), nothing is in front of the title, which takes taps.
+  static yolkrise::DailyChallengeBannerController* OfferedBanner(engine::World& world) {
+    if (yolkrise::GameStateUtility::State != yolkrise::GameState::Idle || !yolkrise::InputUtility::IsInputEnabled() ||
+        engine::ui::Popup::AnyOnScreenOrWaiting() || !yolkrise::DailyChallengeUtility::IsEnabled())
+      return nullptr;
+    auto* title = world.FindObjectOfType<yolkrise::TitleUIController>();
+    auto* banner = world.FindObjectOfType<yolkrise::DailyChallengeBannerController>();
+    if (!title || !title->IsInteractable() || !banner || !banner->GetGameObject().ActiveInHierarchy()) return nullptr;
+    const engine::ui::Button* play = banner->PlayButton();
+    return play && play->GetGameObject().ActiveInHierarchy() && play->IsInteractable() ? banner : nullptr;
+  }
+
+  void Follow(engine::World& world, const std::string& scene, int levelsWon) {
+    entered += scene == "EndlessScene" && lastScene != "EndlessScene" ? 1 : 0;
+    lastScene = scene;
+    LetTheBirdFall(world, scene);
+    switch (stage) {
+      case Stage::Playing:
+        if (levelsWon % kLevelsBetweenVisits == kChallengeAfterWins && levelsWon != lastAt && scene == "EmptyScene") {
+          lastAt = levelsWon;
+          stage = Stage::OnTheWay;
+        }
+        return;
+      case Stage::OnTheWay:
+        // The bot may start the level first: the next title takes the challenge then.
+        if (scene != "GameScene") return;
+        if (yolkrise::DailyChallengeBannerController* banner = OfferedBanner(world)) {
+          banner->PlayButton()->OnPointerClick({});
+          stage = Stage::Opening;
+        }
+        return;
+      case Stage::Opening:
+        if (scene == "EndlessScene") {
+          ++taken;
+          stage = Stage::InChallenge;
+        } else if (yolkrise::GameStateUtility::Type != yolkrise::GameType::DailyChallenge &&
+                   yolkrise::GameStateUtility::State == yolkrise::GameState::InGame) {
+          stage = Stage::OnTheWay;  // the video did not come and the bot started the level
+        }
+        return;
+      case Stage::InChallenge:
+        if (scene == "GameScene" && yolkrise::GameStateUtility::Type != yolkrise::GameType::DailyChallenge) stage = Stage::Declining;
+        return;
+      case Stage::Declining:
+        // Closed as soon as it comes, before a press of the bot's can land on its play.
+        if (auto* again = world.FindObjectOfType<yolkrise::DailyChallengePopupController>()) {
+          again->OnCloseButtonPressed();
+          ++declined;
+          stage = Stage::Playing;
+        } else if (yolkrise::GameStateUtility::State == yolkrise::GameState::InGame) {
+          stage = Stage::Playing;  // no offer came
+        }
         return;
     }
   }
@@ -278,6 +384,7 @@ TEST(AutoplaySoak, ALongRunLeavesNothingBehindKeepsTheProgressInTheSaveAndLogsNo
   bool eventRan = false;
   int levelsWon = 0;
   InteriorVisit visit;
+  ChallengeVisit challenge;
   yolkrise::app::AutoplayHooks hooks;
   hooks.onLevel = [&](const yolkrise::AutoplayLevelResult& level) {
     won = level.outcome == yolkrise::AutoplayOutcome::Won;
@@ -290,10 +397,12 @@ TEST(AutoplaySoak, ALongRunLeavesNothingBehindKeepsTheProgressInTheSaveAndLogsNo
       configured = true;
       yolkrise::testing::ConfigureEvent(
           yolkrise::testing::HarvestEvent(7, kSoakServerNow, yolkrise::testing::EventMission("1", 1, 50, 1, "100")));
+      yolkrise::testing::ConfigureDailyChallengeBuddy(kSoakChallengeBuddy, kSoakChallengeKeys);
     }
     eventRan |= yolkrise::LiveEventService::IsActive();
-    visit.Follow(world, ActiveSceneName(world), levelsWon);
     const std::string scene = ActiveSceneName(world);
+    visit.Follow(world, scene, levelsWon);
+    challenge.Follow(world, scene, levelsWon);
     if (scene == "EmptyScene" && lastScene != "EmptyScene" && won) {
       // What the stand-ins keep for tests (the analytics services' last lines, the requests
       // received) is no memory of the game's: dropped before each count.
@@ -306,10 +415,25 @@ TEST(AutoplaySoak, ALongRunLeavesNothingBehindKeepsTheProgressInTheSaveAndLogsNo
   };
   const yolkrise::AutoplayReport report = yolkrise::app::RunAutoplay(options, hooks).report;
 
+  std::string challengeLines;
+  for (const auto& played : report.challenges) challengeLines += yolkrise::FormatChallengeLine(played) + "\n";
   ASSERT_EQ(static_cast<int>(report.levels.size()), kLevels)
-      << yolkrise::FormatSummary(report) << "\nlast in " << lastScene << ", house visit stage " << static_cast<int>(visit.stage);
+      << yolkrise::FormatSummary(report) << "\nlast in " << lastScene << ", house visit stage " << static_cast<int>(visit.stage)
+      << ", challenge stage " << static_cast<int>(challenge.stage) << "\n" << challengeLines;
   for (const auto& level : report.levels)
     EXPECT_EQ(level.outcome, yolkrise::AutoplayOutcome::Won) << yolkrise::FormatLevelLine(level);
+  // Every tenth level a daily challenge was taken from the banner, and each one played was
+  // counted apart from the levels, to its end: a death and the way home, or the buddy rescued.
+  EXPECT_EQ(challenge.taken, (kLevels - 1 + kLevelsBetweenVisits - kChallengeAfterWins) / kLevelsBetweenVisits) << challengeLines;
+  EXPECT_EQ(static_cast<int>(report.challenges.size()), challenge.entered) << challengeLines;
+  for (const auto& played : report.challenges) {
+    EXPECT_EQ(played.type, yolkrise::GameType::DailyChallenge) << yolkrise::FormatChallengeLine(played);
+    EXPECT_TRUE(played.outcome == yolkrise::AutoplayOutcome::Lost || played.outcome == yolkrise::AutoplayOutcome::Won)
+        << yolkrise::FormatChallengeLine(played);
+  }
+  // The bot's presses between games may take the challenge too (the banner's or the offer's play).
+  std::printf("%s%d challenges, %d taken from the banner, %d offers to play again closed\n", challengeLines.c_str(), challenge.entered,
+              challenge.taken, challenge.declined);
 
   // The last level's end is where the run stops, so the way to the last level is the last census.
   ASSERT_EQ(afterWins.size(), static_cast<std::size_t>(kLevels - 1));

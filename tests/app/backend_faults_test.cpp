@@ -30,7 +30,9 @@
 #include "engine/loop/world.hpp"
 #include "services/online/backend/backend_settings.hpp"
 #include "services/online/backend/lanternhub_api_manager_component.hpp"
+#include "services/online/crosspromo/app_install_checker.hpp"
 #include "services/online/crosspromo/cross_promo_download_manager.hpp"
+#include "services/online/crosspromo/cross_promo_service.hpp"
 #include "engine/net/web_request_system.hpp"
 #include "tests/support/game_session.hpp"
 #include "tests/support/stand_in_backend.hpp"
@@ -309,13 +311,13 @@ TEST(BackendFaultsTimeout, ARequestThatOutlivesItsTimeoutFailsAndOnlyTheServerTi
 constexpr const char* kBackendFaultsVideo = "faults.mp4";
 constexpr const char* kBackendFaultsImage = "faults.jpg";
 
-std::string BackendFaultsPromotionLines(const StandInBackend& backend) {
+std::string BackendFaultsPromotionLines(const StandInBackend& backend, const std::string& global = "enableWinScreen=1") {
   const auto link = [&](const char* name) { return StandInBackend::EncodeForRecord(backend.AssetUrl(name)); };
   return std::string("dataType=games;;;dataValue=appName=com.other.faults;title=Faults;priority=1;frequency=1;type=2;"
                      "device=googleplay;tagline=TAG;videoUrl=") +
          link(kBackendFaultsVideo) + ";imageUrl=" + link(kBackendFaultsImage) +
          ";clickUrl=" + StandInBackend::EncodeForRecord("market://details?id=com.other.faults") +
-         ";verifySchema=com.other.faults;;;end\ndataType=globalconfig;;;dataValue=enableWinScreen=1;;;end\n";
+         ";verifySchema=com.other.faults;;;end\ndataType=globalconfig;;;dataValue=" + global + ";;;end\n";
 }
 
 // The promotion files by name, and apart from them the partial files of transfers under way.
@@ -398,6 +400,67 @@ TEST_P(BackendFaults, APromotionFileThatDoesNotComeLeavesNothingInItsPlaceAndIsF
     if (!fault.uploadSucceeds) {
       EXPECT_TRUE(body == "the whole video" || body == "the whole picture") << name << ": " << body;
     }
+  }
+}
+
+// The player has the promoted game now.
+class BackendFaultsPromotedGameInstalled final : public vantrel::cross_promo::AppInstallCheckerBase {
+ public:
+  bool IsAppInstalled(const std::string& packageName) override { return packageName == "com.other.faults"; }
+};
+
+// A promotion file still on its way when the game quits leaves its partial file behind (its
+// transfer is not stopped). The next start removes it before it fetches anything, though the
+// promotion is no longer shown and its file no longer fetched (the player installed the promoted
+// game meanwhile), and keeps the file that came whole.
+TEST(BackendFaultsPartialFiles, AFileCutShortByTheGamesEndLeavesNoPartialFileAfterTheNextStartAndTheWholeOnesStay) {
+  const yolkrise::testing::TempDir data;
+  StandInBackend backend;
+  StandInLeaderboard leaderboard(backend);
+  backend.SetAsset(kBackendFaultsVideo, 200, "the whole video");
+  backend.SetAsset(kBackendFaultsImage, 200, "the whole picture");
+  // The video comes whole; the picture after it is held until the stand-in goes.
+  backend.Script(StandInBackend::kAssetsRoute + std::string(kBackendFaultsImage), StandInBackend::Scripted{200, "", true, false});
+  backend.Start();
+  backend.SetCrossPromoReply(BackendFaultsPromotionLines(backend, "enableWinScreen=1;hideAlreadyInstalled=1"), "partial-1");
+  backend.WriteSettings(data.Path());
+  const auto partialOnItsWay = [&] {
+    const BackendFaultsCache cache = BackendFaultsPromotionFiles(data.Path());
+    return cache.files.size() == 1 && cache.partial.size() == 1;
+  };
+  {
+    yolkrise::testing::GameSession game({}, data.Path());
+    auto* web = game.World().GetSystem<engine::WebRequestSystem>();
+    // Every other transfer is heard before each frame; the held one stays on its way.
+    for (int frame = 0; frame < 1200 && !partialOnItsWay(); ++frame) {
+      web->WaitForTransfers(1);
+      game.Step();
+    }
+    ASSERT_TRUE(partialOnItsWay()) << BackendFaultsPromotionFiles(data.Path()).files.size() << " files";
+  }
+  const BackendFaultsCache quit = BackendFaultsPromotionFiles(data.Path());
+  ASSERT_EQ(quit.files.size(), 1u);
+  const std::string video = quit.files.begin()->first;
+  EXPECT_EQ(quit.files.begin()->second, "the whole video");
+  ASSERT_EQ(quit.partial.size(), 1u) << "the game's end stopped the transfer";
+
+  // The statics of a new process: the deployment settings read again, no download under way,
+  // and no promotion service of the game that quit to hear the new game's promotions.
+  vantrel::BackendSettings::Reset();
+  vantrel::cross_promo::CrossPromoDownloadManager::Reset();
+  vantrel::cross_promo::CrossPromoService::Reset();
+  vantrel::cross_promo::AppInstallChecker::Install(std::make_unique<BackendFaultsPromotedGameInstalled>());
+  const std::size_t promotionsAsked = backend.RequestCount(StandInBackend::kCrossPromoPath);
+  {
+    yolkrise::testing::GameSession game({}, data.Path());
+    EXPECT_TRUE(game.StepUntilTransfersAnswer([&] { return backend.RequestCount(StandInBackend::kCrossPromoPath) > promotionsAsked; }, 600));
+    game.StepUntilTransfersAnswer([] { return false; }, 30);
+      const BackendFaultsCache started = BackendFaultsPromotionFiles(data.Path());
+    EXPECT_TRUE(started.partial.empty()) << *started.partial.begin();
+    ASSERT_EQ(started.files.size(), 1u);
+    EXPECT_EQ(started.files.begin()->first, video);
+    EXPECT_EQ(started.files.begin()->second, "the whole video");
+    EXPECT_EQ(backend.AssetRequestCount(kBackendFaultsImage), 1u) << "the hidden promotion's picture was fetched again";
   }
 }
 

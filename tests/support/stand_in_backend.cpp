@@ -78,7 +78,12 @@ void StandInBackend::Start() {
     {
       std::lock_guard lock(m_mutex);
       ++m_assetRequests[name];
-      if (m_fault && !m_spared.count(kAssetsRoute)) fault = m_fault;
+      if (auto& queue = m_scripts[kAssetsRoute + name]; !queue.empty()) {
+        fault = queue.front();
+        queue.pop_front();
+      } else if (m_fault && !m_spared.count(kAssetsRoute)) {
+        fault = m_fault;
+      }
     }
     if (fault && AnswerScripted(*fault, response)) return;
     std::lock_guard lock(m_mutex);

@@ -101,6 +101,8 @@ class StandInBackend {
   std::size_t AssetRequestCount(const std::string& name) const;
   // The location endpoint's JSON reply.
   void SetLocationReply(std::string reply);
+  // The next request of the route is answered so (queued, one reply a request); a promotion
+  // file's route is `kAssetsRoute` + its name.
   void Script(const std::string& path, Scripted reply);
   // Every later request of every route, scripted ones first, is answered with this fault
   // (a backend that is broken for a while) until it is called with nothing. The promotion

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "core/facades/app_info.hpp"
 #include "core/storage/json_file_reader.hpp"
@@ -41,6 +43,21 @@ void DeleteBrokenCache(const std::string& path, const std::string& why) {
   engine::Log::Error("CrossPromo: the cached configuration is unreadable (" + why + "); it is deleted");
   std::error_code error;
   std::filesystem::remove(path, error);
+}
+
+// A transfer is not stopped when the game ends: it runs on unheard until it finishes or the
+// process goes, and one cut short by the process's end leaves its "<file>.part" behind. At
+// start no transfer of this process has begun yet, so every partial file in the folder is an
+// earlier start's and is removed; the finished files never carry that ending.
+void RemovePartialFilesOfEarlierStarts(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::vector<std::filesystem::path> partial;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+    if (it->path().extension() == ".part" && it->is_regular_file(error)) partial.push_back(it->path());
+  std::size_t removed = 0;
+  for (const auto& path : partial) removed += std::filesystem::remove(path, error) ? 1 : 0;
+  if (removed > 0)
+    engine::Log::Info("CrossPromo: removed " + std::to_string(removed) + " partial file(s) of downloads an earlier start left unfinished");
 }
 
 }  // namespace
@@ -88,6 +105,7 @@ features::IFeature* CrossPromoFeature::Init(features::IContext&) {
     Channel().DataReceived().Add(DataHandler::Bind<&CrossPromoFeature::HandleData>(this));
     Channel().RequestFailed().Add(FailureHandler::Bind<&CrossPromoFeature::HandleFailure>(this));
   }
+  RemovePartialFilesOfEarlierStarts(CacheFolder());
   // The cache is read before asking: a broken one is deleted first, so that its hash is not
   // sent and the backend answers with the data instead of "unchanged".
   LoadCache();

@@ -12,6 +12,8 @@
 #include "engine/scene/scene_manager.hpp"
 #include "gameplay/endless/endless_scene_manager.hpp"
 #include "gameplay/flow/game_flow_manager.hpp"
+#include "gameplay/flow/level_end_flow.hpp"
+#include "gameplay/screens/base_ui_controller.hpp"
 #include "gameplay/input/input_manager_component.hpp"
 #include "gameplay/input/input_utility.hpp"
 #include "gameplay/game_state/game_state_utility.hpp"
@@ -128,6 +130,16 @@ TEST_P(ChallengeGoalTest, TheLevelEndWinsTheChallengeAndOpensTheCage) {
   EXPECT_FALSE(cage->DidStartAnimation());  // the cage waits a second after the win
   EXPECT_TRUE(game.StepUntil([cage] { return cage->DidStartAnimation(); }, 1.5));
   EXPECT_EQ(yolkrise::LevelProgressionService::TotalLevelsFinished(), finished);
+  // The level-end screen follows, and its continue takes the player home: a scene without it
+  // kept the heads-up display and left the player at the open cage with no way on.
+  ASSERT_TRUE(game.StepUntil([scene] { return scene->CurrentUIType() == yolkrise::UIType::LevelEnd; }, 5.0));
+  ASSERT_NE(scene->LevelEndUIController(), nullptr);
+  EXPECT_TRUE(scene->LevelEndUIController()->GetGameObject().ActiveInHierarchy());
+  yolkrise::LevelEndFlow::HandleNextLevelButtonPressed();
+  EXPECT_TRUE(game.StepUntil([&] { return game.ActiveSceneName() == "GameScene"; }, 20.0)) << "in " << game.ActiveSceneName();
+  EXPECT_EQ(yolkrise::LevelProgressionService::TotalLevelsFinished(), finished);
+  for (const auto& line : game.log.Lines())
+    EXPECT_LT(line.level, engine::LogLevel::Warning) << line.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(ChallengeScene, ChallengeGoalTest,
