@@ -30,6 +30,7 @@
 #include "core/observing/observer_hub.hpp"
 #include "core/persistence/saved_record_reader.hpp"
 #include "core/save/save_file.hpp"
+#include "core/storage/json_file_writer.hpp"
 #include "debug/autoplay/autoplay_bot.hpp"
 #include "engine/ads/ad_sdk.hpp"
 #include "engine/assets/addressables.hpp"
@@ -93,11 +94,22 @@ std::size_t ResidentKiB() {
   return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) / 1024;
 }
 
+// A record's temporary is kept beside it as the spare its next write goes over: one at most per
+// record, so it cannot pile up, and the first write of a record late in the run would count
+// twice. A spare without its record is a leftover and counts.
+bool SoakSpareOfARecord(const std::filesystem::path& file) {
+  const std::string name = file.filename().string();
+  const std::string_view suffix = vantrel::runtime::JsonFileWriter::kTemporaryExtension;
+  if (!name.ends_with(suffix)) return false;
+  std::error_code error;
+  return std::filesystem::is_regular_file(file.parent_path() / name.substr(0, name.size() - suffix.size()), error);
+}
+
 std::size_t FilesUnder(const std::filesystem::path& folder) {
   std::size_t files = 0;
   std::error_code error;
   for (std::filesystem::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-    if (it->is_regular_file(error)) ++files;
+    if (it->is_regular_file(error) && !SoakSpareOfARecord(it->path())) ++files;
   return files;
 }
 
