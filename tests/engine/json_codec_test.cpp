@@ -13,6 +13,29 @@ using engine::serialization::DumpJson;
 using engine::serialization::Json;
 using engine::serialization::ParseJson;
 
+// The codec's reading of `text` against the library's own parser: the same texts taken, with the
+// same tree (member order and each number's kind included), or the same message.
+void JsonCodecExpectParsedAsTheLibraryDoes(const std::string& text) {
+  std::string error;
+  const std::optional<Json> built = ParseJson(text, &error);
+  std::string expectedError;
+  std::optional<Json> expected;
+  try {
+    expected = Json::parse(text);
+  } catch (const Json::exception& e) {
+    expectedError = e.what();
+  }
+  ASSERT_EQ(built.has_value(), expected.has_value()) << text;
+  if (!expected) {
+    EXPECT_EQ(error, expectedError) << text;
+    return;
+  }
+  EXPECT_EQ(*built, *expected) << text;
+  // Equal trees may still differ in order or in a number's kind; the text says both.
+  EXPECT_EQ(built->dump(), expected->dump()) << text;
+  EXPECT_EQ(built->type(), expected->type()) << text;
+}
+
 struct Tuning {
   int Count = 0;
   float Speed = 0.0f;
@@ -90,26 +113,7 @@ TEST(JsonCodec, ParsesExactlyTheTreeTheLibrarysParserBuilds) {
   all.push_back(deep);
   all.push_back(deep.substr(1));
   all.push_back(std::string("{\"a\": 1}\0", 9));
-  for (const std::string& text : all) {
-    std::string error;
-    const std::optional<Json> built = ParseJson(text, &error);
-    std::string expectedError;
-    std::optional<Json> expected;
-    try {
-      expected = Json::parse(text);
-    } catch (const Json::exception& e) {
-      expectedError = e.what();
-    }
-    ASSERT_EQ(built.has_value(), expected.has_value()) << text;
-    if (!expected) {
-      EXPECT_EQ(error, expectedError) << text;
-      continue;
-    }
-    EXPECT_EQ(*built, *expected) << text;
-    // Equal trees may still differ in order or in a number's kind; the text says both.
-    EXPECT_EQ(built->dump(), expected->dump()) << text;
-    EXPECT_EQ(built->type(), expected->type()) << text;
-  }
+  for (const std::string& text : all) JsonCodecExpectParsedAsTheLibraryDoes(text);
 }
 
 // The same for texts broken at random: bytes changed, dropped, doubled or cut off, taken from
@@ -136,20 +140,7 @@ TEST(JsonCodec, ParsesBrokenTextsAsTheLibrarysParserDoes) {
           default: text.resize(at); break;
         }
       }
-      std::string error;
-      const std::optional<Json> built = ParseJson(text, &error);
-      std::string expectedError;
-      std::optional<Json> expected;
-      try {
-        expected = Json::parse(text);
-      } catch (const Json::exception& e) {
-        expectedError = e.what();
-      }
-      ASSERT_EQ(built.has_value(), expected.has_value()) << text;
-      if (expected)
-        EXPECT_EQ(built->dump(), expected->dump()) << text;
-      else
-        EXPECT_EQ(error, expectedError) << text;
+      JsonCodecExpectParsedAsTheLibraryDoes(text);
     }
   }
 }
