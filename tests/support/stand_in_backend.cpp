@@ -75,9 +75,11 @@ void StandInBackend::Start() {
   m_server.Routes().Get(R"(/promo/(.+))", [this](const httplib::Request& request, httplib::Response& response) {
     const std::string name = request.matches[1];
     std::optional<Scripted> fault;
+    std::uint64_t releasesSeen = 0;
     {
       std::lock_guard lock(m_mutex);
       ++m_assetRequests[name];
+      releasesSeen = m_releases;
       if (auto& queue = m_scripts[kAssetsRoute + name]; !queue.empty()) {
         fault = queue.front();
         queue.pop_front();
@@ -85,7 +87,7 @@ void StandInBackend::Start() {
         fault = m_fault;
       }
     }
-    if (fault && AnswerScripted(*fault, response)) return;
+    if (fault && AnswerScripted(*fault, releasesSeen, response)) return;
     std::lock_guard lock(m_mutex);
     const auto asset = m_assets.find(name);
     if (asset == m_assets.end()) {
@@ -303,13 +305,15 @@ void StandInBackend::Serve(const std::string& path, const httplib::Request& requ
     accepted = keyOk && ExpectedHash(items, mode, rule.hashKey, privateKey) == received.form.back().second;
   }
   received.hashAccepted = accepted;
+  std::uint64_t releasesSeen = 0;
   {
     std::lock_guard lock(m_mutex);
     m_received.push_back(received);
+    releasesSeen = m_releases;
   }
   m_arrived.notify_all();
 
-  if (scripted && AnswerScripted(*scripted, response)) return;
+  if (scripted && AnswerScripted(*scripted, releasesSeen, response)) return;
   if (!accepted) {
     response.set_content("Error::401::bad hash", "text/plain");
     return;
@@ -317,11 +321,12 @@ void StandInBackend::Serve(const std::string& path, const httplib::Request& requ
   response.set_content(rule.reply ? rule.reply(received.form) : std::string(), "application/json");
 }
 
-bool StandInBackend::AnswerScripted(const Scripted& scripted, httplib::Response& response) {
+bool StandInBackend::AnswerScripted(const Scripted& scripted, std::uint64_t releasesSeen, httplib::Response& response) {
   if (scripted.hold) {
+    // Held from the moment the request was counted: a test that saw it counted and released it
+    // at once has released it, even though this thread comes to the wait only after that.
     std::unique_lock lock(m_mutex);
-    const std::uint64_t arrivedAfter = m_releases;
-    m_released.wait(lock, [&] { return m_releases > arrivedAfter || m_closing; });
+    m_released.wait(lock, [&] { return m_releases > releasesSeen || m_closing; });
     // The client that waited may be gone; its connection is not kept for another request,
     // which would hold one of the server's threads until the keep-alive time ran out.
     response.set_header("Connection", "close");

@@ -139,8 +139,9 @@ class StandInBackend {
  private:
   void Serve(const std::string& path, const httplib::Request& request, httplib::Response& response);
   // Answers with a scripted reply, once it is released when held; false when the route's own
-  // reply is to follow (a held entry with no body of its own).
-  bool AnswerScripted(const Scripted& scripted, httplib::Response& response);
+  // reply is to follow (a held entry with no body of its own). `releasesSeen`: the releases
+  // made when the request was counted.
+  bool AnswerScripted(const Scripted& scripted, std::uint64_t releasesSeen, httplib::Response& response);
 
   mutable std::mutex m_mutex;
   std::condition_variable m_released;
