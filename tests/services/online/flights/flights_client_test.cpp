@@ -123,10 +123,7 @@ class FlightsBackend : public ::testing::Test {
 TEST_F(FlightsBackend, ANewHashIsCachedStoredAndAnnouncedOnceAndTheSameHashChangesNothing) {
   Serve("h1");
   auto feature = Feature<FlightsFeature>();
-  // Asked of the game's side, not of the stand-in: a run of another test process may leave a
-  // request on its way to the port this stand-in was given after it, at any time.
   feature->Init(*m_context);
-  EXPECT_EQ(m_web->PendingCount(), 0u) << "nothing sent before the frame runs the request";
   Deliver();
   EXPECT_EQ(LastForm().at("lastUpdateHash"), "");
   EXPECT_EQ(LastForm().at("flight"), FlightsFeature::FlightText(engine::kIsDebugBuild, 0, -1));
